@@ -1,0 +1,37 @@
+#pragma once
+
+namespace engine {
+
+// Owns one object of the graphics driver. It is made on first use, so that a
+// game which never draws needs no context; a copy starts without one.
+class GpuObject {
+public:
+  enum class Kind {
+    Buffer,
+    Texture,
+    Framebuffer,
+    Renderbuffer,
+    VertexArray,
+    Program
+  };
+
+  explicit GpuObject(Kind kind) : kind(kind) {}
+  GpuObject(const GpuObject &other) : kind(other.kind) {}
+  GpuObject &operator=(const GpuObject &) {
+    Release();
+    return *this;
+  }
+  ~GpuObject() { Release(); }
+
+  bool Exists() const { return id != 0; }
+  unsigned Id();
+  // Only queues the deletion: a resource may outlive the context.
+  void Release();
+  static void DeleteReleased();
+
+private:
+  Kind kind;
+  unsigned id = 0;
+};
+
+} // namespace engine

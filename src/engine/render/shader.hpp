@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/resources.hpp"
+
+namespace engine {
+
+class ShaderProgram;
+
+// One GLSL file under assets/shaders, compiled for each set of keywords when
+// first drawn with. assets/shaders/common.glsl tells how such a file is
+// written.
+class Shader {
+public:
+  Shader(std::string name, std::string_view source);
+  ~Shader();
+
+  const std::string &Name() const { return name; }
+  // The value that the source gives a property, zero if it gives none; nothing
+  // if there is no such property.
+  std::optional<Vec4> Default(std::string_view property) const;
+
+  // For the renderer. What does not compile is logged once, with file and line,
+  // and gives null.
+  ShaderProgram *Program(const std::vector<std::string> &keywords);
+
+private:
+  void Append(const std::string &file, std::string_view source);
+  std::string WithoutDefault(std::string line);
+
+  std::string name;
+  std::string text;               // with its includes
+  std::vector<std::string> files; // by their number in #line
+  std::map<std::string, Vec4, std::less<>> defaults;
+  std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> programs;
+};
+
+// "lit" is assets/shaders/lit.glsl. A missing shader is logged and gives
+// nothing.
+ShaderPtr LoadShader(std::string_view name);
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.hpp"
+#include "engine/render/resources.hpp"
+
+namespace engine {
+
+// The margins of a sliced picture, which keep their size while the middle
+// stretches.
+struct Border {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// A picture for widgets, sprite renderers and particles. Its measures are in
+// screen pixels, however finely it was baked. Small pictures share atlas pages,
+// so that they draw together.
+class Sprite {
+public:
+  // Where the picture is to be sampled.
+  struct Region {
+    TexturePtr texture;
+    Vec2 uvMin{0}, uvMax{1};
+  };
+  // White shapes that need no asset.
+  enum class Shape { Square, Disc, Glow, Ring, Sparkle };
+
+  // All of a texture, or a rectangle of it in texels. Later changes of the
+  // texture show.
+  static SpritePtr From(TexturePtr texture);
+  static SpritePtr From(TexturePtr texture, Rect texels);
+  // `make` runs when the sprite is first drawn, and may itself draw. Its
+  // picture may have any resolution. Atlas room is never given back: keep lazy
+  // sprites, do not make them over and over.
+  static SpritePtr Lazy(Vec2 size, std::function<Image()> make);
+  static const SpritePtr &Builtin(Shape shape);
+  static const SpritePtr &White() { return Builtin(Shape::Square); }
+
+  std::string name;
+  Vec2 size{0};
+  Border border;
+  Vec2 pivot{0.5f};          // for sprite renderers
+  float pixelsPerUnit = 100; // likewise
+
+  // For drawing: the first call decodes and packs the picture.
+  const Region &GetRegion();
+  // A copy of the picture, made anew on each call.
+  Image ReadPixels() const;
+
+private:
+  Region region;
+  std::function<Image()> make;
+};
+
+// The packaged picture at `path` (no extension), shared. A missing or bad one
+// is logged and gives nothing.
+SpritePtr LoadSprite(std::string_view path);
+
+} // namespace engine
