@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+enum class VerticalAlign { Bottom, Middle, Top };
+
+struct TextStyle {
+  float fontSize = 32;
+  Vec2 box; // a side of 0 has no limit
+  Align align = Align::Center;
+  bool wrap = true;
+  bool shrinkToFit = true;
+  float lineSpacing = 1.2f;
+
+  bool operator==(const TextStyle &) const = default;
+};
+
+// Points count from the bottom left of the block of text.
+struct TextLayout {
+  struct Letter {
+    char32_t code;
+    Vec2 origin; // on the baseline
+  };
+  struct Picture {
+    std::string sprite;
+    Rect rect;
+  };
+
+  std::vector<Letter> letters;
+  std::vector<Picture> pictures;
+  Vec2 size;
+  float fontSize = 0;
+};
+
+// A line is one font size high, with its capitals in the middle.
+TextLayout LayOutText(std::string_view utf8, const TextStyle &style);
+
+} // namespace engine
