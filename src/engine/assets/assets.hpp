@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The packaged assets. A resource path has no extension and never leaves the package: "Sounds/click".
+namespace engine::Assets {
+
+// Beside the program in a build folder, or under share/ in an installed copy.
+const std::filesystem::path& Root();
+// For tools that work on the sources, and for tests.
+void SetRoot(std::filesystem::path folder);
+
+// The file of a resource, trying each extension (".png"; "" for a path that has its own). Reports nothing.
+std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
+
+// The resource's bytes. A missing one is reported, and gives nothing.
+std::optional<std::string> Read(std::string_view path, std::string_view extension);
+
+// The names, without extension, of the resources directly in a folder, with numbers in order: 2 before 10.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
+// Logs a fault. `kind` is "sprite", "sound", "phrase" and the like.
+void ReportMissing(std::string_view kind, std::string_view path);
+
+}  // namespace engine::Assets

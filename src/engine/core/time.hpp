@@ -1,0 +1,42 @@
+#pragma once
+
+// The game's clock, in seconds. Every value is constant within a frame.
+namespace engine::Time {
+
+inline constexpr int kMaxFrameRate = 60;
+
+// This frame's step, capped at MaxStep() and then scaled. Inside a fixed step it is FixedStep().
+float Delta();
+// This frame's step as it really was.
+float UnscaledDelta();
+// Scaled time since the start.
+float Now();
+// Real time since the start. Never 0 and never the same in two frames, so it can mark "this frame".
+float Unscaled();
+// The same two, for sums that must stay exact over hours.
+double PreciseNow();
+double PreciseUnscaled();
+int FrameCount();
+
+float Scale();
+void SetScale(float scale);
+float FixedStep();  // 0.02 at the start
+void SetFixedStep(float seconds);
+float MaxStep();  // 1/3 at the start
+void SetMaxStep(float seconds);
+// A request above kMaxFrameRate, or of 0 or less, gives kMaxFrameRate.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+// How far the frame is between the last fixed step and the next, 0..1.
+float FixedFraction();
+
+// For the main loop.
+namespace Loop {
+void Reset();
+void BeginFrame(double realSeconds);
+// Starts the next fixed step that this frame owes, if there is one.
+bool NextFixedStep();
+}  // namespace Loop
+
+}  // namespace engine::Time
