@@ -13,8 +13,8 @@ namespace {
 
 struct Png {
   explicit Png(const std::string& bytes) {
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          &width, &height, nullptr, 4);
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, nullptr, 4);
     if (data) rgba.assign(data, data + 4 * width * height);
     stbi_image_free(data);
   }
@@ -117,7 +117,8 @@ TEST_F(Bakery, PhrasesMergeIntoEscapedTables) {
 }
 
 TEST_F(Bakery, NotesAreInTuneAndEquallyLoud) {
-  Author("a.sounds", "sound low loop=1\n sine A4 len=1 release=0 gain=0.01\nsound high loop=1\n sine C#6 len=1 release=0");
+  Author("a.sounds",
+         "sound low loop=1\n sine A4 len=1 release=0 gain=0.01\nsound high loop=1\n sine C#6 len=1 release=0");
   Run();
   for (const auto& [file, hertz] : {std::pair{"low.wav", 440}, {"high.wav", 1109}}) {
     const auto samples = Wav(file);

@@ -77,7 +77,8 @@ Jobs Plan(const fs::path& folder, std::vector<std::string>& errors) {
   for (const Job& job : jobs) {
     const auto [first, isNew] = origins.emplace(job.output, job.origin);
     if (!isNew && job.output.extension() != ".meta")
-      errors.emplace_back(Error(job.origin, fmt::format("{} is also made by {}", job.output.string(), first->second)).what());
+      errors.emplace_back(
+          Error(job.origin, fmt::format("{} is also made by {}", job.output.string(), first->second)).what());
   }
   return jobs;
 }

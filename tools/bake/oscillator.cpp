@@ -16,24 +16,16 @@ Partials Harmonics(int last, int stride, double gain, double falloff, double dec
 
 Partials PartialsOf(Voice voice) {
   switch (voice) {
-    case Voice::Triangle:
-      return {{1, 0.9}, {3, -0.1}, {5, 0.036}, {7, -0.018}, {9, 0.011}};
-    case Voice::Square:
-      return Harmonics(23, 2, 0.8, 1);
-    case Voice::Saw:
-      return Harmonics(24, 1, 0.6, 1);
-    case Voice::Pluck:
-      return Harmonics(10, 1, 0.7, 1.3, 2.5);
+    case Voice::Triangle: return {{1, 0.9}, {3, -0.1}, {5, 0.036}, {7, -0.018}, {9, 0.011}};
+    case Voice::Square: return Harmonics(23, 2, 0.8, 1);
+    case Voice::Saw: return Harmonics(24, 1, 0.6, 1);
+    case Voice::Pluck: return Harmonics(10, 1, 0.7, 1.3, 2.5);
     case Voice::Bell:
       return {{1, 0.7}, {1.003, 0.15}, {2, 0.22, 2}, {2.76, 0.14, 6}, {4.07, 0.07, 10}, {5.4, 0.04, 18}};
-    case Voice::Marimba:
-      return {{1, 0.9}, {3.98, 0.25, 14}, {9.9, 0.06, 40}};
-    case Voice::Keys:
-      return {{1, 0.8}, {2, 0.25, 2}, {3, 0.08, 5}, {4, 0.04, 8}, {7, 0.02, 25}};
-    case Voice::Pad:
-      return {{1, 0.5}, {0.996, 0.22}, {1.005, 0.22}, {2.003, 0.14}, {1.994, 0.08}, {3.004, 0.05}};
-    default:
-      return {{1, 1}};
+    case Voice::Marimba: return {{1, 0.9}, {3.98, 0.25, 14}, {9.9, 0.06, 40}};
+    case Voice::Keys: return {{1, 0.8}, {2, 0.25, 2}, {3, 0.08, 5}, {4, 0.04, 8}, {7, 0.02, 25}};
+    case Voice::Pad: return {{1, 0.5}, {0.996, 0.22}, {1.005, 0.22}, {2.003, 0.14}, {1.994, 0.08}, {3.004, 0.05}};
+    default: return {{1, 1}};
   }
 }
 
