@@ -16,7 +16,7 @@ namespace {
 
 constexpr auto kCacheLife = std::chrono::days(30);
 
-/// The fingerprint of each file that the last run left in the output folder.
+// The fingerprint of each file that the last run left in the output folder.
 using Manifest = std::map<std::string, std::string>;
 constexpr const char* kManifestName = ".baked";
 
@@ -34,7 +34,7 @@ void WriteManifest(const fs::path& folder, const Manifest& manifest) {
   WriteFile(folder / kManifestName, text);
 }
 
-/// BAKE_VERSION follows this tool's sources, so that a change to the tool bakes everything anew.
+// BAKE_VERSION follows this tool's sources, so that a change to the tool bakes everything anew.
 std::string Fingerprint(const Job& job) {
   return fmt::format("{:016x}{}", Hash(job.recipe, Hash(BAKE_VERSION)), job.output.extension().string());
 }
@@ -104,7 +104,7 @@ void PruneCache(const fs::path& cache) {
     if (const auto written = entry.last_write_time(ignored); !ignored && written < oldest) fs::remove(entry, ignored);
 }
 
-/// Gives each job's error, or an empty text.
+// Gives each job's error, or an empty text.
 std::vector<std::string> RunAll(const Jobs& jobs, const Folders& folders) {
   std::vector<std::string> errors(jobs.size());
   std::atomic<size_t> next = 0;

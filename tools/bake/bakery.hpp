@@ -6,7 +6,7 @@ namespace bake {
 
 struct Folders {
   fs::path source, output;
-  fs::path cache;  ///< Results by recipe, shared between build folders. Empty for none.
+  fs::path cache;  // Results by recipe, shared between build folders. Empty for none.
 };
 
 struct Report {
@@ -14,7 +14,7 @@ struct Report {
   std::vector<std::string> errors;
 };
 
-/// Brings the output folder up to date with the source folder, touching only what has changed.
+// Brings the output folder up to date with the source folder, touching only what has changed.
 Report Bake(const Folders& folders);
 
 }  // namespace bake

@@ -45,13 +45,13 @@ Line::Line(const std::string& content, std::string place) : where(std::move(plac
     const size_t equals = word.find('=');
     if (equals == std::string::npos)
       words.push_back(word);
-    else if (!options.emplace(word.substr(0, equals), word.substr(equals + 1)).second)
+    else if (!options_.emplace(word.substr(0, equals), word.substr(equals + 1)).second)
       throw Error(where, fmt::format("'{}' is given twice", word.substr(0, equals)));
   }
 }
 
 std::optional<std::string> Line::Take(const std::string& option) {
-  auto entry = options.extract(option);
+  auto entry = options_.extract(option);
   if (entry.empty()) return std::nullopt;
   return entry.mapped();
 }
@@ -65,7 +65,7 @@ double Line::TakeNumber(const std::string& option, double fallback, double least
 }
 
 void Line::Finish() const {
-  if (!options.empty()) throw Error(where, fmt::format("unknown option '{}'", options.begin()->first));
+  if (!options_.empty()) throw Error(where, fmt::format("unknown option '{}'", options_.begin()->first));
 }
 
 std::vector<Line> ReadLines(const Source& source) {

@@ -21,7 +21,7 @@ double Peak(const Signal& signal) {
   return peak;
 }
 
-/// What comes out of a delay line that feeds itself, losing some treble on each round.
+// What comes out of a delay line that feeds itself, losing some treble on each round.
 Signal Repeats(const Signal& input, size_t delay, double feedback) {
   constexpr double kBrightness = 0.6;
   Signal output(input.size());
@@ -42,7 +42,7 @@ void AddEcho(Signal& signal, double seconds, double feedback) {
   Add(signal, Repeats(signal, Samples(seconds), feedback), 1);
 }
 
-/// Parallel echoes of unrelated lengths, smeared by all-pass filters.
+// Parallel echoes of unrelated lengths, smeared by all-pass filters.
 void AddReverb(Signal& signal, double amount, double seconds) {
   signal.resize(signal.size() + Samples(seconds));
   Signal wet(signal.size());
@@ -68,7 +68,7 @@ Signal HighPassed(Signal signal, double hertz) {
   return signal;
 }
 
-/// What would be heard if the signal were started again every `length` samples, for ever.
+// What would be heard if the signal were started again every `length` samples, for ever.
 Signal Wrapped(const Signal& signal, size_t length) {
   Signal loop(length);
   for (size_t i = 0; i < signal.size(); ++i) loop[i % length] += signal[i];
@@ -82,7 +82,7 @@ void TrimTail(Signal& signal) {
   for (size_t i = 0; i < fade; ++i) signal[signal.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
 }
 
-/// The greatest RMS over any `window` samples, with the bass discounted as the ear discounts it.
+// The greatest RMS over any `window` samples, with the bass discounted as the ear discounts it.
 double Loudness(const Signal& signal, size_t window) {
   const Signal heard = HighPassed(signal, 120);
   double energy = 0, most = 0;

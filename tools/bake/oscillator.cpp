@@ -32,30 +32,30 @@ Partials PartialsOf(Voice voice) {
 }  // namespace
 
 Oscillator::Oscillator(Voice kind, Colour tone, uint64_t seed)
-    : voice(kind), colour(tone), partials(PartialsOf(kind)), gains(partials.size()), dice(seed) {}
+    : voice_(kind), colour_(tone), partials_(PartialsOf(kind)), gains_(partials_.size()), dice_(seed) {}
 
 void Oscillator::Tune(double hertz, double progress) {
-  if (voice == Voice::Noise) {
-    band.Tune(hertz, colour.q);
+  if (voice_ == Voice::Noise) {
+    band_.Tune(hertz, colour_.q);
     // A narrow band holds little of the noise's power: make it up, so that gains compare between voices.
-    noiseGain = 0.4 * std::sqrt(kSampleRate * colour.q / hertz);
+    noiseGain_ = 0.4 * std::sqrt(kSampleRate * colour_.q / hertz);
     return;
   }
-  if (voice == Voice::Bubble) hertz *= 1 + kBubbleRise * progress;
-  phaseStep = 2 * std::numbers::pi * hertz / kSampleRate;
-  modulation = colour.fmIndex * std::exp(-2 * progress);
-  for (size_t i = 0; i < partials.size(); ++i) {
-    const double audible = std::clamp((kHighestPartial - hertz * partials[i].ratio) / 4000, 0.0, 1.0);
-    gains[i] = partials[i].gain * audible * std::exp(-partials[i].decay * progress);
+  if (voice_ == Voice::Bubble) hertz *= 1 + kBubbleRise * progress;
+  phaseStep_ = 2 * std::numbers::pi * hertz / kSampleRate;
+  modulation_ = colour_.fmIndex * std::exp(-2 * progress);
+  for (size_t i = 0; i < partials_.size(); ++i) {
+    const double audible = std::clamp((kHighestPartial - hertz * partials_[i].ratio) / 4000, 0.0, 1.0);
+    gains_[i] = partials_[i].gain * audible * std::exp(-partials_[i].decay * progress);
   }
 }
 
 double Oscillator::Next() {
-  if (voice == Voice::Noise) return noiseGain * band.Run(dice.Between(-1, 1)).band;
-  const double angle = modulation > 0 ? phase + modulation * std::sin(phase * colour.fmRatio) : phase;
-  phase += phaseStep;
+  if (voice_ == Voice::Noise) return noiseGain_ * band_.Run(dice_.Between(-1, 1)).band;
+  const double angle = modulation_ > 0 ? phase_ + modulation_ * std::sin(phase_ * colour_.fmRatio) : phase_;
+  phase_ += phaseStep_;
   double sample = 0;
-  for (size_t i = 0; i < partials.size(); ++i) sample += gains[i] * std::sin(angle * partials[i].ratio);
+  for (size_t i = 0; i < partials_.size(); ++i) sample += gains_[i] * std::sin(angle * partials_[i].ratio);
   return sample;
 }
 

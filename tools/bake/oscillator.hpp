@@ -6,7 +6,7 @@
 
 namespace bake {
 
-/// The raw tone of one note. Every voice but noise is a sum of sines, so none aliases.
+// The raw tone of one note. Every voice but noise is a sum of sines, so none aliases.
 class Oscillator {
  public:
   struct Colour {
@@ -14,24 +14,24 @@ class Oscillator {
   };
   struct Partial {
     double ratio, gain;
-    double decay = 0;  ///< How much faster than the note it dies away.
+    double decay = 0;  // How much faster than the note it dies away.
   };
 
   Oscillator(Voice kind, Colour tone, uint64_t seed);
 
-  /// `progress` runs 0..1 over the note.
+  // `progress` runs 0..1 over the note.
   void Tune(double hertz, double progress);
   double Next();
 
  private:
-  Voice voice;
-  Colour colour;
-  std::vector<Partial> partials;
-  std::vector<double> gains;
-  double phase = 0, phaseStep = 0, modulation = 0;
-  Dice dice;
-  Filter band;
-  double noiseGain = 0;
+  Voice voice_;
+  Colour colour_;
+  std::vector<Partial> partials_;
+  std::vector<double> gains_;
+  double phase_ = 0, phaseStep_ = 0, modulation_ = 0;
+  Dice dice_;
+  Filter band_;
+  double noiseGain_ = 0;
 };
 
 }  // namespace bake

@@ -11,7 +11,7 @@
 namespace bake {
 namespace {
 
-/// In the order of the columns after the key.
+// In the order of the columns after the key.
 constexpr std::array kLanguages = {"English", "Russian"};
 
 struct Phrase {

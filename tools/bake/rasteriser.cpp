@@ -11,7 +11,7 @@
 namespace bake {
 namespace {
 
-/// A child's standard stream. Unlike a pipe it never fills up, so nobody has to pump it.
+// A child's standard stream. Unlike a pipe it never fills up, so nobody has to pump it.
 class MemoryFile {
  public:
   explicit MemoryFile(const std::string& bytes = {}) : descriptor(memfd_create("bake", MFD_CLOEXEC)) {

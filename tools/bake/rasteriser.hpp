@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// Draws an SVG document with rsvg-convert and gives the PNG.
+// Draws an SVG document with rsvg-convert and gives the PNG.
 std::string Rasterise(const std::string& svg, double scale);
 
 }  // namespace bake

@@ -7,18 +7,18 @@
 // A parsed ".sounds" entry. assets/README.md says what each field means.
 namespace bake {
 
-/// A number that is drawn anew for each note.
+// A number that is drawn anew for each note.
 struct Range {
   double low = 0, high = 0;
 };
 
-/// Frequencies that are passed through evenly over a note's length.
+// Frequencies that are passed through evenly over a note's length.
 using Glide = std::vector<Range>;
 
 enum class Voice { Sine, Triangle, Square, Saw, Bell, Marimba, Pluck, Keys, Pad, Bubble, Noise };
 
 struct Chord {
-  std::vector<Glide> pitches;  ///< None for a rest.
+  std::vector<Glide> pitches;  // None for a rest.
   int heldSteps = 0;
 };
 
@@ -36,7 +36,7 @@ struct Layer {
 struct SoundRecipe {
   std::string name;
   double level = 0, loop = 0, reverb = 0, room = 0, echo = 0, feedback = 0;
-  double transpose = 0;  ///< Semitones.
+  double transpose = 0;  // Semitones.
   std::vector<Layer> layers;
 };
 

@@ -19,7 +19,7 @@ const std::map<std::string, Voice> kVoices = {
     {"bell", Voice::Bell}, {"marimba", Voice::Marimba},   {"pluck", Voice::Pluck},   {"keys", Voice::Keys},
     {"pad", Voice::Pad},   {"bubble", Voice::Bubble},     {"noise", Voice::Noise}};
 
-/// Hertz, or a note such as "C#5".
+// Hertz, or a note such as "C#5".
 double ParseFrequency(const std::string& text, const std::string& where) {
   constexpr std::string_view kScale = "C.D.EF.G.A.B";
   if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') return ParseNumber(text, where);

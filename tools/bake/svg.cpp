@@ -45,7 +45,7 @@ pugi::xml_node Parse(const Source& source, pugi::xml_document& document) {
   return root;
 }
 
-/// The source with every "${name}" replaced by the variant's attribute.
+// The source with every "${name}" replaced by the variant's attribute.
 Source Fill(Source source, pugi::xml_node variant) {
   std::string& text = source.text;
   for (size_t start = 0; (start = text.find("${", start)) != std::string::npos;) {
@@ -64,7 +64,7 @@ Source Fill(Source source, pugi::xml_node variant) {
   return source;
 }
 
-/// `group` is the picture's own element in a sheet, whose settings hold over the root's.
+// `group` is the picture's own element in a sheet, whose settings hold over the root's.
 void AddDrawing(Jobs& jobs, fs::path output, const std::string& where, pugi::xml_node root, pugi::xml_node group) {
   const auto setting = [&](const char* name) {
     return Numbers(group.attribute(name) ? group.attribute(name) : root.attribute(name), where);

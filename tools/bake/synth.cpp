@@ -17,26 +17,26 @@ constexpr double kLatestEnd = 300;
 
 double Draw(Range range, Dice& dice) { return dice.Between(range.low, range.high); }
 
-/// A glide whose ranges have been drawn. It moves evenly in octaves, as the ear expects.
+// A glide whose ranges have been drawn. It moves evenly in octaves, as the ear expects.
 class Curve {
  public:
   Curve(const Glide& glide, Dice& dice) {
-    for (const Range point : glide) octaves.push_back(dice.Between(std::log2(point.low), std::log2(point.high)));
+    for (const Range point : glide) octaves_.push_back(dice.Between(std::log2(point.low), std::log2(point.high)));
   }
 
-  explicit operator bool() const { return !octaves.empty(); }
+  explicit operator bool() const { return !octaves_.empty(); }
 
   double Hertz(double progress) const {
-    const double place = progress * static_cast<double>(octaves.size() - 1);
-    const size_t from = static_cast<size_t>(place), to = std::min(from + 1, octaves.size() - 1);
-    return std::exp2(std::lerp(octaves[from], octaves[to], place - std::floor(place)));
+    const double place = progress * static_cast<double>(octaves_.size() - 1);
+    const size_t from = static_cast<size_t>(place), to = std::min(from + 1, octaves_.size() - 1);
+    return std::exp2(std::lerp(octaves_[from], octaves_[to], place - std::floor(place)));
   }
 
  private:
-  std::vector<double> octaves;
+  std::vector<double> octaves_;
 };
 
-/// A smooth random walk in -1..1 that turns once in each unit of `time`.
+// A smooth random walk in -1..1 that turns once in each unit of `time`.
 double Wander(uint64_t seed, double time) {
   const auto knot = [&](uint64_t index) { return Dice(seed + index).Between(-1, 1); };
   const double t = time - std::floor(time);
@@ -48,7 +48,7 @@ struct Envelope {
   double length, attack;
   std::optional<double> release;
 
-  /// The ramps keep the power even, so a note that overlaps its own start in a loop makes a steady bed.
+  // The ramps keep the power even, so a note that overlaps its own start in a loop makes a steady bed.
   double At(double time) const {
     const auto ramp = [](double elapsed, double span) {
       span = std::max(span, kShortestRamp);
@@ -99,7 +99,7 @@ void PlayNote(const Layer& layer, const Glide& glide, const Note& note, Dice& di
   }
 }
 
-/// Returns the time at which the tune is over.
+// Returns the time at which the tune is over.
 double PlayTune(const Layer& layer, Note note, Dice& dice, Signal& mix) {
   for (const Chord& chord : layer.tune) {
     const double step = Draw(layer.step, dice);
@@ -110,7 +110,7 @@ double PlayTune(const Layer& layer, Note note, Dice& dice, Signal& mix) {
   return note.start;
 }
 
-/// Where in 0..1 each scattered play falls.
+// Where in 0..1 each scattered play falls.
 std::vector<double> Scatter(const Layer& layer, Dice& dice) {
   std::vector<double> bursts, places;
   for (int i = 0; i < layer.bursts; ++i) bursts.push_back(i + dice.Between(0, 1 - kBurstWidth));

@@ -5,7 +5,7 @@
 
 namespace bake {
 
-/// Plays every note of every layer: dry, and at whatever loudness they add up to.
+// Plays every note of every layer: dry, and at whatever loudness they add up to.
 Signal Synthesise(const SoundRecipe& recipe);
 
 }  // namespace bake

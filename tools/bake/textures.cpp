@@ -14,13 +14,15 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
-/// Patterns over the unit square, about 0..1, that repeat beyond it.
+// Patterns over the unit square, about 0..1, that repeat beyond it.
 struct Pattern {
   int cells, octaves, seed;
 
   double Noise(double u, double v) const { return 0.5 + Fractal(u, v); }
   double Ridges(double u, double v) const { return 1 - 3 * std::abs(Fractal(u, v)); }
-  double Marble(double u, double v) const { return 0.5 + 0.5 * std::sin(kTurn * (2 * u + v + 2.5 * Fractal(u, v))); }
+  double Marble(double u, double v) const {
+    return 0.5 + 0.5 * std::sin(kTurn * (2 * u + v + 5 * Fractal(u, v) / cells));
+  }
   double Cells(double u, double v) const { return NearestPoints(u, v).first; }
   double Speckle(double u, double v) const { return 4 * (0.3 - NearestPoints(u, v).first); }
   double Cracks(double u, double v) const {
@@ -54,7 +56,7 @@ struct Pattern {
     return sum;
   }
 
-  /// Distances, in cells, to the two nearest of the points that lie one in each cell.
+  // Distances, in cells, to the two nearest of the points that lie one in each cell.
   std::pair<double, double> NearestPoints(double u, double v) const {
     const double x = u * cells, y = v * cells;
     const int left = static_cast<int>(std::floor(x)), top = static_cast<int>(std::floor(y));
@@ -97,7 +99,7 @@ struct Texture {
     return pixel;
   }
 
-  /// Green points up the picture.
+  // Green points up the picture.
   Bitmap::Pixel Normal(int x, int y) const {
     const double steepness = normal * size / pattern.cells / 2;
     const double right = (Height(x - 1, y) - Height(x + 1, y)) * steepness;
