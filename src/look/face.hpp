@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/resources.hpp"
+#include "look/element.hpp"
+
+namespace look {
+
+// The glossy art of a button. Give it to a button's sprite, and the text and the glyph follow.
+SpritePtr ButtonSprite(Hue hue);
+SpritePtr RoundSprite(Hue hue);
+
+// Keeps an icon and a label centred on their node's widget, and coloured to suit its sprite, as the words, the size
+// or the sprite change. A button that is not interactable turns grey.
+class Face : public Component {
+ public:
+  Handle<UISprite> plate;  // each of the three is optional
+  Handle<UISprite> icon;
+  Handle<engine::Label> label;
+  bool isGlyph = false;
+  bool isStacked = false;  // the icon above the text
+
+  // Gives the widget a size, and the icon and the text the sizes that suit it.
+  void Fit(Vec2 size);
+  void Refresh();
+
+  void OnEnable() override { Refresh(); }
+  void LateUpdate() override { Refresh(); }
+
+ private:
+  void GreyOutIfDisabled();
+  void MatchPlate();
+  void CenterRow();
+
+  SpritePtr matched_;      // the sprite that the colours were chosen for
+  SpritePtr whenEnabled_;  // set while it is greyed out
+  float lift_ = 0;         // of the face's middle over the widget's: the lip is below
+};
+
+}  // namespace look

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "look/element.hpp"
+
+namespace engine {
+class Grid;
+class ScrollView;
+}  // namespace engine
+
+namespace look {
+
+// The kit's builders put whatever is given a list as its parent among the items. Instantiate needs `items` itself.
+struct ListView : Element<ListView> {
+  Handle<ScrollView> scroll;
+  Handle<Grid> grid;
+  Handle<Node> items;
+};
+
+// Three columns of these fill the screen's width with cells.
+inline constexpr Vec2 kCellPitch{228, 232};
+
+// Scrolls up and down. `pitch` is an item's size with the gap around it.
+ListView List(Handle<Node> parent, std::string name, Vec2 size, int columns = 3, Vec2 pitch = kCellPitch);
+// Scrolls sideways; items that fit are centred.
+ListView Strip(Handle<Node> parent, std::string name, Vec2 size, Vec2 pitch = kCellPitch, int rows = 1);
+// A strip across the screen for tabs with a text.
+ListView TabRow(Handle<Node> parent, std::string name);
+// A white bar along the bottom of the screen for tabs with icons. It hides what lies below y = kTabBarTop.
+ListView TabBar(Handle<Node> parent, std::string name);
+inline constexpr float kTabBarTop = -484;
+
+}  // namespace look
