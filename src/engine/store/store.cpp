@@ -94,6 +94,11 @@ void DeleteAll() {
 
 void Flush() { isFlushWanted = true; }
 
+std::optional<Value> Get(std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::map<std::string, Value> Snapshot() { return {values.begin(), values.end()}; }
 
 bool Open(const std::filesystem::path& folder) {

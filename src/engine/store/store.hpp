@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,6 +34,7 @@ extern Event<> OnCannotSave;
 // ---- For hosts and tools
 
 using Value = std::variant<int, float, std::string>;
+std::optional<Value> Get(std::string_view key);
 std::map<std::string, Value> Snapshot();
 
 // Loads the store of a data folder. False if another process owns the folder. Until then it is only in memory.

@@ -1,0 +1,118 @@
+#include "tools/play/commands.hpp"
+
+#include "engine/assets/files.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/store/store.hpp"
+#include "engine/window/device.hpp"
+#include "tools/play/conditions.hpp"
+#include "tools/play/monkey.hpp"
+#include "tools/play/reports.hpp"
+
+namespace play {
+namespace {
+
+using namespace engine;
+
+constexpr double kUntilPatience = 30;
+
+enum class While { Running, Stopped, Either };
+
+struct Command {
+  std::string_view form;
+  While when;
+  void (*run)(Player& player, const Line& line);
+};
+
+void RunFrames(Player& player, const Line& line) {
+  for (int left = line.Int(1); left > 0; --left) player.Frame();
+}
+
+void Shot(Player&, const Line& line) {
+  const Image picture = Graphics::Capture(kShotWidth, kShotHeight);
+  if (!WriteFile(std::filesystem::absolute(line.words[1]), picture.EncodePng())) throw LineFailed("cannot write it");
+}
+
+void Expect(Player& player, const Line& line) {
+  if (line.words[0] == "until") player.WaitUntil([&] { return Judge(player, line).holds; }, kUntilPatience);
+  if (const Verdict verdict = Judge(player, line); !verdict.holds) throw LineFailed(verdict.found);
+}
+
+constexpr Command kExpect{"", While::Either, Expect};
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"set KEY int INTEGER", While::Stopped, [](Player&, const Line& l) { Store::SetInt(l.words[1], l.Int(3)); }},
+    {"set KEY float NUMBER", While::Stopped, [](Player&, const Line& l) { Store::SetFloat(l.words[1], l.Number(3)); }},
+    {"set KEY string TEXT", While::Stopped, [](Player&, const Line& l) { Store::SetString(l.words[1], l.words[3]); }},
+    {"start", While::Stopped, [](Player& p, const Line&) { p.Start(); }},
+    {"quit", While::Running, [](Player& p, const Line&) { p.Quit(); }},
+    {"wait SECONDS", While::Either, [](Player& p, const Line& l) { p.Wait(l.Number(1)); }},
+    {"frames N", While::Either, RunFrames},
+
+    {"tap NAME", While::Running, [](Player& p, const Line& l) { p.Tap(l.words[1]); }},
+    {"tap X Y", While::Running, [](Player& p, const Line& l) { p.Tap(l.Point(1)); }},
+    {"down F X Y", While::Running, [](Player& p, const Line& l) { p.Down(l.Int(1), l.Point(2)); }},
+    {"move F X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Move(l.Int(1), l.Point(2), l.Number(4)); }},
+    {"up F", While::Running, [](Player& p, const Line& l) { p.Up(l.Int(1)); }},
+    {"drag X Y X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Drag(l.Point(1), l.Point(3), l.Number(5)); }},
+    {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
+    {"key KEYNAME down|up", While::Running,
+     [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},
+
+    {"clock NUMBER", While::Either, [](Player&, const Line& l) { WallClock::Advance(l.Number(1)); }},
+    {"background", While::Running, [](Player& p, const Line&) { p.App().EnterBackground(); }},
+    {"foreground", While::Running, [](Player& p, const Line&) { p.App().Resume(); }},
+    {"drop FILE", While::Running, [](Player&, const Line& l) { Device::OnFileDropped(std::filesystem::absolute(l.words[1])); }},
+
+    {"allow TEXT", While::Either, [](Player&, const Line&) {}},  // holds for the whole script, so it is read beforehand
+    {"shot FILE", While::Running, Shot},
+    {"dump", While::Either, [](Player& p, const Line&) { Dump(p); }},
+    {"measure SECONDS", While::Running, [](Player& p, const Line& l) { Measure(p, l.Number(1)); }},
+    {"monkey SECONDS", While::Running, [](Player& p, const Line& l) { RunMonkey(p, l.Number(1)); }},
+};
+// clang-format on
+
+const Command& CommandOf(const Line& line) {
+  const std::string& name = line.words[0];
+  if (name == "expect" || name == "until") {
+    if (IsCondition(line)) return kExpect;
+    throw BadScript(line.Describe() + ": no such condition");
+  }
+  std::string forms;
+  for (const Command& command : kCommands) {
+    if (line.Matches(command.form)) return command;
+    if (command.form.substr(0, command.form.find(' ')) != name) continue;
+    forms.append(forms.empty() ? "expected " : ", or ").append(command.form);
+  }
+  throw BadScript(line.Describe() + ": " + (forms.empty() ? "no such command" : forms));
+}
+
+}  // namespace
+
+std::vector<Line> Compile(const std::vector<Line>& script) {
+  std::vector<Line> lines;
+  for (const Line& line : script) {
+    if (line.Matches("restart")) {
+      for (const char* half : {"quit", "start"}) lines.push_back({line.number, line.text, {half}});
+    } else {
+      lines.push_back(line);
+    }
+  }
+
+  bool isRunning = false;
+  for (const Line& line : lines) {
+    if (CommandOf(line).when == (isRunning ? While::Stopped : While::Running)) {
+      throw BadScript(line.Describe() + (isRunning ? ": the app is running" : ": the app is not running"));
+    }
+    if (line.Matches("start|quit")) isRunning = !isRunning;
+  }
+  return lines;
+}
+
+void Execute(Player& player, const Line& line) {
+  CommandOf(line).run(player, line);
+  player.ThrowIfFaulted();
+}
+
+}  // namespace play

@@ -1,0 +1,96 @@
+#include "tools/play/reports.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/graphics.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/store/store.hpp"
+#include "engine/ui/inspector.hpp"
+
+namespace play {
+namespace {
+
+using namespace engine;
+using Json = nlohmann::ordered_json;
+
+constexpr float kCircleRadius = 90;
+constexpr float kCircleDegreesPerSecond = 360;
+
+void Print(const Json& json) { std::cout << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl; }
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Json Percentiles(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const auto at = [&](double share) { return Rounded(samples[CeilToInt(share * samples.size()) - 1]); };
+  return {{"p50", at(0.5)}, {"p99", at(0.99)}};
+}
+
+int ResidentMegabytes() {
+  long total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return RoundToInt(resident * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0));
+}
+
+}  // namespace
+
+void Dump(const Player& player) {
+  Json controls = Json::array();
+  if (player.IsRunning()) {
+    for (const Inspector::Control& control : Inspector::VisibleControls()) {
+      const Rect& r = control.rect;
+      const Json rect = {RoundToInt(r.x), RoundToInt(r.y), RoundToInt(r.width), RoundToInt(r.height)};
+      controls.push_back({{"name", control.name}, {"rect", rect}, {"text", control.text}});
+    }
+  }
+  Json keys = Json::object();
+  for (const auto& [key, value] : Store::Snapshot()) std::visit([&](const auto& held) { keys[key] = held; }, value);
+  Print({{"scenes", Scenes::Loaded()},
+         {"controls", controls},
+         {"keys", keys},
+         {"events", player.world.events},
+         {"shared", player.world.shared},
+         {"nodes", Scenes::NodeCount()}});
+}
+
+void Measure(Player& player, double seconds) {
+  const auto draw = [] { Graphics::DrawOffscreen(kShotWidth, kShotHeight); };
+  // Nothing was drawn so far: a player would have had the context, the shaders and the pictures long since.
+  draw();
+
+  const std::map<int, Vec2> starts = player.HeldFingers();
+  std::vector<double> logic, frames;
+  int drawCalls = 0;
+  for (double time = 0; time < seconds || frames.empty(); time += player.Step()) {
+    const Vec2 arm{kCircleRadius, 0};
+    const Vec2 offset = Rotated(arm, static_cast<float>(time) * kCircleDegreesPerSecond) - arm;
+    for (const auto& [finger, start] : starts) player.Place(finger, start + offset);
+
+    double drawing = 0;
+    frames.push_back(MillisecondsOf([&] { player.Frame([&] { drawing = MillisecondsOf(draw); }); }));
+    logic.push_back(frames.back() - drawing);
+    drawCalls = std::max(drawCalls, Graphics::DrawCalls());
+  }
+  Print({{"logic_ms", Percentiles(logic)},
+         {"frame_ms", Percentiles(frames)},
+         {"draw_calls", drawCalls},
+         {"rss_mb", ResidentMegabytes()}});
+}
+
+void ReportMonkey(const std::set<std::string>& scenes, size_t controls) {
+  Print({{"scenes", scenes}, {"controls", controls}});
+}
+
+}  // namespace play
