@@ -1,0 +1,21 @@
+# The driver's verdicts: a test tool that cannot fail is worse than none.
+play=$1/slime-play
+
+status_is() { # STATUS MESSAGE SCRIPT
+  local status=0
+  printf '%b\n' "$3" | "$play" - >out 2>err || status=$?
+  if [[ $status != "$1" || $(<err) != *"$2"* || -s out ]]; then
+    echo "expected $1 and \"$2\" from: $3"
+    echo "got $status: $(cat out err)"
+    exit 1
+  fi
+}
+
+status_is 0 '' 'set "a b" float 1.5 # comment\nstart\nrestart\nexpect key "a b" >= 1.5\nexpect absent c'
+status_is 1 'line 2: expect key a > 1: it is 1' 'set a int 1\nexpect key a > 1'
+status_is 1 'line 2: tap nothing' 'start\ntap nothing'
+status_is 1 'line 2: until scene nowhere' 'start\nuntil scene nowhere'
+status_is 2 'line 1: jump' 'jump'
+status_is 2 'line 3: down 10 0 0' 'start\ndump\ndown 10 0 0'
+status_is 2 'line 2: set a int 1' 'start\nset a int 1'
+status_is 2 'line 1: expect key a ~ 1' 'expect key a ~ 1'
