@@ -78,7 +78,8 @@ TEST_F(Objects, WhatIsMadeOrSwitchedDuringAPassNeitherUpdatesBeforeItsStartNorTw
   RunFrames();
   calls.clear();
   RunFrames();
-  EXPECT_THAT(TakeCalls(), ElementsAre("a update", "b update", "a disable", "a enable", "c create", "c enable", "c start"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("a update", "b update", "a disable", "a enable", "c create", "c enable", "c start"));
 }
 
 TEST_F(Objects, DestructionIsDeferredTimedOrImmediateAndHarmlessTwice) {
@@ -197,7 +198,8 @@ TEST_F(Objects, ACopysInnerReferencesPointIntoTheCopy) {
 
 TEST_F(Objects, AnEventCanBeChangedAndRaisedWhileItIsRaised) {
   const auto node = Node::Create("bells");
-  const auto twice = node->Add<Bell>(), removed = node->Add<Bell>(), dead = node->Add<Bell>(), added = node->Add<Bell>();
+  const auto twice = node->Add<Bell>(), removed = node->Add<Bell>(), dead = node->Add<Bell>(),
+             added = node->Add<Bell>();
   Event<int> event;
   event.Add([&](int depth) {
     if (depth > 0) return;

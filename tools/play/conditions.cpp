@@ -32,10 +32,10 @@ Verdict KeyIs(const Player&, const Line& line) {
   const auto stored = Store::Get(line.words[2]);
   if (!stored) return {relation == "!=", "the key is absent"};
   const std::partial_ordering order = Compare(*stored, line.words[4]);
-  const bool holds = relation == "!=" ? order != 0
-                                      : (order == 0 && relation.ends_with('=')) ||
-                                            (order < 0 && relation.starts_with('<')) ||
-                                            (order > 0 && relation.starts_with('>'));
+  const bool holds = relation == "!="
+                         ? order != 0
+                         : (order == 0 && relation.ends_with('=')) || (order < 0 && relation.starts_with('<')) ||
+                               (order > 0 && relation.starts_with('>'));
   return {holds, std::visit([](const auto& value) { return fmt::format("it is {}", value); }, *stored)};
 }
 
@@ -66,9 +66,18 @@ struct Condition {
 
 constexpr Condition kConditions[] = {
     {"key KEY ==|!=|<|<=|>|>= VALUE", KeyIs},
-    {"absent KEY", [](const Player&, const Line& line) { return Verdict{!Store::Has(line.words[2]), "it is there"}; }},
-    {"visible NAME", [](const Player&, const Line& line) { return Verdict{IsVisible(line), "it is hidden"}; }},
-    {"hidden NAME", [](const Player&, const Line& line) { return Verdict{!IsVisible(line), "it is visible"}; }},
+    {"absent KEY",
+     [](const Player&, const Line& line) {
+       return Verdict{!Store::Has(line.words[2]), "it is there"};
+     }},
+    {"visible NAME",
+     [](const Player&, const Line& line) {
+       return Verdict{IsVisible(line), "it is hidden"};
+     }},
+    {"hidden NAME",
+     [](const Player&, const Line& line) {
+       return Verdict{!IsVisible(line), "it is visible"};
+     }},
     {"text NAME TEXT", TextIs},
     {"event NAME", EventWasSent},
     {"event NAME N", EventWasSent},
