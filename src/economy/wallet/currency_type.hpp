@@ -1,0 +1,7 @@
+#pragma once
+
+namespace economy {
+
+enum class CurrencyType { Money, Crystals };
+
+}  // namespace economy
