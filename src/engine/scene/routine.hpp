@@ -53,7 +53,7 @@ class [[nodiscard]] Routine {
     promise_type() = default;
     template <class Self, class... Args>
     promise_type(Self& self, Args&...) {
-      if constexpr (std::is_convertible_v<Self*, const Object*>) author = self.Id();
+      if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Object*>) author = self.Id();
     }
     Routine get_return_object() {
       frame = std::coroutine_handle<promise_type>::from_promise(*this);
