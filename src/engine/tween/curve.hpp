@@ -9,8 +9,7 @@ namespace engine {
 struct Keyframe {
   float time = 0;
   float value = 0;
-  // Value per unit of time. Left out, it is chosen so that the curve never
-  // overshoots its keys.
+  // Value per unit of time. Left out, it is chosen so that the curve never overshoots its keys.
   std::optional<float> slope = {};
 };
 
@@ -18,28 +17,26 @@ struct Keyframe {
 //
 //     Curve hop{{0, 0}, {0.5f, 1}, {1, 0}};
 class Curve {
-public:
+ public:
   Curve() = default;
   Curve(std::initializer_list<Keyframe> keys);
   explicit Curve(std::vector<Keyframe> keys);
 
-  static Curve Linear(float fromTime, float fromValue, float toTime,
-                      float toValue);
+  static Curve Linear(float fromTime, float fromValue, float toTime, float toValue);
   // Starts and ends at rest.
-  static Curve EaseInOut(float fromTime, float fromValue, float toTime,
-                         float toValue);
+  static Curve EaseInOut(float fromTime, float fromValue, float toTime, float toValue);
 
-  void AddKey(const Keyframe &key);
+  void AddKey(const Keyframe& key);
   // 0 for a curve without keys.
   float Evaluate(float time) const;
   bool Empty() const { return keys_.empty(); }
   // In order of time.
-  const std::vector<Keyframe> &Keys() const { return keys_; }
+  const std::vector<Keyframe>& Keys() const { return keys_; }
 
-private:
+ private:
   float SlopeAt(std::size_t index) const;
 
   std::vector<Keyframe> keys_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-// The usual easing curves. Each family comes as in, out and in-out, in that
-// order.
+// The usual easing curves. Each family comes as in, out and in-out, in that order.
 // clang-format off
 enum class Ease {
   Linear,
@@ -20,8 +19,7 @@ enum class Ease {
 };
 // clang-format on
 
-// Eases `t`, clamped to 0..1. The ends are exactly 0 and 1; back and elastic
-// overshoot between.
+// Eases `t`, clamped to 0..1. The ends are exactly 0 and 1; back and elastic overshoot between.
 float Eased(Ease ease, float t);
 
-} // namespace engine
+}  // namespace engine

@@ -7,20 +7,19 @@
 
 namespace engine {
 
-// Shows frames in turn on its node's UISprite or SpriteRenderer, from the first
-// each time it is enabled.
+// Shows frames in turn on its node's UISprite or SpriteRenderer, from the first each time it is enabled.
 class SpriteAnimation : public Component {
-public:
+ public:
   std::vector<SpritePtr> frames;
   float framesPerSecond = 12;
-  bool loop = true; // otherwise it switches itself off on the last frame
+  bool loop = true;  // otherwise it switches itself off on the last frame
   bool ignoreTimeScale = true;
 
   void OnEnable() override { position_ = 0; }
   void Update() override;
 
-private:
-  float position_ = 0; // in frames
+ private:
+  float position_ = 0;  // in frames
 };
 
-} // namespace engine
+}  // namespace engine

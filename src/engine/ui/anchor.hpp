@@ -4,18 +4,15 @@
 
 namespace engine {
 
-// Keeps its node, and the size of the node's widget, tied to the parent's
-// rectangle: that of the parent's widget or anchor, or else a whole screen. It
-// places them when enabled and after every frame's updates.
+// Keeps its node, and the size of the node's widget, tied to the parent's rectangle: that of the parent's widget or
+// anchor, or else a whole screen. It places them when enabled and after every frame's updates.
 class Anchor : public Component {
-public:
-  // Fractions of the parent's rectangle. Equal ones pin a point; unequal ones
-  // stretch the widget between them.
+ public:
+  // Fractions of the parent's rectangle. Equal ones pin a point; unequal ones stretch the widget between them.
   Vec2 anchorMin = Pivot::kCenter;
   Vec2 anchorMax = Pivot::kCenter;
-  Vec2 position; // of the pivot, from its place between the anchors
-  // Added to the span between the anchors. While it is unset, a side that is
-  // pinned keeps the widget's own size.
+  Vec2 position;  // of the pivot, from its place between the anchors
+  // Added to the span between the anchors. While it is unset, a side that is pinned keeps the widget's own size.
   std::optional<Vec2> sizeDelta;
 
   // How far the bottom left and top right corners lie from their anchors.
@@ -26,17 +23,16 @@ public:
   void Stretch(float margin = 0);
   // Places the node now.
   void Apply();
-  // Sets `position` so that the node stays where it has been put by other
-  // means.
+  // Sets `position` so that the node stays where it has been put by other means.
   void KeepPlace();
 
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }
 
-private:
+ private:
   Rect Span() const;
   Vec2 OwnPivot() const;
   Vec2 ExtraSize() const;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,11 +6,10 @@
 
 namespace engine {
 
-// A field of colours to press or drag on: the hues from left to right, pale at
-// the top and deep at the bottom.
+// A field of colours to press or drag on: the hues from left to right, pale at the top and deep at the bottom.
 class ColorPicker : public UITexture, public PointerHandler {
-public:
-  Handle<Node> marker; // optional; kept on the picked colour
+ public:
+  Handle<Node> marker;  // optional; a child that is kept on the picked colour
   Event<Color> onChange;
 
   ColorPicker();
@@ -20,14 +19,14 @@ public:
   void SetPicked(Color wanted);
 
   void OnEnable() override { PlaceMarker(); }
-  void OnPress(const PointerEvent &pointer) override { OnDrag(pointer); }
-  void OnDrag(const PointerEvent &pointer) override;
+  void OnPress(const PointerEvent& pointer) override { OnDrag(pointer); }
+  void OnDrag(const PointerEvent& pointer) override;
   bool KeepsDrag() const override { return true; }
 
-private:
+ private:
   void PlaceMarker();
 
   Vec2 spot_ = Pivot::kCenter;
 };
 
-} // namespace engine
+}  // namespace engine

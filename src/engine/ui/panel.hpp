@@ -6,13 +6,11 @@ namespace engine {
 
 // A fade group: settings for every widget on its node and below it.
 class Panel : public Component {
-public:
+ public:
   float alpha = 1;
-  bool interactable =
-      true; // off: the widgets still stop the pointer, but do not answer it
-  bool blocksPointer = true; // off: the pointer passes through them
-  int lift = 0; // draws them over all of the root's widgets with less; nested
-                // lifts add up
+  bool interactable = true;   // off: the widgets still stop the pointer, but do not answer it
+  bool blocksPointer = true;  // off: the pointer passes through them
+  int lift = 0;               // draws them over all of the root's widgets with less; nested lifts add up
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,21 +9,18 @@
 
 namespace engine {
 
-// Words in the player's language, named by key. Arguments fill "{0}", "{1}" and
-// so on.
+// Words in the player's language, named by key. Arguments fill "{0}", "{1}" and so on.
 //
 //     label->SetText(Phrase("common/level_passed", level));
 class Phrase {
-public:
-  using Source = std::function<std::string(const std::string &key)>;
+ public:
+  using Source = std::function<std::string(const std::string& key)>;
 
   template <class... Args>
-  explicit Phrase(std::string key, const Args &...args)
-      : key_(std::move(key)), arguments_{fmt::to_string(args)...} {}
+  explicit Phrase(std::string key, const Args&... args) : key_(std::move(key)), arguments_{fmt::to_string(args)...} {}
 
-  const std::string &Key() const { return key_; }
-  // The words as they are now. With no source installed, the key stands in for
-  // them.
+  const std::string& Key() const { return key_; }
+  // The words as they are now. With no source installed, the key stands in for them.
   std::string Resolve() const;
 
   static void SetSource(Source source);
@@ -32,9 +29,9 @@ public:
   // Changes whenever a phrase may resolve differently than before.
   static int Revision();
 
-  bool operator==(const Phrase &) const = default;
+  bool operator==(const Phrase&) const = default;
 
-private:
+ private:
   friend class Text;
 
   std::string key_;
@@ -43,23 +40,21 @@ private:
 
 // What a label shows: a phrase, or a literal such as a number.
 class Text {
-public:
+ public:
   Text() = default;
-  Text(const char *literal) : words_(literal) {}
+  Text(const char* literal) : words_(literal) {}
   Text(std::string literal) : words_(std::move(literal)) {}
   Text(std::string_view literal) : words_(std::string(literal)) {}
   Text(Phrase phrase) : words_(std::move(phrase)), isPhrase_(true) {}
 
-  std::string Resolve() const {
-    return isPhrase_ ? words_.Resolve() : words_.key_;
-  }
+  std::string Resolve() const { return isPhrase_ ? words_.Resolve() : words_.key_; }
   bool Empty() const { return words_.key_.empty(); }
 
-  bool operator==(const Text &) const = default;
+  bool operator==(const Text&) const = default;
 
-private:
+ private:
   Phrase words_{""};
   bool isPhrase_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

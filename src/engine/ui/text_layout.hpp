@@ -11,22 +11,26 @@ namespace engine {
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Bottom, Middle, Top };
 
+// How much of the spare room goes to the left of the text, or below it.
+constexpr float Share(Align align) { return static_cast<int>(align) / 2.f; }
+constexpr float Share(VerticalAlign align) { return static_cast<int>(align) / 2.f; }
+
 struct TextStyle {
   float fontSize = 32;
-  Vec2 box; // a side of 0 has no limit
+  Vec2 box;  // a side of 0 has no limit
   Align align = Align::Center;
   bool wrap = true;
   bool shrinkToFit = true;
   float lineSpacing = 1.2f;
 
-  bool operator==(const TextStyle &) const = default;
+  bool operator==(const TextStyle&) const = default;
 };
 
 // Points count from the bottom left of the block of text.
 struct TextLayout {
   struct Letter {
     char32_t code;
-    Vec2 origin; // on the baseline
+    Vec2 origin;  // on the baseline
   };
   struct Picture {
     std::string sprite;
@@ -40,6 +44,6 @@ struct TextLayout {
 };
 
 // A line is one font size high, with its capitals in the middle.
-TextLayout LayOutText(std::string_view utf8, const TextStyle &style);
+TextLayout LayOutText(std::string_view utf8, const TextStyle& style);
 
-} // namespace engine
+}  // namespace engine

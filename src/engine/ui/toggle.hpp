@@ -8,8 +8,8 @@ namespace engine {
 
 // A switch that a click on its node's widget flips.
 class Toggle : public Component, public PointerHandler {
-public:
-  Handle<Node> whenOn; // each is shown only in its state; both are optional
+ public:
+  Handle<Node> whenOn;  // each is shown only in its state; both are optional
   Handle<Node> whenOff;
   Event<bool> onChange;
 
@@ -21,8 +21,8 @@ public:
   void OnEnable() override { SetOnQuietly(isOn_); }
   void OnClick() override { SetOn(!isOn_); }
 
-private:
+ private:
   bool isOn_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

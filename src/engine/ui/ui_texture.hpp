@@ -5,16 +5,15 @@
 
 namespace engine {
 
-// A whole texture, or whatever a material draws, over the widget. With neither
-// it draws nothing.
+// A whole texture, or whatever a material draws, over the widget. With neither it draws nothing.
 class UITexture : public Widget {
-public:
+ public:
   TexturePtr texture;
   MaterialPtr material;
   Rect uvRect{0, 0, 1, 1};
   float cornerRadius = 0;
 
-  void Paint(Batcher &batcher) override;
+  void Paint(Batcher& batcher) override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/ui/text_layout.hpp"
+
+#include <bit>
+#include <limits>
+
+#include "engine/ui/font.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPictureTag = "<sprite=";
+constexpr float kPictureSide = 1.25f;  // ems
+constexpr float kSmallestFontSize = 4;
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+constexpr float kSlack = 1e-3f;  // so that text still fits a box of its own measured size
+
+// A letter or a picture, in ems.
+struct Piece {
+  char32_t code;
+  float width;
+  std::string_view sprite = {};
+};
+
+struct Line {
+  size_t begin, end;
+  float width;
+};
+
+// Takes one letter off the front. A damaged sequence reads as '?'.
+char32_t TakeCode(std::string_view& text) {
+  const auto byte = [&text](size_t index) { return static_cast<unsigned char>(text[index]); };
+  const size_t length = std::countl_one(byte(0));
+  char32_t code = byte(0) & (0x7f >> length);
+  size_t taken = 1;
+  for (; taken < std::min(length, text.size()) && byte(taken) >> 6 == 2; ++taken) code = code << 6 | (byte(taken) & 0x3f);
+  text.remove_prefix(taken);
+  return length == 0 || (length >= 2 && length <= 4 && taken == length) ? code : '?';
+}
+
+std::vector<Piece> ReadPieces(std::string_view text, Font& font) {
+  std::vector<Piece> pieces;
+  while (!text.empty()) {
+    if (const size_t close = text.starts_with(kPictureTag) ? text.find('>') : text.npos; close != text.npos) {
+      pieces.push_back({0, kPictureSide, text.substr(kPictureTag.size(), close - kPictureTag.size())});
+      text.remove_prefix(close + 1);
+    } else if (const char32_t code = TakeCode(text); code == '\n') {
+      pieces.push_back({code, 0});
+    } else if (code >= ' ') {
+      pieces.push_back({code, font.Advance(code)});
+    }
+  }
+  return pieces;
+}
+
+// Breaks at blanks only, so a word that is too long makes its line too long.
+std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float maxWidth) {
+  std::vector<Line> lines;
+  Line line{0, 0, 0};
+  float blanks = 0;
+  for (size_t i = 0; i < pieces.size();) {
+    if (pieces[i].code == '\n') {
+      ++i;
+      lines.push_back(std::exchange(line, {i, i, 0}));
+      blanks = 0;
+    } else if (pieces[i].code == ' ') {
+      blanks += pieces[i++].width;
+    } else {
+      Line word{i, i, 0};
+      for (; i < pieces.size() && pieces[i].code != ' ' && pieces[i].code != '\n'; ++i) word.width += pieces[i].width;
+      word.end = i;
+      const Line longer{line.begin, i, line.width + std::exchange(blanks, 0) + word.width};
+      const bool fits = longer.width <= maxWidth || line.end == line.begin;
+      if (!fits) lines.push_back(line);
+      line = fits ? longer : word;
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+// The text broken into lines at one font size.
+struct Block {
+  std::vector<Line> lines;
+  Vec2 size;
+  bool fits;
+
+  Block(const std::vector<Piece>& pieces, const TextStyle& style, float fontSize) {
+    const Vec2 limit{style.box.x > 0 ? style.box.x + kSlack : kNoLimit, style.box.y > 0 ? style.box.y + kSlack : kNoLimit};
+    lines = BreakLines(pieces, style.wrap ? limit.x / fontSize : kNoLimit);
+    size = fontSize * Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * style.lineSpacing);
+    fits = size.x <= limit.x && size.y <= limit.y;
+  }
+};
+
+float FittingFontSize(const std::vector<Piece>& pieces, const TextStyle& style) {
+  if (!style.shrinkToFit || Block(pieces, style, style.fontSize).fits) return style.fontSize;
+  float tooLarge = style.fontSize;
+  float fitting = std::min(kSmallestFontSize, tooLarge);
+  while (tooLarge - fitting > 0.1f) {
+    const float middle = (fitting + tooLarge) / 2;
+    (Block(pieces, style, middle).fits ? fitting : tooLarge) = middle;
+  }
+  return fitting;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view utf8, const TextStyle& style) {
+  TextLayout layout;
+  layout.fontSize = style.fontSize;
+  if (utf8.empty() || !(style.fontSize > 0)) return layout;
+
+  Font& font = Font::Main();
+  const std::vector<Piece> pieces = ReadPieces(utf8, font);
+  const float em = layout.fontSize = FittingFontSize(pieces, style);
+  const Block block(pieces, style, em);
+  layout.size = block.size;
+
+  float middle = block.size.y - em / 2;
+  for (const Line& line : block.lines) {
+    float x = (block.size.x - line.width * em) * Share(style.align);
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const Piece& piece = pieces[i];
+      const float width = piece.width * em;
+      if (!piece.sprite.empty()) {
+        layout.pictures.push_back({std::string(piece.sprite), Rect::Around({x + width / 2, middle}, Vec2(width))});
+      } else if (piece.code > ' ') {
+        layout.letters.push_back({piece.code, {x, middle - font.CapHeight() * em / 2}});
+      }
+      x += width;
+    }
+    middle -= style.lineSpacing * em;
+  }
+  return layout;
+}
+
+}  // namespace engine
