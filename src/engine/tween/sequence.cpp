@@ -184,7 +184,9 @@ void Sequence::KillAll(Handle<Object> target) {
 
 void Sequence::await_suspend(Routine::Frame routine) {
   // The id is the context, since this object may be gone or reassigned before the wait is over.
-  const auto isOver = [](void* id) { return !System::Use<SequencePlayer>().IsPlaying(reinterpret_cast<uintptr_t>(id)); };
+  const auto isOver = [](void* id) {
+    return !System::Use<SequencePlayer>().IsPlaying(reinterpret_cast<uintptr_t>(id));
+  };
   routine.promise().wait = {detail::Wait::Condition, 0, isOver, reinterpret_cast<void*>(timeline_->id)};
 }
 

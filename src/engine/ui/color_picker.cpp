@@ -18,7 +18,8 @@ Color ColorAt(Vec2 spot) {
 }  // namespace
 
 ColorPicker::ColorPicker() {
-  texture = Texture::Lazy(kFieldTexels, kFieldTexels, [] { return Image::Painted(kFieldTexels, kFieldTexels, ColorAt); });
+  texture =
+      Texture::Lazy(kFieldTexels, kFieldTexels, [] { return Image::Painted(kFieldTexels, kFieldTexels, ColorAt); });
 }
 
 Color ColorPicker::Picked() const { return ColorAt(spot_); }

@@ -33,8 +33,7 @@ class LineTransform {
 
  private:
   float Crossing(int a, int b) const {
-    return (heights_[b] - heights_[a] + static_cast<float>(b * b - a * a)) /
-           static_cast<float>(2 * (b - a));
+    return (heights_[b] - heights_[a] + static_cast<float>(b * b - a * a)) / static_cast<float>(2 * (b - a));
   }
 
   std::vector<float> heights_;
@@ -45,9 +44,8 @@ class LineTransform {
 // Squared distance from each pixel's centre to the nearest centre that is inside (or outside).
 std::vector<float> SquaredDistances(const GreyMap& map, bool toInside) {
   std::vector<float> grid(map.pixels.size());
-  std::ranges::transform(map.pixels, grid.begin(), [toInside](std::uint8_t covered) {
-    return (covered >= 128) == toInside ? 0 : kFar;
-  });
+  std::ranges::transform(map.pixels, grid.begin(),
+                         [toInside](std::uint8_t covered) { return (covered >= 128) == toInside ? 0 : kFar; });
   LineTransform transform(std::max(map.width, map.height));
   for (int x = 0; x < map.width; ++x) transform.Run(&grid[x], map.height, map.width);
   for (int y = 0; y < map.height; ++y) transform.Run(&grid[y * map.width], map.width, 1);

@@ -22,7 +22,8 @@ GreyMap Padded(const FT_Bitmap& bitmap) {
   GreyMap map{padded(width), padded(rows), {}};
   map.pixels.resize(map.width * map.height);
   for (int row = 0; row < rows; ++row) {
-    std::copy_n(bitmap.buffer + row * bitmap.pitch, width, &map.pixels[(kMargin + rows - 1 - row) * map.width + kMargin]);
+    std::copy_n(bitmap.buffer + row * bitmap.pitch, width,
+                &map.pixels[(kMargin + rows - 1 - row) * map.width + kMargin]);
   }
   return map;
 }
@@ -90,8 +91,8 @@ Font::Glyph Font::Bake(char32_t code) {
   shelfHeight_ = std::max(shelfHeight_, field.height);
 
   const Vec2 size(field.width, field.height);
-  const Vec2 corner =
-      Vec2(slot.bitmap_left - kMargin, slot.bitmap_top - static_cast<int>(slot.bitmap.rows) - kMargin) / float{kOversampling};
+  const Vec2 corner = Vec2(slot.bitmap_left - kMargin, slot.bitmap_top - static_cast<int>(slot.bitmap.rows) - kMargin) /
+                      float{kOversampling};
   return {Rect::FromCorners(corner / float{kTexelsPerEm}, (corner + size) / float{kTexelsPerEm}),
           Rect::FromCorners(place / float{kAtlasSide}, (place + size) / float{kAtlasSide})};
 }

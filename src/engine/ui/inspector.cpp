@@ -32,7 +32,8 @@ class Survey {
       if (name_.empty() || node->name == name_) {
         const bool takesPointer = node == own && placement.TakesPointer();
         const bool counts = node == own || !node->Get<Widget>();
-        if (counts && (takesPointer || node->name.find('/') != std::string::npos)) Include(node, placement, takesPointer);
+        if (counts && (takesPointer || node->name.find('/') != std::string::npos))
+          Include(node, placement, takesPointer);
       }
       if (node == root) return;
     }
@@ -51,7 +52,8 @@ class Survey {
     Control& control = controls[entry->second];
     control.rect = BoxAround(control.rect, rect);
     control.takesPointer |= takesPointer;
-    if (!visible.IsEmpty()) control.visibleRect = control.IsVisible() ? BoxAround(control.visibleRect, visible) : visible;
+    if (!visible.IsEmpty())
+      control.visibleRect = control.IsVisible() ? BoxAround(control.visibleRect, visible) : visible;
   }
 
   std::string_view name_;
@@ -93,7 +95,8 @@ std::optional<Control> Find(std::string_view name) {
 }
 
 void ScrollIntoView(const Control& control) {
-  for (Handle<Node> node = control.node ? control.node->Parent() : nullptr; node; node = node ? node->Parent() : nullptr) {
+  for (Handle<Node> node = control.node ? control.node->Parent() : nullptr; node;
+       node = node ? node->Parent() : nullptr) {
     if (const auto view = node->Get<ScrollView>()) view->Reveal(control.node);
   }
 }

@@ -29,7 +29,8 @@ void AddQuads(std::vector<Vertex>& vertices, const TextLayout& layout, const Mat
     for (const Vec2& corner : {Pivot::kBottomLeft, Pivot::kTopLeft, Pivot::kTopRight, Pivot::kBottomRight}) {
       const Vec2 part = glm::mix(inset, 1.f - inset, corner);
       const Vec2 point = coat.origin + letter.origin + (glyph.rect.Min() + part * glyph.rect.Size()) * layout.fontSize;
-      vertices.push_back({transform * Vec4(point, 0, 1), glyph.uv.Min() + part * glyph.uv.Size(), coat.color, edgeLevel});
+      vertices.push_back(
+          {transform * Vec4(point, 0, 1), glyph.uv.Min() + part * glyph.uv.Size(), coat.color, edgeLevel});
     }
   }
 }
@@ -78,7 +79,8 @@ void Label::Paint(Batcher& batcher) {
     const Color fade = kWhite.WithAlpha(color.a);
     std::vector<Vertex> vertices;
     if (shadowOffset != Vec2(0)) {
-      AddQuads(vertices, layout, transform, {origin + shadowOffset * layout.fontSize / fontSize, shadowColor * fade, swell});
+      AddQuads(vertices, layout, transform,
+               {origin + shadowOffset * layout.fontSize / fontSize, shadowColor * fade, swell});
     }
     if (swell > 0) AddQuads(vertices, layout, transform, {origin, outlineColor * fade, swell});
     AddQuads(vertices, layout, transform, {origin, color, 0});

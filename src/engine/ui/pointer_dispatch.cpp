@@ -127,7 +127,8 @@ void PointerDispatch::Move(Touch& touch, Vec2 position) {
 
 void PointerDispatch::BeginDrag(Touch& touch, Vec2 position) {
   const Vec2 way = glm::abs(position - touch.pointer.start);
-  const auto view = ViewToScroll(touch.hit.node, way.x > way.y ? ScrollView::Axis::Horizontal : ScrollView::Axis::Vertical);
+  const auto view =
+      ViewToScroll(touch.hit.node, way.x > way.y ? ScrollView::Axis::Horizontal : ScrollView::Axis::Vertical);
   const bool isKept = touch.isPressed && std::ranges::any_of(HandlersOf(touch.hit.node), &PointerHandler::KeepsDrag);
   if (view && !isKept && touch.hit.interactable) {
     ReleaseNode(touch);

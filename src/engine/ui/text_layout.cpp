@@ -32,7 +32,8 @@ char32_t TakeCode(std::string_view& text) {
   const size_t length = std::countl_one(byte(0));
   char32_t code = byte(0) & (0x7f >> length);
   size_t taken = 1;
-  for (; taken < std::min(length, text.size()) && byte(taken) >> 6 == 2; ++taken) code = code << 6 | (byte(taken) & 0x3f);
+  for (; taken < std::min(length, text.size()) && byte(taken) >> 6 == 2; ++taken)
+    code = code << 6 | (byte(taken) & 0x3f);
   text.remove_prefix(taken);
   return length == 0 || (length >= 2 && length <= 4 && taken == length) ? code : '?';
 }
@@ -85,7 +86,8 @@ struct Block {
   bool fits;
 
   Block(const std::vector<Piece>& pieces, const TextStyle& style, float fontSize) {
-    const Vec2 limit{style.box.x > 0 ? style.box.x + kSlack : kNoLimit, style.box.y > 0 ? style.box.y + kSlack : kNoLimit};
+    const Vec2 limit{style.box.x > 0 ? style.box.x + kSlack : kNoLimit,
+                     style.box.y > 0 ? style.box.y + kSlack : kNoLimit};
     lines = BreakLines(pieces, style.wrap ? limit.x / fontSize : kNoLimit);
     size = fontSize * Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * style.lineSpacing);
     fits = size.x <= limit.x && size.y <= limit.y;
