@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.hpp"
+#include "platform/system_language.hpp"
+
+// What a phone would say of itself. A desktop is a recent one that grants everything.
+namespace platform {
+
+inline constexpr const char* kPlatformName = "Linux";
+inline constexpr int kApiLevel = 34;
+
+inline bool HasPermission(std::string_view /*name*/) { return true; }
+inline void RequestPermission(std::string_view /*name*/) {}
+
+SystemLanguage DeviceLanguage();
+
+// Where the player's pictures are kept. It may not exist yet.
+std::filesystem::path PicturesFolder();
+
+// Opens an http(s) address in the system's browser; any other is logged and refused. In a sandbox nothing opens.
+bool OpenUrl(const std::string& address);
+inline engine::Event<const std::string&> OnUrlOpened;
+
+}  // namespace platform

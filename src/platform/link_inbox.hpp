@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// How a link gets from `slime-toy LINK` to the process that owns the data folder, be that the
+// same process or one already running: a folder with a file for each link that waits.
+class LinkInbox {
+ public:
+  explicit LinkInbox(const std::filesystem::path& dataFolder);
+
+  // False when the link could not be written.
+  bool Post(std::string_view link) const;
+
+  // The waiting links, oldest first. They leave the inbox.
+  std::vector<std::string> TakeAll() const;
+
+ private:
+  std::filesystem::path folder;
+};
+
+}  // namespace platform
