@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/log.hpp"
 #include "engine/core/folders.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/texture.hpp"
 #include "platform/gallery.hpp"
 #include "platform/settings.hpp"

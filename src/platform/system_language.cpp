@@ -58,7 +58,8 @@ std::optional<SystemLanguage> LanguageNamed(std::string_view name) {
 }
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
-  return std::ranges::find_if(kLanguages, [&](const Entry& entry) { return locale.starts_with(entry.locale); })->language;
+  return std::ranges::find_if(kLanguages, [&](const Entry& entry) { return locale.starts_with(entry.locale); })
+      ->language;
 }
 
 }  // namespace platform

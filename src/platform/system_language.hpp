@@ -7,9 +7,35 @@ namespace platform {
 
 // Stored and looked up by name, so the order is free but the spelling is not.
 enum class SystemLanguage {
-  Arabic, ChineseSimplified, ChineseTraditional, Czech, Danish, Dutch, English, Finnish, French, German,
-  Greek, Hebrew, Hungarian, Indonesian, Italian, Japanese, Korean, Norwegian, Polish, Portuguese, Romanian,
-  Russian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, Unknown,
+  Arabic,
+  ChineseSimplified,
+  ChineseTraditional,
+  Czech,
+  Danish,
+  Dutch,
+  English,
+  Finnish,
+  French,
+  German,
+  Greek,
+  Hebrew,
+  Hungarian,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Norwegian,
+  Polish,
+  Portuguese,
+  Romanian,
+  Russian,
+  Spanish,
+  Swedish,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Vietnamese,
+  Unknown,
 };
 
 std::string_view NameOf(SystemLanguage language);

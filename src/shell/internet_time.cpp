@@ -11,7 +11,8 @@ using namespace engine;
 void InternetTime::GetInternetTimeSafe(Handle<Component> host, Callback<bool, DateTime> answer) {
   platform::Network::Get().RequestTime([host, answer](const platform::NetworkTime& result) {
     if (!result.succeeded) Log::Info("No network time: {}", result.error);
-    if (host && host->node->IsActiveInScene()) answer(result.succeeded, DateTime::FromInstant(result.time).ToLocalTime());
+    if (host && host->node->IsActiveInScene())
+      answer(result.succeeded, DateTime::FromInstant(result.time).ToLocalTime());
   });
 }
 

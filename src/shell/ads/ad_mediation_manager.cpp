@@ -28,7 +28,8 @@ void AdMediationManager::InitAds() {
   useLogging = adsManager->useLogging;
   AdsManager::InitAds(this);
   if (adsManager->useNormalBanner) SetUpLater("InitializeBannerAds", &AdMediationManager::InitializeBannerAds);
-  if (adsManager->useInterstitialBanner) SetUpLater("InitializeInterstitialAds", &AdMediationManager::InitializeInterstitialAds);
+  if (adsManager->useInterstitialBanner)
+    SetUpLater("InitializeInterstitialAds", &AdMediationManager::InitializeInterstitialAds);
   if (adsManager->useRewardBasedVideo) SetUpLater("InitializeRewardedAds", &AdMediationManager::InitializeRewardedAds);
 }
 
@@ -45,7 +46,8 @@ void AdMediationManager::InitializeBannerAds() {
     DebugLog("Banner ad loaded! " + unit);
     OnBannerAdLoaded(true);
   });
-  network.banner.onLoadFailed.Add(this, [this](Words unit, Words error) { DebugLog("Banner ad failed to load! " + unit + "|" + error); });
+  network.banner.onLoadFailed.Add(
+      this, [this](Words unit, Words error) { DebugLog("Banner ad failed to load! " + unit + "|" + error); });
   network.CreateBanner(BannerAdUnitId, platform::BannerPosition::BottomCenter, kClear);
 }
 
@@ -105,7 +107,9 @@ bool AdMediationManager::HoldBack(Step load) {
   return LoadingScreen::isShown;
 }
 
-void AdMediationManager::Retry(Step load, int& attempt) { After(1 << std::min(++attempt, kMostDoublings), {this, load}); }
+void AdMediationManager::Retry(Step load, int& attempt) {
+  After(1 << std::min(++attempt, kMostDoublings), {this, load});
+}
 
 void AdMediationManager::ShowRewarded(Callback<> rewardCallback) {
   if (!IsRewardedAvailable()) return;

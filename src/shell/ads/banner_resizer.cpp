@@ -1,6 +1,5 @@
 #include "shell/ads/banner_resizer.hpp"
 
-
 namespace shell {
 
 void BannerResizer::OnEnable() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/bases/persistent.hpp"
 #include "shell/analytics/analitycs_event.hpp"
+#include "shell/bases/persistent.hpp"
 
 namespace Zib {
 

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-void AnalyticsEventer::AddLog(const std::string& eventName, const std::vector<AnalyticsEventer_Parameter>& eventParameters) {
+void AnalyticsEventer::AddLog(const std::string& eventName,
+                              const std::vector<AnalyticsEventer_Parameter>& eventParameters) {
   const auto analytics = Analytics::Instance;
   if (!analytics) return;
 

@@ -18,10 +18,12 @@ void AnalyticsEventsController::OnEnable() { Analytics::OnAnalyticsInit.Add(this
 
 void AnalyticsEventsController::OnDisable() { Analytics::OnAnalyticsInit.RemoveAll(this); }
 
-void AnalyticsEventsController::Count(const char* key, const char* eventPrefix, const std::vector<int>& milestones) const {
+void AnalyticsEventsController::Count(const char* key, const char* eventPrefix,
+                                      const std::vector<int>& milestones) const {
   const int count = SaturatingAdd(Store::GetInt(key), 1);
   Store::SetInt(key, count);
-  if (isInit && std::ranges::count(milestones, count) > 0) AnalyticsEventer::AddLog(eventPrefix + std::to_string(count));
+  if (isInit && std::ranges::count(milestones, count) > 0)
+    AnalyticsEventer::AddLog(eventPrefix + std::to_string(count));
 }
 
 void AnalyticsEventsController::Init() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/bases/debug_lines.hpp"
 #include "engine/scene/component.hpp"
+#include "shell/bases/debug_lines.hpp"
 
 namespace Zib {
 

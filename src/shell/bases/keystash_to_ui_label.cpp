@@ -7,7 +7,9 @@
 
 namespace shell {
 
-void KeystashToUILabel::OnEnable() { LanguageChangerGlim::OnLanguageChange.Add(this, &KeystashToUILabel::UpdateLocalization); }
+void KeystashToUILabel::OnEnable() {
+  LanguageChangerGlim::OnLanguageChange.Add(this, &KeystashToUILabel::UpdateLocalization);
+}
 
 void KeystashToUILabel::OnDisable() { LanguageChangerGlim::OnLanguageChange.RemoveAll(this); }
 
@@ -18,7 +20,8 @@ void KeystashToUILabel::Start() {
 }
 
 void KeystashToUILabel::UpdateLocalization() {
-  if (labelUI) labelUI->SetText(fmt::format("{} {} {}", LocalizationAssistant::main[prefix], GetKeystashValue(), postfix));
+  if (labelUI)
+    labelUI->SetText(fmt::format("{} {} {}", LocalizationAssistant::main[prefix], GetKeystashValue(), postfix));
 }
 
 std::string KeystashToUILabel::GetKeystashValue() const {

@@ -39,7 +39,8 @@ void DynamicLinkGenerator::CreateAndDisplayShortLinkAsync() {
     return DebugLog("kDomainUriPrefix is not valid, link shortening will fail. It is \"linkDomain\" in settings.json.");
   }
   DebugLog("Generated long link {}", CreateLongLink());
-  DynamicLinks::Get().RequestShortLink(CreateDynamicLinkComponents(paramList), {this, &DynamicLinkGenerator::OnShortLink});
+  DynamicLinks::Get().RequestShortLink(CreateDynamicLinkComponents(paramList),
+                                       {this, &DynamicLinkGenerator::OnShortLink});
 }
 
 void DynamicLinkGenerator::OnShortLink(const platform::ShortLinkResult& result) {

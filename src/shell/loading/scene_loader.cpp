@@ -1,6 +1,5 @@
 #include "shell/loading/scene_loader.hpp"
 
-
 namespace Zib {
 
 void SceneLoader::LoadScene(const std::string& name, Callback<> callback) {

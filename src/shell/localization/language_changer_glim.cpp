@@ -45,7 +45,8 @@ void LanguageChangerGlim::UpdateLanguagesList(SystemLanguage activeLanguage) {
 }
 
 void LanguageChangerGlim::UpdateButtons() {
-  for (size_t i = 0; i < workLanguages.size(); ++i) buttons.at(i)->SetButton(workLanguages[i].language, workLanguages[i].icon);
+  for (size_t i = 0; i < workLanguages.size(); ++i)
+    buttons.at(i)->SetButton(workLanguages[i].language, workLanguages[i].icon);
 }
 
 void LanguageChangerGlim::ChangeLanguage(SystemLanguage language) {

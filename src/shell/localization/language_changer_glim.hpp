@@ -34,7 +34,7 @@ class LanguageButton : public Component {
  public:
   Handle<UISprite> flagIcon;
   SystemLanguage language = SystemLanguage::English;
-  bool listButton = false;       // opens and closes the list instead of picking
+  bool listButton = false;      // opens and closes the list instead of picking
   Event<SystemLanguage> onSet;  // for whatever else shows its language
 
   void OnClick();

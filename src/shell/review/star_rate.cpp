@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kThanksTime = 2;
 
-Text PhraseOr(const char* key, const char* english) { return LocalizationAssistant::main ? Text(Phrase(key)) : english; }
+Text PhraseOr(const char* key, const char* english) {
+  return LocalizationAssistant::main ? Text(Phrase(key)) : english;
+}
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "shell/startup/load_scene_game.hpp"
 
-
 namespace shell {
 
 Routine LoadSceneGame::Load_Cor() {

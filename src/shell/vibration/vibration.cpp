@@ -18,7 +18,9 @@ bool VibrationAndroid::HasVibrator() { return Vibrator::Get().HasVibrator(); }
 
 bool VibrationAndroid::HasAmplitudeControl() { return Vibrator::Get().HasAmplitudeControl(); }
 
-void VibrationAndroid::Vibrate(int64_t milliseconds, int amplitude) { Vibrator::Get().VibrateOneShot(milliseconds, amplitude); }
+void VibrationAndroid::Vibrate(int64_t milliseconds, int amplitude) {
+  Vibrator::Get().VibrateOneShot(milliseconds, amplitude);
+}
 
 void VibrationAndroid::Vibrate(const std::vector<int64_t>& pattern, const std::vector<int>& amplitudes, int repeat) {
   Vibrator::Get().VibratePattern(pattern, amplitudes, repeat);
