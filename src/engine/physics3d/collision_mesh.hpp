@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/physics3d/ray_tests.hpp"
+
+namespace engine {
+
+// The usable triangles of a mesh: those with an area, and with corners that exist and are numbers.
+class CollisionMesh {
+ public:
+  struct Triangle {
+    std::array<Vec3, 3> corners;
+    std::array<Vec2, 3> uvs;
+    int index = 0;  // in the source mesh
+  };
+  struct Hit {
+    ray_tests::Crossing crossing;
+    int triangleIndex = 0;
+    Vec2 uv;
+  };
+
+  CollisionMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices, std::span<const Vec2> uvs);
+
+  const std::vector<Triangle>& Triangles() const { return triangles_; }
+  const Bounds& LocalBounds() const { return bounds_; }
+  std::optional<Hit> Raycast(Vec3 origin, Vec3 direction) const;
+  bool Encloses(Vec3 point) const;
+
+ private:
+  std::vector<Triangle> triangles_;
+  Bounds bounds_;
+};
+
+}  // namespace engine
