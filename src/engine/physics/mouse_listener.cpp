@@ -76,7 +76,8 @@ class MouseRouter : public System {
     if (Input::PointerHeld() && !Input::PointerPressed()) return Tell(pressed_, &MouseListener::OnMouseDrag);
 
     const Handle<Node> released = std::exchange(pressed_, Input::PointerPressed() ? under : nullptr);
-    const bool isLifted = std::ranges::any_of(Input::Fingers(), [](const Finger& f) { return f.phase == FingerPhase::Ended; });
+    const bool isLifted =
+        std::ranges::any_of(Input::Fingers(), [](const Finger& f) { return f.phase == FingerPhase::Ended; });
     if (isLifted && released == under) Tell(released, &MouseListener::OnMouseClick);
     Tell(released, &MouseListener::OnMouseUp);
     Tell(pressed_, &MouseListener::OnMouseDown);

@@ -35,7 +35,7 @@ struct Body2D {
   Node& node;
   Rigidbody2D* const component;
   b2Body* const b2;
-  bool hasPose = false;     // false while the node's is unusable
+  bool hasPose = false;  // false while the node's is unusable
   bool isMassStale = true;
   uint32_t placements = 0;  // how often game code has changed the node's pose or scale
 

@@ -33,7 +33,8 @@ void CompositeCollider2D::GenerateGeometry() {
   ++revision_;
   const Mat4 toLocal = node->WorldToLocal();
   for (const auto& member : node->GetAllInChildren<Collider2D>()) {
-    if (!member->usedByComposite || !member->IsEnabled() || member->node->GetInParents<CompositeCollider2D>() != this) continue;
+    if (!member->usedByComposite || !member->IsEnabled() || member->node->GetInParents<CompositeCollider2D>() != this)
+      continue;
     const Mat4 toComposite = toLocal * member->node->LocalToWorld();
     Geometry geometry = member->Describe().value_or(Geometry{});
     if (geometry.pieces.empty()) member->Refuse("only a box or a sound polygon can be part of a composite");

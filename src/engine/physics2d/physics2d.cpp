@@ -13,7 +13,8 @@ constexpr float kLongestRay = 1e4f;
 constexpr float kShortestRay = 1e-4f;
 
 bool IsSought(b2Fixture* fixture, uint32_t mask) {
-  return (mask & MaskOfLayer(Shape2D::Of(fixture).node.layer)) && (!fixture->IsSensor() || Settings().queriesHitTriggers);
+  return (mask & MaskOfLayer(Shape2D::Of(fixture).node.layer)) &&
+         (!fixture->IsSensor() || Settings().queriesHitTriggers);
 }
 
 // The shapes near a circle that have a fixture which passes `test`.
@@ -88,23 +89,28 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
 
   RayCollector collector;
   world->RayCast(&collector, ToBox2D(origin), ToBox2D(end));
-  std::ranges::sort(collector.crossings, {}, [](const auto& c) { return std::pair(c.fraction, Shape2D::Of(c.fixture).serial); });
+  std::ranges::sort(collector.crossings, {},
+                    [](const auto& c) { return std::pair(c.fraction, Shape2D::Of(c.fixture).serial); });
   for (const auto& crossing : collector.crossings) {
     Shape2D* shape = &Shape2D::Of(crossing.fixture);
     if (!IsSought(crossing.fixture, mask) || std::ranges::count(seen, shape) > 0) continue;
     seen.push_back(shape);
-    hits.push_back({&shape->collider, FromBox2D(crossing.point), FromBox2D(crossing.normal), crossing.fraction * distance});
+    hits.push_back(
+        {&shape->collider, FromBox2D(crossing.point), FromBox2D(crossing.normal), crossing.fraction * distance});
   }
   return hits;
 }
 
-std::vector<Handle<Collider2D>> OverlapPointAll(Vec2 point, uint32_t mask) { return CollidersOf(ShapesAround(point, mask)); }
+std::vector<Handle<Collider2D>> OverlapPointAll(Vec2 point, uint32_t mask) {
+  return CollidersOf(ShapesAround(point, mask));
+}
 
 std::vector<Handle<Collider2D>> OverlapCircleAll(Vec2 center, float radius, uint32_t mask) {
   b2CircleShape circle;
   circle.m_radius = sane::Within(radius, 0);
   return CollidersOf(ShapesNear(center, circle.m_radius, mask, [&](b2Fixture* fixture) {
-    return b2TestOverlap(&circle, 0, fixture->GetShape(), 0, {ToBox2D(center), b2Rot(0)}, fixture->GetBody()->GetTransform());
+    return b2TestOverlap(&circle, 0, fixture->GetShape(), 0, {ToBox2D(center), b2Rot(0)},
+                         fixture->GetBody()->GetTransform());
   }));
 }
 
@@ -114,7 +120,8 @@ std::vector<Handle<Collider2D>> CollidersUnder(const Ray& ray, uint32_t mask) {
   std::vector<Handle<Collider2D>> colliders;
   for (const auto& shape : world.Shapes()) {
     const float along = (shape->node.Position().z - ray.origin.z) / ray.direction.z;
-    if (along >= 0 && (mask & MaskOfLayer(shape->node.layer)) && shape->Contains(ray.At(along))) colliders.push_back(&shape->collider);
+    if (along >= 0 && (mask & MaskOfLayer(shape->node.layer)) && shape->Contains(ray.At(along)))
+      colliders.push_back(&shape->collider);
   }
   return colliders;
 }

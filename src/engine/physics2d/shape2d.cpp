@@ -21,8 +21,8 @@ void Shape2D::AttachTo(Body2D* newBody) {
 }
 
 bool Shape2D::Read(const CollisionLayers& layers) {
-  const State now{collider.ShapeKey(), collider.offset, collider.material, node.layer, layers.Partners(node.layer),
-                  collider.isTrigger, collider.usedByComposite, body->hasPose};
+  const State now{collider.ShapeKey(),         collider.offset,    collider.material,        node.layer,
+                  layers.Partners(node.layer), collider.isTrigger, collider.usedByComposite, body->hasPose};
   if (!HasMovedOnBody() && isBuilt_ && now == state_) return false;
   state_ = now;
   isBuilt_ = true;

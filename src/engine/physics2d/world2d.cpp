@@ -33,7 +33,8 @@ void Tell(const Touch& touch, bool isEnter) {
   touch.TellOwn<ContactListener2D>([&](ContactListener2D& listener) {
     if (touch.isTrigger) return isEnter ? listener.OnTriggerEnter2D(other) : listener.OnTriggerExit2D(other);
     if (!isEnter) return listener.OnCollisionExit2D(other);
-    listener.OnCollisionEnter2D({other, touch.other.body.As<Rigidbody2D>(), touch.point, touch.normal, touch.relativeVelocity});
+    listener.OnCollisionEnter2D(
+        {other, touch.other.body.As<Rigidbody2D>(), touch.point, touch.normal, touch.relativeVelocity});
   });
 }
 
@@ -143,7 +144,8 @@ void World2D::ReadHinges() {
   for (const auto& hinge : hinges_) {
     const auto own = hinge->component.node->Get<Rigidbody2D>();
     b2Body* other = ground_;
-    if (const auto connected = hinge->component.connectedBody) other = *connected->body_ ? (*connected->body_)->b2 : nullptr;
+    if (const auto connected = hinge->component.connectedBody)
+      other = *connected->body_ ? (*connected->body_)->b2 : nullptr;
     hinge->Read(own ? *own->body_ : nullptr, other);
   }
 }
@@ -169,7 +171,8 @@ void World2D::BeginContact(b2Contact* contact) {
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const b2Vec2 point = manifold.points[0];
-    const b2Vec2 closing = b->GetBody()->GetLinearVelocityFromWorldPoint(point) - a->GetBody()->GetLinearVelocityFromWorldPoint(point);
+    const b2Vec2 closing =
+        b->GetBody()->GetLinearVelocityFromWorldPoint(point) - a->GetBody()->GetLinearVelocityFromWorldPoint(point);
     touch.point = Vec3(FromBox2D(point), 0);
     touch.normal = Vec3(-FromBox2D(manifold.normal), 0);
     touch.relativeVelocity = Vec3(FromBox2D(closing), 0);
@@ -178,7 +181,8 @@ void World2D::BeginContact(b2Contact* contact) {
 }
 
 void World2D::EndContact(b2Contact* contact) {
-  ledger_.End(Shape2D::Of(contact->GetFixtureA()).collider.Id(), Shape2D::Of(contact->GetFixtureB()).collider.Id(), IsTrigger(contact));
+  ledger_.End(Shape2D::Of(contact->GetFixtureA()).collider.Id(), Shape2D::Of(contact->GetFixtureB()).collider.Id(),
+              IsTrigger(contact));
 }
 
 bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) { return Shape2D::Of(a).Meets(Shape2D::Of(b)); }

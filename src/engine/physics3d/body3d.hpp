@@ -49,8 +49,8 @@ class Body3D {
   btDiscreteDynamicsWorld* world_ = nullptr;
   Vec3 centerOfMass_;
   float mass_ = 0;
-  float radius_ = 0;     // of all of it, around the centre of mass
-  float thinnest_ = 0;   // the least half extent of any solid
+  float radius_ = 0;    // of all of it, around the centre of mass
+  float thinnest_ = 0;  // the least half extent of any solid
   bool hadPose_ = true;
   std::optional<uint32_t> poseVersion_;
   Bounds reach_;

@@ -46,7 +46,9 @@ ColliderForm Collider::CheckedForm(Vec3 scale) const {
 
 Handle<Rigidbody> Collider::AttachedBody() const { return node->GetInParents<Rigidbody>(); }
 
-Bounds Collider::WorldBounds() const { return Describe(node->WorldScale()).BoundsAt(node->Position(), node->Rotation()); }
+Bounds Collider::WorldBounds() const {
+  return Describe(node->WorldScale()).BoundsAt(node->Position(), node->Rotation());
+}
 
 RaycastHit Collider::Raycast(const Ray& ray, float maxDistance) {
   const ColliderForm form = CheckedForm(node->WorldScale());
@@ -80,7 +82,9 @@ void BoxCollider::FitTo(const Bounds& localBounds) {
   size = localBounds.Size();
 }
 
-ColliderForm BoxCollider::Describe(Vec3 scale) const { return {Kind::Box, center * scale, glm::abs(size * scale) / 2.f}; }
+ColliderForm BoxCollider::Describe(Vec3 scale) const {
+  return {Kind::Box, center * scale, glm::abs(size * scale) / 2.f};
+}
 
 ColliderForm SphereCollider::Describe(Vec3 scale) const {
   return {Kind::Capsule, center * scale, {}, radius * Largest(glm::abs(scale))};
@@ -100,7 +104,8 @@ void MeshCollider::SetMesh(const std::shared_ptr<const Mesh>& mesh) {
   if (mesh) SetMesh(mesh->Positions(), mesh->AllTriangles(), mesh->Uvs());
 }
 
-void MeshCollider::SetMesh(std::span<const Vec3> vertices, std::span<const uint32_t> triangles, std::span<const Vec2> uvs) {
+void MeshCollider::SetMesh(std::span<const Vec3> vertices, std::span<const uint32_t> triangles,
+                           std::span<const Vec2> uvs) {
   mesh_ = std::make_shared<CollisionMesh>(vertices, triangles, uvs);
 }
 

@@ -19,7 +19,8 @@ auto Cross(const CollisionMesh::Triangle& triangle, Vec3 origin, Vec3 direction)
 
 }  // namespace
 
-CollisionMesh::CollisionMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices, std::span<const Vec2> uvs) {
+CollisionMesh::CollisionMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices,
+                             std::span<const Vec2> uvs) {
   triangles_.reserve(indices.size() / 3);
   for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
     Triangle triangle{{}, {}, static_cast<int>(first / 3)};
@@ -32,7 +33,7 @@ CollisionMesh::CollisionMesh(std::span<const Vec3> vertices, std::span<const uin
     }
     if (!isUsable || !HasArea(triangle.corners)) continue;
     if (triangles_.empty()) bounds_ = {triangle.corners[0], triangle.corners[0]};
-    for (const Vec3 corner : triangle.corners) bounds_.Include(corner);
+    for (const Vec3& corner : triangle.corners) bounds_.Include(corner);
     triangles_.push_back(triangle);
   }
 }
@@ -56,7 +57,10 @@ bool CollisionMesh::Encloses(Vec3 point) const {
   // Askew, so that it runs through no edge of a regular mesh; both ways, so that an open surface encloses nothing.
   constexpr Vec3 kAskew{0.3713f, 0.8191f, 0.4373f};
   const auto leavesOnce = [&](Vec3 direction) {
-    return std::ranges::count_if(triangles_, [&](const Triangle& t) { return Cross(t, point, direction).has_value(); }) % 2 == 1;
+    return std::ranges::count_if(triangles_,
+                                 [&](const Triangle& t) { return Cross(t, point, direction).has_value(); }) %
+               2 ==
+           1;
   };
   return bounds_.Contains(point) && leavesOnce(kAskew) && leavesOnce(-kAskew);
 }

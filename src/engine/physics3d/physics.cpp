@@ -43,7 +43,8 @@ bool CheckSphere(Vec3 center, float radius, uint32_t mask) {
   return std::ranges::any_of(world.Shapes(), [&](const auto& shape) {
     if (!IsSought(*shape, mask)) return false;
     shape->Read();
-    return shape->Exists() && Overlap(shape->bounds, {center - radius, center + radius}) && shape->Overlaps(world.Bullet(), probe);
+    return shape->Exists() && Overlap(shape->bounds, {center - radius, center + radius}) &&
+           shape->Overlaps(world.Bullet(), probe);
   });
 }
 

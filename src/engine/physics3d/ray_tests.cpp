@@ -52,7 +52,7 @@ std::optional<Crossing> Capsule(Vec3 origin, Vec3 direction, Vec3 halfAxis, floa
   // Seen along the axis, the barrel is a circle.
   auto first = Sphere(origin - along(origin) * halfAxis, direction - along(direction) * halfAxis, radius);
   if (first && std::abs(along(origin + first->t * direction)) > 1) first.reset();
-  for (const Vec3 end : {halfAxis, -halfAxis}) {
+  for (const Vec3& end : {halfAxis, -halfAxis}) {
     const auto cap = Sphere(origin - end, direction, radius);
     if (cap && (!first || cap->t < first->t)) first = cap;
   }

@@ -52,7 +52,8 @@ struct Shape3D::Triangles {
   std::unique_ptr<btCollisionShape> Convex(Vec3 scale) {
     if (hull.vertices.size() == 0) {
       std::vector<Vec3> points;
-      for (const auto& triangle : source->Triangles()) points.insert(points.end(), triangle.corners.begin(), triangle.corners.end());
+      for (const auto& triangle : source->Triangles())
+        points.insert(points.end(), triangle.corners.begin(), triangle.corners.end());
       hull.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
     }
     auto shape = std::make_unique<btConvexHullShape>();

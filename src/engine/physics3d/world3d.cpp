@@ -27,13 +27,15 @@ void Tell(const Touch& touch, bool isEnter) {
   touch.TellOwn<ContactListener>([&](ContactListener& listener) {
     if (touch.isTrigger) return isEnter ? listener.OnTriggerEnter(other) : listener.OnTriggerExit(other);
     if (!isEnter) return listener.OnCollisionExit(other);
-    listener.OnCollisionEnter({other, touch.other.body.As<Rigidbody>(), touch.point, touch.normal, touch.relativeVelocity});
+    listener.OnCollisionEnter(
+        {other, touch.other.body.As<Rigidbody>(), touch.point, touch.normal, touch.relativeVelocity});
   });
 }
 
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;  // they overflow safely
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize =
+      256;  // they overflow safely
   return info;
 }
 
@@ -170,8 +172,10 @@ void World3D::RecordCollisions() {
       const btManifoldPoint& point = manifold.getContactPoint(j);
       if (point.getDistance() > kTouchingDistance && point.getAppliedImpulse() <= 0) continue;
       Shape3D &a = ShapeOf(*manifold.getBody0(), point.m_index0), &b = ShapeOf(*manifold.getBody1(), point.m_index1);
-      const Vec3 onObstacle = FromBullet(manifold.getBody0()->isStaticObject() ? point.m_positionWorldOnA : point.m_positionWorldOnB);
-      ledger_.Begin({SideOf(a), SideOf(b), false, onObstacle, FromBullet(point.m_normalWorldOnB), VelocityOf(b) - VelocityOf(a)});
+      const Vec3 onObstacle =
+          FromBullet(manifold.getBody0()->isStaticObject() ? point.m_positionWorldOnA : point.m_positionWorldOnB);
+      ledger_.Begin(
+          {SideOf(a), SideOf(b), false, onObstacle, FromBullet(point.m_normalWorldOnB), VelocityOf(b) - VelocityOf(a)});
     }
   }
 }
