@@ -53,6 +53,13 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
   }
 }
 
+void FeedButton(const SDL_MouseButtonEvent& button, Vec2 point) {
+  const bool isDown = button.type == SDL_MOUSEBUTTONDOWN;
+  if (button.button == SDL_BUTTON_RIGHT) Input::Feed::KeyChange(Key::RightMouse, isDown);
+  if (button.button != SDL_BUTTON_LEFT) return;
+  isDown ? Input::Feed::FingerDown(kMouseFinger, point) : Input::Feed::FingerUp(kMouseFinger);
+}
+
 void FeedTouch(const SDL_TouchFingerEvent& touch, Vec2 point) {
   const bool isNew = touch.type == SDL_FINGERDOWN;
   const auto slot = std::find(touches.begin() + 1, touches.end(), isNew ? std::nullopt : std::optional(touch.fingerId));
@@ -95,12 +102,7 @@ bool Window::PumpEvents(Engine& engine) {
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT) break;
-        Input::Feed::FingerDown(kMouseFinger, MouseToScreen(event.button.x, event.button.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) Input::Feed::FingerUp(kMouseFinger);
-        break;
+      case SDL_MOUSEBUTTONUP: FeedButton(event.button, MouseToScreen(event.button.x, event.button.y)); break;
       case SDL_MOUSEMOTION: {
         const Vec2 point = MouseToScreen(event.motion.x, event.motion.y);
         Input::Feed::Hover(point);
