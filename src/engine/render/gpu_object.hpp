@@ -11,7 +11,7 @@ public:
     Texture,
     Framebuffer,
     Renderbuffer,
-    VertexArray,
+   
     Program
   };
 

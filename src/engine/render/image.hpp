@@ -29,6 +29,9 @@ public:
                                      std::string_view name = "picture");
   static std::optional<Image> Load(const std::filesystem::path &file);
 
+  // The size alone, which takes only the start of the file.
+  static std::optional<Vec2i> Measure(const std::filesystem::path& file);
+
   // A picture whose pixels are `paint(uv)`, a Color for each pixel's centre in
   // 0..1.
   template <class Paint>

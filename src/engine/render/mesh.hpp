@@ -107,7 +107,7 @@ private:
   std::vector<Vec2> uvs;
   std::vector<Color> colors;
   std::vector<Vec4> extras;
-  std::vector<Indices> subMeshes{1};
+  std::vector<Indices> subMeshes = std::vector<Indices>(1);
   uint64_t version = 0;
   mutable std::optional<Bounds> bounds;
 

@@ -77,7 +77,7 @@ public:
       0; // seconds of its own motion by which a sprite is drawn longer
   bool flutter = false; // sprites turn over like confetti
 
-  // Starts a round. Particles that are under way stay.
+  // Starts a round, unless it is looping already. Particles that are under way stay.
   void Play();
   // Ends the emission; the particles live on unless they are cleared.
   void Stop(bool clear = false);

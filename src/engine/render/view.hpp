@@ -30,6 +30,7 @@ struct View {
   Vec2i targetSize{1};
   bool overlay = false;
 
+  static View From(Vec3 eye, Quat rotation, const Mat4& projection);
   // Looking from `eye` at `target`; the field of view is vertical, in degrees.
   static View Perspective(Vec3 eye, Vec3 target, float fieldOfView,
                           float aspect = 1);

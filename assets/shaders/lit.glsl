@@ -1,0 +1,42 @@
+// Glossy toy plastic: _Color times _MainTex times the vertex colour, in wrapped light. Keyword: ALPHA_CLIP.
+#include "surface.glsl"
+
+uniform float _Glossiness = 0.5;
+uniform float _Metallic = 0.0;
+uniform float _Rim = 0.3;
+uniform vec4 _EmissionColor = vec4(0, 0, 0, 1);
+
+#ifdef FRAGMENT
+// Close to pow(x, power), at a fraction of its cost on the software driver.
+float Lobe(float x, float power) {
+  float lobe = max(1.0 - (1.0 - x) * power * 0.25, 0.0);
+  lobe *= lobe;
+  return lobe * lobe;
+}
+
+void main() {
+  vec4 base = SurfaceColor();
+  float range = length(vToCamera);
+  vec3 toCamera = vToCamera / range;
+  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+
+  // Shade deepens the colour and leans to violet; it never turns grey.
+  float sun = smoothstep(-0.45, 0.95, dot(normal, uLightDirection));
+  vec3 shade = base.rgb * mix(base.rgb, vec3(0.95, 0.9, 1.1), 0.6);
+  vec3 color = mix(shade, base.rgb, sun) * (uAmbient * (1.22 + 0.14 * normal.y) + uLightColor * (0.64 * sun));
+
+  vec3 mirrored = reflect(-toCamera, normal);
+  float sky = smoothstep(-0.25, 0.55, mirrored.y);
+  color = mix(color, base.rgb * mix(base.rgb * 0.6, vec3(1.15), sky), _Metallic);
+
+  float facing = dot(mirrored, uLightDirection);
+  float glint = smoothstep(0.25, 0.6, Lobe(facing, 4.0 + 36.0 * _Glossiness * _Glossiness));
+  float edge = 1.0 - clamp(dot(normal, toCamera), 0.0, 1.0);
+  float shine = _Glossiness * (0.95 * glint + 0.25 * Lobe(facing, 3.0)) * min(uLightColor.g * 1.6, 1.0);
+  shine = min(shine + _Rim * edge * edge * edge * (0.5 + 0.5 * sky), 1.0);
+
+  // Glass shows its highlights and its edges in full.
+  float alpha = base.a + (uOpacity - base.a) * shine * min(base.a * 6.0, 1.0);
+  fragColor = vec4(Fogged(mix(color, vec3(1), shine) + _EmissionColor.rgb, range), alpha);
+}
+#endif

@@ -1,0 +1,94 @@
+#include "engine/render/atlas.hpp"
+
+#include <stb_rect_pack.h>
+
+#include <array>
+#include <list>
+
+#include "engine/render/texture.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestPacked = 600;
+constexpr int kMipLevels = 3;
+// Room is handed out in blocks that are one texel of the last mip level. A margin of one block, which repeats the
+// picture's edge, keeps neighbours apart on every level.
+constexpr int kBlock = 1 << (kMipLevels - 1);
+constexpr int kBlocksAcross = kPageSide / kBlock;
+
+class Page {
+ public:
+  Page() {
+    texture->name = "atlas";
+    texture->mipLevels = kMipLevels;
+    stbrp_init_target(&packer, kBlocksAcross, kBlocksAcross, nodes.data(), nodes.size());
+  }
+  Page(const Page&) = delete;
+
+  std::optional<Vec2i> Reserve(Vec2i blocks) {
+    stbrp_rect room{};
+    room.w = blocks.x;
+    room.h = blocks.y;
+    if (!stbrp_pack_rects(&packer, &room, 1)) return std::nullopt;
+    return Vec2i(room.x, room.y) * kBlock;
+  }
+
+  const TexturePtr texture = std::make_shared<Texture>(kPageSide, kPageSide, TextureFormat::Rgba8);
+
+ private:
+  stbrp_context packer;
+  std::array<stbrp_node, kBlocksAcross> nodes;
+};
+
+// Colours count by their alpha, so that what cannot be seen tints nothing.
+Image Halved(const Image& image) {
+  Image half(image.Width() / 2, image.Height() / 2);
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      Vec3 sum;
+      int weights = 0, alpha = 0;
+      for (int corner = 0; corner < 4; ++corner) {
+        const Color32 pixel = image.Get(2 * x + corner % 2, 2 * y + corner / 2);
+        const int weight = 8 * pixel.a + 1;
+        sum += Vec3(pixel.r, pixel.g, pixel.b) * float(weight);
+        weights += weight;
+        alpha += pixel.a;
+      }
+      const Vec3 mean = sum / float(weights) + 0.5f;
+      half.Set(x, y, Color32(mean.r, mean.g, mean.b, (alpha + 2) / 4));
+    }
+  }
+  return half;
+}
+
+Sprite::Region Place(const Image& image, const TexturePtr& page, Vec2i corner, Vec2i blocks) {
+  Image level = image.Cropped(-kBlock, -kBlock, blocks.x * kBlock, blocks.y * kBlock);
+  for (int mip = 0; mip < kMipLevels; ++mip) {
+    if (mip > 0) level = Halved(level);
+    page->Write(corner.x >> mip, corner.y >> mip, level.Width(), level.Height(),
+                {&level.Pixels()[0].r, level.Pixels().size_bytes()}, mip);
+  }
+  const Vec2 min = corner + kBlock;
+  return {page, min / float(kPageSide), (min + Vec2(image.Width(), image.Height())) / float(kPageSide)};
+}
+
+}  // namespace
+
+Sprite::Region PackIntoAtlas(Image image) {
+  if (std::max(image.Width(), image.Height()) > kLargestPacked) {
+    const TexturePtr own = Texture::From(std::move(image));
+    own->mipLevels = kMipLevels;
+    return {own};
+  }
+  static std::list<Page> pages;
+  const Vec2i blocks = (Vec2i(image.Width(), image.Height()) + kBlock - 1) / kBlock + 2;
+  for (Page& page : pages) {
+    if (const auto corner = page.Reserve(blocks)) return Place(image, page.texture, *corner, blocks);
+  }
+  Page& fresh = pages.emplace_back();
+  return Place(image, fresh.texture, fresh.Reserve(blocks).value(), blocks);
+}
+
+}  // namespace engine

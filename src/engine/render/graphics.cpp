@@ -1,0 +1,206 @@
+#include "engine/render/graphics.hpp"
+
+#include <GLES3/gl31.h>
+
+#include <algorithm>
+#include <list>
+
+#include "engine/render/batcher.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/draw_state.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/window/gl_context.hpp"
+
+namespace engine::Graphics {
+namespace {
+
+constexpr int kSmoothingSamples = 4;
+constexpr Color kLetterbox = Color::Hex(0x241a3d);
+
+int lastFrameDrawCalls = 0;
+
+// Working targets by size, the last used first. A window that is being resized would leave hundreds behind.
+RenderTexturePtr Scratch(Vec2i size, int samples) {
+  constexpr size_t kMostKept = 4;
+  static std::list<std::pair<int, RenderTexturePtr>> kept;
+  const auto found = std::ranges::find_if(
+      kept, [&](const auto& entry) { return entry.first == samples && Vec2i(entry.second->Size()) == size; });
+  if (found != kept.end()) {
+    kept.splice(kept.begin(), kept, found);
+  } else {
+    kept.emplace_front(samples, std::make_shared<RenderTexture>(size.x, size.y, TextureFormat::Rgba8, samples));
+    if (kept.size() > kMostKept) kept.pop_back();
+  }
+  return kept.front().second;
+}
+
+View Sized(View view, const Texture& target) {
+  view.targetSize = target.Size();
+  return view;
+}
+
+void Cover(RenderTexture& target, const MaterialPtr& material, const TexturePtr& source, Color32 top, Color32 bottom) {
+  const Vertex corners[] = {{{-1, -1, 0}, {0, 0}, bottom}, {{-1, 1, 0}, {0, 1}, top},
+                            {{1, 1, 0}, {1, 1}, top}, {{1, -1, 0}, {1, 0}, bottom}};
+  Batcher batcher(Sized({}, target));
+  batcher.Quads(corners, source, material);
+  batcher.Prepare();
+  target.Bind(false);
+  batcher.Flush(false);
+}
+
+MaterialPtr Covering(std::string_view shaderName) {
+  MaterialPtr material = Material::Create(shaderName);
+  material->depthWrite = false;
+  return material;
+}
+
+bool ClearsColor(const Camera& camera) { return camera.clear == Camera::Clear::Color || camera.clear == Camera::Clear::Sky; }
+
+// What one camera shows, gathered before any target is bound: gathering may draw thumbnails.
+struct Pass {
+  const Camera& camera;
+  Batcher batcher;
+
+  Pass(const Camera& seenBy, const DrawList& list, const Texture& target)
+      : camera(seenBy), batcher(Sized(seenBy.GetView(), target)) {
+    list.DrawWorld(batcher, camera.cullingMask);
+    batcher.Prepare();
+  }
+
+  bool WantsSmoothing() const { return camera.smoothEdges && batcher.HasSolidMeshes(); }
+
+  bool Draw(RenderTexture& target, bool hasDepth) {
+    target.Bind(batcher.NeedsDepth());
+    if (camera.clear == Camera::Clear::Color) ClearColor(camera.backgroundColor);
+    if (camera.clear == Camera::Clear::Sky) {
+      static const MaterialPtr sky = Covering("sky");
+      Cover(target, sky, nullptr, camera.skyColor, camera.backgroundColor);
+    }
+    return batcher.Flush(hasDepth && camera.clear == Camera::Clear::Nothing);
+  }
+};
+
+// `blank` is what lies under a first camera that does not clear; without it, the target's old picture.
+void DrawPasses(std::list<Pass>& passes, RenderTexture& target, std::optional<Color> blank) {
+  const bool clears = !passes.empty() && ClearsColor(passes.front().camera);
+  const bool smooths = (clears || blank) && target.Format() == TextureFormat::Rgba8 &&
+                       std::ranges::any_of(passes, &Pass::WantsSmoothing);
+  const RenderTexturePtr smooth = smooths ? Scratch(target.Size(), kSmoothingSamples) : nullptr;
+  RenderTexture& canvas = smooth ? *smooth : target;
+  if (!clears && blank) Clear(canvas, *blank);
+  bool hasDepth = false;
+  for (Pass& pass : passes) hasDepth = pass.Draw(canvas, hasDepth);
+  if (smooth) smooth->ResolveTo(target);
+}
+
+void DrawAlone(const Camera& camera, const DrawList& list, RenderTexture& target) {
+  std::list<Pass> passes;
+  passes.emplace_back(camera, list, target);
+  DrawPasses(passes, target, std::nullopt);
+}
+
+void BeginDrawing() {
+  RequireGlContext();
+  GpuObject::DeleteReleased();
+}
+
+RenderTexturePtr DrawFrame(Vec2i size) {
+  BeginDrawing();
+  const long callsBefore = TotalDrawCalls();
+  const RenderTexturePtr frame = Scratch(glm::max(size, 1), 1);
+  const DrawList list;
+
+  std::vector<Handle<Camera>> cameras = Camera::AllEnabled(), onScreen;
+  std::ranges::stable_sort(cameras, {}, [](const auto& camera) { return camera->order; });
+  for (const auto& camera : cameras) {
+    if (camera->targetTexture) {
+      DrawAlone(*camera, list, *camera->targetTexture);
+      continue;
+    }
+    if (ClearsColor(*camera)) onScreen.clear();  // it would wipe out their work
+    onScreen.push_back(camera);
+  }
+
+  std::list<Pass> passes;
+  for (const auto& camera : onScreen) passes.emplace_back(*camera, list, *frame);
+  View screen = Sized(View::Flat(kScreenSize / 2.f), *frame);
+  screen.overlay = true;
+  Batcher overlays(screen);
+  list.DrawOverlays(overlays);
+  overlays.Prepare();
+
+  DrawPasses(passes, *frame, kLetterbox);
+  frame->Bind(overlays.NeedsDepth());
+  overlays.Flush(false);
+  lastFrameDrawCalls = static_cast<int>(TotalDrawCalls() - callsBefore);
+  return frame;
+}
+
+}  // namespace
+
+void DrawToWindow(int width, int height, Rect viewport) {
+  const Vec2i min = glm::round(viewport.Min()), max = glm::round(viewport.Max());
+  const RenderTexturePtr frame = DrawFrame(max - min);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  ClearColor(kLetterbox);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->Framebuffer());
+  glBlitFramebuffer(0, 0, frame->Width(), frame->Height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void DrawOffscreen(int width, int height) {
+  DrawFrame({width, height});
+  glFinish();
+}
+
+Image Capture(int width, int height) {
+  Image picture = DrawFrame({width, height})->Read();
+  for (Color32& pixel : picture.Pixels()) pixel.a = 255;
+  return picture;
+}
+
+int DrawCalls() { return lastFrameDrawCalls; }
+
+bool IsSoftware() {
+  static const bool isSoftware = [] {
+    RequireGlContext();
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+  }();
+  return isSoftware;
+}
+
+void DrawCamera(const Camera& camera, RenderTexture& target) {
+  BeginDrawing();
+  DrawAlone(camera, DrawList(), target);
+}
+
+void Draw(RenderTexture& target, const View& view, Color background, const std::function<void(Batcher&)>& draw) {
+  BeginDrawing();
+  Batcher batcher(Sized(view, target));
+  draw(batcher);
+  batcher.Prepare();
+  target.Bind(batcher.NeedsDepth());
+  ClearColor(background);
+  batcher.Flush(false);
+}
+
+void Clear(RenderTexture& target, Color color) {
+  target.Bind(false);
+  ClearColor(color);
+}
+
+void Blit(const MaterialPtr& material, RenderTexture& target, const TexturePtr& source) {
+  BeginDrawing();
+  Cover(target, material, source, kWhite, kWhite);
+}
+
+void Copy(const TexturePtr& source, RenderTexture& target) {
+  static const MaterialPtr copying = Covering("sprite");
+  Blit(copying, target, source);
+}
+
+}  // namespace engine::Graphics

@@ -1,0 +1,46 @@
+#include "engine/render/render_texture.hpp"
+
+#include <GLES3/gl31.h>
+
+namespace engine {
+
+RenderTexture::RenderTexture(int columns, int rows, TextureFormat texelFormat, int sampleCount)
+    : Texture(columns, rows, texelFormat), samples(sampleCount) {}
+
+RenderTexturePtr RenderTexture::Create(int columns, int rows, TextureFormat texelFormat) {
+  return std::make_shared<RenderTexture>(columns, rows, texelFormat);
+}
+
+Image RenderTexture::Read() {
+  Bind(false);
+  Image picture(Width(), Height());
+  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  return picture;
+}
+
+void RenderTexture::Bind(bool withDepth) {
+  const GLuint color = samples > 1 ? 0 : Upload();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+  if (samples > 1) {
+    AttachBuffer(sampleBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  } else {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  }
+  if (withDepth) AttachBuffer(depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::ResolveTo(RenderTexture& target) {
+  target.Bind(false);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTexture::AttachBuffer(GpuObject& buffer, unsigned storage, unsigned attachment) {
+  if (buffer.Exists()) return;
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, storage, Width(), Height());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/sprite.hpp"
+
+#include <map>
+
+#include "engine/assets/assets.hpp"
+#include "engine/assets/data.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/render/packaged_picture.hpp"
+#include "engine/render/providers.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kShapeSide = 100;  // one unit
+
+// `point` is in -1..1.
+float Coverage(Sprite::Shape shape, Vec2 point) {
+  const auto inside = [](float depth) { return Clamp01(depth * kShapeSide / 3); };
+  const float radius = Length(point);
+  switch (shape) {
+    case Sprite::Shape::Square: return 1;
+    case Sprite::Shape::Disc: return inside(0.99f - radius);
+    case Sprite::Shape::Glow: return SmoothStep(1, 0, radius);
+    case Sprite::Shape::Ring: return inside(0.09f - std::abs(radius - 0.9f));
+    case Sprite::Shape::Sparkle: {
+      const float rays = inside(1 - std::pow(std::abs(point.x), 0.55f) - std::pow(std::abs(point.y), 0.55f));
+      return std::max(rays, SmoothStep(0.45f, 0, radius * 1.4f));
+    }
+  }
+  return 0;
+}
+
+Providers<Sprite>& SpriteProviders() {
+  static Providers<Sprite> providers;
+  return providers;
+}
+
+SpritePtr FindPackaged(std::string_view path) {
+  const auto picture = PackagedPicture::Find(path);
+  if (!picture) return nullptr;
+  SpritePtr sprite = Sprite::Lazy(picture->size, *picture);
+  if (Assets::Find(path, {".meta"})) {
+    const Data meta = Data::Parse(Assets::Read(path, ".meta").value_or(""), std::string(path) + ".meta");
+    sprite->size /= meta["scale"].FloatIn(0.01f, 100);
+    const Data border = meta["border"];
+    if (border.IsPresent()) sprite->border = {border[0].Float(), border[1].Float(), border[2].Float(), border[3].Float()};
+  }
+  return sprite;
+}
+
+}  // namespace
+
+SpritePtr Sprite::From(TexturePtr texture) {
+  return texture ? From(texture, Rect::FromCorners({0, 0}, texture->Size())) : nullptr;
+}
+
+SpritePtr Sprite::From(TexturePtr texture, Rect texels) {
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = texture->name;
+  sprite->size = texels.Size();
+  sprite->region = {texture, texels.Min() / texture->Size(), texels.Max() / texture->Size()};
+  return sprite;
+}
+
+SpritePtr Sprite::Lazy(Vec2 screenSize, std::function<Image()> maker) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->size = screenSize;
+  sprite->make = std::move(maker);
+  return sprite;
+}
+
+const SpritePtr& Sprite::Builtin(Shape shape) {
+  static std::map<Shape, SpritePtr> shapes;
+  SpritePtr& sprite = shapes[shape];
+  if (!sprite) {
+    sprite = Lazy(Vec2(kShapeSide), [shape] {
+      return Image::Painted(kShapeSide, kShapeSide,
+                            [&](Vec2 uv) { return kWhite.WithAlpha(Coverage(shape, uv * 2.f - 1.f)); });
+    });
+  }
+  return sprite;
+}
+
+const Sprite::Region& Sprite::GetRegion() {
+  if (!region.texture) region = PackIntoAtlas(ReadPixels());
+  return region;
+}
+
+Image Sprite::ReadPixels() const {
+  if (make) return make();
+  if (!region.texture) return {};
+  const Image& whole = region.texture->Pixels();
+  const Vec2i min = glm::round(region.uvMin * region.texture->Size());
+  const Vec2i max = glm::round(region.uvMax * region.texture->Size());
+  return whole.Cropped(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+SpritePtr FindSprite(std::string_view path) {
+  static std::map<std::string, SpritePtr, std::less<>> loaded;
+  if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+
+  SpritePtr sprite = SpriteProviders().Provide(path);
+  if (!sprite) sprite = FindPackaged(path);
+  if (!sprite) return nullptr;
+  if (sprite->name.empty()) sprite->name = path;
+  return loaded[std::string(path)] = sprite;
+}
+
+SpritePtr LoadSprite(std::string_view path) {
+  SpritePtr sprite = FindSprite(path);
+  if (!sprite) Assets::ReportMissing("sprite", path);
+  return sprite;
+}
+
+void RegisterSpriteProvider(std::string prefix, SpriteProvider provider) {
+  SpriteProviders().Register(std::move(prefix), std::move(provider));
+}
+
+}  // namespace engine
