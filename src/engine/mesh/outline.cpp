@@ -43,7 +43,8 @@ std::vector<Vec2> RoundedRect(Vec2 size, float radius, int cornerSegments) {
 
 std::vector<Vec2> Star(int points, float outerRadius, float innerRadius) {
   std::vector<Vec2> outline;
-  for (int i = 0; i < 2 * points; ++i) outline.push_back(Rotated({0, i % 2 ? innerRadius : outerRadius}, 180.f * i / points));
+  for (int i = 0; i < 2 * points; ++i)
+    outline.push_back(Rotated({0, i % 2 ? innerRadius : outerRadius}, 180.f * i / points));
   return outline;
 }
 
@@ -76,7 +77,8 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& outline) {
     // An outline that crosses itself may have no ear: its last corner goes, so that the loop ends.
     size_t tip = 0;
     while (tip + 1 < ring.size() && !IsEar(outline, ring, tip)) ++tip;
-    triangles.insert(triangles.end(), {ring[(tip + 1) % ring.size()], ring[tip], ring[(tip + ring.size() - 1) % ring.size()]});
+    triangles.insert(triangles.end(),
+                     {ring[(tip + 1) % ring.size()], ring[tip], ring[(tip + ring.size() - 1) % ring.size()]});
     ring.erase(ring.begin() + tip);
   }
   return triangles;

@@ -14,11 +14,9 @@ std::vector<Vec2> RoundedRect(Vec2 size, float radius, int cornerSegments = 5);
 std::vector<Vec2> Star(int points, float outerRadius, float innerRadius);
 
 // Cuts every corner off with a curve that starts up to `reach` before it.
-std::vector<Vec2> Rounded(const std::vector<Vec2> &outline, float reach,
-                          int cornerSegments = 4);
-float SignedArea(
-    const std::vector<Vec2> &outline); // above 0 when anticlockwise
+std::vector<Vec2> Rounded(const std::vector<Vec2>& outline, float reach, int cornerSegments = 4);
+float SignedArea(const std::vector<Vec2>& outline);  // above 0 when anticlockwise
 // Clockwise triangles that fill a simple polygon of either direction.
-std::vector<uint32_t> Triangulate(const std::vector<Vec2> &outline);
+std::vector<uint32_t> Triangulate(const std::vector<Vec2>& outline);
 
-} // namespace engine::Outline
+}  // namespace engine::Outline

@@ -132,7 +132,7 @@ MeshPtr RoundedBox(Vec3 size, float radius, int cornerSegments) {
   const int steps = radius > 0 ? std::max((cornerSegments + 1) / 2, 1) : 0;
   const Vec3 core = size / 2.f - radius;
   const auto mesh = std::make_shared<Mesh>();
-  for (const Vec3 facing : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+  for (const Vec3& facing : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
     const Vec3 up = facing.y == 0 ? kUp : kForward;
     const Vec3 right = glm::cross(facing, up);
     const auto sideOf = [&](int line) { return line <= steps ? -1.f : 1.f; };
@@ -193,12 +193,14 @@ MeshPtr Torus(float radius, float tubeRadius, int segments, int tubeSegments) {
   return Lathe(Closed(Outline::Circle(tubeRadius, tubeSegments), {radius, 0}), segments);
 }
 
-MeshPtr RingSector(float innerRadius, float outerRadius, float height, float fromDegrees, float toDegrees, float bevel) {
+MeshPtr RingSector(float innerRadius, float outerRadius, float height, float fromDegrees, float toDegrees,
+                   float bevel) {
   constexpr float kDegreesPerSegment = 7.5f;
   if (fromDegrees > toDegrees) std::swap(fromDegrees, toDegrees);
   std::vector<Vec2> section = Closed(Outline::RoundedRect({outerRadius - innerRadius, height}, bevel, kBevelSegments),
                                      {(innerRadius + outerRadius) / 2, 0});
-  const MeshPtr mesh = Lathe(section, CeilToInt((toDegrees - fromDegrees) / kDegreesPerSegment), fromDegrees, toDegrees);
+  const MeshPtr mesh =
+      Lathe(section, CeilToInt((toDegrees - fromDegrees) / kDegreesPerSegment), fromDegrees, toDegrees);
   if (toDegrees - fromDegrees >= 360) return mesh;
 
   section.pop_back();
@@ -215,7 +217,8 @@ MeshPtr Blob(float radius, float lumpiness, uint32_t seed, int segments) {
   const MeshPtr mesh = Sphere(1, segments);
   const float phase = seed % 1009 * 2.399f;
   for (Vec3& position : mesh->EditPositions()) {
-    const Vec3 waves = glm::sin(position * 2.6f + Vec3(position.y, position.z, position.x) * 1.9f + Vec3(1, 2, 3) * phase);
+    const Vec3 waves =
+        glm::sin(position * 2.6f + Vec3(position.y, position.z, position.x) * 1.9f + Vec3(1, 2, 3) * phase);
     position *= 1 + lumpiness * (waves.x + waves.y + waves.z) / 3;
   }
   mesh->RecalculateNormals(true);
@@ -254,7 +257,9 @@ MeshPtr Extrusion(const std::vector<Vec2>& outline, float depth, float bevel) {
   face.erase(std::unique(face.begin(), face.end()), face.end());
   face.pop_back();
   for (const float side : {-1.f, 1.f}) {
-    AddFace(*mesh, face, side > 0, [&](Vec2 corner) { return Point{{corner, side * depth / 2}, kForward * side, uvOf(corner)}; });
+    AddFace(*mesh, face, side > 0, [&](Vec2 corner) {
+      return Point{{corner, side * depth / 2}, kForward * side, uvOf(corner)};
+    });
   }
   return mesh;
 }
@@ -262,7 +267,8 @@ MeshPtr Extrusion(const std::vector<Vec2>& outline, float depth, float bevel) {
 MeshPtr Combine(const std::vector<Piece>& pieces) {
   const auto mesh = std::make_shared<Mesh>();
   for (const Piece& piece : pieces) {
-    if (piece.mesh) mesh->Append(*piece.mesh, Compose(piece.position, Euler(piece.eulerAngles), piece.scale), piece.color);
+    if (piece.mesh)
+      mesh->Append(*piece.mesh, Compose(piece.position, Euler(piece.eulerAngles), piece.scale), piece.color);
   }
   return mesh;
 }

@@ -203,17 +203,20 @@ void Batcher::Triangles(std::span<const Vertex> vertices, std::span<const uint32
 
 void Batcher::AddCut(Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c) const {
   Piece piece{{a, b, c}, 3};
-  for (int axis = 0; axis < 2; ++axis) piece = piece.Keeping(axis, 1, clip->Min()[axis]).Keeping(axis, -1, clip->Max()[axis]);
+  for (int axis = 0; axis < 2; ++axis)
+    piece = piece.Keeping(axis, 1, clip->Min()[axis]).Keeping(axis, -1, clip->Max()[axis]);
   const uint32_t first = batch.vertices.size();
   batch.vertices.insert(batch.vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
-  for (uint32_t i = 2; i < piece.count; ++i) batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+  for (uint32_t i = 2; i < piece.count; ++i)
+    batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
 }
 
 void Batcher::DrawSprite(Sprite& sprite, const Mat4& transform, Rect rect, Color32 color, float borderScale,
                          const MaterialPtr& material, Vec4 extra) {
   if (color.a == 0 || alpha <= 0) return;
   // What is out of sight must not be decoded, or made, just to be thrown away.
-  const Bounds box = Transformed({Vec3(glm::min(rect.Min(), rect.Max()), 0), Vec3(glm::max(rect.Min(), rect.Max()), 0)}, transform);
+  const Bounds box =
+      Transformed({Vec3(glm::min(rect.Min(), rect.Max()), 0), Vec3(glm::max(rect.Min(), rect.Max()), 0)}, transform);
   if (clip && !clip->Overlaps(Rect::FromCorners(box.min, box.max))) return;
   if (!Footprint(box, view.viewProjection).Overlaps(kWholeView)) return;
 
@@ -222,14 +225,17 @@ void Batcher::DrawSprite(Sprite& sprite, const Mat4& transform, Rect rect, Color
   // Corners shrink alike in both directions, so that round ones stay round.
   const Vec2 margins(border.left + border.right, border.bottom + border.top);
   const Vec2 room = glm::abs(rect.Size()) / glm::max(margins, 1e-5f);
-  const float scale = std::min({borderScale, room.x, room.y}); 
-  const Slices across = Slice(rect.x, rect.width, {border.left, border.right}, scale, sprite.size.x, region.uvMin.x, region.uvMax.x);
-  const Slices up = Slice(rect.y, rect.height, {border.bottom, border.top}, scale, sprite.size.y, region.uvMin.y, region.uvMax.y);
+  const float scale = std::min({borderScale, room.x, room.y});
+  const Slices across =
+      Slice(rect.x, rect.width, {border.left, border.right}, scale, sprite.size.x, region.uvMin.x, region.uvMax.x);
+  const Slices up =
+      Slice(rect.y, rect.height, {border.bottom, border.top}, scale, sprite.size.y, region.uvMin.y, region.uvMax.y);
 
   std::array<Vertex, 9 * 4> vertices;
   size_t count = 0;
   const auto add = [&](int x, int y) {
-    vertices[count++] = {transform * Vec4(across.places[x], up.places[y], 0, 1), {across.uvs[x], up.uvs[y]}, color, extra};
+    vertices[count++] = {
+        transform * Vec4(across.places[x], up.places[y], 0, 1), {across.uvs[x], up.uvs[y]}, color, extra};
   };
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
@@ -257,7 +263,8 @@ void Batcher::DrawMesh(const MeshPtr& mesh, int subMesh, const Mat4& transform, 
 bool Batcher::NeedsDepth() const { return std::ranges::any_of(state->batches, &Batch::NeedsDepth); }
 
 bool Batcher::HasSolidMeshes() const {
-  return std::ranges::any_of(state->batches, [](const Batch& batch) { return batch.mesh && batch.material->depthWrite; });
+  return std::ranges::any_of(state->batches,
+                             [](const Batch& batch) { return batch.mesh && batch.material->depthWrite; });
 }
 
 void Batcher::Prepare() {
@@ -272,7 +279,9 @@ void Batcher::Prepare() {
 void Batcher::Scissor(const std::optional<Rect>& area) const {
   if (!area) return glDisable(GL_SCISSOR_TEST);
   const Rect seen = Footprint({Vec3(area->Min(), 0), Vec3(area->Max(), 0)}, view.viewProjection);
-  const auto toPixels = [&](Vec2 p) { return Vec2i(glm::round((glm::clamp(p, -1.f, 1.f) + 1.f) / 2.f * Vec2(view.targetSize))); };
+  const auto toPixels = [&](Vec2 p) {
+    return Vec2i(glm::round((glm::clamp(p, -1.f, 1.f) + 1.f) / 2.f * Vec2(view.targetSize)));
+  };
   const Vec2i min = toPixels(seen.Min()), size = toPixels(seen.Max()) - min;
   glEnable(GL_SCISSOR_TEST);
   glScissor(min.x, min.y, size.x, size.y);
@@ -288,7 +297,8 @@ bool Batcher::Flush(bool keepDepth) {
       ClearDepth(!isStencilReady);
       hasDepth = isStencilReady = true;
     }
-    if (!ApplyMaterial(*batch.material, {view, batch.transform, batch.texture.get(), batch.opacity}, hasDepth)) continue;
+    if (!ApplyMaterial(*batch.material, {view, batch.transform, batch.texture.get(), batch.opacity}, hasDepth))
+      continue;
     if (!batch.mesh) {
       BindVertices(batch.vertices, batch.indices);
       DrawIndexed(0, batch.indices.size());

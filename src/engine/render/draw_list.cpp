@@ -57,14 +57,17 @@ void DrawList::DrawWorld(Batcher& batcher, uint32_t layers) const {
     if (!IsFinite(position)) continue;
     const int queue = drawable->Queue();
     const float depth = glm::dot(position - view.position, view.forward);
-    entries.push_back({{drawable->sortingLayer, drawable->sortingOrder, queue, queue < kFirstBlendedQueue ? depth : -depth}, drawable});
+    entries.push_back(
+        {{drawable->sortingLayer, drawable->sortingOrder, queue, queue < kFirstBlendedQueue ? depth : -depth},
+         drawable});
   }
   DrawInOrder(entries, batcher);
 }
 
 void DrawList::DrawOverlays(Batcher& batcher) const {
   std::vector<Entry> entries;
-  for (const auto& overlay : overlays) entries.push_back({{overlay->sortingLayer, overlay->sortingOrder, 0, 0}, overlay});
+  for (const auto& overlay : overlays)
+    entries.push_back({{overlay->sortingLayer, overlay->sortingOrder, 0, 0}, overlay});
   DrawInOrder(entries, batcher);
 }
 

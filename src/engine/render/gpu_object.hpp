@@ -2,22 +2,22 @@
 
 namespace engine {
 
-// Owns one object of the graphics driver. It is made on first use, so that a
-// game which never draws needs no context; a copy starts without one.
+// Owns one object of the graphics driver. It is made on first use, so that a game which never draws needs no context; a
+// copy starts without one.
 class GpuObject {
-public:
+ public:
   enum class Kind {
     Buffer,
     Texture,
     Framebuffer,
     Renderbuffer,
-   
+
     Program
   };
 
   explicit GpuObject(Kind kind) : kind(kind) {}
-  GpuObject(const GpuObject &other) : kind(other.kind) {}
-  GpuObject &operator=(const GpuObject &) {
+  GpuObject(const GpuObject& other) : kind(other.kind) {}
+  GpuObject& operator=(const GpuObject&) {
     Release();
     return *this;
   }
@@ -29,9 +29,9 @@ public:
   void Release();
   static void DeleteReleased();
 
-private:
+ private:
   Kind kind;
   unsigned id = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,7 +13,7 @@ struct Gradient {
     float time;
     Color color;
   };
-  std::vector<Key> keys; // in rising time
+  std::vector<Key> keys;  // in rising time
 
   static Gradient Even(std::initializer_list<Color> colors);
   // White that stays until `from`, then fades to nothing.
@@ -22,4 +22,4 @@ struct Gradient {
   Color Evaluate(float time) const;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -42,8 +42,8 @@ View Sized(View view, const Texture& target) {
 }
 
 void Cover(RenderTexture& target, const MaterialPtr& material, const TexturePtr& source, Color32 top, Color32 bottom) {
-  const Vertex corners[] = {{{-1, -1, 0}, {0, 0}, bottom}, {{-1, 1, 0}, {0, 1}, top},
-                            {{1, 1, 0}, {1, 1}, top}, {{1, -1, 0}, {1, 0}, bottom}};
+  const Vertex corners[] = {
+      {{-1, -1, 0}, {0, 0}, bottom}, {{-1, 1, 0}, {0, 1}, top}, {{1, 1, 0}, {1, 1}, top}, {{1, -1, 0}, {1, 0}, bottom}};
   Batcher batcher(Sized({}, target));
   batcher.Quads(corners, source, material);
   batcher.Prepare();
@@ -57,7 +57,9 @@ MaterialPtr Covering(std::string_view shaderName) {
   return material;
 }
 
-bool ClearsColor(const Camera& camera) { return camera.clear == Camera::Clear::Color || camera.clear == Camera::Clear::Sky; }
+bool ClearsColor(const Camera& camera) {
+  return camera.clear == Camera::Clear::Color || camera.clear == Camera::Clear::Sky;
+}
 
 // What one camera shows, gathered before any target is bound: gathering may draw thumbnails.
 struct Pass {

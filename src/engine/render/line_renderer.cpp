@@ -14,7 +14,9 @@ struct Strip {
   std::vector<uint32_t> indices;
 
   // `across` is 0 on the centre line and 1 or -1 on an edge, which the stroke shader smooths.
-  void Add(Vec3 position, Vec2 uv, Color32 color, float across) { vertices.push_back({position, uv, color, Vec4(across)}); }
+  void Add(Vec3 position, Vec2 uv, Color32 color, float across) {
+    vertices.push_back({position, uv, color, Vec4(across)});
+  }
 
   void AddCap(Vec3 center, Vec3 side, Vec3 outwards, float u, Color32 color) {
     const uint32_t hub = vertices.size();

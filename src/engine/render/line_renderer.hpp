@@ -8,34 +8,33 @@
 
 namespace engine {
 
-// A band along points, turned to the camera. Without a material it is a plain
-// stroke with smooth edges; a material's texture runs along it in u.
+// A band along points, turned to the camera. Without a material it is a plain stroke with smooth edges; a material's
+// texture runs along it in u.
 class Ribbon : public Renderer {
-public:
+ public:
   float startWidth = 0.1f,
-        endWidth = 0.1f; // in world units, whatever the node's scale
+        endWidth = 0.1f;  // in world units, whatever the node's scale
   float widthMultiplier = 1;
   Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
-  Gradient gradient; // along the band, multiplied with the two colours
+  Gradient gradient;  // along the band, multiplied with the two colours
   bool roundCaps = true;
-  float textureLength = 0; // above 0, the texture repeats after so many units
+  float textureLength = 0;  // above 0, the texture repeats after so many units
 
   void SetWidth(float width) { startWidth = endWidth = width; }
   void SetColor(Color color) { startColor = endColor = color; }
 
-protected:
-  const MaterialPtr &DefaultMaterial() const override;
-  void DrawThrough(Batcher &batcher, std::span<const Vec3> worldPoints,
-                   bool loop) const;
+ protected:
+  const MaterialPtr& DefaultMaterial() const override;
+  void DrawThrough(Batcher& batcher, std::span<const Vec3> worldPoints, bool loop) const;
 };
 
 class LineRenderer : public Ribbon {
-public:
+ public:
   std::vector<Vec3> points;
   bool useWorldSpace = true;
   bool loop = false;
 
-  void Draw(Batcher &batcher) override;
+  void Draw(Batcher& batcher) override;
 };
 
-} // namespace engine
+}  // namespace engine

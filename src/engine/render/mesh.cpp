@@ -23,7 +23,9 @@ void ReverseWinding(std::span<uint32_t> indices) {
 }
 
 void ShareAcrossSeams(const std::vector<Vec3>& positions, std::vector<Vec3>& normals) {
-  const auto placeOf = [](Vec3 p) { return std::array{RoundToInt(p.x * 1e4), RoundToInt(p.y * 1e4), RoundToInt(p.z * 1e4)}; };
+  const auto placeOf = [](Vec3 p) {
+    return std::array{RoundToInt(p.x * 1e4), RoundToInt(p.y * 1e4), RoundToInt(p.z * 1e4)};
+  };
   std::map<std::array<int, 3>, Vec3> sums;
   for (size_t i = 0; i < positions.size(); ++i) sums[placeOf(positions[i])] += normals[i];
   for (size_t i = 0; i < positions.size(); ++i) normals[i] = sums[placeOf(positions[i])];
@@ -79,8 +81,8 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint, int subM
   const size_t total = first + other.positions.size();
   const glm::mat3 forNormals = NormalMatrix(transform);
   for (size_t i = 0; i < other.positions.size(); ++i) {
-    AddVertex(transform * Vec4(other.positions[i], 1), UnitNormal(forNormals * EntryOr(other.normals, i, kDefaultNormal)),
-              EntryOr(other.uvs, i, Vec2(0)));
+    AddVertex(transform * Vec4(other.positions[i], 1),
+              UnitNormal(forNormals * EntryOr(other.normals, i, kDefaultNormal)), EntryOr(other.uvs, i, Vec2(0)));
   }
   if (tint != kWhite || !other.colors.empty()) {
     EditColors().resize(total, kWhite);

@@ -14,16 +14,13 @@
 
 namespace engine {
 
-// Triangles, clockwise when seen from the front, in one or more sub-meshes over
-// shared vertices. Each list beside the positions is empty or has an entry a
-// vertex. Edit...() gives a list to change at once, and only that list is
-// uploaded again; do not keep the reference over a frame. A mesh with an index
-// out of range is logged and not drawn.
+// Triangles, clockwise when seen from the front, in one or more sub-meshes over shared vertices. Each list beside the
+// positions is empty or has an entry a vertex. Edit...() gives a list to change at once, and only that list is uploaded
+// again; do not keep the reference over a frame. A mesh with an index out of range is logged and not drawn.
 class Mesh {
-public:
+ public:
   using Indices = std::vector<uint32_t>;
-  // Offsets from the rest pose, reached at weight 100. The normals' may be left
-  // out.
+  // Offsets from the rest pose, reached at weight 100. The normals' may be left out.
   struct BlendShape {
     std::string name;
     std::vector<Vec3> positions, normals;
@@ -36,71 +33,57 @@ public:
 
   int VertexCount() const { return static_cast<int>(positions.size()); }
   int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
-  const std::vector<Vec3> &Positions() const { return positions; }
-  const std::vector<Vec3> &Normals() const { return normals; }
-  const std::vector<Vec2> &Uvs() const { return uvs; }
-  const std::vector<Color> &Colors() const { return colors; }
-  const std::vector<Vec4> &Extras() const {
-    return extras;
-  } // a shader's own: aExtra
-  const Indices &Triangles(int subMesh = 0) const {
-    return subMeshes.at(subMesh);
-  }
+  const std::vector<Vec3>& Positions() const { return positions; }
+  const std::vector<Vec3>& Normals() const { return normals; }
+  const std::vector<Vec2>& Uvs() const { return uvs; }
+  const std::vector<Color>& Colors() const { return colors; }
+  const std::vector<Vec4>& Extras() const { return extras; }  // a shader's own: aExtra
+  const Indices& Triangles(int subMesh = 0) const { return subMeshes.at(subMesh); }
   Indices AllTriangles() const;
 
-  std::vector<Vec3> &EditPositions();
-  std::vector<Vec3> &EditNormals() { return Touch(kNormals, normals); }
-  std::vector<Vec2> &EditUvs() { return Touch(kUvs, uvs); }
-  std::vector<Color> &EditColors() { return Touch(kColors, colors); }
-  std::vector<Vec4> &EditExtras() { return Touch(kExtras, extras); }
-  Indices &EditTriangles(int subMesh = 0); // adds sub-meshes up to this one
+  std::vector<Vec3>& EditPositions();
+  std::vector<Vec3>& EditNormals() { return Touch(kNormals, normals); }
+  std::vector<Vec2>& EditUvs() { return Touch(kUvs, uvs); }
+  std::vector<Color>& EditColors() { return Touch(kColors, colors); }
+  std::vector<Vec4>& EditExtras() { return Touch(kExtras, extras); }
+  Indices& EditTriangles(int subMesh = 0);  // adds sub-meshes up to this one
 
   // For building piece by piece. Corners go clockwise.
   uint32_t AddVertex(Vec3 position, Vec3 normal = {0, 0, -1}, Vec2 uv = {0, 0});
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c, int subMesh = 0);
   void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d, int subMesh = 0);
   // Adds all triangles of another mesh to one sub-mesh, moved and tinted.
-  void Append(const Mesh &other, const Mat4 &transform = Mat4(1),
-              Color tint = {1, 1, 1, 1}, int subMesh = 0);
-  void Transform(const Mat4 &transform);
+  void Append(const Mesh& other, const Mat4& transform = Mat4(1), Color tint = {1, 1, 1, 1}, int subMesh = 0);
+  void Transform(const Mat4& transform);
   void Clear();
 
-  // With `weld`, vertices in one place share a normal, which hides seams; it
-  // costs more.
+  // With `weld`, vertices in one place share a normal, which hides seams; it costs more.
   void RecalculateNormals(bool weld = false);
-  Bounds GetBounds() const; // follows the positions by itself
+  Bounds GetBounds() const;  // follows the positions by itself
   // Grows with every edit, for those who keep something derived from the mesh.
   uint64_t Version() const { return version; }
 
-  // For the renderer: uploads what changed and binds it. False if there is
-  // nothing sound to draw.
+  // For the renderer: uploads what changed and binds it. False if there is nothing sound to draw.
   bool Bind();
   // Where a sub-mesh starts in the bound index buffer.
   size_t FirstIndex(int subMesh) const;
 
-private:
+ private:
   // The first five are the attribute locations too.
-  enum Stream {
-    kPositions,
-    kNormals,
-    kUvs,
-    kColors,
-    kExtras,
-    kIndices,
-    kStreamCount
-  };
+  enum Stream { kPositions, kNormals, kUvs, kColors, kExtras, kIndices, kStreamCount };
 
   struct Buffer : GpuObject {
     Buffer() : GpuObject(Kind::Buffer) {}
   };
 
-  template <class List> List &Touch(Stream stream, List &list) {
+  template <class List>
+  List& Touch(Stream stream, List& list) {
     changed[stream] = true;
     ++version;
     return list;
   }
   template <class Entry>
-  void BindStream(Stream stream, const std::vector<Entry> &list, Vec4 fallback);
+  void BindStream(Stream stream, const std::vector<Entry>& list, Vec4 fallback);
   void BindIndices();
 
   std::vector<Vec3> positions, normals;
@@ -117,4 +100,4 @@ private:
   bool faultLogged = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -27,7 +27,9 @@ float MeshRenderer::GetBlendShapeWeight(int shape) const {
   return shape >= 0 && shape < std::ssize(weights) ? weights[shape] : 0;
 }
 
-Bounds MeshRenderer::WorldBounds() const { return Transformed(mesh ? mesh->GetBounds() : Bounds{}, node->LocalToWorld()); }
+Bounds MeshRenderer::WorldBounds() const {
+  return Transformed(mesh ? mesh->GetBounds() : Bounds{}, node->LocalToWorld());
+}
 
 const MaterialPtr& MeshRenderer::DefaultMaterial() const {
   static const MaterialPtr white = Material::Lit(kWhite);

@@ -6,27 +6,25 @@
 
 namespace engine {
 
-// Draws a mesh at its node: white and lit unless it has materials. Sub-meshes
-// beyond the last material use the last one; materials beyond the last sub-mesh
-// draw that one again.
+// Draws a mesh at its node: white and lit unless it has materials. Sub-meshes beyond the last material use the last
+// one; materials beyond the last sub-mesh draw that one again.
 class MeshRenderer : public Renderer {
-public:
+ public:
   MeshPtr mesh;
 
   // 0..100, and beyond to exaggerate. The shared mesh stays as it is.
   void SetBlendShapeWeight(int shape, float weight);
   float GetBlendShapeWeight(int shape) const;
-  Bounds WorldBounds() const; // of the rest pose
+  Bounds WorldBounds() const;  // of the rest pose
 
-  void Draw(Batcher &batcher) override;
+  void Draw(Batcher& batcher) override;
 
-protected:
-  const MaterialPtr &DefaultMaterial() const override;
-  // The mesh as it is to be drawn now. A renderer that deforms it in another
-  // way overrides this.
+ protected:
+  const MaterialPtr& DefaultMaterial() const override;
+  // The mesh as it is to be drawn now. A renderer that deforms it in another way overrides this.
   virtual MeshPtr PosedMesh();
 
-private:
+ private:
   struct Pose {
     MeshPtr mesh, source;
     uint64_t sourceVersion = 0;
@@ -38,8 +36,7 @@ private:
 };
 
 // A new child of `parent` that shows a mesh.
-Handle<MeshRenderer> AddMesh(Handle<Node> parent, std::string name,
-                             MeshPtr mesh, MaterialPtr material = {},
+Handle<MeshRenderer> AddMesh(Handle<Node> parent, std::string name, MeshPtr mesh, MaterialPtr material = {},
                              Vec3 localPosition = {});
 
-} // namespace engine
+}  // namespace engine

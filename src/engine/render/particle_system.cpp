@@ -71,7 +71,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 bool ParticleSystem::IsAlive() const {
-  return std::ranges::any_of(Family(*this), [](const auto& system) { return system->playing || !system->particles.empty(); });
+  return std::ranges::any_of(Family(*this),
+                             [](const auto& system) { return system->playing || !system->particles.empty(); });
 }
 
 void ParticleSystem::OnEnable() {
@@ -120,7 +121,9 @@ void ParticleSystem::RunEmitter(float seconds) {
   clock = Repeat(clock, std::max(duration, kShortestRound));
 }
 
-float ParticleSystem::Roll(Range range) { return LerpUnclamped(range.min, range.max, NextRandom(random) / float(1 << 24)); }
+float ParticleSystem::Roll(Range range) {
+  return LerpUnclamped(range.min, range.max, NextRandom(random) / float(1 << 24));
+}
 
 Vec3 ParticleSystem::RollDirection() {
   const Vec2 round = Rotated({1, 0}, Roll({0, 360}));
@@ -147,8 +150,15 @@ void ParticleSystem::Spawn(int count, Vec3 trailBack) {
     const Vec3 heading = RollDirection();
     const Vec3 offset = shape == Shape::Box ? Vec3{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})}
                                             : heading * radius * (shape == Shape::Ring ? 1 : std::sqrt(Roll({0, 1})));
-    Particle particle{offset * shapeScale, heading * Roll(startSpeed), startColor, Roll(startSize) * scale,
-                      Roll(startRotation), Roll(spin), 0, Roll(startLifetime), NextRandom(random) >> 8};
+    Particle particle{offset * shapeScale,
+                      heading * Roll(startSpeed),
+                      startColor,
+                      Roll(startSize) * scale,
+                      Roll(startRotation),
+                      Roll(spin),
+                      0,
+                      Roll(startLifetime),
+                      NextRandom(random) >> 8};
     if (!palette.empty()) particle.color = startColor * palette[(NextRandom(random) >> 8) % palette.size()];
     if (worldSpace) {
       particle.position = node->TransformPoint(particle.position) + trailBack * (float(i) / count);
@@ -188,7 +198,8 @@ void ParticleSystem::DrawSprites(Batcher& batcher, const Mat4& toWorld, float sc
   std::vector<Vertex> vertices;
   TexturePtr texture;
   for (const Particle& particle : particles) {
-    const SpritePtr& sprite = sprites.empty() ? Sprite::Builtin(Sprite::Shape::Disc) : sprites[particle.variety % sprites.size()];
+    const SpritePtr& sprite =
+        sprites.empty() ? Sprite::Builtin(Sprite::Shape::Disc) : sprites[particle.variety % sprites.size()];
     if (!sprite) continue;
     const Sprite::Region& region = sprite->GetRegion();
     if (region.texture != texture) {
@@ -224,7 +235,8 @@ void ParticleSystem::DrawMeshes(Batcher& batcher, const Mat4& toWorld, float sca
     const Color color = ColorOf(particle);
     const Vec3 axis(std::sin(particle.variety * 1.f), std::cos(particle.variety * 2.f), 0.5f);
     const float size = SizeOf(particle) * scale * (isSolid ? color.a : 1);  // what cannot fade shrinks
-    swarm->Append(*mesh, Compose(toWorld * Vec4(particle.position, 1), AngleAxis(particle.rotation, axis), Vec3(size)), color);
+    swarm->Append(*mesh, Compose(toWorld * Vec4(particle.position, 1), AngleAxis(particle.rotation, axis), Vec3(size)),
+                  color);
   }
   batcher.DrawMesh(swarm, 0, Mat4(1), MaterialToDraw());
 }

@@ -6,26 +6,22 @@ namespace engine {
 
 // A texture that a camera or Graphics draws into. It is clear until then.
 class RenderTexture : public Texture {
-public:
-  // With `samples` above 1 its edges are smoothed, but it can only be resolved,
-  // not sampled.
-  RenderTexture(int width, int height,
-                TextureFormat format = TextureFormat::Rgba8, int samples = 1);
-  static RenderTexturePtr Create(int width, int height,
-                                 TextureFormat format = TextureFormat::Rgba8);
+ public:
+  // With `samples` above 1 its edges are smoothed, but it can only be resolved, not sampled.
+  RenderTexture(int width, int height, TextureFormat format = TextureFormat::Rgba8, int samples = 1);
+  static RenderTexturePtr Create(int width, int height, TextureFormat format = TextureFormat::Rgba8);
 
   // What has been drawn so far. Waits for the driver; Rgba8 only.
   Image Read();
 
-  // For the renderer: makes this the target. Depth and stencil are added once
-  // they are asked for.
+  // For the renderer: makes this the target. Depth and stencil are added once they are asked for.
   void Bind(bool withDepth);
   // Replaces the picture of an equally large target, and leaves that one bound.
-  void ResolveTo(RenderTexture &target);
+  void ResolveTo(RenderTexture& target);
   unsigned Framebuffer() { return framebuffer.Id(); }
 
-private:
-  void AttachBuffer(GpuObject &buffer, unsigned storage, unsigned attachment);
+ private:
+  void AttachBuffer(GpuObject& buffer, unsigned storage, unsigned attachment);
 
   int samples;
   GpuObject framebuffer{GpuObject::Kind::Framebuffer};
@@ -33,4 +29,4 @@ private:
   GpuObject depthBuffer{GpuObject::Kind::Renderbuffer};
 };
 
-} // namespace engine
+}  // namespace engine

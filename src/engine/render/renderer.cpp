@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Renderer::Slot::Slot(const Slot& other) : material(other.own ? other.material->Clone() : other.material), own(other.own) {}
+Renderer::Slot::Slot(const Slot& other)
+    : material(other.own ? other.material->Clone() : other.material), own(other.own) {}
 
 void Renderer::SetMaterial(MaterialPtr material, int index) {
   if (index >= MaterialCount()) slots.resize(index + 1);

@@ -6,39 +6,36 @@
 
 namespace engine {
 
-// A drawable with materials, one a sub-mesh. Assigning a material shares it;
-// changing it through the renderer changes a private copy.
+// A drawable with materials, one a sub-mesh. Assigning a material shares it; changing it through the renderer changes a
+// private copy.
 class Renderer : public Drawable {
-public:
+ public:
   void SetMaterial(MaterialPtr material, int index = 0);
-  void SetMaterials(const std::vector<MaterialPtr> &materials);
+  void SetMaterials(const std::vector<MaterialPtr>& materials);
   int MaterialCount() const { return static_cast<int>(slots.size()); }
-  // What it draws with, null for the default. A change shows on all that share
-  // it.
+  // What it draws with, null for the default. A change shows on all that share it.
   MaterialPtr SharedMaterial(int index = 0) const;
-  // This renderer's own copy, made on the first call:
-  // renderer->OwnMaterial()->SetColor(red).
+  // This renderer's own copy, made on the first call: renderer->OwnMaterial()->SetColor(red).
   MaterialPtr OwnMaterial(int index = 0);
 
   int Queue() const override;
 
-protected:
-  virtual const MaterialPtr &DefaultMaterial() const;
-  const MaterialPtr &MaterialToDraw(int index = 0) const;
+ protected:
+  virtual const MaterialPtr& DefaultMaterial() const;
+  const MaterialPtr& MaterialToDraw(int index = 0) const;
 
-private:
+ private:
   struct Slot {
     MaterialPtr material;
     bool own = false;
 
     Slot() = default;
-    Slot(Slot &&) = default;
-    Slot &operator=(Slot &&) = default;
-    Slot(const Slot
-             &other); // a copied renderer gets a private material of its own
+    Slot(Slot&&) = default;
+    Slot& operator=(Slot&&) = default;
+    Slot(const Slot& other);  // a copied renderer gets a private material of its own
   };
 
   std::vector<Slot> slots;
 };
 
-} // namespace engine
+}  // namespace engine

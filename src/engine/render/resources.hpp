@@ -20,4 +20,4 @@ using ShaderPtr = std::shared_ptr<Shader>;
 using SpritePtr = std::shared_ptr<Sprite>;
 using TexturePtr = std::shared_ptr<Texture>;
 
-} // namespace engine
+}  // namespace engine

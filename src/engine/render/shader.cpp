@@ -14,7 +14,9 @@ namespace {
 constexpr auto kNone = std::string::npos;
 constexpr std::string_view kFolder = "shaders/";
 
-std::string_view Unindented(std::string_view line) { return line.substr(std::min(line.find_first_not_of(" \t"), line.size())); }
+std::string_view Unindented(std::string_view line) {
+  return line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+}
 
 // "0.5", "true" or "vec3(1, 0.5, 0)". A single number fills the vector.
 Vec4 ParseLiteral(std::string_view literal) {

@@ -13,36 +13,34 @@ namespace engine {
 
 class ShaderProgram;
 
-// One GLSL file under assets/shaders, compiled for each set of keywords when
-// first drawn with. assets/shaders/common.glsl tells how such a file is
-// written.
+// One GLSL file under assets/shaders, compiled for each set of keywords when first drawn with.
+// assets/shaders/common.glsl tells how such a file is written.
 class Shader {
-public:
+ public:
   Shader(std::string name, std::string_view source);
   ~Shader();
 
-  const std::string &Name() const { return name; }
-  // The value that the source gives a property, zero if it gives none; nothing
-  // if there is no such property.
+  const std::string& Name() const { return name; }
+  // The value that the source gives a property, zero if it gives none; nothing if there is no such property.
   std::optional<Vec4> Default(std::string_view property) const;
 
-  // For the renderer. What does not compile is logged once, with file and line,
-  // and gives null.
-  ShaderProgram *Program(const std::vector<std::string> &keywords);
+  // For the renderer. What does not compile is logged once, with file and line, and gives null.
+  ShaderProgram* Program(const std::vector<std::string>& keywords);
 
-private:
-  void Append(const std::string &file, std::string_view source);
+ private:
+  void Append(const std::string& file, std::string_view source);
   std::string WithoutDefault(std::string line);
+  std::string Locate(const std::string& message) const;
 
   std::string name;
-  std::string text;               // with its includes
-  std::vector<std::string> files; // by their number in #line
+  std::string text;  // with its includes
+  std::vector<std::string> files;
+  std::vector<std::pair<int, int>> origins;  // file and line, for each line of the text
   std::map<std::string, Vec4, std::less<>> defaults;
   std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> programs;
 };
 
-// "lit" is assets/shaders/lit.glsl. A missing shader is logged and gives
-// nothing.
+// "lit" is assets/shaders/lit.glsl. A missing shader is logged and gives nothing.
 ShaderPtr LoadShader(std::string_view name);
 
-} // namespace engine
+}  // namespace engine

@@ -23,7 +23,8 @@ const std::map<std::string_view, Vec4 (*)(In)> kEngineValues = {
     {"uLightColor", [](In in) { return in.view.lighting.color.Rgba(); }},
     {"uAmbient", [](In in) { return in.view.lighting.ambient.Rgba(); }},
     {"uFogColor", [](In in) { return in.view.fog.color.Rgba(); }},
-    {"uFogRange", [](In in) { return Vec4(in.view.fog.start, std::max(in.view.fog.end, in.view.fog.start + 0.01f), 0, 0); }},
+    {"uFogRange",
+     [](In in) { return Vec4(in.view.fog.start, std::max(in.view.fog.end, in.view.fog.start + 0.01f), 0, 0); }},
     {"uTargetSize", [](In in) { return Vec4(in.view.targetSize, 0, 0); }},
     {"uOpacity", [](In in) { return Vec4(in.opacity); }},
     {"uTime", [](In) { return Vec4(Time::Now()); }},
@@ -117,9 +118,9 @@ void ShaderProgram::Use(const Material& material, const DrawInputs& inputs) {
   glUniformMatrix4fv(model, 1, false, &inputs.model[0][0]);
   glUniformMatrix4fv(viewProjection, 1, false, &inputs.view.viewProjection[0][0]);
   if (normalMatrix >= 0) {
- const glm::mat3 forNormals = NormalMatrix(inputs.model);
- glUniformMatrix3fv(normalMatrix, 1, false, &forNormals[0][0]);
-}
+    const glm::mat3 forNormals = NormalMatrix(inputs.model);
+    glUniformMatrix3fv(normalMatrix, 1, false, &forNormals[0][0]);
+  }
 
   int unit = kFirstSamplerUnit;
   for (const Uniform& uniform : uniforms) {

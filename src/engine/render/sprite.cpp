@@ -44,7 +44,8 @@ SpritePtr FindPackaged(std::string_view path) {
     const Data meta = Data::Parse(Assets::Read(path, ".meta").value_or(""), std::string(path) + ".meta");
     sprite->size /= meta["scale"].FloatIn(0.01f, 100);
     const Data border = meta["border"];
-    if (border.IsPresent()) sprite->border = {border[0].Float(), border[1].Float(), border[2].Float(), border[3].Float()};
+    if (border.IsPresent())
+      sprite->border = {border[0].Float(), border[1].Float(), border[2].Float(), border[3].Float()};
   }
   return sprite;
 }

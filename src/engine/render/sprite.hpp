@@ -9,17 +9,15 @@
 
 namespace engine {
 
-// The margins of a sliced picture, which keep their size while the middle
-// stretches.
+// The margins of a sliced picture, which keep their size while the middle stretches.
 struct Border {
   float left = 0, bottom = 0, right = 0, top = 0;
 };
 
-// A picture for widgets, sprite renderers and particles. Its measures are in
-// screen pixels, however finely it was baked. Small pictures share atlas pages,
-// so that they draw together.
+// A picture for widgets, sprite renderers and particles. Its measures are in screen pixels, however finely it was
+// baked. Small pictures share atlas pages, so that they draw together.
 class Sprite {
-public:
+ public:
   // Where the picture is to be sampled.
   struct Region {
     TexturePtr texture;
@@ -28,35 +26,39 @@ public:
   // White shapes that need no asset.
   enum class Shape { Square, Disc, Glow, Ring, Sparkle };
 
-  // All of a texture, or a rectangle of it in texels. Later changes of the
-  // texture show.
+  // All of a texture, or a rectangle of it in texels. Later changes of the texture show.
   static SpritePtr From(TexturePtr texture);
   static SpritePtr From(TexturePtr texture, Rect texels);
-  // `make` runs when the sprite is first drawn, and may itself draw. Its
-  // picture may have any resolution. Atlas room is never given back: keep lazy
-  // sprites, do not make them over and over.
+  // `make` runs when the sprite is first drawn, and may itself draw. Its picture may have any resolution. Atlas room is
+  // never given back: keep lazy sprites, do not make them over and over.
   static SpritePtr Lazy(Vec2 size, std::function<Image()> make);
-  static const SpritePtr &Builtin(Shape shape);
-  static const SpritePtr &White() { return Builtin(Shape::Square); }
+  static const SpritePtr& Builtin(Shape shape);
+  static const SpritePtr& White() { return Builtin(Shape::Square); }
 
   std::string name;
   Vec2 size{0};
   Border border;
-  Vec2 pivot{0.5f};          // for sprite renderers
-  float pixelsPerUnit = 100; // likewise
+  Vec2 pivot{0.5f};           // for sprite renderers
+  float pixelsPerUnit = 100;  // likewise
 
   // For drawing: the first call decodes and packs the picture.
-  const Region &GetRegion();
+  const Region& GetRegion();
   // A copy of the picture, made anew on each call.
   Image ReadPixels() const;
 
-private:
+ private:
   Region region;
   std::function<Image()> make;
 };
 
-// The packaged picture at `path` (no extension), shared. A missing or bad one
-// is logged and gives nothing.
+// The packaged picture at `path` (no extension), shared. A missing or bad one is logged and gives nothing.
 SpritePtr LoadSprite(std::string_view path);
+// The same for a path that may well name nothing: no log.
+SpritePtr FindSprite(std::string_view path);
 
-} // namespace engine
+// Serves the paths that begin with `prefix`, before the packaged pictures. It gets the whole path, and gives null for
+// one that it does not know. What it gives is kept.
+using SpriteProvider = std::function<SpritePtr(std::string_view path)>;
+void RegisterSpriteProvider(std::string prefix, SpriteProvider provider);
+
+}  // namespace engine

@@ -9,38 +9,33 @@
 
 namespace engine {
 
-// The float formats are for render textures. RFloat and RgbaFloat suit compute
-// kernels.
+// The float formats are for render textures. RFloat and RgbaFloat suit compute kernels.
 enum class TextureFormat { Rgba8, R8, RgbaHalf, RFloat, RgbaFloat };
 enum class TextureFilter { Point, Bilinear };
 enum class TextureWrap { Clamp, Repeat, Mirror };
 
-// A picture that shaders sample. Changes show at the next draw, which uploads
-// only what changed.
+// A picture that shaders sample. Changes show at the next draw, which uploads only what changed.
 class Texture {
-public:
+ public:
   static constexpr int kAllMipLevels = 16;
 
   // Readable and writable.
   explicit Texture(Image image);
-  // Write-only: clear at first, filled through Write, with no copy kept in main
-  // memory.
+  // Write-only: clear at first, filled through Write, with no copy kept in main memory.
   Texture(int width, int height, TextureFormat format);
-  Texture(const Texture &) = delete;
-  Texture &operator=(const Texture &) = delete;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   virtual ~Texture() = default;
 
   static TexturePtr From(Image image);
-  // Readable; `make` runs when the pixels are first needed, and may itself
-  // draw.
+  // Readable; `make` runs when the pixels are first needed, and may itself draw.
   static TexturePtr Lazy(int width, int height, std::function<Image()> make);
-  static const TexturePtr &White();
+  static const TexturePtr& White();
 
   std::string name;
   TextureFilter filter = TextureFilter::Bilinear;
   TextureWrap wrap = TextureWrap::Clamp;
-  int mipLevels =
-      1; // more, for a texture that is drawn much smaller than it is
+  int mipLevels = 1;  // more, for a texture that is drawn much smaller than it is
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -48,29 +43,24 @@ public:
   TextureFormat Format() const { return format; }
 
   // Empty for a write-only texture.
-  const Image &Pixels();
+  const Image& Pixels();
   Color GetPixel(int x, int y) { return Pixels().Get(x, y).ToColor(); }
-  void SetPixel(int x, int y, Color32 color) {
-    Edit(x, y, 1, 1).Set(x, y, color);
-  }
+  void SetPixel(int x, int y, Color32 color) { Edit(x, y, 1, 1).Set(x, y, color); }
   // The whole picture, to be changed within the given rectangle, or anywhere.
-  Image &Edit(int x, int y, int editWidth, int editHeight);
-  Image &Edit() { return Edit(0, 0, width, height); }
+  Image& Edit(int x, int y, int editWidth, int editHeight);
+  Image& Edit() { return Edit(0, 0, width, height); }
   // Replaces the picture, and with it the size.
   void SetPixels(Image image);
-  void Resize(int newWidth, int newHeight) {
-    SetPixels(Pixels().Resized(newWidth, newHeight));
-  }
+  void Resize(int newWidth, int newHeight) { SetPixels(Pixels().Resized(newWidth, newHeight)); }
 
-  // Fills a rectangle of a write-only texture from tightly packed rows, the
-  // bottom one first. A patch that reaches outside throws.
-  void Write(int x, int y, int patchWidth, int patchHeight,
-             std::span<const uint8_t> bytes, int mipLevel = 0);
+  // Fills a rectangle of a write-only texture from tightly packed rows, the bottom one first. A patch that reaches
+  // outside throws.
+  void Write(int x, int y, int patchWidth, int patchHeight, std::span<const uint8_t> bytes, int mipLevel = 0);
 
   // For the renderer: brings the driver's copy up to date and gives its name.
   unsigned Upload();
 
-private:
+ private:
   struct Patch {
     int x, y, width, height, mipLevel;
     std::vector<uint8_t> bytes;
@@ -78,7 +68,7 @@ private:
   struct Sampling {
     TextureFilter filter;
     TextureWrap wrap;
-    bool operator==(const Sampling &) const = default;
+    bool operator==(const Sampling&) const = default;
   };
 
   int LevelCount() const;
@@ -98,9 +88,8 @@ private:
   std::optional<Sampling> applied;
 };
 
-// The packaged picture at `path` (no extension): shared, readable, repeating,
-// with mipmaps, and decoded when first needed. A missing or bad one is logged
-// and gives nothing.
+// The packaged picture at `path` (no extension): shared, readable, repeating, with mipmaps, and decoded when first
+// needed. A missing or bad one is logged and gives nothing.
 TexturePtr LoadTexture(std::string_view path);
 
-} // namespace engine
+}  // namespace engine

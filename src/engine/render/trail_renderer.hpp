@@ -6,8 +6,8 @@ namespace engine {
 
 // A ribbon over where its node has lately been. It starts at the node.
 class TrailRenderer : public Ribbon {
-public:
-  float time = 0.4f; // seconds that a point lasts
+ public:
+  float time = 0.4f;  // seconds that a point lasts
   float minVertexDistance = 0.1f;
   bool emitting = true;
 
@@ -16,15 +16,15 @@ public:
 
   void LateUpdate() override;
   void OnDisable() override { Clear(); }
-  void Draw(Batcher &batcher) override;
+  void Draw(Batcher& batcher) override;
 
-private:
+ private:
   struct Mark {
     Vec3 position;
     float age;
   };
 
-  std::vector<Mark> marks; // the oldest first
+  std::vector<Mark> marks;  // the oldest first
 };
 
-} // namespace engine
+}  // namespace engine

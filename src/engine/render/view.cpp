@@ -22,7 +22,8 @@ View View::Perspective(Vec3 eye, Vec3 target, float fieldOfView, float aspect) {
 
 View View::Flat(Vec2 halfSize) {
   const float reach = 4 * std::max(halfSize.x, halfSize.y);
-  return From({0, 0, -reach}, Quat(), glm::orthoLH_NO(-halfSize.x, halfSize.x, -halfSize.y, halfSize.y, 0.f, 2 * reach));
+  return From({0, 0, -reach}, Quat(),
+              glm::orthoLH_NO(-halfSize.x, halfSize.x, -halfSize.y, halfSize.y, 0.f, 2 * reach));
 }
 
 }  // namespace engine
