@@ -5,6 +5,10 @@
 
 namespace look {
 
+// The glossy pill that fills bars, sliders and switches.
+PictureView BarFill(Handle<Node> parent, Hue hue, Vec2 size);
+void FitBarFill(UISprite& fill, Vec2 size);
+
 struct BarView : Element<BarView> {
   Handle<UISprite> fill;        // its `fillAmount` is the progress
   Handle<engine::Label> label;  // over the middle; empty at first

@@ -3,6 +3,10 @@
 #include "engine/render/resources.hpp"
 #include "look/element.hpp"
 
+namespace engine {
+class Button;
+}
+
 namespace look {
 
 // The glossy art of a button. Give it to a button's sprite, and the text and the glyph follow.
@@ -13,9 +17,10 @@ SpritePtr RoundSprite(Hue hue);
 // or the sprite change. A button that is not interactable turns grey.
 class Face : public Component {
  public:
-  Handle<UISprite> plate;  // each of the three is optional
+  Handle<UISprite> plate;  // each of the four is optional
   Handle<UISprite> icon;
   Handle<engine::Label> label;
+  Handle<engine::Button> button;
   bool isGlyph = false;
   bool isStacked = false;  // the icon above the text
 
@@ -30,6 +35,8 @@ class Face : public Component {
   void GreyOutIfDisabled();
   void MatchPlate();
   void CenterRow();
+  void FitRow(Vec2 size);
+  void FitStack(Vec2 size);
 
   SpritePtr matched_;      // the sprite that the colours were chosen for
   SpritePtr whenEnabled_;  // set while it is greyed out

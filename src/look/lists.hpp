@@ -25,7 +25,8 @@ ListView List(Handle<Node> parent, std::string name, Vec2 size, int columns = 3,
 ListView Strip(Handle<Node> parent, std::string name, Vec2 size, Vec2 pitch = kCellPitch, int rows = 1);
 // A strip across the screen for tabs with a text.
 ListView TabRow(Handle<Node> parent, std::string name);
-// A white bar along the bottom of the screen for tabs with icons. It hides what lies below y = kTabBarTop.
+// A strip for tabs with icons, on a white bar that hides the parent's lower end up to y = kTabBarTop. The bar is its
+// sibling: to move or hide both, build them in a group.
 ListView TabBar(Handle<Node> parent, std::string name);
 inline constexpr float kTabBarTop = -484;
 

@@ -1,0 +1,73 @@
+#include "look/pictures.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/assets.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/ui_sprite.hpp"
+
+namespace look {
+namespace {
+
+constexpr float kDrawnRadius = 32;  // of the corners in shapes.svg
+
+bool IsGlyph(std::string_view name) {
+  static const std::vector<std::string> glyphs = Assets::List("icons/glyphs", ".png");
+  return std::ranges::find(glyphs, name) != glyphs.end();
+}
+
+PictureView NewPicture(Handle<Node> parent, std::string name, SpritePtr sprite, Vec2 size) {
+  const Handle<Node> node = NewPart(parent, std::move(name));
+  const PictureView picture{{node}, node->Add<UISprite>()};
+  picture.sprite->sprite = std::move(sprite);
+  picture.sprite->size = size;
+  return picture;
+}
+
+}  // namespace
+
+Icon::Icon(std::string_view name) : isGlyph(IsGlyph(name)) {
+  const bool isPath = name.find('/') != name.npos;
+  sprite = LoadSprite(fmt::format("{}{}", isPath ? "" : isGlyph ? "icons/glyphs/" : "icons/", name));
+}
+
+PictureView PictureView::Tint(Color color) const {
+  sprite->color = color;
+  return *this;
+}
+
+PictureView PictureView::Corners(float radius) const {
+  sprite->borderScale = radius / kDrawnRadius;
+  return *this;
+}
+
+PictureView Picture(Handle<Node> parent, const Icon& icon, float size) {
+  const PictureView picture = NewPicture(parent, "picture", icon.sprite, Vec2(size));
+  picture.sprite->keepAspect = true;
+  return picture.Tint(icon.isGlyph ? kViolet : kWhite);
+}
+
+PictureView Shape(Handle<Node> parent, std::string_view shape, Vec2 size, Color color) {
+  return NewPicture(parent, std::string(shape), LoadSprite(fmt::format("look/{}", shape)), size).Tint(color);
+}
+
+PictureView Plate(Handle<Node> parent, Vec2 size, Color color) {
+  return Shape(parent, "panel", size, color).Corners(std::min({kDrawnRadius, size.x / 2, size.y / 2}));
+}
+
+PictureView Card(Handle<Node> parent, Vec2 size) {
+  const PictureView card = Shape(parent, "card", size);
+  card.sprite->takesPointer = true;
+  return card;
+}
+
+PictureView Sunburst(Handle<Node> parent, float size, Color color) {
+  const PictureView rays = Shape(parent, "rays", Vec2(size), color.WithAlpha(color.a * 0.75f));
+  AddEndlessTween<TweenRotation>(rays, {}, {0, 0, -360}, 22, Tween::Style::Loop);
+  return rays;
+}
+
+PictureView AlertMark(Handle<Node> parent) { return Picture(parent, Icon("alert"), 44).Named("alert").Pulse(); }
+
+}  // namespace look
