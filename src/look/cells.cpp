@@ -14,7 +14,8 @@ struct LockLook {
 };
 
 // By kind of lock.
-constexpr LockLook kLockLooks[] = {{Blue, "video"}, {Amber, "coin"}, {Violet, "crystal"}, {Pink, "vip"}, {Grey, "lock"}};
+constexpr LockLook kLockLooks[] = {
+    {Blue, "video"}, {Amber, "coin"}, {Violet, "crystal"}, {Pink, "vip"}, {Grey, "lock"}};
 
 constexpr Vec2 kCellSize{220, 224};
 // From the widget's edges to the middle of the frame's line, where a picture's square corners are hidden.
@@ -106,7 +107,8 @@ CellView Cell(Handle<Node> parent, std::string name) {
   const GroupView lock = Group(card, "lock").Hidden();
   const auto sign = LockPlate(lock, Lock::Coins)->Get<LockSign>();
   const BadgeView newBadge = NewBadge(card).Hidden();
-  const CellView cell{{{card}, MakePressable(card)}, card.sprite, picture.sprite, frame.sprite, selected, newBadge, lock, sign};
+  const CellView cell{
+      {{card}, MakePressable(card)}, card.sprite, picture.sprite, frame.sprite, selected, newBadge, lock, sign};
   return cell.Size(kCellSize.x, kCellSize.y);
 }
 

@@ -30,7 +30,8 @@ constexpr const char* kNo = "dialog/no";
 // Not deeper, where a dialog inside this one has controls of the same names.
 Handle<Node> ChildNamed(Handle<Node> parent, std::string_view name) {
   const auto children = parent->Children();
-  const auto found = std::ranges::find(children, name, [](const Handle<Node>& child) -> std::string_view { return child->name; });
+  const auto found =
+      std::ranges::find(children, name, [](const Handle<Node>& child) -> std::string_view { return child->name; });
   return found == children.end() ? Handle<Node>() : *found;
 }
 

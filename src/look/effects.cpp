@@ -85,18 +85,20 @@ EffectView Twinkles(Handle<Node> parent, float radius) {
 }
 
 EffectView Splash(Handle<Node> parent) {
-  return NewEffect(parent, "splash", "look/circle", [](ParticleSystem& particles) {
-           particles.unscaledTime = false;
-           particles.shape = ParticleSystem::Shape::Cone;
-           particles.spread = 75;
-           particles.burst = 18;
-           particles.duration = 0.1f;
-           particles.startLifetime = {0.35f, 0.7f};
-           particles.startSpeed = {250, 650};
-           particles.startSize = {12, 30};
-           particles.gravity = {0, -1500, 0};
-           particles.sizeOverLifetime = {1, 0.9f, 0.2f};
-         }).Tint(kPink);
+  return NewEffect(parent, "splash", "look/circle",
+                   [](ParticleSystem& particles) {
+                     particles.unscaledTime = false;
+                     particles.shape = ParticleSystem::Shape::Cone;
+                     particles.spread = 75;
+                     particles.burst = 18;
+                     particles.duration = 0.1f;
+                     particles.startLifetime = {0.35f, 0.7f};
+                     particles.startSpeed = {250, 650};
+                     particles.startSize = {12, 30};
+                     particles.gravity = {0, -1500, 0};
+                     particles.sizeOverLifetime = {1, 0.9f, 0.2f};
+                   })
+      .Tint(kPink);
 }
 
 }  // namespace look

@@ -28,7 +28,8 @@ class HandMime : public Component {
     const bool drags = stroke != Vec2(0);
     age_ += Time::UnscaledDelta() / (drags ? 1.7f : 1.f);
     const float t = Repeat(age_, 1);
-    const float pressed = InverseLerp(0.05f, 0.25f, t) - (drags ? InverseLerp(0.8f, 0.95f, t) : InverseLerp(0.4f, 0.7f, t));
+    const float pressed =
+        InverseLerp(0.05f, 0.25f, t) - (drags ? InverseLerp(0.8f, 0.95f, t) : InverseLerp(0.4f, 0.7f, t));
     const float spread = Eased(Ease::OutQuad, InverseLerp(0.25f, 0.75f, t));
     wrist->SetLocalPosition({stroke * SmoothStep(0, 1, InverseLerp(0.28f, 0.78f, t)), 0});
     wrist->SetLocalScale(SmoothStep(1.12f, 0.92f, pressed));

@@ -38,7 +38,8 @@ ResultView WinWindow(Handle<Node> parent) {
   const Handle<Node> hero = dialog.Hero(Icon("trophy"))->Parent();
   for (const float side : {-1.f, 1.f}) Picture(hero, Icon("star"), 96).At(side * 175, -30).Turn(side * -18).Sway();
   Twinkles(hero, 170);
-  const ResultView win = Result(dialog, "win/label", {}, Button(dialog, "win/next", Green, Icon("play"), Phrase("common/next")));
+  const ResultView win =
+      Result(dialog, "win/label", {}, Button(dialog, "win/next", Green, Icon("play"), Phrase("common/next")));
   Confetti(dialog).At(0, 120).Automatic();
   return win;
 }

@@ -48,7 +48,10 @@ void Fly(const Icon& icon, const char* labelName, float walletX, Vec2 screenPoin
         .Call({target, [](Node& self) { Bump(&self); }})
         .Call({piece, &Node::DestroyImmediate});
   }
-  Sequence(flight.node).RealTime().Wait(kSpring + kFlight + count * kStagger).Call({flight.node, &Node::DestroyImmediate});
+  Sequence(flight.node)
+      .RealTime()
+      .Wait(kSpring + kFlight + count * kStagger)
+      .Call({flight.node, &Node::DestroyImmediate});
 }
 
 }  // namespace
