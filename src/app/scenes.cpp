@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "engine/scene/scenes.hpp"
+#include "look/gallery_scene.hpp"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void RegisterScenes() {
   // The player's scenes.
 
   // Developer scenes: `--scene NAME` opens them.
+  Scenes::Register("Gallery", look::BuildGalleryScene);
 }
 
 }  // namespace app

@@ -35,6 +35,14 @@ Handle<Node> ChildNamed(Handle<Node> parent, std::string_view name) {
   return found == children.end() ? Handle<Node>() : *found;
 }
 
+int LiftAbove(Handle<Node> node) {
+  int lift = 0;
+  while ((node = node->Parent())) {
+    if (const auto panel = node->Get<Panel>()) lift += panel->lift;
+  }
+  return lift;
+}
+
 ButtonView ViewOfButton(Handle<Node> node) {
   const Handle<Face> face = node->Get<Face>();
   return {{{node}, face->button}, face->plate, face->icon, face->label};
@@ -64,7 +72,7 @@ void PlaceHeader(const DialogView& dialog) {
 
 void PopIn::OnEnable() {
   static int opened = 0;
-  if (comesToFront) node->GetOrAdd<Panel>()->lift = kDialogLift + ++opened;
+  if (comesToFront) node->GetOrAdd<Panel>()->lift = kDialogLift + ++opened - LiftAbove(node);
   age_ = 0;
   Show();
   PlaySound(sound);
