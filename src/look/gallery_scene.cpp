@@ -97,8 +97,10 @@ GroupView ListPage(Handle<Node> pages) {
   const ListView row = TabRow(page, "gallery/shelves").At(0, 474);
   const auto shelves = row->Add<TabGroup>();
   constexpr int kShelfCount = 8;
-  for (int i = 0; i < kShelfCount; ++i) shelves->Add(Tab(row, fmt::format("inner/{}", i), Phrase("gallery/shelf", i + 1)));
-  shelves->onChange.Add([list](int shelf) { list.scroll->CenterOn(list.items->Child(shelf * kCellCount / kShelfCount)); });
+  for (int i = 0; i < kShelfCount; ++i)
+    shelves->Add(Tab(row, fmt::format("inner/{}", i), Phrase("gallery/shelf", i + 1)));
+  shelves->onChange.Add(
+      [list](int shelf) { list.scroll->CenterOn(list.items->Child(shelf * kCellCount / kShelfCount)); });
   return page;
 }
 
@@ -131,7 +133,10 @@ GroupView DialogsPage(Handle<Node> pages) {
   const GroupView menu = Column(page, 14).At(0, 110);
   Button(menu, "show/offer", Amber, Phrase("gallery/offer")).Opens(offer);
   Button(menu, "show/win", Green, Phrase("common/victory")).Opens(win).OnClick(win.labelTween, &Tween::Restart);
-  Button(menu, "show/lose", Violet, Phrase("common/defeat")).Opens(lose).Opens(chance).OnClick(chance.timer, &Tween::Restart);
+  Button(menu, "show/lose", Violet, Phrase("common/defeat"))
+      .Opens(lose)
+      .Opens(chance)
+      .OnClick(chance.timer, &Tween::Restart);
   Button(menu, "show/toast", Blue, Phrase("common/hint")).OnClick([] { Toast(Phrase("gallery/long"), Icon("bulb")); });
   const ButtonView praise = Button(menu, "show/praise", Pink, Icon("star"), "+100");
   praise.OnClick(Sparkles(praise).particles, [](ParticleSystem& sparkles) {
@@ -166,12 +171,13 @@ Handle<Node> WorldPage(Handle<Node> root) {
 
   const Handle<Node> orbit = world->AddChild("orbit", {0, 4.6f, 0});
   AddEndlessTween<TweenRotation>(orbit, {}, {0, 360, 0}, 2.4f, Tween::Style::Loop);
-  AddMesh(orbit, "comet", Shapes::Sphere(0.22f), Toy(kSunlight), {2.4f, 0, 0})->node->Add<TrailRenderer>([](TrailRenderer& trail) {
-    trail.time = 1;
-    trail.startWidth = 0.36f;
-    trail.endWidth = 0;
-    trail.SetColor(kSunlight);
-  });
+  AddMesh(orbit, "comet", Shapes::Sphere(0.22f), Toy(kSunlight), {2.4f, 0, 0})
+      ->node->Add<TrailRenderer>([](TrailRenderer& trail) {
+        trail.time = 1;
+        trail.startWidth = 0.36f;
+        trail.endWidth = 0;
+        trail.SetColor(kSunlight);
+      });
 
   world->AddChild("wave")->Add<LineRenderer>([](LineRenderer& line) {
     for (float x = -2.6f; x <= 2.6f; x += 0.1f) line.points.push_back({x, -1.4f + 0.25f * std::sin(x * 3.6f), -4});
