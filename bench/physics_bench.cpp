@@ -38,7 +38,8 @@ void FillBare(b2World& world) {
 
 void FillScene() {
   const auto drops = Node::Create("level")->AddChild("drops");
-  for (const Rect& wall : kWalls) drops->AddChild("wall", Vec3(wall.Center(), 0))->Add<BoxCollider2D>()->size = wall.Size();
+  for (const Rect& wall : kWalls)
+    drops->AddChild("wall", Vec3(wall.Center(), 0))->Add<BoxCollider2D>()->size = wall.Size();
   for (int i = 0; i < kDrops; ++i) {
     const auto drop = drops->AddChild("drop", Vec3(StartOf(i), 0));
     drop->Add<CircleCollider2D>()->radius = kRadius;

@@ -226,12 +226,14 @@ TEST_F(Physics2DTest, PinWithoutABodyWakesPushesAndReleasesDrops) {
 }
 
 TEST_F(Physics2DTest, QueriesFollowTheSwitchesAndTheMask) {
-  const auto around = Box("around", {0, 0}, {1, 1}), trigger = Box("trigger", {2, 0}, {1, 1}), far = Box("far", {4, 0}, {1, 1});
+  const auto around = Box("around", {0, 0}, {1, 1}), trigger = Box("trigger", {2, 0}, {1, 1}),
+             far = Box("far", {4, 0}, {1, 1});
   trigger->isTrigger = true;
   far->node->layer = 9;
   const auto along = [](Vec2 direction, uint32_t mask = ~0u) {
     std::vector<std::string> names;
-    for (const auto& hit : Physics2D::RaycastAll({0, 0}, direction, 10, mask)) names.push_back(hit.collider->node->name);
+    for (const auto& hit : Physics2D::RaycastAll({0, 0}, direction, 10, mask))
+      names.push_back(hit.collider->node->name);
     return names;
   };
   EXPECT_THAT(along({3, 0}), ElementsAre("around", "trigger", "far"));
@@ -286,13 +288,23 @@ TEST_F(Physics2DTest, FlipperSwingsBetweenItsLimitsAndStrikesTheBall) {
 }
 
 TEST_F(Physics2DTest, BadInputIsRefusedOnceAndRecovers) {
-  const auto polygon = [](Path2D points) { return [=](Handle<Node> n) { n->Add<PolygonCollider2D>()->SetPoints(points); }; };
+  const auto polygon = [](Path2D points) {
+    return [=](Handle<Node> n) { n->Add<PolygonCollider2D>()->SetPoints(points); };
+  };
   const std::function<void(Handle<Node>)> spoilers[] = {
-      [](Handle<Node> n) { n->Add<BoxCollider2D>(), n->SetLocalScale({0, 1, 1}); },
-      [](Handle<Node> n) { n->Add<BoxCollider2D>(), n->SetLocalPosition({NAN, 0, 0}); },
-      [](Handle<Node> n) { n->Add<BoxCollider2D>()->size = {1, 0}; },
+      [](Handle<Node> n) {
+        n->Add<BoxCollider2D>(), n->SetLocalScale({0, 1, 1});
+      },
+      [](Handle<Node> n) {
+        n->Add<BoxCollider2D>(), n->SetLocalPosition({NAN, 0, 0});
+      },
+      [](Handle<Node> n) {
+        n->Add<BoxCollider2D>()->size = {1, 0};
+      },
       [](Handle<Node> n) { n->Add<CircleCollider2D>()->radius = NAN; },
-      [](Handle<Node> n) { n->Add<EdgeCollider2D>()->SetPoints({{1, 1}, {1, 1}}); },
+      [](Handle<Node> n) {
+        n->Add<EdgeCollider2D>()->SetPoints({{1, 1}, {1, 1}});
+      },
       polygon({}),
       polygon({{0, 0}, {1, 1}, {2, 2}}),
       polygon({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),

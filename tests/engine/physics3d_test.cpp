@@ -93,7 +93,8 @@ TEST_F(Physics3DTest, ForcesActForOneStepInTheRightAxes) {
   body->AddRelativeTorque({0, 0, 10});
   RunSeconds(0.5);
   EXPECT_LT(Distance(body->velocity, Vec3(1, 0, 0)), 1e-3);
-  EXPECT_LT(Distance(body->angularVelocity, Vec3(kRadToDeg, 0, 0)), 0.1) << "10 * 0.02 / (0.4 * 2 * 0.25) radians a second";
+  EXPECT_LT(Distance(body->angularVelocity, Vec3(kRadToDeg, 0, 0)), 0.1)
+      << "10 * 0.02 / (0.4 * 2 * 0.25) radians a second";
 
   body->isKinematic = true;
   body->AddForce({1000, 0, 0});
@@ -229,7 +230,9 @@ TEST_F(Physics3DTest, SameSeedGivesSamePosesWhateverWasPlayedBefore) {
     Random::Seed(seed);
     Solid<MeshCollider>("floor", {0, -2, 0}, {9, 1, 9});
     std::vector<Handle<Rigidbody>> bodies;
-    for (int i = 0; i < count; ++i) bodies.push_back(Solid<BoxCollider>("box", Random::InsideUnitSphere() + kUp * (i * 0.5f))->node->Add<Rigidbody>());
+    for (int i = 0; i < count; ++i)
+      bodies.push_back(
+          Solid<BoxCollider>("box", Random::InsideUnitSphere() + kUp * (i * 0.5f))->node->Add<Rigidbody>());
     for (int i = 0; i < 100; ++i) engine->Tick(Time::FixedStep());
     std::vector<Vec3> poses;
     for (const auto& body : bodies) poses.push_back(body->node->Position());
@@ -242,11 +245,19 @@ TEST_F(Physics3DTest, SameSeedGivesSamePosesWhateverWasPlayedBefore) {
 
 TEST_F(Physics3DTest, BadInputIsRefusedOnce) {
   const std::function<void(Handle<Node>)> spoilers[] = {
-      [](Handle<Node> n) { n->Add<BoxCollider>(), n->SetLocalScale({1, 0, 1}); },
-      [](Handle<Node> n) { n->Add<BoxCollider>(), n->SetLocalPosition({0, NAN, 0}); },
-      [](Handle<Node> n) { n->Add<BoxCollider>()->size = {1, 0, 0}; },
+      [](Handle<Node> n) {
+        n->Add<BoxCollider>(), n->SetLocalScale({1, 0, 1});
+      },
+      [](Handle<Node> n) {
+        n->Add<BoxCollider>(), n->SetLocalPosition({0, NAN, 0});
+      },
+      [](Handle<Node> n) {
+        n->Add<BoxCollider>()->size = {1, 0, 0};
+      },
       [](Handle<Node> n) { n->Add<SphereCollider>()->radius = -1; },
-      [](Handle<Node> n) { n->Add<MeshCollider>()->SetMesh(std::vector<Vec3>(3), std::vector<uint32_t>{0, 1, 2}); },
+      [](Handle<Node> n) {
+        n->Add<MeshCollider>()->SetMesh(std::vector<Vec3>(3), std::vector<uint32_t>{0, 1, 2});
+      },
   };
   for (const auto& spoil : spoilers) {
     SCOPED_TRACE(&spoil - spoilers);

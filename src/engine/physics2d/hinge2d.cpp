@@ -1,5 +1,6 @@
 #include "engine/physics2d/hinge2d.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/physics/sane_values.hpp"
 
 namespace engine {
@@ -15,11 +16,19 @@ void Hinge2D::Read(Body2D* own, b2Body* other) {
     Pin(*own, *other);
   }
   joint->EnableMotor(component.useMotor);
-  joint->SetMotorSpeed(Radians(component.motorSpeed));
   joint->SetMaxMotorTorque(sane::Within(component.maxMotorTorque, 0, 1e12f));
   joint->EnableLimit(component.useLimits);
   const auto [low, high] = std::minmax({Radians(component.minAngle), Radians(component.maxAngle)});
   joint->SetLimits(low, high);
+
+  // A motor that pressed on against a limit would wind up the solver's stored impulses, and then take as long to let
+  // go as it had been held. So it asks for no more than the way that is left.
+  float speed = Radians(component.motorSpeed);
+  if (component.useLimits) {
+    const float angle = joint->GetJointAngle(), step = Time::FixedStep();
+    speed = Clamp(speed, std::min((low - angle) / step, 0.f), std::max((high - angle) / step, 0.f));
+  }
+  joint->SetMotorSpeed(speed);
 }
 
 void Hinge2D::Forget(const Body2D& body) {

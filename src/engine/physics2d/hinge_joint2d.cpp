@@ -9,7 +9,7 @@ float HingeJoint2D::JointAngle() const {
 }
 
 float HingeJoint2D::JointSpeed() const {
-  // A strong motor that presses against a limit leaves this much noise in the solver.
+  // Less than this is the solver's noise.
   constexpr float kAtRest = 0.5f;
   const float speed = *hinge_ && (*hinge_)->joint ? (*hinge_)->joint->GetJointSpeed() * kRadToDeg : 0;
   return std::abs(speed) < kAtRest ? 0 : speed;

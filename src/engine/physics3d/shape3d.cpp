@@ -2,6 +2,8 @@
 
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <algorithm>
+
 #include "engine/physics/sane_values.hpp"
 #include "engine/physics3d/body3d.hpp"
 #include "engine/physics3d/collision_mesh.hpp"
@@ -20,6 +22,32 @@ std::unique_ptr<btCollisionShape> Capsule(Vec3 halfAxis, float radius) {
   if (halfAxis.z > 0) return std::make_unique<btCapsuleShapeZ>(radius, 2 * halfAxis.z);
   return std::make_unique<btSphereShape>(radius);
 }
+
+// Of two contacts at one place Bullet keeps the later, so a ball could come to rest on the underside of a thin
+// platform, sunk through its top. This mesh hands out the nearest triangles last.
+struct NearestLastMesh : btScaledBvhTriangleMeshShape {
+  using btScaledBvhTriangleMeshShape::btScaledBvhTriangleMeshShape;
+
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override {
+    struct Found {
+      std::array<btVector3, 3> corners;
+      int part, index;
+    };
+    struct Collector : btTriangleCallback {
+      std::vector<Found> found;
+      void processTriangle(btVector3* c, int part, int index) override {
+        found.push_back({{c[0], c[1], c[2]}, part, index});
+      }
+    } collector;
+    btScaledBvhTriangleMeshShape::processAllTriangles(&collector, low, high);
+    std::ranges::stable_sort(collector.found, std::greater(), [center = (low + high) / 2](const Found& triangle) {
+      const auto& [a, b, c] = triangle.corners;
+      return std::abs((b - a).cross(c - a).safeNormalize().dot(center - a));
+    });
+    for (Found& triangle : collector.found)
+      callback->processTriangle(triangle.corners.data(), triangle.part, triangle.index);
+  }
+};
 
 struct OverlapFinder : btCollisionWorld::ContactResultCallback {
   bool isFound = false;
@@ -46,7 +74,7 @@ struct Shape3D::Triangles {
       }
       tree = std::make_unique<btBvhTriangleMeshShape>(&soup, false);
     }
-    return std::make_unique<btScaledBvhTriangleMeshShape>(tree.get(), ToBullet(scale));
+    return std::make_unique<NearestLastMesh>(tree.get(), ToBullet(scale));
   }
 
   std::unique_ptr<btCollisionShape> Convex(Vec3 scale) {
