@@ -246,10 +246,11 @@ MeshPtr Extrusion(const std::vector<Vec2>& outline, float depth, float bevel) {
   const int steps = bevel > 0 ? kBevelSegments : 0;
   AddSheet(*mesh, std::ssize(rim) - 1, 2 * steps + 1, [&](int column, int row) {
     const bool isFront = row <= steps;
+    const Rim& edge = rim.rbegin()[column];
     const Vec2 lean = Rotated({1, 0}, 90.f * (isFront ? row - steps : row - steps - 1) / std::max(steps, 1));
-    const Vec2 at = rim[column].position - rim[column].mitre * bevel * (1 - lean.x);
+    const Vec2 at = edge.position - edge.mitre * bevel * (1 - lean.x);
     const float z = (isFront ? -1 : 1) * (depth / 2 - bevel) + lean.y * bevel;
-    return Point{{at, z}, {rim[column].normal * lean.x, lean.y}, uvOf(at)};
+    return Point{{at, z}, {edge.normal * lean.x, lean.y}, uvOf(at)};
   });
 
   std::vector<Vec2> face;

@@ -23,7 +23,7 @@ class Page {
   Page() {
     texture->name = "atlas";
     texture->mipLevels = kMipLevels;
-    stbrp_init_target(&packer, kBlocksAcross, kBlocksAcross, nodes.data(), nodes.size());
+    stbrp_init_target(&packer_, kBlocksAcross, kBlocksAcross, nodes_.data(), nodes_.size());
   }
   Page(const Page&) = delete;
 
@@ -31,15 +31,15 @@ class Page {
     stbrp_rect room{};
     room.w = blocks.x;
     room.h = blocks.y;
-    if (!stbrp_pack_rects(&packer, &room, 1)) return std::nullopt;
+    if (!stbrp_pack_rects(&packer_, &room, 1)) return std::nullopt;
     return Vec2i(room.x, room.y) * kBlock;
   }
 
   const TexturePtr texture = std::make_shared<Texture>(kPageSide, kPageSide, TextureFormat::Rgba8);
 
  private:
-  stbrp_context packer;
-  std::array<stbrp_node, kBlocksAcross> nodes;
+  stbrp_context packer_;
+  std::array<stbrp_node, kBlocksAcross> nodes_;
 };
 
 // Colours count by their alpha, so that what cannot be seen tints nothing.

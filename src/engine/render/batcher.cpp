@@ -55,12 +55,12 @@ class CoverMap {
   }
   template <class Visit>
   void ForEachRow(const Rect& area, Visit visit) {
-    tops.resize(kPatches.x * kPatches.y);
+    tops_.resize(kPatches.x * kPatches.y);
     const Vec2i min = PatchAt(area.Min()), max = glm::max(min, PatchAt(area.Max()));
-    for (int y = min.y; y <= max.y; ++y) visit(std::span(&tops[y * kPatches.x + min.x], max.x - min.x + 1));
+    for (int y = min.y; y <= max.y; ++y) visit(std::span(&tops_[y * kPatches.x + min.x], max.x - min.x + 1));
   }
 
-  std::vector<int> tops;
+  std::vector<int> tops_;
 };
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
@@ -144,26 +144,26 @@ struct Batcher::State {
   std::vector<uint32_t> quadIndices;
 };
 
-Batcher::Batcher(const View& seen) : view(seen), state(std::make_unique<State>()) {}
+Batcher::Batcher(const View& seen) : view_(seen), state_(std::make_unique<State>()) {}
 Batcher::~Batcher() = default;
 
-float Batcher::PixelsPerUnit() const { return (view.viewProjection * Vec4(view.up, 0)).y * view.targetSize.y / 2; }
+float Batcher::PixelsPerUnit() const { return (view_.viewProjection * Vec4(view_.up, 0)).y * view_.targetSize.y / 2; }
 
 Batcher::Batch& Batcher::BatchFor(const Rect& area, const TexturePtr& texture, const MaterialPtr& material) {
-  auto& batches = state->batches;
+  auto& batches = state_->batches;
   const MaterialPtr& chosen = material ? material : Material::DefaultSprite();
-  size_t index = std::max(state->firstOpen, state->cover.Top(area));
+  size_t index = std::max(state_->firstOpen, state_->cover.Top(area));
   while (index < batches.size() && (batches[index].material != chosen || batches[index].texture != texture)) ++index;
   if (index == batches.size()) {
     batches.emplace_back().material = chosen;
     batches.back().texture = texture;
   }
-  state->cover.Cover(area, index);
+  state_->cover.Cover(area, index);
   return batches[index];
 }
 
 void Batcher::Quads(std::span<const Vertex> vertices, const TexturePtr& texture, const MaterialPtr& material) {
-  auto& indices = state->quadIndices;
+  auto& indices = state_->quadIndices;
   const size_t count = vertices.size() / 4 * 6;
   for (uint32_t first = indices.size() / 6 * 4; indices.size() < count; first += 4) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -183,7 +183,7 @@ void Batcher::Triangles(std::span<const Vertex> vertices, std::span<const uint32
     box = {glm::max(box.min, Vec3(clip->Min(), box.min.z)), glm::min(box.max, Vec3(clip->Max(), box.max.z))};
     if (box.min.x >= box.max.x || box.min.y >= box.max.y) return;
   }
-  const Rect area = Footprint(box, view.viewProjection);
+  const Rect area = Footprint(box, view_.viewProjection);
   if (!area.Overlaps(kWholeView)) return;
 
   Batch& batch = BatchFor(area, texture, material);
@@ -218,7 +218,7 @@ void Batcher::DrawSprite(Sprite& sprite, const Mat4& transform, Rect rect, Color
   const Bounds box =
       Transformed({Vec3(glm::min(rect.Min(), rect.Max()), 0), Vec3(glm::max(rect.Min(), rect.Max()), 0)}, transform);
   if (clip && !clip->Overlaps(Rect::FromCorners(box.min, box.max))) return;
-  if (!Footprint(box, view.viewProjection).Overlaps(kWholeView)) return;
+  if (!Footprint(box, view_.viewProjection).Overlaps(kWholeView)) return;
 
   const Sprite::Region& region = sprite.GetRegion();
   const Border border = borderScale > 0 ? sprite.border : Border{};
@@ -254,21 +254,21 @@ void Batcher::DrawMesh(const MeshPtr& mesh, int subMesh, const Mat4& transform, 
   // The margin leaves room for a vertex shader that wobbles the mesh.
   const Bounds box = mesh->GetBounds();
   const Vec3 margin = box.Size() * 0.1f;
-  if (!Footprint({box.min - margin, box.max + margin}, view.viewProjection * transform).Overlaps(kWholeView)) return;
+  if (!Footprint({box.min - margin, box.max + margin}, view_.viewProjection * transform).Overlaps(kWholeView)) return;
 
-  state->batches.push_back({material, {}, {}, {}, mesh, subMesh, transform, std::min(alpha, 1.f), clip});
-  state->firstOpen = static_cast<int>(state->batches.size());
+  state_->batches.push_back({material, {}, {}, {}, mesh, subMesh, transform, std::min(alpha, 1.f), clip});
+  state_->firstOpen = static_cast<int>(state_->batches.size());
 }
 
-bool Batcher::NeedsDepth() const { return std::ranges::any_of(state->batches, &Batch::NeedsDepth); }
+bool Batcher::NeedsDepth() const { return std::ranges::any_of(state_->batches, &Batch::NeedsDepth); }
 
 bool Batcher::HasSolidMeshes() const {
-  return std::ranges::any_of(state->batches,
+  return std::ranges::any_of(state_->batches,
                              [](const Batch& batch) { return batch.mesh && batch.material->depthWrite; });
 }
 
 void Batcher::Prepare() {
-  for (const Batch& batch : state->batches) {
+  for (const Batch& batch : state_->batches) {
     if (batch.texture) batch.texture->Upload();
     for (const auto& [name, value] : batch.material->Properties()) {
       if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture) (*texture)->Upload();
@@ -278,9 +278,9 @@ void Batcher::Prepare() {
 
 void Batcher::Scissor(const std::optional<Rect>& area) const {
   if (!area) return glDisable(GL_SCISSOR_TEST);
-  const Rect seen = Footprint({Vec3(area->Min(), 0), Vec3(area->Max(), 0)}, view.viewProjection);
+  const Rect seen = Footprint({Vec3(area->Min(), 0), Vec3(area->Max(), 0)}, view_.viewProjection);
   const auto toPixels = [&](Vec2 p) {
-    return Vec2i(glm::round((glm::clamp(p, -1.f, 1.f) + 1.f) / 2.f * Vec2(view.targetSize)));
+    return Vec2i(glm::round((glm::clamp(p, -1.f, 1.f) + 1.f) / 2.f * Vec2(view_.targetSize)));
   };
   const Vec2i min = toPixels(seen.Min()), size = toPixels(seen.Max()) - min;
   glEnable(GL_SCISSOR_TEST);
@@ -290,14 +290,14 @@ void Batcher::Scissor(const std::optional<Rect>& area) const {
 bool Batcher::Flush(bool keepDepth) {
   // Until something writes depth, none is cleared or tested: a flat picture pays nothing for it.
   bool hasDepth = keepDepth, isStencilReady = keepDepth;
-  for (const Batch& batch : std::exchange(*state, {}).batches) {
+  for (const Batch& batch : std::exchange(*state_, {}).batches) {
     // In an overlay order alone decides, except within a run of meshes.
-    if (view.overlay && !batch.mesh) hasDepth = false;
+    if (view_.overlay && !batch.mesh) hasDepth = false;
     if (!hasDepth && batch.NeedsDepth()) {
       ClearDepth(!isStencilReady);
       hasDepth = isStencilReady = true;
     }
-    if (!ApplyMaterial(*batch.material, {view, batch.transform, batch.texture.get(), batch.opacity}, hasDepth))
+    if (!ApplyMaterial(*batch.material, {view_, batch.transform, batch.texture.get(), batch.opacity}, hasDepth))
       continue;
     if (!batch.mesh) {
       BindVertices(batch.vertices, batch.indices);

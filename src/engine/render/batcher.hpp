@@ -31,7 +31,7 @@ class Batcher {
   std::optional<Rect> clip;  // in the x and y of Vertex::position; costs no draw call
   float alpha = 1;
 
-  const View& GetView() const { return view; }
+  const View& GetView() const { return view_; }
   // Pixels of the target to a unit of an overlay or an orthographic camera.
   float PixelsPerUnit() const;
 
@@ -61,8 +61,8 @@ class Batcher {
   void AddCut(Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c) const;
   void Scissor(const std::optional<Rect>& area) const;
 
-  View view;
-  std::unique_ptr<State> state;
+  View view_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

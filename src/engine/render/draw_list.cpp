@@ -42,7 +42,7 @@ void DrawList::Gather(const Node& node) {
     auto* drawable = dynamic_cast<Drawable*>(&node.ComponentAt(i));
     if (!drawable) continue;
     isOverlay |= drawable->IsOverlay();
-    if (drawable->IsActiveAndEnabled()) (drawable->IsOverlay() ? overlays : world).push_back(drawable);
+    if (drawable->IsActiveAndEnabled()) (drawable->IsOverlay() ? overlays_ : world_).push_back(drawable);
   }
   if (isOverlay) return;
   for (int i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i));
@@ -51,7 +51,7 @@ void DrawList::Gather(const Node& node) {
 void DrawList::DrawWorld(Batcher& batcher, uint32_t layers) const {
   const View& view = batcher.GetView();
   std::vector<Entry> entries;
-  for (const auto& drawable : world) {
+  for (const auto& drawable : world_) {
     if (!(layers >> (drawable->node->layer & 31) & 1)) continue;
     const Vec3 position = drawable->node->Position();
     if (!IsFinite(position)) continue;
@@ -66,7 +66,7 @@ void DrawList::DrawWorld(Batcher& batcher, uint32_t layers) const {
 
 void DrawList::DrawOverlays(Batcher& batcher) const {
   std::vector<Entry> entries;
-  for (const auto& overlay : overlays)
+  for (const auto& overlay : overlays_)
     entries.push_back({{overlay->sortingLayer, overlay->sortingOrder, 0, 0}, overlay});
   DrawInOrder(entries, batcher);
 }

@@ -18,7 +18,7 @@ class DrawList {
  private:
   void Gather(const Node& node);
 
-  std::vector<Handle<Drawable>> world, overlays;  // in the order of the trees
+  std::vector<Handle<Drawable>> world_, overlays_;  // in the order of the trees
 };
 
 }  // namespace engine

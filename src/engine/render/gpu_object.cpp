@@ -19,20 +19,20 @@ auto& Released() {
 }  // namespace
 
 unsigned GpuObject::Id() {
-  if (id != 0) return id;
+  if (id_ != 0) return id_;
   RequireGlContext();
-  switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &id); break;
-    case Kind::Texture: glGenTextures(1, &id); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
-    case Kind::Program: id = glCreateProgram(); break;
+  switch (kind_) {
+    case Kind::Buffer: glGenBuffers(1, &id_); break;
+    case Kind::Texture: glGenTextures(1, &id_); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &id_); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &id_); break;
+    case Kind::Program: id_ = glCreateProgram(); break;
   }
-  return id;
+  return id_;
 }
 
 void GpuObject::Release() {
-  if (id != 0) Released().emplace_back(kind, std::exchange(id, 0));
+  if (id_ != 0) Released().emplace_back(kind_, std::exchange(id_, 0));
 }
 
 void GpuObject::DeleteReleased() {

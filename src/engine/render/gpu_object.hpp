@@ -15,23 +15,23 @@ class GpuObject {
     Program
   };
 
-  explicit GpuObject(Kind kind) : kind(kind) {}
-  GpuObject(const GpuObject& other) : kind(other.kind) {}
+  explicit GpuObject(Kind kind) : kind_(kind) {}
+  GpuObject(const GpuObject& other) : kind_(other.kind_) {}
   GpuObject& operator=(const GpuObject&) {
     Release();
     return *this;
   }
   ~GpuObject() { Release(); }
 
-  bool Exists() const { return id != 0; }
+  bool Exists() const { return id_ != 0; }
   unsigned Id();
   // Only queues the deletion: a resource may outlive the context.
   void Release();
   static void DeleteReleased();
 
  private:
-  Kind kind;
-  unsigned id = 0;
+  Kind kind_;
+  unsigned id_ = 0;
 };
 
 }  // namespace engine

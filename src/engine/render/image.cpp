@@ -50,7 +50,7 @@ void AppendBytes(void* text, void* bytes, int count) {
 }  // namespace
 
 Image::Image(int columns, int rows, Color32 fill)
-    : width(std::max(columns, 0)), height(std::max(rows, 0)), pixels(size_t(width) * height, fill) {}
+    : width_(std::max(columns, 0)), height_(std::max(rows, 0)), pixels_(size_t(width_) * height_, fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes, std::string_view name) {
   // The decoder knows more formats, some with no signature at all, which would let noise pass for a picture.
@@ -66,7 +66,7 @@ std::optional<Image> Image::Decode(std::string_view bytes, std::string_view name
       stbi_load_from_memory(data, bytes.size(), &size.x, &size.y, &channels, kChannels), stbi_image_free);
   if (!decoded) return RefuseUndecodable(name);
   Image image(size.x, size.y);
-  CopyRowsReversed(decoded.get(), image.pixels.data(), size.x, size.y);
+  CopyRowsReversed(decoded.get(), image.pixels_.data(), size.x, size.y);
   return image;
 }
 
@@ -84,14 +84,14 @@ std::optional<Vec2i> Image::Measure(const std::filesystem::path& file) {
 
 std::string Image::EncodePng() const {
   std::string bytes;
-  if (!Empty()) stbi_write_png_to_func(AppendBytes, &bytes, width, height, kChannels, TopRowFirst(*this).data(), 0);
+  if (!Empty()) stbi_write_png_to_func(AppendBytes, &bytes, width_, height_, kChannels, TopRowFirst(*this).data(), 0);
   return bytes;
 }
 
 std::string Image::EncodeJpeg(int quality) const {
   std::string bytes;
   if (Empty()) return bytes;
-  stbi_write_jpg_to_func(AppendBytes, &bytes, width, height, kChannels, TopRowFirst(*this).data(), quality);
+  stbi_write_jpg_to_func(AppendBytes, &bytes, width_, height_, kChannels, TopRowFirst(*this).data(), quality);
   return bytes;
 }
 
@@ -102,17 +102,17 @@ bool Image::Save(const std::filesystem::path& file) const {
 }
 
 Color Image::Sample(Vec2 uv) const {
-  const Vec2 at = glm::clamp(uv, 0.f, 1.f) * Vec2(width, height) - 0.5f;
+  const Vec2 at = glm::clamp(uv, 0.f, 1.f) * Vec2(width_, height_) - 0.5f;
   const int x = FloorToInt(at.x), y = FloorToInt(at.y);
   const auto row = [&](int line) { return Lerp(Get(x, line).ToColor(), Get(x + 1, line).ToColor(), at.x - x); };
   return Lerp(row(y), row(y + 1), at.y - y);
 }
 
-void Image::Fill(Color32 color) { std::ranges::fill(pixels, color); }
+void Image::Fill(Color32 color) { std::ranges::fill(pixels_, color); }
 
 void Image::Paste(const Image& source, int x, int y) {
-  for (int row = 0; row < source.height; ++row) {
-    for (int column = 0; column < source.width; ++column) Set(x + column, y + row, source.Get(column, row));
+  for (int row = 0; row < source.height_; ++row) {
+    for (int column = 0; column < source.width_; ++column) Set(x + column, y + row, source.Get(column, row));
   }
 }
 
@@ -128,32 +128,32 @@ Image Image::Resized(int newWidth, int newHeight) const {
   Image resized(newWidth, newHeight);
   if (Empty() || resized.Empty()) return resized;
   constexpr int kAlphaChannel = 3;
-  stbir_resize_uint8_generic(&pixels[0].r, width, height, 0, &resized.pixels[0].r, newWidth, newHeight, 0, kChannels,
-                             kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR,
-                             nullptr);
+  stbir_resize_uint8_generic(&pixels_[0].r, width_, height_, 0, &resized.pixels_[0].r, newWidth, newHeight, 0,
+                             kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE,
+                             STBIR_COLORSPACE_LINEAR, nullptr);
   return resized;
 }
 
 void Image::BleedEdges() {
   constexpr uint8_t kReach = 12;  // texels, which is enough for three halvings
-  std::vector<uint8_t> distances(pixels.size());
-  std::ranges::transform(pixels, distances.begin(), [](Color32 pixel) { return pixel == Color32() ? kReach : 0; });
+  std::vector<uint8_t> distances(pixels_.size());
+  std::ranges::transform(pixels_, distances.begin(), [](Color32 pixel) { return pixel == Color32() ? kReach : 0; });
   const auto take = [&](size_t to, size_t from) {
     if (distances[from] + 1 >= distances[to]) return;
     distances[to] = distances[from] + 1;
-    pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
+    pixels_[to] = {pixels_[from].r, pixels_[from].g, pixels_[from].b, 0};
   };
   // One sweep carries colours up and right, a second down and left.
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0, i = y * width; x < width; ++x, ++i) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0, i = y * width_; x < width_; ++x, ++i) {
       if (x > 0) take(i, i - 1);
-      if (y > 0) take(i, i - width);
+      if (y > 0) take(i, i - width_);
     }
   }
-  for (int y = height - 1; y >= 0; --y) {
-    for (int x = width - 1, i = y * width + x; x >= 0; --x, --i) {
-      if (x + 1 < width) take(i, i + 1);
-      if (y + 1 < height) take(i, i + width);
+  for (int y = height_ - 1; y >= 0; --y) {
+    for (int x = width_ - 1, i = y * width_ + x; x >= 0; --x, --i) {
+      if (x + 1 < width_) take(i, i + 1);
+      if (y + 1 < height_) take(i, i + width_);
     }
   }
 }

@@ -44,20 +44,20 @@ class Image {
   // JPEG for ".jpg" and ".jpeg", else PNG. Makes the folder; never leaves half a file.
   [[nodiscard]] bool Save(const std::filesystem::path& file) const;
 
-  int Width() const { return width; }
-  int Height() const { return height; }
-  bool Empty() const { return pixels.empty(); }
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  std::span<Color32> Pixels() { return pixels; }
-  std::span<const Color32> Pixels() const { return pixels; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return pixels_.empty(); }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  std::span<Color32> Pixels() { return pixels_; }
+  std::span<const Color32> Pixels() const { return pixels_; }
 
   // Reading outside gives the nearest edge pixel; writing outside does nothing.
   Color32 Get(int x, int y) const {
     if (Empty()) return {};
-    return pixels[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
+    return pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)];
   }
   void Set(int x, int y, Color32 color) {
-    if (Contains(x, y)) pixels[y * width + x] = color;
+    if (Contains(x, y)) pixels_[y * width_ + x] = color;
   }
   Color Sample(Vec2 uv) const;  // bilinear
 
@@ -70,8 +70,8 @@ class Image {
   void BleedEdges();
 
  private:
-  int width = 0, height = 0;
-  std::vector<Color32> pixels;
+  int width_ = 0, height_ = 0;
+  std::vector<Color32> pixels_;
 };
 
 }  // namespace engine

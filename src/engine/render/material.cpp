@@ -59,14 +59,14 @@ void Material::SetBlend(Blend mode) {
 }
 
 bool Material::HasProperty(std::string_view property) const {
-  return properties.contains(property) || (shader && shader->Default(property));
+  return properties_.contains(property) || (shader && shader->Default(property));
 }
 
 void Material::Set(std::string_view property, Value value) {
-  if (const auto found = properties.find(property); found != properties.end()) {
+  if (const auto found = properties_.find(property); found != properties_.end()) {
     found->second = std::move(value);
   } else {
-    properties.emplace(property, std::move(value));
+    properties_.emplace(property, std::move(value));
   }
 }
 
@@ -82,7 +82,7 @@ void Material::SetTexture(std::string_view property, TexturePtr texture) {
 }
 
 Vec4 Material::GetVector(std::string_view property) const {
-  if (const auto found = properties.find(property); found != properties.end()) {
+  if (const auto found = properties_.find(property); found != properties_.end()) {
     if (const auto* value = std::get_if<Vec4>(&found->second)) return *value;
   }
   return shader ? shader->Default(property).value_or(Vec4(0)) : Vec4(0);
@@ -94,8 +94,8 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 TexturePtr Material::GetTexture(std::string_view property) const {
-  const auto found = properties.find(property);
-  const auto* texture = found == properties.end() ? nullptr : std::get_if<TexturePtr>(&found->second);
+  const auto found = properties_.find(property);
+  const auto* texture = found == properties_.end() ? nullptr : std::get_if<TexturePtr>(&found->second);
   return texture ? *texture : nullptr;
 }
 
@@ -120,16 +120,16 @@ Vec2 Material::GetTextureOffset(std::string_view property) const {
 
 void Material::SetKeyword(std::string_view keyword, bool on) {
   if (on == IsKeywordEnabled(keyword)) return;
-  const auto place = std::lower_bound(keywords.begin(), keywords.end(), keyword);
+  const auto place = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
   if (on) {
-    keywords.emplace(place, keyword);
+    keywords_.emplace(place, keyword);
   } else {
-    keywords.erase(place);
+    keywords_.erase(place);
   }
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
-  return std::binary_search(keywords.begin(), keywords.end(), keyword);
+  return std::binary_search(keywords_.begin(), keywords_.end(), keyword);
 }
 
 }  // namespace engine

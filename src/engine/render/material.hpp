@@ -89,15 +89,15 @@ class Material {
   void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
   bool IsKeywordEnabled(std::string_view keyword) const;
 
-  const std::vector<std::string>& Keywords() const { return keywords; }
-  const std::map<std::string, Value, std::less<>>& Properties() const { return properties; }
+  const std::vector<std::string>& Keywords() const { return keywords_; }
+  const std::map<std::string, Value, std::less<>>& Properties() const { return properties_; }
 
  private:
   void Set(std::string_view property, Value value);
   Vec4 Tiling(std::string_view property) const;
 
-  std::map<std::string, Value, std::less<>> properties;
-  std::vector<std::string> keywords;  // sorted
+  std::map<std::string, Value, std::less<>> properties_;
+  std::vector<std::string> keywords_;  // sorted
 };
 
 // The shared material at `path`: from the provider with the longest matching prefix that has it, else from the asset

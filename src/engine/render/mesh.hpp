@@ -31,21 +31,21 @@ class Mesh {
 
   MeshPtr Clone() const { return std::make_shared<Mesh>(*this); }
 
-  int VertexCount() const { return static_cast<int>(positions.size()); }
-  int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
-  const std::vector<Vec3>& Positions() const { return positions; }
-  const std::vector<Vec3>& Normals() const { return normals; }
-  const std::vector<Vec2>& Uvs() const { return uvs; }
-  const std::vector<Color>& Colors() const { return colors; }
-  const std::vector<Vec4>& Extras() const { return extras; }  // a shader's own: aExtra
-  const Indices& Triangles(int subMesh = 0) const { return subMeshes.at(subMesh); }
+  int VertexCount() const { return static_cast<int>(positions_.size()); }
+  int SubMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+  const std::vector<Vec3>& Positions() const { return positions_; }
+  const std::vector<Vec3>& Normals() const { return normals_; }
+  const std::vector<Vec2>& Uvs() const { return uvs_; }
+  const std::vector<Color>& Colors() const { return colors_; }
+  const std::vector<Vec4>& Extras() const { return extras_; }  // a shader's own: aExtra
+  const Indices& Triangles(int subMesh = 0) const { return subMeshes_.at(subMesh); }
   Indices AllTriangles() const;
 
   std::vector<Vec3>& EditPositions();
-  std::vector<Vec3>& EditNormals() { return Touch(kNormals, normals); }
-  std::vector<Vec2>& EditUvs() { return Touch(kUvs, uvs); }
-  std::vector<Color>& EditColors() { return Touch(kColors, colors); }
-  std::vector<Vec4>& EditExtras() { return Touch(kExtras, extras); }
+  std::vector<Vec3>& EditNormals() { return Touch(kNormals, normals_); }
+  std::vector<Vec2>& EditUvs() { return Touch(kUvs, uvs_); }
+  std::vector<Color>& EditColors() { return Touch(kColors, colors_); }
+  std::vector<Vec4>& EditExtras() { return Touch(kExtras, extras_); }
   Indices& EditTriangles(int subMesh = 0);  // adds sub-meshes up to this one
 
   // For building piece by piece. Corners go clockwise.
@@ -61,7 +61,7 @@ class Mesh {
   void RecalculateNormals(bool weld = false);
   Bounds GetBounds() const;  // follows the positions by itself
   // Grows with every edit, for those who keep something derived from the mesh.
-  uint64_t Version() const { return version; }
+  uint64_t Version() const { return version_; }
 
   // For the renderer: uploads what changed and binds it. False if there is nothing sound to draw.
   bool Bind();
@@ -78,26 +78,26 @@ class Mesh {
 
   template <class List>
   List& Touch(Stream stream, List& list) {
-    changed[stream] = true;
-    ++version;
+    changed_[stream] = true;
+    ++version_;
     return list;
   }
   template <class Entry>
   void BindStream(Stream stream, const std::vector<Entry>& list, Vec4 fallback);
   void BindIndices();
 
-  std::vector<Vec3> positions, normals;
-  std::vector<Vec2> uvs;
-  std::vector<Color> colors;
-  std::vector<Vec4> extras;
-  std::vector<Indices> subMeshes = std::vector<Indices>(1);
-  uint64_t version = 0;
-  mutable std::optional<Bounds> bounds;
+  std::vector<Vec3> positions_, normals_;
+  std::vector<Vec2> uvs_;
+  std::vector<Color> colors_;
+  std::vector<Vec4> extras_;
+  std::vector<Indices> subMeshes_ = std::vector<Indices>(1);
+  uint64_t version_ = 0;
+  mutable std::optional<Bounds> bounds_;
 
-  std::array<bool, kStreamCount> changed{};
-  std::array<Buffer, kStreamCount> buffers;
-  size_t verticesNeeded = 0;
-  bool faultLogged = false;
+  std::array<bool, kStreamCount> changed_{};
+  std::array<Buffer, kStreamCount> buffers_;
+  size_t verticesNeeded_ = 0;
+  bool faultLogged_ = false;
 };
 
 }  // namespace engine

@@ -19,12 +19,12 @@ void AddOffsets(std::vector<Vec3>& values, const std::vector<Vec3>& offsets, flo
 }  // namespace
 
 void MeshRenderer::SetBlendShapeWeight(int shape, float weight) {
-  if (shape >= std::ssize(weights)) weights.resize(shape + 1);
-  weights.at(shape) = weight;
+  if (shape >= std::ssize(weights_)) weights_.resize(shape + 1);
+  weights_.at(shape) = weight;
 }
 
 float MeshRenderer::GetBlendShapeWeight(int shape) const {
-  return shape >= 0 && shape < std::ssize(weights) ? weights[shape] : 0;
+  return shape >= 0 && shape < std::ssize(weights_) ? weights_[shape] : 0;
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -37,21 +37,21 @@ const MaterialPtr& MeshRenderer::DefaultMaterial() const {
 }
 
 MeshPtr MeshRenderer::PosedMesh() {
-  if (!mesh || std::ranges::all_of(weights, [](float weight) { return weight == 0; })) return mesh;
-  if (pose->source != mesh || pose->sourceVersion != mesh->Version()) {
-    *pose = {mesh->Clone(), mesh, mesh->Version(), {}};
-    pose->mesh->blendShapes.clear();
+  if (!mesh || std::ranges::all_of(weights_, [](float weight) { return weight == 0; })) return mesh;
+  if (pose_->source != mesh || pose_->sourceVersion != mesh->Version()) {
+    *pose_ = {mesh->Clone(), mesh, mesh->Version(), {}};
+    pose_->mesh->blendShapes.clear();
   }
-  if (pose->weights != weights) {
-    pose->weights = weights;
-    auto& positions = pose->mesh->EditPositions() = mesh->Positions();
-    auto& normals = pose->mesh->EditNormals() = mesh->Normals();
-    for (size_t i = 0; i < std::min(weights.size(), mesh->blendShapes.size()); ++i) {
-      AddOffsets(positions, mesh->blendShapes[i].positions, weights[i] / kFullWeight);
-      AddOffsets(normals, mesh->blendShapes[i].normals, weights[i] / kFullWeight);
+  if (pose_->weights != weights_) {
+    pose_->weights = weights_;
+    auto& positions = pose_->mesh->EditPositions() = mesh->Positions();
+    auto& normals = pose_->mesh->EditNormals() = mesh->Normals();
+    for (size_t i = 0; i < std::min(weights_.size(), mesh->blendShapes.size()); ++i) {
+      AddOffsets(positions, mesh->blendShapes[i].positions, weights_[i] / kFullWeight);
+      AddOffsets(normals, mesh->blendShapes[i].normals, weights_[i] / kFullWeight);
     }
   }
-  return pose->mesh;
+  return pose_->mesh;
 }
 
 void MeshRenderer::Draw(Batcher& batcher) {

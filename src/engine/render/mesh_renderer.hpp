@@ -31,8 +31,8 @@ class MeshRenderer : public Renderer {
     std::vector<float> weights;
   };
 
-  std::vector<float> weights;
-  Transient<Pose> pose;
+  std::vector<float> weights_;
+  Transient<Pose> pose_;
 };
 
 // A new child of `parent` that shows a mesh.

@@ -29,36 +29,36 @@ uint32_t NextRandom(uint32_t& state) { return (state = state * 1664525u + 101390
 
 void ParticleSystem::Begin() {
   static uint32_t rounds = 0;
-  random = (seed != 0 ? seed : ++rounds) * 2654435761u;
-  playing = burstDue = started = true;
-  clock = -startDelay;
-  owed = 0;
-  lastPosition.reset();
+  random_ = (seed != 0 ? seed : ++rounds) * 2654435761u;
+  playing_ = burstDue_ = started_ = true;
+  clock_ = -startDelay;
+  owed_ = 0;
+  lastPosition_.reset();
 }
 
 void ParticleSystem::Play() {
   for (const auto& system : Family(*this)) {
-    const bool goesOn = system->playing && (system->paused || system->loop);
-    system->paused = false;
+    const bool goesOn = system->playing_ && (system->paused_ || system->loop);
+    system->paused_ = false;
     if (!goesOn) system->Begin();
   }
 }
 
 void ParticleSystem::Stop(bool clear) {
-  for (const auto& system : Family(*this)) system->playing = system->paused = false;
+  for (const auto& system : Family(*this)) system->playing_ = system->paused_ = false;
   if (clear) Clear();
 }
 
 void ParticleSystem::Pause() {
-  for (const auto& system : Family(*this)) system->paused = true;
+  for (const auto& system : Family(*this)) system->paused_ = true;
 }
 
 void ParticleSystem::Clear() {
-  for (const auto& system : Family(*this)) system->particles.clear();
+  for (const auto& system : Family(*this)) system->particles_.clear();
 }
 
 void ParticleSystem::Emit(int count) {
-  started = true;
+  started_ = true;
   Spawn(count, Vec3(0));
 }
 
@@ -72,7 +72,7 @@ void ParticleSystem::Simulate(float seconds) {
 
 bool ParticleSystem::IsAlive() const {
   return std::ranges::any_of(Family(*this),
-                             [](const auto& system) { return system->playing || !system->particles.empty(); });
+                             [](const auto& system) { return system->playing_ || !system->particles_.empty(); });
 }
 
 void ParticleSystem::OnEnable() {
@@ -80,49 +80,49 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-  playing = paused = false;
-  particles.clear();
+  playing_ = paused_ = false;
+  particles_.clear();
 }
 
 void ParticleSystem::LateUpdate() {
-  if (!paused) Step(unscaledTime ? std::min(Time::UnscaledDelta(), Time::MaxStep()) : Time::Delta());
-  if (destroyWhenDone && started && !playing && particles.empty() && !IsAlive()) node->Destroy();
+  if (!paused_) Step(unscaledTime ? std::min(Time::UnscaledDelta(), Time::MaxStep()) : Time::Delta());
+  if (destroyWhenDone && started_ && !playing_ && particles_.empty() && !IsAlive()) node->Destroy();
 }
 
 void ParticleSystem::Step(float seconds) {
-  if (!playing && particles.empty()) return;
+  if (!playing_ && particles_.empty()) return;
   seconds *= simulationSpeed;
   const Vec3 pull = worldSpace ? gravity * MeanScale(*node) : node->InverseTransformDirection(gravity);
   const float kept = std::exp(-drag * seconds);
-  for (Particle& particle : particles) {
+  for (Particle& particle : particles_) {
     particle.velocity = (particle.velocity + pull * seconds) * kept;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
     particle.age += seconds;
   }
-  std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-  if (playing) RunEmitter(seconds);
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  if (playing_) RunEmitter(seconds);
 }
 
 void ParticleSystem::RunEmitter(float seconds) {
   const Vec3 here = node->Position();
-  const Vec3 trailBack = lastPosition.value_or(here) - here;
-  lastPosition = here;
-  clock += seconds;
-  if (clock < 0) return;
-  if (std::exchange(burstDue, false)) Spawn(burst, Vec3(0));
+  const Vec3 trailBack = lastPosition_.value_or(here) - here;
+  lastPosition_ = here;
+  clock_ += seconds;
+  if (clock_ < 0) return;
+  if (std::exchange(burstDue_, false)) Spawn(burst, Vec3(0));
   if (emitting) {
-    owed += rate * seconds + rateOverDistance * Length(trailBack);
-    Spawn(FloorToInt(owed), trailBack);
-    owed -= std::floor(owed);
+    owed_ += rate * seconds + rateOverDistance * Length(trailBack);
+    Spawn(FloorToInt(owed_), trailBack);
+    owed_ -= std::floor(owed_);
   }
-  if (clock < duration) return;
-  playing = burstDue = loop;
-  clock = Repeat(clock, std::max(duration, kShortestRound));
+  if (clock_ < duration) return;
+  playing_ = burstDue_ = loop;
+  clock_ = Repeat(clock_, std::max(duration, kShortestRound));
 }
 
 float ParticleSystem::Roll(Range range) {
-  return LerpUnclamped(range.min, range.max, NextRandom(random) / float(1 << 24));
+  return LerpUnclamped(range.min, range.max, NextRandom(random_) / float(1 << 24));
 }
 
 Vec3 ParticleSystem::RollDirection() {
@@ -158,13 +158,13 @@ void ParticleSystem::Spawn(int count, Vec3 trailBack) {
                       Roll(spin),
                       0,
                       Roll(startLifetime),
-                      NextRandom(random) >> 8};
-    if (!palette.empty()) particle.color = startColor * palette[(NextRandom(random) >> 8) % palette.size()];
+                      NextRandom(random_) >> 8};
+    if (!palette.empty()) particle.color = startColor * palette[(NextRandom(random_) >> 8) % palette.size()];
     if (worldSpace) {
       particle.position = node->TransformPoint(particle.position) + trailBack * (float(i) / count);
       particle.velocity = node->TransformDirection(particle.velocity) * scale;
     }
-    if (particle.lifetime > 0) particles.push_back(particle);
+    if (particle.lifetime > 0) particles_.push_back(particle);
   }
 }
 
@@ -186,7 +186,7 @@ const MaterialPtr& ParticleSystem::DefaultMaterial() const {
 }
 
 void ParticleSystem::Draw(Batcher& batcher) {
-  if (particles.empty()) return;
+  if (particles_.empty()) return;
   const Mat4 toWorld = worldSpace ? Mat4(1) : node->LocalToWorld();
   const float scale = worldSpace ? 1 : MeanScale(*node);
   mesh ? DrawMeshes(batcher, toWorld, scale) : DrawSprites(batcher, toWorld, scale);
@@ -197,7 +197,7 @@ void ParticleSystem::DrawSprites(Batcher& batcher, const Mat4& toWorld, float sc
   const auto inWorld = [&](Vec2 onScreen) { return view.right * onScreen.x + view.up * onScreen.y; };
   std::vector<Vertex> vertices;
   TexturePtr texture;
-  for (const Particle& particle : particles) {
+  for (const Particle& particle : particles_) {
     const SpritePtr& sprite =
         sprites.empty() ? Sprite::Builtin(Sprite::Shape::Disc) : sprites[particle.variety % sprites.size()];
     if (!sprite) continue;
@@ -231,7 +231,7 @@ void ParticleSystem::DrawSprites(Batcher& batcher, const Mat4& toWorld, float sc
 void ParticleSystem::DrawMeshes(Batcher& batcher, const Mat4& toWorld, float scale) const {
   const auto swarm = std::make_shared<Mesh>();
   const bool isSolid = MaterialToDraw()->blend == Blend::Opaque;
-  for (const Particle& particle : particles) {
+  for (const Particle& particle : particles_) {
     const Color color = ColorOf(particle);
     const Vec3 axis(std::sin(particle.variety * 1.f), std::cos(particle.variety * 2.f), 0.5f);
     const float size = SizeOf(particle) * scale * (isSolid ? color.a : 1);  // what cannot fade shrinks

@@ -82,9 +82,9 @@ class ParticleSystem : public Renderer {
   void Emit(int count);
   void Simulate(float seconds);
 
-  bool IsPlaying() const { return playing && !paused; }
+  bool IsPlaying() const { return playing_ && !paused_; }
   bool IsAlive() const;  // emitting, or with particles left
-  int ParticleCount() const { return static_cast<int>(particles.size()); }
+  int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -113,12 +113,12 @@ class ParticleSystem : public Renderer {
   void DrawSprites(Batcher& batcher, const Mat4& toWorld, float scale) const;
   void DrawMeshes(Batcher& batcher, const Mat4& toWorld, float scale) const;
 
-  std::vector<Particle> particles;
-  bool playing = false, paused = false, burstDue = false, started = false;
-  float clock = 0;  // within the round; below 0 during the delay
-  float owed = 0;   // the fraction of a particle that the rates have left over
-  std::optional<Vec3> lastPosition;
-  uint32_t random = 0;
+  std::vector<Particle> particles_;
+  bool playing_ = false, paused_ = false, burstDue_ = false, started_ = false;
+  float clock_ = 0;  // within the round; below 0 during the delay
+  float owed_ = 0;   // the fraction of a particle that the rates have left over
+  std::optional<Vec3> lastPosition_;
+  uint32_t random_ = 0;
 };
 
 }  // namespace engine

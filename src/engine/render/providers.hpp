@@ -14,10 +14,10 @@ class Providers {
  public:
   using Provider = std::function<std::shared_ptr<Resource>(std::string_view path)>;
 
-  void Register(std::string prefix, Provider provider) { byPrefix[std::move(prefix)] = std::move(provider); }
+  void Register(std::string prefix, Provider provider) { byPrefix_[std::move(prefix)] = std::move(provider); }
 
   std::shared_ptr<Resource> Provide(std::string_view path) const {
-    for (const auto& [prefix, provider] : byPrefix) {
+    for (const auto& [prefix, provider] : byPrefix_) {
       if (!path.starts_with(prefix)) continue;
       if (auto resource = provider(path)) return resource;
     }
@@ -26,7 +26,7 @@ class Providers {
 
  private:
   // In falling order, so that the longer of two matching prefixes comes first.
-  std::map<std::string, Provider, std::greater<>> byPrefix;
+  std::map<std::string, Provider, std::greater<>> byPrefix_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 RenderTexture::RenderTexture(int columns, int rows, TextureFormat texelFormat, int sampleCount)
-    : Texture(columns, rows, texelFormat), samples(sampleCount) {}
+    : Texture(columns, rows, texelFormat), samples_(sampleCount) {}
 
 RenderTexturePtr RenderTexture::Create(int columns, int rows, TextureFormat texelFormat) {
   return std::make_shared<RenderTexture>(columns, rows, texelFormat);
@@ -19,27 +19,27 @@ Image RenderTexture::Read() {
 }
 
 void RenderTexture::Bind(bool withDepth) {
-  const GLuint color = samples > 1 ? 0 : Upload();
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-  if (samples > 1) {
-    AttachBuffer(sampleBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  const GLuint color = samples_ > 1 ? 0 : Upload();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
+  if (samples_ > 1) {
+    AttachBuffer(sampleBuffer_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
   } else {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   }
-  if (withDepth) AttachBuffer(depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  if (withDepth) AttachBuffer(depthBuffer_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   glViewport(0, 0, Width(), Height());
 }
 
 void RenderTexture::ResolveTo(RenderTexture& target) {
   target.Bind(false);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTexture::AttachBuffer(GpuObject& buffer, unsigned storage, unsigned attachment) {
   if (buffer.Exists()) return;
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, storage, Width(), Height());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_ > 1 ? samples_ : 0, storage, Width(), Height());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 

@@ -18,15 +18,15 @@ class RenderTexture : public Texture {
   void Bind(bool withDepth);
   // Replaces the picture of an equally large target, and leaves that one bound.
   void ResolveTo(RenderTexture& target);
-  unsigned Framebuffer() { return framebuffer.Id(); }
+  unsigned Framebuffer() { return framebuffer_.Id(); }
 
  private:
   void AttachBuffer(GpuObject& buffer, unsigned storage, unsigned attachment);
 
-  int samples;
-  GpuObject framebuffer{GpuObject::Kind::Framebuffer};
-  GpuObject sampleBuffer{GpuObject::Kind::Renderbuffer};
-  GpuObject depthBuffer{GpuObject::Kind::Renderbuffer};
+  int samples_;
+  GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
+  GpuObject sampleBuffer_{GpuObject::Kind::Renderbuffer};
+  GpuObject depthBuffer_{GpuObject::Kind::Renderbuffer};
 };
 
 }  // namespace engine

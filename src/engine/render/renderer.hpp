@@ -12,7 +12,7 @@ class Renderer : public Drawable {
  public:
   void SetMaterial(MaterialPtr material, int index = 0);
   void SetMaterials(const std::vector<MaterialPtr>& materials);
-  int MaterialCount() const { return static_cast<int>(slots.size()); }
+  int MaterialCount() const { return static_cast<int>(slots_.size()); }
   // What it draws with, null for the default. A change shows on all that share it.
   MaterialPtr SharedMaterial(int index = 0) const;
   // This renderer's own copy, made on the first call: renderer->OwnMaterial()->SetColor(red).
@@ -35,7 +35,7 @@ class Renderer : public Drawable {
     Slot(const Slot& other);  // a copied renderer gets a private material of its own
   };
 
-  std::vector<Slot> slots;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace engine

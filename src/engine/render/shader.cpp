@@ -33,15 +33,15 @@ Vec4 ParseLiteral(std::string_view literal) {
 
 }  // namespace
 
-Shader::Shader(std::string shaderName, std::string_view source) : name(std::move(shaderName)) {
-  Append(name + ".glsl", source);
+Shader::Shader(std::string shaderName, std::string_view source) : name_(std::move(shaderName)) {
+  Append(name_ + ".glsl", source);
 }
 
 Shader::~Shader() = default;
 
 void Shader::Append(const std::string& file, std::string_view source) {
-  const int fileIndex = static_cast<int>(files.size());
-  files.push_back(file);
+  const int fileIndex = static_cast<int>(files_.size());
+  files_.push_back(file);
   std::istringstream lines{std::string(source)};
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -49,11 +49,11 @@ void Shader::Append(const std::string& file, std::string_view source) {
     if (Unindented(line).starts_with("#include")) {
       const size_t start = line.find('"') + 1;
       const std::string included = line.substr(start, line.find('"', start) - start);
-      if (std::ranges::count(files, included) > 0) continue;
+      if (std::ranges::count(files_, included) > 0) continue;
       Append(included, Assets::Read(std::string(kFolder) + included, "").value_or(""));
     } else {
-      text += (Unindented(line).starts_with("uniform ") ? WithoutDefault(line) : line) + '\n';
-      origins.emplace_back(fileIndex, number);
+      text_ += (Unindented(line).starts_with("uniform ") ? WithoutDefault(line) : line) + '\n';
+      origins_.emplace_back(fileIndex, number);
     }
   }
 }
@@ -67,13 +67,13 @@ std::string Shader::WithoutDefault(std::string line) {
   const size_t nameStart = line.rfind(' ', nameEnd - 1) + 1;
   const std::string property = line.substr(nameStart, nameEnd - nameStart);
   const bool isUnsetTiling = equals == end && property.ends_with("_ST");
-  defaults[property] = isUnsetTiling ? Vec4(1, 1, 0, 0) : ParseLiteral(line.substr(equals, end - equals));
+  defaults_[property] = isUnsetTiling ? Vec4(1, 1, 0, 0) : ParseLiteral(line.substr(equals, end - equals));
   return line.erase(equals, end - equals);
 }
 
 std::optional<Vec4> Shader::Default(std::string_view property) const {
-  const auto found = defaults.find(property);
-  return found == defaults.end() ? std::nullopt : std::optional(found->second);
+  const auto found = defaults_.find(property);
+  return found == defaults_.end() ? std::nullopt : std::optional(found->second);
 }
 
 // Drivers put "0:LINE" or "0(LINE" near the start of a message.
@@ -82,22 +82,22 @@ std::string Shader::Locate(const std::string& message) const {
   if (at == kNone) return message;
   size_t line = 0;
   const char* rest = std::from_chars(message.data() + at + 2, message.data() + message.size(), line).ptr;
-  if (line < 1 || line > origins.size()) return message;
-  const auto [file, number] = origins[line - 1];
-  return fmt::format("{}{}:{}{}", kFolder, files[file], number, rest);
+  if (line < 1 || line > origins_.size()) return message;
+  const auto [file, number] = origins_[line - 1];
+  return fmt::format("{}{}:{}{}", kFolder, files_[file], number, rest);
 }
 
 ShaderProgram* Shader::Program(const std::vector<std::string>& keywords) {
-  const auto [entry, isNew] = programs.try_emplace(keywords);
+  const auto [entry, isNew] = programs_.try_emplace(keywords);
   if (!isNew) return entry->second.get();
 
   std::string errors;
-  entry->second = ShaderProgram::Compile(*this, text, keywords, errors);
+  entry->second = ShaderProgram::Compile(*this, text_, keywords, errors);
   if (!entry->second) {
     std::string located;
     std::istringstream messages(errors);
     for (std::string message; std::getline(messages, message);) located += "\n  " + Locate(message);
-    Log::Fault("The shader \"{}\" does not compile:{}", name, located);
+    Log::Fault("The shader \"{}\" does not compile:{}", name_, located);
   }
   return entry->second.get();
 }

@@ -20,7 +20,7 @@ class Shader {
   Shader(std::string name, std::string_view source);
   ~Shader();
 
-  const std::string& Name() const { return name; }
+  const std::string& Name() const { return name_; }
   // The value that the source gives a property, zero if it gives none; nothing if there is no such property.
   std::optional<Vec4> Default(std::string_view property) const;
 
@@ -32,12 +32,12 @@ class Shader {
   std::string WithoutDefault(std::string line);
   std::string Locate(const std::string& message) const;
 
-  std::string name;
-  std::string text;  // with its includes
-  std::vector<std::string> files;
-  std::vector<std::pair<int, int>> origins;  // file and line, for each line of the text
-  std::map<std::string, Vec4, std::less<>> defaults;
-  std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> programs;
+  std::string name_;
+  std::string text_;  // with its includes
+  std::vector<std::string> files_;
+  std::vector<std::pair<int, int>> origins_;  // file and line, for each line of the text
+  std::map<std::string, Vec4, std::less<>> defaults_;
+  std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> programs_;
 };
 
 // "lit" is assets/shaders/lit.glsl. A missing shader is logged and gives nothing.

@@ -50,7 +50,7 @@ std::string InfoLog(GLuint object, decltype(glGetShaderInfoLog) read) {
 std::unique_ptr<ShaderProgram> ShaderProgram::Compile(const Shader& shader, const std::string& text,
                                                       const std::vector<std::string>& keywords, std::string& errors) {
   auto program = std::make_unique<ShaderProgram>();
-  const GLuint id = program->gpu.Id();
+  const GLuint id = program->gpu_.Id();
   const auto attach = [&](GLenum stage, std::string_view name) {
     return program->Attach(stage, Prelude(name, keywords) + text, errors);
   };
@@ -78,7 +78,7 @@ bool ShaderProgram::Attach(unsigned stage, const std::string& source, std::strin
   glCompileShader(part);
   glGetShaderiv(part, GL_COMPILE_STATUS, &compiled);
   if (compiled) {
-    glAttachShader(gpu.Id(), part);
+    glAttachShader(gpu_.Id(), part);
   } else {
     errors = InfoLog(part, glGetShaderInfoLog);
   }
@@ -88,42 +88,42 @@ bool ShaderProgram::Attach(unsigned stage, const std::string& source, std::strin
 
 void ShaderProgram::ListUniforms(const Shader& shader) {
   GLint total = 0;
-  glGetProgramiv(gpu.Id(), GL_ACTIVE_UNIFORMS, &total);
+  glGetProgramiv(gpu_.Id(), GL_ACTIVE_UNIFORMS, &total);
   for (int index = 0; index < total; ++index) {
     char spelt[128];
     Uniform uniform{};
-    glGetActiveUniform(gpu.Id(), index, sizeof spelt, nullptr, &uniform.count, &uniform.type, spelt);
-    uniform.location = glGetUniformLocation(gpu.Id(), spelt);
+    glGetActiveUniform(gpu_.Id(), index, sizeof spelt, nullptr, &uniform.count, &uniform.type, spelt);
+    uniform.location = glGetUniformLocation(gpu_.Id(), spelt);
     uniform.name = spelt;
     if (uniform.name.ends_with("[0]")) uniform.name.resize(uniform.name.size() - 3);
 
     if (uniform.name == "uModel") {
-      model = uniform.location;
+      model_ = uniform.location;
     } else if (uniform.name == "uViewProjection") {
-      viewProjection = uniform.location;
+      viewProjection_ = uniform.location;
     } else if (uniform.name == "uNormalMatrix") {
-      normalMatrix = uniform.location;
+      normalMatrix_ = uniform.location;
     } else {
       uniform.fallback = shader.Default(uniform.name).value_or(Vec4(0));
       if (const auto value = kEngineValues.find(uniform.name); value != kEngineValues.end()) {
         uniform.fromEngine = value->second;
       }
-      uniforms.push_back(std::move(uniform));
+      uniforms_.push_back(std::move(uniform));
     }
   }
 }
 
 void ShaderProgram::Use(const Material& material, const DrawInputs& inputs) {
-  glUseProgram(gpu.Id());
-  glUniformMatrix4fv(model, 1, false, &inputs.model[0][0]);
-  glUniformMatrix4fv(viewProjection, 1, false, &inputs.view.viewProjection[0][0]);
-  if (normalMatrix >= 0) {
+  glUseProgram(gpu_.Id());
+  glUniformMatrix4fv(model_, 1, false, &inputs.model[0][0]);
+  glUniformMatrix4fv(viewProjection_, 1, false, &inputs.view.viewProjection[0][0]);
+  if (normalMatrix_ >= 0) {
     const glm::mat3 forNormals = NormalMatrix(inputs.model);
-    glUniformMatrix3fv(normalMatrix, 1, false, &forNormals[0][0]);
+    glUniformMatrix3fv(normalMatrix_, 1, false, &forNormals[0][0]);
   }
 
   int unit = kFirstSamplerUnit;
-  for (const Uniform& uniform : uniforms) {
+  for (const Uniform& uniform : uniforms_) {
     if (uniform.fromEngine) {
       SetVector(uniform, uniform.fromEngine(inputs));
       continue;

@@ -42,9 +42,9 @@ class ShaderProgram {
   void ListUniforms(const Shader& shader);
   static void SetVector(const Uniform& uniform, Vec4 value);
 
-  GpuObject gpu{GpuObject::Kind::Program};
-  std::vector<Uniform> uniforms;
-  int model = -1, viewProjection = -1, normalMatrix = -1;
+  GpuObject gpu_{GpuObject::Kind::Program};
+  std::vector<Uniform> uniforms_;
+  int model_ = -1, viewProjection_ = -1, normalMatrix_ = -1;
 };
 
 }  // namespace engine

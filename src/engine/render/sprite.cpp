@@ -61,14 +61,14 @@ SpritePtr Sprite::From(TexturePtr texture, Rect texels) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = texture->name;
   sprite->size = texels.Size();
-  sprite->region = {texture, texels.Min() / texture->Size(), texels.Max() / texture->Size()};
+  sprite->region_ = {texture, texels.Min() / texture->Size(), texels.Max() / texture->Size()};
   return sprite;
 }
 
 SpritePtr Sprite::Lazy(Vec2 screenSize, std::function<Image()> maker) {
   auto sprite = std::make_shared<Sprite>();
   sprite->size = screenSize;
-  sprite->make = std::move(maker);
+  sprite->make_ = std::move(maker);
   return sprite;
 }
 
@@ -85,16 +85,16 @@ const SpritePtr& Sprite::Builtin(Shape shape) {
 }
 
 const Sprite::Region& Sprite::GetRegion() {
-  if (!region.texture) region = PackIntoAtlas(ReadPixels());
-  return region;
+  if (!region_.texture) region_ = PackIntoAtlas(ReadPixels());
+  return region_;
 }
 
 Image Sprite::ReadPixels() const {
-  if (make) return make();
-  if (!region.texture) return {};
-  const Image& whole = region.texture->Pixels();
-  const Vec2i min = glm::round(region.uvMin * region.texture->Size());
-  const Vec2i max = glm::round(region.uvMax * region.texture->Size());
+  if (make_) return make_();
+  if (!region_.texture) return {};
+  const Image& whole = region_.texture->Pixels();
+  const Vec2i min = glm::round(region_.uvMin * region_.texture->Size());
+  const Vec2i max = glm::round(region_.uvMax * region_.texture->Size());
   return whole.Cropped(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 

@@ -47,8 +47,8 @@ class Sprite {
   Image ReadPixels() const;
 
  private:
-  Region region;
-  std::function<Image()> make;
+  Region region_;
+  std::function<Image()> make_;
 };
 
 // The packaged picture at `path` (no extension), shared. A missing or bad one is logged and gives nothing.

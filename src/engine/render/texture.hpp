@@ -37,10 +37,10 @@ class Texture {
   TextureWrap wrap = TextureWrap::Clamp;
   int mipLevels = 1;  // more, for a texture that is drawn much smaller than it is
 
-  int Width() const { return width; }
-  int Height() const { return height; }
-  Vec2 Size() const { return Vec2(width, height); }
-  TextureFormat Format() const { return format; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return Vec2(width_, height_); }
+  TextureFormat Format() const { return format_; }
 
   // Empty for a write-only texture.
   const Image& Pixels();
@@ -48,7 +48,7 @@ class Texture {
   void SetPixel(int x, int y, Color32 color) { Edit(x, y, 1, 1).Set(x, y, color); }
   // The whole picture, to be changed within the given rectangle, or anywhere.
   Image& Edit(int x, int y, int editWidth, int editHeight);
-  Image& Edit() { return Edit(0, 0, width, height); }
+  Image& Edit() { return Edit(0, 0, width_, height_); }
   // Replaces the picture, and with it the size.
   void SetPixels(Image image);
   void Resize(int newWidth, int newHeight) { SetPixels(Pixels().Resized(newWidth, newHeight)); }
@@ -77,15 +77,15 @@ class Texture {
   void UploadPatches();
   void ApplySampling();
 
-  int width, height;
-  TextureFormat format;
-  Image image;
-  std::function<Image()> make;
-  Vec2i editMin{0}, editMax{0};
-  std::vector<Patch> patches;
-  GpuObject gpu{GpuObject::Kind::Texture};
-  int allocatedLevels = 0;
-  std::optional<Sampling> applied;
+  int width_, height_;
+  TextureFormat format_;
+  Image image_;
+  std::function<Image()> make_;
+  Vec2i editMin_{0}, editMax_{0};
+  std::vector<Patch> patches_;
+  GpuObject gpu_{GpuObject::Kind::Texture};
+  int allocatedLevels_ = 0;
+  std::optional<Sampling> applied_;
 };
 
 // The packaged picture at `path` (no extension): shared, readable, repeating, with mipmaps, and decoded when first

@@ -11,8 +11,8 @@ class TrailRenderer : public Ribbon {
   float minVertexDistance = 0.1f;
   bool emitting = true;
 
-  void Clear() { marks.clear(); }
-  int PointCount() const { return static_cast<int>(marks.size()); }
+  void Clear() { marks_.clear(); }
+  int PointCount() const { return static_cast<int>(marks_.size()); }
 
   void LateUpdate() override;
   void OnDisable() override { Clear(); }
@@ -24,7 +24,7 @@ class TrailRenderer : public Ribbon {
     float age;
   };
 
-  std::vector<Mark> marks;  // the oldest first
+  std::vector<Mark> marks_;  // the oldest first
 };
 
 }  // namespace engine

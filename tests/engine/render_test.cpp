@@ -1,0 +1,311 @@
+#include "engine/mesh/shapes.hpp"
+#include "engine/render/batcher.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/render/shader.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "support/engine_test.hpp"
+
+namespace engine {
+
+void PrintTo(const Color32& c, std::ostream* out) {
+  *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", c.r, c.g, c.b, c.a);
+}
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+struct Painter : Drawable {
+  std::function<void(Batcher&)> paint;
+  void Draw(Batcher& batcher) override { paint(batcher); }
+  bool IsOverlay() const override { return true; }
+};
+
+void Fill(Batcher& batcher, Rect rect, Color color, const MaterialPtr& material = {}) {
+  batcher.DrawSprite(*Sprite::White(), Mat4(1), rect, color, 0, material);
+}
+
+// A flat camera over black, in which a unit is 100 pixels of the screen.
+class RenderTest : public EngineTest {
+ protected:
+  RenderTest() {
+    camera->orthographic = true;
+    camera->orthographicSize = 6.4f;
+    camera->backgroundColor = kBlack;
+  }
+
+  // Draws a frame and gives its colour at a point of the world.
+  Color32 At(Vec2 point) {
+    const Vec2 pixel = (point * 100.f + kScreenSize / 2.f) / 5.f;
+    return Graphics::Capture(144, 256).Get(pixel.x, pixel.y);
+  }
+  Handle<SpriteRenderer> Square(Color color, Vec3 position = {}) {
+    const auto square = AddSprite(root, "square", Sprite::White(), 0, position);
+    square->color = color;
+    return square;
+  }
+  Handle<MeshRenderer> Plate(const MaterialPtr& material, Vec3 position = {}) {
+    return AddMesh(root, "plate", Shapes::Quad(), material, position);
+  }
+  Handle<Painter> Overlay(std::function<void(Batcher&)> paint) {
+    return root->AddChild("overlay")->Add<Painter>([&](Painter& painter) { painter.paint = paint; });
+  }
+
+  Handle<Node> root = Node::Create("root");
+  Handle<Camera> camera = root->AddChild("camera", {0, 0, -10})->Add<Camera>();
+};
+
+TEST_F(RenderTest, OneSortingOrderCoversEveryKind) {
+  const auto line = root->AddChild("line")->Add<LineRenderer>();
+  line->points = {{-1, 0, 0}, {1, 0, 0}};
+  line->SetWidth(1);
+  line->SetColor(kBlue);
+  const auto particles = root->AddChild("particles")->Add<ParticleSystem>();
+  particles->startSize = 1;
+  particles->Emit(1);
+  const std::pair<Handle<Drawable>, Color> kinds[] = {
+      {Square(kRed), kRed}, {Plate(Material::Unlit(kGreen)), kGreen}, {line, kBlue}, {particles, kWhite}};
+
+  int order = 0;
+  for (const auto& [drawable, color] : kinds) {
+    drawable->sortingOrder = ++order;
+    EXPECT_EQ(At({0, 0}), Color32(color)) << drawable->node->name;
+  }
+  line->sortingLayer = 1;
+  EXPECT_EQ(At({0, 0}), Color32(kBlue)) << "a layer outranks any order";
+}
+
+TEST_F(RenderTest, AmongEqualsTheNearerShows) {
+  Square(kRed, {0, 0, -1});
+  Square(kGreen);
+  EXPECT_EQ(At({0, 0}), Color32(kRed));
+  const auto plate = Plate(Material::Unlit(kBlue), {0, 0, -2});
+  EXPECT_EQ(At({0, 0}), Color32(kBlue));
+  plate->node->SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(At({0, 0}), Color32(kBlue)) << "a mirrored mesh still faces us";
+  plate->node->SetLocalEulerAngles({0, 180, 0});
+  EXPECT_EQ(At({0, 0}), Color32(kRed)) << "its back is not drawn";
+}
+
+TEST_F(RenderTest, ChangingAMaterialThroughOneRendererSparesItsSharersAndCopies) {
+  const MaterialPtr shared = Material::Unlit(kRed);
+  const auto left = Plate(shared, {-2, 0, 0});
+  Plate(shared);
+  left->OwnMaterial()->SetColor(kGreen);
+  Instantiate(left, Vec3(2, 0, 0), Quat())->OwnMaterial()->SetColor(kBlue);
+  EXPECT_EQ(At({0, 0}), Color32(kRed));
+  shared->SetColor(kWhite);
+  EXPECT_EQ(At({-2, 0}), Color32(kGreen));
+  EXPECT_EQ(At({0, 0}), Color32(kWhite));
+  EXPECT_EQ(At({2, 0}), Color32(kBlue));
+}
+
+TEST_F(RenderTest, CellsBatchTogetherWithoutChangingWhatIsOnTop) {
+  const MaterialPtr other = Material::ForSprites();
+  Overlay([&](Batcher& batcher) {
+    for (int cell = 0; cell < 25; ++cell) {
+      const Vec2 center = Vec2(cell % 5 - 2, cell / 5 - 2) * 140.f;
+      Fill(batcher, Rect::Around(center, Vec2(120)), kRed);
+      Fill(batcher, Rect::Around(center, Vec2(80)), kGreen, other);
+      Fill(batcher, Rect::Around(center, Vec2(40)), kBlue);
+    }
+  });
+  EXPECT_EQ(At({1.4f, 1.4f}), Color32(kBlue));
+  EXPECT_EQ(At({1.7f, 1.4f}), Color32(kGreen));
+  EXPECT_EQ(At({1.9f, 1.4f}), Color32(kRed));
+  EXPECT_EQ(Graphics::DrawCalls(), 3);
+}
+
+TEST_F(RenderTest, ClippingCutsTurnedSpritesAndMeshes) {
+  Overlay([](Batcher& batcher) {
+    batcher.clip = Rect{-100, 0, 200, 300};
+    batcher.DrawSprite(*Sprite::White(), Compose({}, Euler(0, 0, 45), Vec3(1)), Rect::Around({}, Vec2(300)), kRed);
+    batcher.DrawMesh(Shapes::Quad({400, 200}), 0, Compose({0, 300, 0}, {}, Vec3(1)), Material::Unlit(kGreen));
+  });
+  const std::pair<Vec2, Color> expected[] = {{{0.9f, 0.1f}, kRed},   {{1.1f, 0.1f}, kBlack}, {{0, -0.1f}, kBlack},
+                                             {{0.9f, 1.6f}, kBlack}, {{0, 2.9f}, kGreen},    {{0, 3.1f}, kBlack},
+                                             {{-1.1f, 2.9f}, kBlack}};
+  for (const auto& [point, color] : expected) EXPECT_EQ(At(point), Color32(color)) << point.x << ", " << point.y;
+}
+
+TEST_F(RenderTest, ASlicedSpriteKeepsItsBorderAndIsMadeOnlyWhenSeen) {
+  int made = 0;
+  const SpritePtr framed = Sprite::Lazy({60, 60}, [&] {
+    ++made;
+    return Image::Painted(12, 12, [](Vec2 uv) { return uv.y < 1 / 3.f ? kRed : kGreen; });
+  });
+  framed->border = {20, 20, 20, 20};
+  const auto panel = AddSprite(root, "panel", framed, 0, {50, 0, 0});
+  panel->size = Vec2(4);
+  panel->sliced = true;
+  At({0, 0});
+  EXPECT_EQ(made, 0);
+  panel->node->SetPosition({});
+  EXPECT_EQ(At({0, -1.92f}), Color32(kRed));
+  EXPECT_EQ(At({0, -1.2f}), Color32(kGreen));
+  panel->flipY = true;
+  EXPECT_EQ(At({0, 1.92f}), Color32(kRed));
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(RenderTest, EditsAfterTheFirstDrawShow) {
+  const TexturePtr canvas = Texture::From(Image(4, 4, kRed));
+  canvas->filter = TextureFilter::Point;
+  const auto plate = Plate(Material::Unlit(kWhite, canvas));
+  EXPECT_EQ(At({0.4f, -0.4f}), Color32(kRed));
+  canvas->SetPixel(3, 0, kGreen);
+  canvas->SetPixel(99, -1, kGreen);
+  EXPECT_EQ(At({0.4f, -0.4f}), Color32(kGreen));
+  EXPECT_EQ(At({0.4f, 0.4f}), Color32(kRed));
+  canvas->SetPixels(Image(7, 3, kBlue));
+  for (Vec3& position : plate->mesh->EditPositions()) position.x += 2;
+  EXPECT_EQ(At({2, 0}), Color32(kBlue));
+
+  plate->mesh->blendShapes = {{"up", std::vector<Vec3>(4, {0, 4, 0}), {}}};
+  plate->SetBlendShapeWeight(0, 50);
+  EXPECT_EQ(At({2, 2}), Color32(kBlue));
+
+  plate->mesh->EditTriangles()[0] = 1000;
+  At({0, 0});
+  EXPECT_EQ(At({2, 2}), Color32(kBlack));
+  EXPECT_EQ(TakeLogged("vertices but uses"), 1);
+}
+
+TEST_F(RenderTest, CamerasStackByOrderAndSeeOnlyTheirLayers) {
+  Square(kRed);
+  Square(kGreen, {2, 0, 0})->node->layer = 3;
+  camera->cullingMask = 1;
+  EXPECT_EQ(At({2, 0}), Color32(kBlack));
+
+  const auto upper = Instantiate(camera);
+  upper->cullingMask = 1 << 3;
+  upper->clear = Camera::Clear::Depth;
+  EXPECT_EQ(At({0, 0}), Color32(kRed));
+  EXPECT_EQ(At({2, 0}), Color32(kGreen));
+  upper->SetSky(kBlue, kBlue);
+  EXPECT_EQ(At({0, 0}), Color32(kBlue));
+  EXPECT_EQ(Graphics::DrawCalls(), 2) << "the covered camera draws nothing";
+
+  upper->targetTexture = RenderTexture::Create(64, 64);
+  upper->Render();
+  EXPECT_EQ(upper->targetTexture->Read().Get(42, 32), Color32(kGreen));
+  EXPECT_EQ(At({0, 0}), Color32(kRed));
+}
+
+TEST_F(RenderTest, ThePointerAndThePictureAgreeInPerspective) {
+  camera->orthographic = false;
+  camera->node->SetPosition({3, 4, -9});
+  camera->node->LookAt({});
+  const Vec3 spot(1, -2, 0);
+  AddMesh(root, "ball", Shapes::Sphere(0.2f), Material::Unlit(kRed), spot);
+  const Vec3 onScreen = camera->WorldToScreenPoint(spot);
+  EXPECT_EQ(At((Vec2(onScreen) - kScreenSize / 2.f) / 100.f), Color32(kRed));
+  EXPECT_LT(Distance(camera->ScreenToPlane(onScreen), spot), 1e-3f);
+  EXPECT_LT(Distance(camera->ScreenToWorldPoint(onScreen), spot), 1e-3f);
+}
+
+TEST_F(RenderTest, SolidMeshesHaveSmoothedEdges) {
+  Plate(Material::Unlit(kWhite))->node->SetLocalEulerAngles({0, 0, 20});
+  const auto greyPixels = [] {
+    const Image frame = Graphics::Capture(144, 256);
+    return std::ranges::count_if(frame.Pixels(), [](Color32 pixel) { return pixel.r > 20 && pixel.r < 235; });
+  };
+  EXPECT_GT(greyPixels(), 30);
+  camera->smoothEdges = false;
+  EXPECT_EQ(greyPixels(), 0);
+}
+
+TEST_F(RenderTest, AStencilMaskLimitsWhatIsDrawn) {
+  const MaterialPtr mask = Square(kRed)->OwnMaterial();
+  mask->stencil = {Stencil::Mode::Write, 5};
+  mask->colorWrite = false;
+  Square(kGreen, {0.5f, 0, 0})->OwnMaterial()->stencil = {Stencil::Mode::Inside, 5};
+  EXPECT_EQ(At({-0.25f, 0}), Color32(kBlack));
+  EXPECT_EQ(At({0.25f, 0}), Color32(kGreen));
+  EXPECT_EQ(At({0.75f, 0}), Color32(kBlack));
+}
+
+TEST_F(RenderTest, ABrokenShaderNamesItselfAndTheLineOnce) {
+  const auto shader = std::make_shared<Shader>(
+      "broken", "#include \"common.glsl\"\nuniform vec3 _Tint = vec3(1, 0.5, -2);\nvoid main() { oops; }");
+  const auto material = std::make_shared<Material>(shader);
+  EXPECT_EQ(material->GetVector("_Tint"), Vec4(1, 0.5f, -2, 0));
+  Plate(material);
+  At({0, 0});
+  EXPECT_EQ(At({0, 0}), Color32(kBlack));
+  EXPECT_EQ(TakeLogged("shaders/broken.glsl:3"), 1);
+}
+
+TEST_F(RenderTest, MissingAssetsGiveNothingAndAreLogged) {
+  EXPECT_FALSE(LoadSprite("no/such") || LoadTexture("no/such") || LoadMaterial("no/such") || LoadShader("no/such"));
+  EXPECT_EQ(TakeLogged("no/such"), 4);
+
+  RegisterMaterialProvider("served/",
+                           [](std::string_view path) { return path == "served/red" ? Material::Lit(kRed) : nullptr; });
+  const MaterialPtr served = LoadMaterial("served/red");
+  EXPECT_EQ(served->GetColor(), kRed);
+  EXPECT_EQ(LoadMaterial("served/red"), served);
+  EXPECT_FALSE(FindMaterial("served/blue"));
+}
+
+TEST_F(RenderTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
+  const Image picture = Image::Painted(16, 32, [](Vec2 uv) { return uv.y < 0.5f ? kRed : kBlue.WithAlpha(0.5f); });
+  const std::string png = picture.EncodePng();
+  EXPECT_TRUE(std::ranges::equal(Image::Decode(png).value().Pixels(), picture.Pixels()));
+  EXPECT_GT(Image::Decode(picture.EncodeJpeg()).value().Get(0, 0).r, 240);
+
+  for (const std::string& bad : {std::string(), std::string("not a picture"), png.substr(0, png.size() / 2)}) {
+    EXPECT_FALSE(Image::Decode(bad));
+    EXPECT_EQ(TakeLogged("not a readable"), 1);
+  }
+  std::string huge = png;
+  huge[18] = huge[22] = 0x30;  // the header's width and height: over 12,000 each
+  EXPECT_FALSE(Image::Decode(huge));
+  EXPECT_EQ(TakeLogged("too large"), 1);
+}
+
+TEST_F(RenderTest, AnEffectRunsItsCourseWithItsChildrenAndThenGoes) {
+  const auto parent = root->AddChild("effect")->Add<ParticleSystem>([](ParticleSystem& system) {
+    system.playOnEnable = false;
+    system.destroyWhenDone = true;
+    system.burst = 10;
+    system.duration = 0.1f;
+  });
+  const auto child = parent->node->AddChild("late")->Add<ParticleSystem>([](ParticleSystem& system) {
+    system.playOnEnable = false;
+    system.startDelay = 1;
+    system.rate = 20;
+  });
+  RunSeconds(0.5);
+  parent->Play();
+  RunSeconds(0.5);
+  EXPECT_EQ(parent->ParticleCount(), 10);
+  EXPECT_EQ(child->ParticleCount(), 0);
+  RunSeconds(1);
+  EXPECT_EQ(parent->ParticleCount(), 0);
+  EXPECT_NEAR(child->ParticleCount(), 10, 1);
+  RunSeconds(1.7);
+  EXPECT_FALSE(parent);
+}
+
+TEST_F(RenderTest, ATrailFollowsItsNodeAndDiesAway) {
+  const auto trail = root->AddChild("ball", {-2, 0, 0})->Add<TrailRenderer>();
+  trail->SetWidth(0.5f);
+  RunFrames(2);
+  trail->node->SetPosition({2, 0, 0});
+  RunFrames(2);
+  EXPECT_EQ(At({0, 0}), Color32(kWhite));
+  RunSeconds(1);
+  EXPECT_EQ(At({0, 0}), Color32(kBlack));
+}
+
+}  // namespace
+}  // namespace engine
