@@ -35,7 +35,7 @@ void BarView::Fit(Vec2 size) const {
     PictureView{{part}, part->Get<UISprite>()}.Corners(extent.y / 2).Size(extent.x, extent.y);
   }
   FitBarFill(*fill, inner);
-  LabelView{{label->node}, label}.Font(size.y * 0.56f).Size(inner.x, 0);
+  LabelView{{label->node}, label}.Font(size.y * 0.6f).Size(inner.x, 0);
 }
 
 BarView ProgressBar(Handle<Node> parent, std::string name, Hue hue) {

@@ -65,7 +65,7 @@ void SliderView::Fit(Vec2 size) const {
 
 SliderView Slider(Handle<Node> parent, std::string name, float value, Hue hue) {
   constexpr Vec2 kSize{440, 32};
-  const PictureView track = Plate(parent, kSize, kInk.WithAlpha(0.14f)).Named(std::move(name));
+  const PictureView track = Plate(parent, kSize, kViolet.WithAlpha(0.22f)).Named(std::move(name));
   track.sprite->pointerMargin = 28;
   const auto slider = track->Add<engine::Slider>([&](engine::Slider& made) {
     made.fill = BarFill(track, hue, kSize).sprite;

@@ -20,7 +20,7 @@ constexpr float kStartAlpha = 0.1f;  // not 0: an invisible dialog would let a s
 
 constexpr Color kDim = Color::Hex(0x2b1b52, 0.68f);
 constexpr float kAnswerHeight = 108;
-constexpr float kAnswerRise = 92;  // over the card's lower edge
+constexpr float kAnswerRise = 98;  // over the card's lower edge
 
 constexpr const char* kTitle = "title";
 constexpr const char* kClose = "window/close";
@@ -146,7 +146,7 @@ DialogView Dialog(Handle<Node> parent, std::string name, const Text& title, Hue 
   dialog->Add<PopIn>();
   // Wide enough to cover the screen while the dialog is still small, or off centre.
   Shape(dialog, "solid", kScreenSize * 3.f, kDim).Named("dim").sprite->takesPointer = true;
-  DialogView view{{dialog}, Shape(dialog, "card", {}, kPaper).Corners(56).sprite, {}};
+  DialogView view{{dialog}, Shape(dialog, "dialog", {}).Named("card").sprite, {}};
   if (!title.Empty()) view.title = Badge(dialog, titleHue, title).Named(kTitle).label;
   return view.Size(600, 640);
 }

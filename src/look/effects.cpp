@@ -40,10 +40,10 @@ void EffectView::PlayOnceAt(Vec3 worldPosition) const {
 EffectView Confetti(Handle<Node> parent) {
   return NewEffect(parent, "confetti", "look/confetti", [](ParticleSystem& particles) {
     particles.shape = ParticleSystem::Shape::Fan;
-    particles.spread = 65;
-    particles.burst = 110;
+    particles.spread = 55;
+    particles.burst = 130;
     particles.startLifetime = {1.8f, 3};
-    particles.startSpeed = {500, 1900};
+    particles.startSpeed = {700, 3000};
     particles.startSize = {20, 34};
     particles.startRotation = {0, 360};
     particles.spin = {-300, 300};

@@ -29,10 +29,10 @@ void AddButtons(Handle<Node> page) {
   Button(icons, "kit/settings", Violet, Icon("settings"));
   Button(icons, "kit/play", Green, Icon("play")).Round();
   Button(icons, "kit/skip", Blue, Icon("skip"));
-  AlertMark(Button(icons, "kit/hint", Amber, Icon("hint"))).At(36, 36);
+  Button(icons, "kit/hint", Amber, Icon("hint"));
   Button(icons, "kit/music", White, Icon("music"));
 
-  Button(page, "kit/watch", Green, Icon("video"), Phrase("common/watch")).At(-174, 335);
+  AlertMark(Button(page, "kit/watch", Green, Icon("video"), Phrase("common/watch")).At(-174, 335)).At(148, 40);
   Button(page, "kit/long", Violet, Phrase("gallery/long")).At(174, 335);
   Button(page, "kit/coins", Amber, Icon("coin"), "500").Size(220, 92).At(-232, 222).OnClick([] {
     FlyCoins(kScreenMiddle);

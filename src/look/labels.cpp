@@ -16,7 +16,7 @@ struct Typeface {
 // By style.
 constexpr Typeface kTypefaces[] = {{32, kInk}, {44, kInk}, {24, kSoftInk}, {36, kWhite, true}, {68, kWhite, true}};
 
-constexpr float kOutlineShare = 0.11f;  // of the font's size
+constexpr float kOutlineShare = 0.115f;  // of the font's size
 constexpr float kSideMargin = 32;
 constexpr float kNarrowestCard = 300;  // a smaller parent is a picture that the label stands beside
 

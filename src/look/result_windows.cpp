@@ -19,7 +19,7 @@ DialogView Window(Handle<Node> parent, std::string name, const Text& title, Hue 
 ResultView Result(const DialogView& dialog, std::string labelName, const Text& text, const ButtonView& button) {
   const LabelView label = Label(dialog, text, Style::Title).Named(std::move(labelName)).Size(500, 104).At(0, -60);
   const auto bounce = AddTween<TweenScale>(label, Vec3(0.3f), Vec3(1), 0.7f, Ease::OutElastic);
-  button.Size(400, 116).At(0, dialog.Bottom() + 100);
+  button.Size(400, 116).At(0, dialog.Bottom() + 104);
   return {{dialog}, dialog, label.label, bounce, button, Row(dialog, 0).At(0, -138)};
 }
 
@@ -40,7 +40,7 @@ ResultView WinWindow(Handle<Node> parent) {
   Twinkles(hero, 170);
   const ResultView win =
       Result(dialog, "win/label", {}, Button(dialog, "win/next", Green, Icon("play"), Phrase("common/next")));
-  Confetti(dialog).At(0, 120).Automatic();
+  Confetti(dialog).At(0, 60).Automatic();
   return win;
 }
 
@@ -58,7 +58,7 @@ SecondChanceView SecondChanceWindow(Handle<Node> parent, float seconds) {
   Picture(timer, Icon("heart"), 170).At(0, -6).Pulse();
   const ButtonView accept = dialog.Yes(Icon("video"), Phrase("common/continue"));
   const ButtonView decline = Button(dialog, "dialog/no", White, Phrase("common/no_thanks"));
-  return {{dialog}, timer.tween, accept.Size(440, 116).At(0, -135).Pulse(), decline.Size(340, 88).At(0, -258)};
+  return {{dialog}, timer.tween, accept.Size(440, 116).At(0, -128).Pulse(), decline.Size(340, 88).At(0, -250)};
 }
 
 }  // namespace look

@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kCoinsLabel = "label/coins";
 constexpr const char* kCrystalsLabel = "label/crystals";
-constexpr float kCoinsX = -74, kCrystalsX = 212;
-constexpr float kIconX = -110;
+constexpr float kCoinsX = -78, kCrystalsX = 216;
+constexpr float kIconX = -104;
 constexpr int kMostFlying = 20;
 
 void Bump(Handle<Node> icon) {
@@ -57,12 +57,12 @@ void Fly(const Icon& icon, const char* labelName, float walletX, Vec2 screenPoin
 }  // namespace
 
 WalletView Wallet(Handle<Node> parent, const Icon& icon, std::string labelName, std::string plusName) {
-  const PictureView pill = Shape(parent, "card", {258, 74}).Corners(25).Named("wallet");
+  const PictureView pill = Shape(parent, "card", {236, 74}).Corners(28).Named("wallet");
   const bool hasPlus = !plusName.empty();
   const LabelView label = Label(pill, "0").Named(std::move(labelName)).OneLine();
-  label.Size(hasPlus ? 140 : 176, 0).At(hasPlus ? 2 : 22, 1);
+  label.Size(hasPlus ? 128 : 160, 0).At(hasPlus ? -1 : 18, 1);
   WalletView wallet{{pill}, label.label, Picture(pill, icon, 74).Named("icon").At(kIconX, 1).sprite, {}};
-  if (hasPlus) wallet.plus = Button(pill, std::move(plusName), Green, Icon("plus")).Round().Size(64).At(104, -1);
+  if (hasPlus) wallet.plus = Button(pill, std::move(plusName), Green, Icon("plus")).Round().Size(64).At(96, -1);
   return wallet;
 }
 

@@ -10,7 +10,7 @@ struct WalletView : Element<WalletView> {
   ButtonView plus;  // absent unless it was given a name
 };
 
-// A white pill of 250 x 64 with an icon on its left end and a number.
+// A white pill of 236 x 74 with an icon on its left end and a number.
 WalletView Wallet(Handle<Node> parent, const Icon& icon, std::string labelName, std::string plusName = {});
 
 struct WalletBarView : Element<WalletBarView> {

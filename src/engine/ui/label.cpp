@@ -10,6 +10,9 @@ namespace {
 // In ems. The smoothed edge needs some of the field beyond the widest outline.
 constexpr float kEdgeRoom = 0.05f;
 constexpr float kWidestOutline = 1.f / 6;
+// The font's heaviest cut is still light for a toy, and an outline makes letters look thinner yet.
+constexpr float kWeight = 0.01f;
+constexpr float kOutlinedWeight = 0.022f;
 
 // One coat of the letters: their shadow, their outline or themselves.
 struct Coat {
@@ -83,7 +86,7 @@ void Label::Paint(Batcher& batcher) {
                {origin + shadowOffset * layout.fontSize / fontSize, shadowColor * fade, swell});
     }
     if (swell > 0) AddQuads(vertices, layout, transform, {origin, outlineColor * fade, swell});
-    AddQuads(vertices, layout, transform, {origin, color, 0});
+    AddQuads(vertices, layout, transform, {origin, color, swell > 0 ? std::min(kOutlinedWeight, swell / 2) : kWeight});
     batcher.Quads(vertices, Font::Main().Atlas(), Font::Main().TextMaterial());
   }
   for (const TextLayout::Picture& picture : layout.pictures) {

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/time.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "look/look.hpp"
+#include "support/engine_test.hpp"
+
+namespace look {
+namespace {
+
+class KitTest : public EngineTest {
+ protected:
+  KitTest() {
+    SetSoundPlayer([this](const std::string& clip) { heard.push_back(clip); });
+  }
+  ~KitTest() override { SetSoundPlayer({}); }
+
+  static constexpr Vec2 kMiddle = kScreenSize / 2.f;
+  Handle<Node> screen = Screen({}, "ui", Layer::Game);
+  std::vector<std::string> heard;
+};
+
+TEST_F(KitTest, AButtonThatHidesItselfIsHeardAndComesBackAtItsOwnScale) {
+  const ButtonView button = Button(screen, "go", Green, "Go").Scale(0.5f);
+  button.Closes(button);
+  RunFrames();
+  Tap(kMiddle);
+  EXPECT_THAT(heard, testing::ElementsAre("click"));
+  ASSERT_FALSE(button->IsActiveSelf());
+  button.Shown();
+  RunSeconds(1);
+  EXPECT_EQ(button->LocalScale(), Vec3(0.5f));
+}
+
+TEST_F(KitTest, ADisabledButtonIsGreyAndSilentAndReturnsInTheColourGivenMeanwhile) {
+  const ButtonView button = Button(screen, "go", Green, "Go");
+  button.button->interactable = false;
+  RunFrames();
+  Tap(kMiddle);
+  EXPECT_TRUE(heard.empty());
+
+  button.sprite->sprite = ButtonSprite(White);
+  RunFrames(2);
+  EXPECT_EQ(button.sprite->sprite, ButtonSprite(Grey));
+  button.button->interactable = true;
+  RunFrames();
+  EXPECT_EQ(button.sprite->sprite, ButtonSprite(White));
+  EXPECT_EQ(button.label->color, kInk);
+}
+
+TEST_F(KitTest, IconAndTextStayApartAndInsideTheButtonAsTheTextChanges) {
+  const ButtonView button = Button(screen, "buy", Amber, Icon("coin"), "");
+  for (const char* text : {"5", "1000000", "Посмотреть видео и получить двойную награду"}) {
+    button.label->SetText(text);
+    RunFrames();
+    const Rect words = Rect::Around(UIToScreen(button.label->node->Position()), button.label->TextSize());
+    const Rect plate = button.sprite->ScreenRect(), icon = button.icon->ScreenRect();
+    EXPECT_LT(icon.Max().x, words.x) << text;
+    EXPECT_GT(icon.x, plate.x) << text;
+    EXPECT_NEAR(icon.x - plate.x, plate.Max().x - words.Max().x, 1) << text;
+    EXPECT_LT(words.height, plate.height) << text;
+  }
+}
+
+TEST_F(KitTest, TheLatestDialogBlocksTheWholeScreenAtOnceAndOpensWhileTimeStands) {
+  Time::SetScale(0);
+  const DialogView notice = Dialog(screen, "notice");
+  const DialogView shop = Dialog(screen, "shop");
+  const DialogView inner = Dialog(shop, "inner");
+  HomeButton(screen);
+  for (const DialogView& dialog : {shop, inner, notice}) {
+    dialog.Shown();
+    for (const Vec2 point : {Vec2(1), kMiddle, Vec2(64, 1216)}) {
+      EXPECT_EQ(UIInput::NodeAt(point)->Parent(), dialog.node) << dialog->name;
+    }
+  }
+  RunSeconds(0.5);
+  EXPECT_EQ(notice->LocalScale(), Vec3(1));
+}
+
+TEST_F(KitTest, ACopiedCellChangesItsOwnLockPlate) {
+  const CellView original = Cell(Templates::Create(screen, "cells"), "cell").Locked(Lock::Coins, "500");
+  const Handle<LockSign> copy = Instantiate(original, screen)->GetInChildren<LockSign>();
+  copy->Show(Lock::Video, "2");
+  EXPECT_EQ(copy->plate->sprite, ButtonSprite(Blue));
+  EXPECT_EQ(original.sign->plate->sprite, ButtonSprite(Amber));
+  EXPECT_EQ(original.sign->label->GetText(), "500");
+}
+
+TEST_F(KitTest, PassingEffectsTakeNoPointerAndLeaveNothingBehind) {
+  WalletBar(screen);
+  const int nodes = Scenes::NodeCount();
+  FlyCoins(kMiddle, 1000);
+  Toast("first");
+  Toast("second");
+  FloatText(kMiddle, "+1");
+  Splash(screen).PlayOnceAt({});
+  RunFrames(10);
+  EXPECT_FALSE(UIInput::IsOver(kMiddle));
+  RunSeconds(4);
+  EXPECT_EQ(Scenes::NodeCount(), nodes);
+}
+
+}  // namespace
+}  // namespace look
