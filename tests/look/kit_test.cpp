@@ -72,7 +72,7 @@ TEST_F(KitTest, TheLatestDialogBlocksTheWholeScreenAtOnceAndOpensWhileTimeStands
   HomeButton(screen);
   for (const DialogView& dialog : {shop, inner, notice}) {
     dialog.Shown();
-    for (const Vec2 point : {Vec2(1), kMiddle, Vec2(64, 1216)}) {
+    for (const Vec2& point : {Vec2(1), kMiddle, Vec2(64, 1216)}) {
       EXPECT_EQ(UIInput::NodeAt(point)->Parent(), dialog.node) << dialog->name;
     }
   }
