@@ -1,0 +1,285 @@
+#include "engine/input/input.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/anchor.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/color_picker.hpp"
+#include "engine/ui/grid.hpp"
+#include "engine/ui/inspector.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/placement.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/table.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "support/engine_test.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kMiddle{360, 640};
+constexpr Color kRed{1, 0, 0, 1};
+
+class WidgetsTest : public EngineTest {
+ protected:
+  static Handle<UIRoot> AddRoot(int order) {
+    return Node::Create("root")->Add<UIRoot>([order](UIRoot& added) { added.sortingOrder = order; });
+  }
+
+  static Handle<UISprite> AddBox(Handle<Node> parent, std::string name, Vec2 size = {100, 100}) {
+    return parent->AddChild(name)->Add<UISprite>([size](UISprite& box) {
+      box.sprite = Sprite::White();
+      box.size = size;
+    });
+  }
+
+  Handle<Button> AddButton(Handle<Node> parent, std::string name) {
+    const auto button = AddBox(parent, name)->node->Add<Button>();
+    button->onClick.Add([this, name] { clicks += name; });
+    return button;
+  }
+
+  // One column of 100-pixel cells in a window that shows four.
+  Handle<ScrollView> AddList(int cells) {
+    const auto view = root->AddChild("list")->Add<ScrollView>();
+    view->size = {200, 400};
+    const auto grid = view->Content()->Add<Grid>();
+    grid->cellWidth = grid->cellHeight = 100;
+    grid->maxPerLine = 1;
+    for (int i = 0; i < cells; ++i) AddButton(grid->node, fmt::format("cell/{}", i));
+    RunFrames();
+    return view;
+  }
+
+  void Drag(Vec2 from, Vec2 to, int frames, int heldFrames = 0) {
+    Input::Feed::FingerDown(0, from);
+    RunFrames();
+    for (int i = 1; i <= frames + heldFrames; ++i) {
+      Input::Feed::FingerMove(0, Lerp(from, to, static_cast<float>(i) / frames));
+      RunFrames();
+    }
+    Input::Feed::FingerUp(0);
+    RunFrames();
+  }
+
+  std::string ClickAt(Vec2 point) {
+    Tap(point);
+    return std::exchange(clicks, "");
+  }
+
+  static float CellY(int index) { return Inspector::Find(fmt::format("cell/{}", index)).value().rect.Center().y; }
+
+  static bool Shows(const Image& picture, Vec2 fromMiddle, Color color) {
+    const Vec2i pixel = kMiddle + fromMiddle;
+    return picture.Get(pixel.x, pixel.y) == Color32(color);
+  }
+
+  Handle<Node> root = AddRoot(0)->node;
+  std::string clicks;
+};
+
+TEST_F(WidgetsTest, TheTopmostVisibleWidgetTakesThePointer) {
+  const auto over = AddRoot(1);
+  const auto front = AddButton(over->node, "front");
+  const auto lifted = AddButton(root, "lifted")->node->Add<Panel>();
+  AddButton(root, "later");
+  AddBox(root, "decoration");
+  EXPECT_EQ(ClickAt(kMiddle), "front");
+
+  front->interactable = false;
+  EXPECT_EQ(ClickAt(kMiddle), "");
+  over->node->Add<Panel>()->alpha = 0;
+  EXPECT_EQ(ClickAt(kMiddle), "later");
+  lifted->lift = 1;
+  EXPECT_EQ(ClickAt(kMiddle), "lifted");
+  lifted->blocksPointer = false;
+  EXPECT_EQ(ClickAt(kMiddle), "later");
+  EXPECT_EQ(ClickAt(kMiddle + Vec2(51, 0)), "");
+}
+
+TEST_F(WidgetsTest, GroupsSwitchOffApartAndOnlyTheOverlayIsHeardWhileBlocked) {
+  AddButton(root, "widget");
+  const auto top = AddRoot(1);
+  top->inputGroup = InputGroup::Canvas;
+  AddButton(top->node, "top");
+  const Handle<Node> game = Node::Create("game");
+  UIInput::DisableGroup(InputGroup::Canvas, game);
+  EXPECT_EQ(ClickAt(kMiddle), "widget");
+  game->DestroyImmediate();
+  EXPECT_EQ(ClickAt(kMiddle), "top");
+
+  Input::SetBlocked(true);
+  EXPECT_EQ(ClickAt(kMiddle), "");
+  top->inputGroup = InputGroup::Overlay;
+  EXPECT_EQ(ClickAt(kMiddle), "top");
+}
+
+TEST_F(WidgetsTest, TwoFingersClickOnceAndAHiddenButtonStillCountsAsUnderTheLiftingFinger) {
+  const auto button = AddButton(root, "buy");
+  for (const int finger : {0, 1}) Input::Feed::FingerDown(finger, kMiddle);
+  RunFrames();
+  for (const int finger : {0, 1}) Input::Feed::FingerUp(finger);
+  RunFrames(2);
+  EXPECT_EQ(clicks, "buy");
+  EXPECT_FALSE(button->IsPressed());
+
+  button->onClick.Add([&] { button->node->DestroyImmediate(); });
+  Drag(kMiddle, kMiddle, 1);
+  EXPECT_TRUE(UIInput::IsPointerOver());
+  RunFrames();
+  EXPECT_FALSE(UIInput::IsPointerOver());
+}
+
+TEST_F(WidgetsTest, APressThatIsBlockedMeanwhileIsReleasedWithoutAClick) {
+  const auto button = AddButton(root, "buy");
+  Input::Feed::FingerDown(0, kMiddle);
+  RunFrames();
+  EXPECT_TRUE(button->IsPressed());
+  Input::SetBlocked(true);
+  RunFrames();
+  EXPECT_FALSE(button->IsPressed());
+  Input::SetBlocked(false);
+  Input::Feed::FingerUp(0);
+  RunFrames();
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(WidgetsTest, ADragScrollsAndDoesNotClickWhileAFlickCoastsToTheEnd) {
+  const auto view = AddList(10);
+  EXPECT_EQ(CellY(0), 790);
+  EXPECT_EQ(ClickAt({360, 400}), "") << "a cell outside the window";
+  Drag({360, 660}, {360, 690}, 10, 30);
+  RunSeconds(1);
+  EXPECT_NEAR(CellY(0), 820, 1);
+  EXPECT_EQ(clicks, "");
+
+  Drag({360, 500}, {360, 700}, 4);
+  EXPECT_TRUE(view->IsMoving());
+  RunSeconds(3);
+  EXPECT_EQ(CellY(9), 490);
+  EXPECT_EQ(ClickAt({360, 490}), "cell/9");
+
+  Input::Feed::Hover(kMiddle);
+  Input::Feed::Wheel(20);
+  RunSeconds(2);
+  EXPECT_EQ(CellY(0), 790);
+}
+
+TEST_F(WidgetsTest, CentringEndsWithOneNoticeAndStopsAtTheEndsUnlessItWraps) {
+  const auto view = AddList(10);
+  view->onCentered.Add([this](Handle<Node> item) { clicks += item->name; });
+  view->CenterOn(view->Content()->Child(5));
+  RunSeconds(2);
+  EXPECT_EQ(CellY(5), 640);
+  EXPECT_EQ(clicks, "cell/5");
+  view->CenterOnAtOnce(view->Content()->Child(9));
+  EXPECT_EQ(CellY(9), 490);
+
+  view->wrapAround = true;
+  view->CenterOnAtOnce(view->Content()->Child(9));
+  EXPECT_EQ(CellY(9), 640);
+  EXPECT_EQ(CellY(0), 540);
+
+  view->snapToItems = true;
+  Drag({360, 560}, {360, 640}, 10, 30);
+  RunSeconds(2);
+  EXPECT_EQ(CellY(0), 640);
+}
+
+TEST_F(WidgetsTest, ALongListIsWalkedOnlyWhereItShowsYetAScriptFindsAnyCell) {
+  AddList(2000);
+  EXPECT_LT(PlaceWidgets(*root->Get<UIRoot>()).size(), 10u);
+  EXPECT_EQ(Inspector::VisibleControls().size(), 5u) << "the list and four cells";
+
+  Inspector::ScrollIntoView(Inspector::Find("cell/1500").value());
+  const Inspector::Control cell = Inspector::Find("cell/1500").value();
+  EXPECT_EQ(ClickAt(Inspector::TapPoint(cell).value()), "cell/1500");
+
+  const auto dim = AddBox(root, "dim", kScreenSize);
+  dim->takesPointer = true;
+  EXPECT_FALSE(Inspector::TapPoint(cell));
+  EXPECT_TRUE(Inspector::Cover(cell) == dim->node);
+  const auto twin = AddButton(root, "cell/1500");
+  EXPECT_TRUE(Inspector::Find("cell/1500")->node == twin->node);
+}
+
+TEST_F(WidgetsTest, ASliderAndAPickerKeepTheirDragInsideAList) {
+  const auto view = AddList(10);
+  const auto slider = view->Content()->Child(1)->Add<Slider>();
+  Drag({360, 690}, {385, 790}, 5);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+  EXPECT_EQ(CellY(0), 790);
+
+  const auto picker = view->Content()->Child(2)->Add<ColorPicker>();
+  Drag({360, 560}, {200, 590}, 5);
+  EXPECT_EQ(picker->Picked(), kRed);
+  EXPECT_EQ(CellY(0), 790);
+}
+
+TEST_F(WidgetsTest, LayoutsCloseUpAroundHiddenChildrenAndAnchorsFollowTheParent) {
+  const auto table = root->AddChild("table")->Add<Table>();
+  table->pivot = Pivot::kLeft;
+  table->spacing = {10, 0};
+  const auto wide = AddBox(table->node, "wide", {200, 50});
+  const auto narrow = AddBox(table->node, "narrow", {40, 50});
+  const auto inset = AddBox(narrow->node, "inset");
+  inset->node->Add<Anchor>()->Stretch(5);
+  RunFrames();
+  EXPECT_EQ(narrow->ScreenRect(), (Rect{570, 615, 40, 50}));
+  wide->node->SetActive(false);
+  RunFrames();
+  EXPECT_EQ(narrow->ScreenRect().x, 360);
+  narrow->size.y = 80;
+  RunFrames();
+  EXPECT_EQ(inset->ScreenRect(), (Rect{365, 605, 30, 70}));
+}
+
+TEST_F(WidgetsTest, ALabelFollowsTheLanguageAndShrinksToFit) {
+  std::string pattern = "Level {0}";
+  Phrase::SetSource([&](const std::string&) { return pattern; });
+  const auto label = root->AddChild("label")->Add<Label>();
+  label->size = {200, 60};
+  label->SetText(Phrase("level", 7));
+  EXPECT_EQ(label->GetText(), "Level 7");
+  EXPECT_EQ(label->FittedFontSize(), 32);
+
+  pattern = "Достопримечательность {0} пройдена {1}";
+  Phrase::LanguageChanged();
+  EXPECT_EQ(label->GetText(), "Достопримечательность 7 пройдена {1}");
+  EXPECT_LT(label->FittedFontSize(), 20);
+  EXPECT_NEAR(label->TextSize().x, 199, 1.01) << "as large as fits";
+  EXPECT_GT(label->TextSize().y, 2 * label->FittedFontSize()) << "on two lines";
+  Phrase::SetSource({});
+
+  label->SetText("\xd0 \xff<sprite=");
+  EXPECT_GT(label->TextSize().x, 0) << "damaged text still shows";
+}
+
+TEST_F(WidgetsTest, PixelsAreClippedFilledAndDrawnInOrder) {
+  AddBox(root, "paper", kScreenSize)->color = kBlack;
+  const auto window = root->AddChild("window", {0, 300, 0})->Add<Widget>();
+  window->clipsChildren = true;
+  AddBox(window->node, "large", {300, 300})->color = kRed;
+  const auto dial = AddBox(root, "dial");
+  dial->fill = UISprite::Fill::Radial;
+  dial->fillAmount = 0.5f;
+  dial->depth = 1;
+  AddBox(root, "behind the dial")->color = kRed;
+  const auto letter = root->AddChild("letter", {0, -300, 0})->Add<Label>();
+  letter->SetText("I");
+  letter->fontSize = 200;
+  letter->outlineWidth = 20;
+  letter->outlineColor = kRed;
+  RunFrames();
+
+  const Image picture = Graphics::Capture(720, 1280);
+  const std::pair<Vec2, Color> expected[] = {{{48, 348}, kRed},   {{52, 300}, kBlack}, {{0, 248}, kBlack},
+                                             {{40, -40}, kWhite}, {{-40, 40}, kRed},   {{0, -300}, kWhite},
+                                             {{22, -300}, kRed},  {{40, -300}, kBlack}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(picture, point, color)) << point.x << ", " << point.y;
+}
+
+}  // namespace
+}  // namespace engine
