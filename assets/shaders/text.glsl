@@ -10,7 +10,7 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   vEdge = aExtra.x;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
 }
 #endif
 

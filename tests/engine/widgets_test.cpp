@@ -1,4 +1,5 @@
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/anchor.hpp"
@@ -130,6 +131,14 @@ TEST_F(WidgetsTest, TwoFingersClickOnceAndAHiddenButtonStillCountsAsUnderTheLift
   EXPECT_TRUE(UIInput::IsPointerOver());
   RunFrames();
   EXPECT_FALSE(UIInput::IsPointerOver());
+}
+
+TEST_F(WidgetsTest, AButtonThatShrinksFromUnderAFingerClicksUnlessSomethingHasCoveredIt) {
+  const auto button = AddButton(root, "buy");
+  button->onPress.Add([&](bool isDown) { button->node->SetLocalScale(isDown ? 0.5f : 1); });
+  EXPECT_EQ(ClickAt(kMiddle + Vec2(45, 0)), "buy");
+  button->onPress.Add([&](bool) { AddButton(root, "dialog"); });
+  EXPECT_EQ(ClickAt(kMiddle), "");
 }
 
 TEST_F(WidgetsTest, APressThatIsBlockedMeanwhileIsReleasedWithoutAClick) {
@@ -279,6 +288,22 @@ TEST_F(WidgetsTest, PixelsAreClippedFilledAndDrawnInOrder) {
                                              {{40, -40}, kWhite}, {{-40, 40}, kRed},   {{0, -300}, kWhite},
                                              {{22, -300}, kRed},  {{40, -300}, kBlack}};
   for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(picture, point, color)) << point.x << ", " << point.y;
+}
+
+TEST_F(WidgetsTest, ANestedRootStandsByItselfAndAWorldRootIsDrawnByTheCamera) {
+  const auto nested = root->AddChild("nested")->Add<UIRoot>([](UIRoot& added) { added.sortingOrder = 1; });
+  AddBox(nested->node, "above")->color = kRed;
+  AddBox(root, "later in the tree");
+  Node::Create("camera")->AddChild("eye", {0, 0, -10})->Add<Camera>();
+  const auto sign = AddRoot(5);
+  sign->inWorld = true;
+  sign->node->SetLocalScale(0.1f);
+  AddButton(sign->node, "sign")->node->Get<Widget>()->color = Color::Hex(0x00ff00);
+  EXPECT_EQ(ClickAt(kMiddle), "");
+
+  const Image picture = Graphics::Capture(720, 1280);
+  EXPECT_TRUE(Shows(picture, {0, 0}, kRed));
+  EXPECT_TRUE(Shows(picture, {0, 200}, Color::Hex(0x00ff00)));
 }
 
 }  // namespace

@@ -143,10 +143,20 @@ void PointerDispatch::BeginDrag(Touch& touch, Vec2 position) {
 
 void PointerDispatch::Lift(Touch& touch) {
   // Judged before the release, whose listeners may well move the widget.
-  const Hit hit = touch.canClick ? HitAt(touch.pointer.position) : Hit{};
-  const bool clicks = hit.node && hit.node == touch.hit.node && Answers(hit);
+  const bool clicks = touch.canClick && EndsOnItsWidget(touch);
   Cancel(touch);
-  if (clicks) Tell(hit.node, &PointerHandler::OnClick);
+  if (clicks) Tell(touch.hit.node, &PointerHandler::OnClick);
+}
+
+bool PointerDispatch::EndsOnItsWidget(const Touch& touch) const {
+  const Handle<Node> node = touch.hit.node;
+  const auto isAt = [&](Vec2 point) {
+    const Hit hit = HitAt(point);
+    return hit.node == node && Answers(hit);
+  };
+  const auto widget = node ? node->Get<Widget>() : nullptr;
+  // A button that squashes or slides away from under a still finger was meant all the same.
+  return widget && (isAt(touch.pointer.position) || (!touch.isDragging && isAt(widget->ScreenRect().Center())));
 }
 
 void PointerDispatch::Cancel(Touch& touch) {

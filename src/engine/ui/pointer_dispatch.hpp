@@ -45,6 +45,7 @@ class PointerDispatch : public System {
   void Move(Touch& touch, Vec2 position);
   void BeginDrag(Touch& touch, Vec2 position);
   void Lift(Touch& touch);
+  bool EndsOnItsWidget(const Touch& touch) const;
   void Cancel(Touch& touch);
   void ReleaseNode(Touch& touch);
   void Hover();

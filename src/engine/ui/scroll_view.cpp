@@ -154,7 +154,8 @@ void ScrollView::OnDisable() {
 }
 
 Handle<Node> ScrollView::ItemsParent() {
-  const auto layout = Content()->GetInChildren<Layout>();
+  auto layout = Content()->Get<Layout>();
+  if (!layout && Content()->ChildCount() == 1) layout = Content()->Child(0)->Get<Layout>();
   if (!layout) return Content();
   if (layout->IsEnabled()) layout->RepositionIfChanged();
   return layout->node;

@@ -26,7 +26,7 @@ class ScrollView : public Widget {
 
   ScrollView();
 
-  // The child that moves; made on first use. The items are its children, or those of the first layout below it.
+  // The child that moves; made on first use. The items are its children, or those of a layout on its only child.
   Handle<Node> Content();
 
   // The content's local position along the axis. Setting it stops any motion, and is not limited.
