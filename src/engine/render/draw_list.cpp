@@ -35,17 +35,18 @@ DrawList::DrawList() {
   for (const Handle<Node>& root : Scenes::Roots()) Gather(*root);
 }
 
-void DrawList::Gather(const Node& node) {
+void DrawList::Gather(const Node& node, bool isInOverlay) {
   if (!node.IsActiveInScene()) return;
-  bool isOverlay = false;
+  const size_t worldCount = world_.size();
   for (int i = 0; i < node.ComponentCount(); ++i) {
     auto* drawable = dynamic_cast<Drawable*>(&node.ComponentAt(i));
     if (!drawable) continue;
-    isOverlay |= drawable->IsOverlay();
+    isInOverlay |= drawable->IsOverlay();
     if (drawable->IsActiveAndEnabled()) (drawable->IsOverlay() ? overlays_ : world_).push_back(drawable);
   }
-  if (isOverlay) return;
-  for (int i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i));
+  // An overlay draws what is on and below its node, except for other overlays.
+  if (isInOverlay) world_.resize(worldCount);
+  for (int i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i), isInOverlay);
 }
 
 void DrawList::DrawWorld(Batcher& batcher, uint32_t layers) const {

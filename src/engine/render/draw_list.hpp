@@ -16,7 +16,7 @@ class DrawList {
   void DrawOverlays(Batcher& batcher) const;
 
  private:
-  void Gather(const Node& node);
+  void Gather(const Node& node, bool isInOverlay = false);
 
   std::vector<Handle<Drawable>> world_, overlays_;  // in the order of the trees
 };
