@@ -3,6 +3,7 @@
 #include "engine/tween/sequence.hpp"
 #include "engine/tween/tint.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -153,6 +154,51 @@ TEST_F(TweenTest, AClipRaisesEachCueOnceACycleAndHandsOverToTheNext) {
   EXPECT_EQ(story, "ab.ii");
   EXPECT_EQ(lid->LocalPosition().y, 10);
   EXPECT_TRUE(animator->IsPlaying("idle"));
+}
+
+TEST_F(TweenTest, EachKindMovesItsOwnProperty) {
+  const auto sprite = node->Add<UISprite>();
+  AddTween<TweenFill>(node, 1, 0, 1)->SetProgress(0.25f);
+  AddTween<TweenColor>(node, kBlack, kWhite, 1)->SetProgress(0.5f);
+  AddTween<TweenAlpha>(node, 0, 1, 1, Ease::OutBack)->SetProgress(0.5f);
+  AddTween<TweenRotation>(node, {0, 0, 0}, {0, 0, 720}, 1)->SetProgress(0.625f);
+  EXPECT_EQ(sprite->fillAmount, 0.75f);
+  EXPECT_EQ(sprite->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(sprite->alpha, 1) << "an overshoot stops at opaque";
+  EXPECT_NEAR(node->LocalEulerAngles().z, 90, 0.01);
+
+  const auto flight = node->Add<TweenTransform>();
+  flight->to = Node::Create("wallet");
+  for (const float start : {100.f, -40.f}) {
+    node->SetLocalPosition({start, 0, 0});
+    flight->Restart();
+    RunSeconds(0.5);
+    EXPECT_NEAR(X(), start / 2, 2) << "each flight leaves from where the node is";
+  }
+}
+
+TEST_F(TweenTest, ACrossFadeLeavesFromThePresentPose) {
+  const auto animator = node->Add<Animator>();
+  animator->Add({.name = "rest", .tracks = {{"", AnimationClip::Property::X, Curve::Linear(0, 0, 1, 0)}}});
+  node->SetLocalPosition({100, 0, 0});
+  animator->CrossFade("rest", 0.5f);
+  RunSeconds(0.25);
+  EXPECT_NEAR(X(), 50, 4);
+}
+
+Routine NoteAfter_Cor(Sequence sequence, Callback<> note) {
+  co_await sequence;
+  note();
+}
+
+TEST_F(TweenTest, ARoutineWaitsForASequenceEvenIfItIsKilled) {
+  const Sequence endless = Animate(ScaleTo(node, 2, 0.1f)).Loop();
+  node->Add<Animator>()->StartRoutine(NoteAfter_Cor(endless, Note('a')));
+  RunSeconds(1);
+  EXPECT_EQ(story, "");
+  endless.Kill();
+  RunFrames();
+  EXPECT_EQ(story, "a");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/table.hpp"
+#include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "support/engine_test.hpp"
@@ -304,6 +305,30 @@ TEST_F(WidgetsTest, ANestedRootStandsByItselfAndAWorldRootIsDrawnByTheCamera) {
   const Image picture = Graphics::Capture(720, 1280);
   EXPECT_TRUE(Shows(picture, {0, 0}, kRed));
   EXPECT_TRUE(Shows(picture, {0, 200}, Color::Hex(0x00ff00)));
+}
+
+TEST_F(WidgetsTest, ASidewaysDragTurnsThePagerAroundAListAndACatchingFingerClicksNothing) {
+  const auto pager = root->AddChild("pager")->Add<ScrollView>();
+  pager->axis = ScrollView::Axis::Horizontal;
+  pager->size = {200, 400};
+  pager->snapToItems = true;
+  AddList(50)->node->SetParent(pager->Content());
+  const auto second = AddButton(pager->Content(), "second")->node;
+  pager->Content()->Add<Grid>()->pivot = Pivot::kLeft;
+  RunFrames();
+
+  Drag({360, 500}, {360, 700}, 4);
+  EXPECT_EQ(ClickAt(kMiddle), "");
+  Drag({420, 640}, {290, 640}, 20);
+  RunSeconds(2);
+  EXPECT_EQ(ClickAt(kMiddle), "second");
+
+  second->Add<CenterOnClick>()->target = pager->Content()->Child(0);
+  const auto toggle = second->Add<Toggle>();
+  Tap(kMiddle);
+  RunSeconds(2);
+  EXPECT_EQ(second->Position().x, 200);
+  EXPECT_TRUE(toggle->IsOn());
 }
 
 }  // namespace
