@@ -21,9 +21,9 @@ void main() {
   vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
 
   // Shade deepens the colour and leans to violet; it never turns grey.
-  float sun = smoothstep(-0.45, 0.95, dot(normal, uLightDirection));
+  float sun = smoothstep(-0.55, 0.9, dot(normal, uLightDirection));
   vec3 shade = base.rgb * mix(base.rgb, vec3(0.95, 0.9, 1.1), 0.6);
-  vec3 color = mix(shade, base.rgb, sun) * (uAmbient * (1.22 + 0.14 * normal.y) + uLightColor * (0.64 * sun));
+  vec3 color = mix(shade, base.rgb, sun) * (uAmbient * (1.36 + 0.08 * normal.y) + uLightColor * (0.5 * sun));
 
   vec3 mirrored = reflect(-toCamera, normal);
   float sky = smoothstep(-0.25, 0.55, mirrored.y);
@@ -32,7 +32,7 @@ void main() {
   float facing = dot(mirrored, uLightDirection);
   float glint = smoothstep(0.25, 0.6, Lobe(facing, 4.0 + 36.0 * _Glossiness * _Glossiness));
   float edge = 1.0 - clamp(dot(normal, toCamera), 0.0, 1.0);
-  float shine = _Glossiness * (0.95 * glint + 0.25 * Lobe(facing, 3.0)) * min(uLightColor.g * 1.6, 1.0);
+  float shine = (min(_Glossiness * 1.4, 0.9) * glint + 0.25 * _Glossiness * Lobe(facing, 3.0)) * min(uLightColor.g * 1.6, 1.0);
   shine = min(shine + _Rim * edge * edge * edge * (0.5 + 0.5 * sky), 1.0);
 
   // Glass shows its highlights and its edges in full.

@@ -85,11 +85,17 @@ struct Pass {
   }
 };
 
+// Smoothing doubles the software driver's work. It cannot afford that on a large picture, which needs it least.
+bool CanSmooth(const Texture& target) {
+  constexpr int kMostSoftwarePixels = 720 * 1280;
+  return target.Format() == TextureFormat::Rgba8 &&
+         (!IsSoftware() || target.Width() * target.Height() <= kMostSoftwarePixels);
+}
+
 // `blank` is what lies under a first camera that does not clear; without it, the target's old picture.
 void DrawPasses(std::list<Pass>& passes, RenderTexture& target, std::optional<Color> blank) {
   const bool clears = !passes.empty() && ClearsColor(passes.front().camera);
-  const bool smooths = (clears || blank) && target.Format() == TextureFormat::Rgba8 &&
-                       std::ranges::any_of(passes, &Pass::WantsSmoothing);
+  const bool smooths = (clears || blank) && CanSmooth(target) && std::ranges::any_of(passes, &Pass::WantsSmoothing);
   const RenderTexturePtr smooth = smooths ? Scratch(target.Size(), kSmoothingSamples) : nullptr;
   RenderTexture& canvas = smooth ? *smooth : target;
   if (!clears && blank) Clear(canvas, *blank);

@@ -7,7 +7,7 @@ namespace engine {
 
 // The light that a view is drawn in. The defaults are a soft studio light from the upper left.
 struct Lighting {
-  Vec3 direction{-0.37f, 0.74f, -0.56f};  // towards the light
+  Vec3 direction{-0.36f, 0.56f, -0.746f};  // towards the light
   Color color{0.62f, 0.6f, 0.56f, 1};
   Color ambient{0.5f, 0.5f, 0.55f, 1};
 };

@@ -1,0 +1,44 @@
+// Whole frames at 540 x 960, drawn to completion.
+#include <benchmark/benchmark.h>
+
+#include "engine/mesh/shapes.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/engine.hpp"
+
+namespace {
+
+using namespace engine;
+
+void FrameOfALitTower(benchmark::State& state) {
+  Engine engine;
+  const auto root = Node::Create("tower");
+  const auto camera = root->AddChild("camera", {0, 4, -9})->Add<Camera>();
+  camera->node->LookAt({0, -1, 0});
+  camera->SetSky(Color::Hex(0xffd9f0), Color::Hex(0xc9c4ff));
+  camera->smoothEdges = state.range(0);
+
+  AddMesh(root, "pole", Shapes::Cylinder(1, 40), Material::Lit(kWhite));
+  const MeshPtr sector = Shapes::RingSector(1, 2.6f, 0.4f, 0, 30, 0.08f);
+  for (int floor = 0; floor < 8; ++floor) {
+    const MaterialPtr material = Material::Lit(Color::FromHsv(floor / 8.f, 0.65f, 1));
+    for (int part = 0; part < 10; ++part) {
+      AddMesh(root, "part", sector, material, {0, -2.5f * floor, 0})
+          ->node->SetLocalEulerAngles({0, 30 * part + 70 * floor, 0});
+    }
+  }
+  Graphics::DrawOffscreen(540, 960);
+  for (auto _ : state) Graphics::DrawOffscreen(540, 960);
+  state.counters["draw_calls"] = Graphics::DrawCalls();
+}
+BENCHMARK(FrameOfALitTower)
+    ->ArgName("smooth")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace
