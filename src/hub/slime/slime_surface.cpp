@@ -1,0 +1,198 @@
+#include "hub/slime/slime_surface.hpp"
+
+#include <stb/stb_perlin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "hub/slime/soft_body.hpp"
+
+namespace hub {
+namespace {
+
+constexpr int kLast = SlimeSurface::kSide - 1;
+constexpr float kDepthShown = 0.8f;  // A press is shaded shallower, to keep its walls lit.
+constexpr float kSwellHeight = 0.55f;  // The soft hills of a slime at rest.
+constexpr float kWrinkleHeight = 0.42f;  // The strands of a stretched one.
+constexpr float kBulgeHeight = 0.42f;   // What is pushed together has to go somewhere.
+constexpr float kLipHeight = 0.5f;  // It wells up around a dent.
+constexpr float kCreaseShare = 0.25f;
+// The skin lies, enlarged to look the same, behind the deepest press: nothing afloat is cut by it.
+constexpr float kSetBack = 7;
+
+int Cell(int x, int y) {
+  return std::clamp(x, 0, kLast) + std::clamp(y, 0, kLast) * SlimeSurface::kSide;
+}
+
+glm::vec2 RestUv(int i) {
+  return glm::vec2(i % SlimeSurface::kSide, i / SlimeSurface::kSide) / static_cast<float>(kLast);
+}
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float Saturate(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+float Noise(glm::vec2 at, float layer) { return stb_perlin_noise3(at.x, at.y, layer, 0, 0, 0); }
+
+}  // namespace
+
+SlimeSurface::SlimeSurface(const SoftBody& body, float eyeDistance)
+    : size(body.xSize, body.ySize), eyeDistance(eyeDistance), corners(body.posOrig.size()) {
+  for (int i = 0; i < kSide * kSide; ++i) {
+    positions.emplace_back((RestUv(i) - 0.5f) * size * (1 + kSetBack / eyeDistance), kSetBack);
+  }
+  uvs.resize(positions.size());
+  normals.resize(positions.size());
+  shades.resize(positions.size());
+  grid.resize(positions.size());
+  halfBlurred.resize(positions.size());
+  for (const glm::vec2 rest : body.posOrig) {
+    const glm::vec2 bent = rest + 1.6f * glm::vec2(Noise(rest * 0.3f, 1.5f), Noise(rest * 0.3f, 7.5f));
+    lumps.emplace_back(Noise(bent * glm::vec2(0.42f, 0.66f), 3.3f), Noise(rest * 1.9f, 5.4f));
+  }
+  Crop(size / 2.0f);
+  Update(body);
+}
+
+void SlimeSurface::Crop(glm::vec2 halfView) {
+  const glm::ivec2 margin(glm::max(0.5f - halfView / size, 0.0f) * static_cast<float>(kLast));
+  triangles.clear();
+  for (int y = margin.y; y < kLast - margin.y; ++y) {
+    for (int x = margin.x; x < kLast - margin.x; ++x) {
+      const std::uint32_t a = Cell(x, y);
+      triangles.insert(triangles.end(), {a, a + kSide, a + kSide + 1, a + kSide + 1, a + 1, a});
+    }
+  }
+}
+
+void SlimeSurface::Update(const SoftBody& body) {
+  Project(body);
+  std::ranges::fill(grid, Sample{});
+  for (std::size_t t = 0; t < body.triangles.size(); t += 3) {
+    Rasterise(corners[body.triangles[t]], corners[body.triangles[t + 1]],
+              corners[body.triangles[t + 2]]);
+  }
+  Resolve();
+  Blur();
+  Blur();
+  Shade();
+}
+
+void SlimeSurface::Project(const SoftBody& body) {
+  const glm::vec2 restSpan = 2.0f * size / glm::vec2(body.slimeMaxX - 1, body.slimeMaxY - 1);
+  for (int i = 0; i < std::ssize(corners); ++i) {
+    const glm::vec3 pos = body.posNew[i];
+    const float depth = pos.z - body.posOrig[i].z;
+    float area = 1;
+    float strain = 0;
+    if (!body.vecData[i].isPermanentlyFixed) {
+      const int row = body.slimeMaxX;
+      const glm::vec2 across = glm::vec2(body.posNew[i + 1] - body.posNew[i - 1]) / restSpan.x;
+      const glm::vec2 along = glm::vec2(body.posNew[i + row] - body.posNew[i - row]) / restSpan.y;
+      area = Cross(across, along);
+      // Zero for a patch that is only turned or evenly swollen.
+      strain = glm::length(glm::vec2(across.x - along.y, across.y + along.x));
+    }
+    const float lip = kLipHeight * Saturate(depth * 2.5f) * Saturate(1.6f - depth);
+    const float height = -body.posOrig[i].z - kDepthShown * depth + kSwellHeight * lumps[i].x +
+                         kWrinkleHeight * lumps[i].y * Saturate(strain * 0.7f) +
+                         kBulgeHeight * std::clamp(1 - area, -0.5f, 1.0f) + lip;
+    const float perspective = eyeDistance / std::max(eyeDistance + depth, eyeDistance / 2);
+    corners[i] = {(glm::vec2(pos) * perspective / size + 0.5f) * static_cast<float>(kLast),
+                  {{body.uvs[i], height, Saturate((area - 1) * 0.3f)},
+                   {body.normals[i].x, body.normals[i].y, 0, 1}}};
+  }
+}
+
+// Where layers overlap they are averaged, weighted by their area: a fold's edge, which has none,
+// then fades in instead of jumping from one grid point to the next.
+void SlimeSurface::Rasterise(const Corner& a, const Corner& b, const Corner& c) {
+  const glm::vec2 ab = b.at - a.at;
+  const glm::vec2 ac = c.at - a.at;
+  const float area = Cross(ab, ac);
+  if (!std::isnormal(area)) return;
+  const float weight = std::min(std::abs(area), 2.0f);
+  const auto toGrid = [](glm::vec2 at) {
+    return glm::ivec2(glm::clamp(at, 0.0f, static_cast<float>(kLast)));
+  };
+  const glm::ivec2 low = toGrid(glm::min(a.at, glm::min(b.at, c.at)) + 0.999f);
+  const glm::ivec2 high = toGrid(glm::max(a.at, glm::max(b.at, c.at)) + 0.001f);
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const glm::vec2 point = glm::vec2(x, y) - a.at;
+      const float ofB = Cross(point, ac) / area;
+      const float ofC = Cross(ab, point) / area;
+      const float ofA = 1 - ofB - ofC;
+      if (std::min({ofA, ofB, ofC}) < -0.001f) continue;
+      Sample& sum = grid[x + y * kSide];
+      sum.skin += weight * (ofA * a.sample.skin + ofB * b.sample.skin + ofC * c.sample.skin);
+      sum.crease +=
+          weight * (ofA * a.sample.crease + ofB * b.sample.crease + ofC * c.sample.crease);
+    }
+  }
+}
+
+// From here on the texture coordinate is kept as a shift, which blurring leaves true at the edges.
+void SlimeSurface::Resolve() {
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    Sample& sample = grid[i];
+    if (sample.crease.w <= 0) continue;
+    const float share = 1 / sample.crease.w;
+    sample.skin = sample.skin * share - glm::vec4(RestUv(i), 0, 0);
+    sample.crease *= share;
+  }
+}
+
+void SlimeSurface::Blur() {
+  const auto pass = [](const std::vector<Sample>& from, std::vector<Sample>& to, int dx, int dy) {
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const Sample& before = from[Cell(x - dx, y - dy)];
+        const Sample& middle = from[x + y * kSide];
+        const Sample& after = from[Cell(x + dx, y + dy)];
+        to[x + y * kSide] = {0.25f * (before.skin + after.skin) + 0.5f * middle.skin,
+                             0.25f * (before.crease + after.crease) + 0.5f * middle.crease};
+      }
+    }
+  };
+  pass(grid, halfBlurred, 1, 0);
+  pass(halfBlurred, grid, 0, 1);
+}
+
+void SlimeSurface::Shade() {
+  const glm::vec2 cell = size / static_cast<float>(kLast);
+  const auto heightAt = [this](int x, int y) { return grid[Cell(x, y)].skin.z; };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int i = x + y * kSide;
+      const auto& [skin, crease] = grid[i];
+      const glm::vec2 slope = glm::vec2(heightAt(x + 1, y) - heightAt(x - 1, y),
+                                        heightAt(x, y + 1) - heightAt(x, y - 1)) /
+                              (2.0f * cell);
+      normals[i] = glm::normalize(glm::vec3(kCreaseShare * glm::vec2(crease) - slope, -1));
+      uvs[i] = RestUv(i) + glm::vec2(skin);
+
+      const float around =
+          heightAt(x - 3, y) + heightAt(x + 3, y) + heightAt(x, y - 3) + heightAt(x, y + 3);
+      const float hollow = (around / 4 - skin.z) * 0.9f - skin.z * 0.26f;
+      // The light comes from the upper left: whatever stands high on that side casts a shadow.
+      const float blocked = Saturate(heightAt(x - 2, y + 2) - skin.z - 0.2f) +
+                            Saturate(heightAt(x - 3, y + 5) - skin.z - 0.5f);
+      shades[i] = {1 - Saturate(hollow), 1 - Saturate(blocked * 0.6f), 1 - skin.w, 1};
+    }
+  }
+}
+
+glm::vec2 SlimeSurface::UvAt(glm::vec2 point) const {
+  const glm::vec2 at = glm::clamp(point / size + 0.5f, 0.0f, 1.0f) * static_cast<float>(kLast);
+  const glm::ivec2 low(at);
+  const glm::vec2 part = at - glm::vec2(low);
+  const auto row = [&](int y) {
+    return glm::mix(uvs[Cell(low.x, y)], uvs[Cell(low.x + 1, y)], part.x);
+  };
+  return glm::mix(row(low.y), row(low.y + 1), part.y);
+}
+
+}  // namespace hub
