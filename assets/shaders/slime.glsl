@@ -1,20 +1,18 @@
 // Every slime. It suits any mesh, and brings its own studio light, fixed to the camera.
 // Vertex colours, white by default: red is open (not in a hollow), green lit, blue thick.
-// Keywords: TEXTURED shows _MainTex and the maker's dissolve; GLITTER, METAL and SHEEN add those.
+// GLITTER adds flakes, METAL the mirror and the rainbow sheen, TEXTURED _MainTex and the maker's dissolve.
 #include "common.glsl"
+#include "camera_space.glsl"
 
 varying vec2 vUv;
-varying vec3 vNormal;  // Both as the camera sees them: x right, y up, z towards the eye.
+varying vec3 vNormal;  // Both in camera space.
 varying vec3 vToEye;
 varying vec3 vShade;
 
 #ifdef VERTEX
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  mat4 rows = transpose(uViewProjection);
-  vec3 right = normalize(rows[0].xyz);
-  vec3 up = normalize(rows[1].xyz);
-  mat3 toView = transpose(mat3(right, up, cross(up, right)));
+  mat3 toView = ToCameraSpace();
   vUv = aUv;
   vNormal = toView * normalize(uNormalMatrix * aNormal);
   vToEye = toView * normalize(uCameraPosition - world.xyz);
@@ -34,8 +32,6 @@ uniform vec4 _EmissionColor = vec4(0.6, 0.6, 0.6, 1);
 uniform vec4 _Palette;  // Its first four colours.
 uniform vec4 _Finish;   // Its fifth; the accent; gloss, sharpness, depth; relief, glow, scale.
 uniform float _Extras;  // Glitter, metal, sheen.
-
-const vec3 kLight = vec3(-0.42, 0.58, 0.70);
 
 float Sat(float x) { return clamp(x, 0.0, 1.0); }
 
@@ -94,7 +90,7 @@ void main() {
   vec3 albedo = mix(tint * tint * dye, tint * dye, Sat(dye.g * 4.0 - 3.0));
 
   // Light that goes deep comes back more saturated: it has passed through the dye again.
-  float light = (dot(normal, kLight) * 0.56 + 0.54) * (0.7 + 0.3 * vShade.g) * (0.62 + 0.38 * vShade.r);
+  float light = (dot(normal, kStudioLight) * 0.56 + 0.54) * (0.7 + 0.3 * vShade.g) * (0.62 + 0.38 * vShade.r);
   float peak = max(albedo.r, max(albedo.g, albedo.b));
   vec3 hue = albedo / (peak + 0.001);
   vec3 deep = albedo * (0.12 + 0.88 * hue * hue) * vec3(0.68, 0.53, 0.68);
@@ -102,15 +98,13 @@ void main() {
   vec3 color = mix(deep * Sat(0.62 + light * 1.3), albedo, lit);
   color += (1.0 - color) * (Sat(light - 0.88) * 1.9 + (1.0 - vShade.b) * 0.2) * (0.3 + 0.7 * albedo);
   // In a clear slime the light gathers on the far side of every bump.
-  color += albedo * Sat(-dot(normal.xy, kLight.xy) * 1.5 - 0.15) * depth * 0.3 * (0.4 + 0.6 * vShade.g);
+  color += albedo * Sat(-dot(normal.xy, kStudioLight.xy) * 1.5 - 0.15) * depth * 0.3 * (0.4 + 0.6 * vShade.g);
 
 #ifdef METAL
   float bands = 0.5 + 0.5 * sin(ray.y * 6.0 - ray.x * 3.5 + 3.0 * ray.x * ray.y + 0.6);
   float room = Sat(0.3 + 0.2 * ray.y + 0.6 * bands * bands) * (0.55 + 0.45 * vShade.r);
   vec3 mirrored = mix(deep * 0.55, albedo, Sat(room * 1.9 - 0.15)) + Sat(room - 0.6) * 1.5 * (0.3 + 0.7 * albedo);
   color = mix(color, mirrored, metal);
-#endif
-#ifdef SHEEN
   color += (Spectrum(facing * 1.3 + ray.x * 0.55 + ray.y * 0.4 + pattern.r * 0.4) - 0.5) * 0.42 * sheen * (0.3 + 0.7 * color.g);
 #endif
   color = mix(color, albedo * (0.72 + 0.5 * _EmissionColor.r), glow * peak * peak * 0.75);
@@ -128,7 +122,7 @@ void main() {
   vec2 diagonal = vec2(ray.x + ray.y, ray.y - ray.x) * 0.7071;
   float key = SoftBox(diagonal, vec2(0.08, 0.70), vec2(0.46, 0.17), blur) * Sat(diagonal.y * 2.4 - 1.0);
   float fill = SoftBox(diagonal, vec2(0.15, -0.82), vec2(0.5, 0.08), blur + 0.3);
-  float haze = Sat(dot(ray, kLight));
+  float haze = Sat(dot(ray, kStudioLight));
   haze *= haze;
   haze *= haze;
   float rim = 1.0 - Sat(facing);

@@ -9,8 +9,7 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <numbers>
-#include <stdexcept>
-#include <string>
+#include <thread>
 
 namespace hub {
 namespace {
@@ -426,38 +425,42 @@ const std::map<std::string_view, Texel (*)(vec2)> kPatterns{
     {"waffle", Waffle},   {"grid", Grid},         {"checks", Checks},       {"chevron", Chevron},
     {"drips", Drips}};
 
-std::uint8_t ToByte(float value) {
-  return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+// On several threads: a pattern is painted in the very frame that first shows it.
+std::vector<Texel> Evaluate(Texel (*pattern)(vec2)) {
+  constexpr int kThreads = 4;
+  constexpr int kShare = kPatternSide * kPatternSide / kThreads;
+  std::vector<Texel> texels(kThreads * kShare);
+  std::vector<std::jthread> threads;
+  for (int band = 0; band < kThreads; ++band) {
+    threads.emplace_back([&texels, pattern, band] {
+      for (int i = band * kShare; i < (band + 1) * kShare; ++i) {
+        texels[i] = pattern((vec2(i % kPatternSide, i / kPatternSide) + 0.5f) / float{kPatternSide});
+      }
+    });
+  }
+  threads.clear();
+  return texels;
 }
 
 }  // namespace
 
 bool IsSlimePattern(std::string_view name) { return kPatterns.contains(name); }
 
-std::vector<std::uint8_t> PaintSlimePattern(std::string_view name) {
-  if (!IsSlimePattern(name)) throw std::invalid_argument("No slime pattern " + std::string(name));
-  const auto pattern = kPatterns.at(name);
-  constexpr int kCount = kPatternSide * kPatternSide;
-  std::vector<Texel> texels(kCount);
-  for (int i = 0; i < kCount; ++i) {
-    texels[i] = pattern((vec2(i % kPatternSide, i / kPatternSide) + 0.5f) / float{kPatternSide});
-  }
-
-  const auto heightAt = [&](int x, int y) {
-    return texels[(x + kPatternSide) % kPatternSide + (y + kPatternSide) % kPatternSide * kPatternSide].height;
+engine::Image PaintSlimePattern(std::string_view name) {
+  const std::vector<Texel> texels = Evaluate(kPatterns.at(name));
+  const auto at = [&](int x, int y) {
+    return texels[(x + kPatternSide) % kPatternSide + (y + kPatternSide) % kPatternSide * kPatternSide];
   };
-  constexpr float kSlopeToByte = kPatternSide / 100.0f / 4;  // A slope of 1 fills the range.
-  std::vector<std::uint8_t> pixels;
-  pixels.reserve(4 * kCount);
-  for (int i = 0; i < kCount; ++i) {
-    const int x = i % kPatternSide;
-    const int y = i / kPatternSide;
-    pixels.insert(pixels.end(),
-                  {ToByte(texels[i].tone), ToByte(texels[i].accent),
-                   ToByte(0.5f + kSlopeToByte * (heightAt(x + 1, y) - heightAt(x - 1, y))),
-                   ToByte(0.5f + kSlopeToByte * (heightAt(x, y + 1) - heightAt(x, y - 1)))});
+  constexpr float kSlopeScale = kPatternSide / 100.0f / 4;  // A slope of 1 fills the channel.
+  engine::Image image(kPatternSide, kPatternSide);
+  for (int y = 0; y < kPatternSide; ++y) {
+    for (int x = 0; x < kPatternSide; ++x) {
+      image.Set(x, y, engine::Color{at(x, y).tone, at(x, y).accent,
+                                    0.5f + kSlopeScale * (at(x + 1, y).height - at(x - 1, y).height),
+                                    0.5f + kSlopeScale * (at(x, y + 1).height - at(x, y - 1).height)});
+    }
   }
-  return pixels;
+  return image;
 }
 
 }  // namespace hub

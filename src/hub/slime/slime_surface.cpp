@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/render/mesh.hpp"
 #include "hub/slime/soft_body.hpp"
 
 namespace hub {
@@ -39,15 +40,13 @@ float Noise(glm::vec2 at, float layer) { return stb_perlin_noise3(at.x, at.y, la
 }  // namespace
 
 SlimeSurface::SlimeSurface(const SoftBody& body, float eyeDistance)
-    : size(body.xSize, body.ySize), eyeDistance(eyeDistance), corners(body.posOrig.size()) {
+    : mesh(std::make_shared<engine::Mesh>()), size(body.xSize, body.ySize), eyeDistance(eyeDistance), corners(body.posOrig.size()) {
   for (int i = 0; i < kSide * kSide; ++i) {
-    positions.emplace_back((RestUv(i) - 0.5f) * size * (1 + kSetBack / eyeDistance), kSetBack);
+    mesh->AddVertex({(RestUv(i) - 0.5f) * size * (1 + kSetBack / eyeDistance), kSetBack});
   }
-  uvs.resize(positions.size());
-  normals.resize(positions.size());
-  shades.resize(positions.size());
-  grid.resize(positions.size());
-  halfBlurred.resize(positions.size());
+  grid.resize(kSide * kSide);
+  halfBlurred.resize(grid.size());
+  mesh->EditColors().resize(grid.size());
   for (const glm::vec2 rest : body.posOrig) {
     const glm::vec2 bent = rest + 1.6f * glm::vec2(Noise(rest * 0.3f, 1.5f), Noise(rest * 0.3f, 7.5f));
     lumps.emplace_back(Noise(bent * glm::vec2(0.42f, 0.66f), 3.3f), Noise(rest * 1.9f, 5.4f));
@@ -58,6 +57,8 @@ SlimeSurface::SlimeSurface(const SoftBody& body, float eyeDistance)
 
 void SlimeSurface::Crop(glm::vec2 halfView) {
   const glm::ivec2 margin(glm::max(0.5f - halfView / size, 0.0f) * static_cast<float>(kLast));
+  if (margin == std::exchange(cropped, margin)) return;
+  engine::Mesh::Indices& triangles = mesh->EditTriangles();
   triangles.clear();
   for (int y = margin.y; y < kLast - margin.y; ++y) {
     for (int x = margin.x; x < kLast - margin.x; ++x) {
@@ -163,6 +164,9 @@ void SlimeSurface::Blur() {
 
 void SlimeSurface::Shade() {
   const glm::vec2 cell = size / static_cast<float>(kLast);
+  auto& normals = mesh->EditNormals();
+  auto& uvs = mesh->EditUvs();
+  auto& shades = mesh->EditColors();
   const auto heightAt = [this](int x, int y) { return grid[Cell(x, y)].skin.z; };
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
@@ -189,6 +193,7 @@ glm::vec2 SlimeSurface::UvAt(glm::vec2 point) const {
   const glm::vec2 at = glm::clamp(point / size + 0.5f, 0.0f, 1.0f) * static_cast<float>(kLast);
   const glm::ivec2 low(at);
   const glm::vec2 part = at - glm::vec2(low);
+  const auto& uvs = mesh->Uvs();
   const auto row = [&](int y) {
     return glm::mix(uvs[Cell(low.x, y)], uvs[Cell(low.x + 1, y)], part.x);
   };

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
+
+#include "engine/render/resources.hpp"
 
 namespace hub {
 
@@ -18,15 +19,10 @@ class SlimeSurface {
  public:
   static constexpr int kSide = 65;  // Vertices along an edge.
 
-  std::vector<glm::vec3> positions;
-  std::vector<std::uint32_t> triangles;
-  std::vector<glm::vec3> normals;
-  std::vector<glm::vec2> uvs;
-  // Red: open, not in a hollow. Green: lit, not in shadow. Blue: thick, not stretched thin.
-  std::vector<glm::vec4> shades;
-
   // `eyeDistance` is how far in front of the body's centre the viewer is.
   SlimeSurface(const SoftBody& body, float eyeDistance);
+  // Its colours are shades. Red: open, not in a hollow. Green: lit. Blue: thick, not stretched thin.
+  const engine::MeshPtr& GetMesh() const { return mesh; }
   void Update(const SoftBody& body);
   // Keeps only the triangles within `halfView` of the centre, in the body's x-y plane.
   void Crop(glm::vec2 halfView);
@@ -50,6 +46,8 @@ class SlimeSurface {
   void Blur();
   void Shade();
 
+  engine::MeshPtr mesh;
+  glm::ivec2 cropped{-1};  // Cells left out on each side.
   glm::vec2 size;
   float eyeDistance;
   std::vector<glm::vec2> lumps;  // For each vertex of the body: its swell, and its wrinkle.

@@ -1,0 +1,73 @@
+#include "hub/slime/slime_mesh_deformer.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/render/batcher.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/ui_input.hpp"
+
+namespace hub {
+
+void SlimeMeshDeformer::Start() {
+  Initialize();
+  node->SetLocalRotation(Quat());
+  u_distanceToCam = Distance(node->Position(), Camera::Main()->node->Position());
+  surface->emplace(*this, u_distanceToCam);
+  const Handle<SlimeRenderer> renderer = node->Get<SlimeRenderer>();
+  renderer->mesh = (*surface)->GetMesh();
+  renderer->OwnMaterial();
+}
+
+void SlimeMeshDeformer::Update() {
+  if (!canDeform) return;
+  std::array<SlimeFinger, Input::kMaxFingers> fingers;
+  size_t count = 0;
+  for (const Finger& finger : Input::Fingers()) {
+    if (!Feels(finger) || count == fingers.size()) continue;
+    fingers[count++] = {ScreenToSlime(finger.previous), ScreenToSlime(finger.position), !finger.IsDown()};
+  }
+  Step(std::span(fingers).first(count), Time::Delta());
+  isSurfaceStale = true;
+
+  if (!audioSlimeMove) return;
+  const Vec3 emitter = audioSlimeMove->Position();
+  const Vec3 lastFingerPos = count > 0 ? fingers[count - 1].current : Lerp(emitter, node->Position(), 0.1f);
+  audioSlimeMove->SetPosition({Lerp(Vec2(emitter), Vec2(lastFingerPos), 0.3f), emitter.z});
+}
+
+// A mini-game switches the hub's camera off: its fingers are not for the slime beneath it.
+bool SlimeMeshDeformer::Feels(const Finger& finger) const {
+  return !areFingersBlocked && !UIInput::HasTaken(finger.id) && Camera::Main();
+}
+
+bool SlimeMeshDeformer::IsMeshTouched() const {
+  return canDeform && std::ranges::any_of(Input::Fingers(), [this](const Finger& finger) { return Feels(finger); });
+}
+
+Vec3 SlimeMeshDeformer::ScreenToSlime(Vec2 screenPoint) const {
+  return node->InverseTransformPoint(Camera::Main()->ScreenToWorldPoint({screenPoint, u_distanceToCam}));
+}
+
+Vec2 SlimeMeshDeformer::UvAtScreenPoint(Vec2 screenPoint) {
+  const SlimeSurface* skin = Surface();
+  return skin ? skin->UvAt(ScreenToSlime(screenPoint)) : Vec2(0.5f);
+}
+
+SlimeSurface* SlimeMeshDeformer::Surface() {
+  if (!*surface) return nullptr;
+  if (std::exchange(isSurfaceStale, false)) (*surface)->Update(*this);
+  return &**surface;
+}
+
+void SlimeRenderer::Draw(Batcher& batcher) {
+  SlimeSurface* surface = node->Get<SlimeMeshDeformer>()->Surface();
+  if (!surface) return;
+  const View& view = batcher.GetView();
+  const Mat4 rows = glm::transpose(view.viewProjection);
+  const Vec2 zoom{Length(Vec3(rows[0])), Length(Vec3(rows[1]))};
+  const Vec3 eye = glm::abs(node->InverseTransformPoint(view.position));
+  surface->Crop(Vec2(eye) + eye.z / (zoom * Vec2(node->WorldScale())));
+  MeshRenderer::Draw(batcher);
+}
+
+}  // namespace hub

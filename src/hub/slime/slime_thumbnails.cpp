@@ -1,0 +1,90 @@
+#include "hub/slime/slime_thumbnails.hpp"
+
+#include <map>
+
+#include "engine/render/batcher.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/render/sprite.hpp"
+#include "hub/slime/slime_surface.hpp"
+#include "hub/slime/soft_body.hpp"
+
+namespace hub {
+using namespace engine;
+namespace {
+
+constexpr int kSide = 200;
+constexpr float kCornerRadius = 28;
+constexpr float kEyeDistance = 9;
+constexpr float kFieldOfView = 27;
+
+// A finger's curved stroke, played through the real simulation. Neighbouring cells get different ones.
+MeshPtr Squeeze(Vec2 from, Vec2 over, Vec2 to) {
+  SoftBody body;
+  static_cast<SlimeFeel&>(body) = {.velocityDecay = 0.08f, .stretchFactor = 0.018f, .physicsSpeed = 0.7f,
+                                   .relativeMovementConstraint = 0.08f, .fingerPressStrength = 0.6f,
+                                   .fingerRadius = 1.1f};
+  body.curPhysicsSpeed = body.physicsSpeed;
+  body.Initialize();
+  constexpr float kFrames = 24;
+  const auto at = [&](float frame) {
+    const float t = frame / kFrames;
+    return Vec3(Lerp(Lerp(from, over, t), Lerp(over, to, t), t), 0);
+  };
+  for (float frame = 0; frame < kFrames; ++frame) {
+    const SlimeFinger finger{at(frame), at(frame + 1)};
+    body.Step({&finger, 1}, 1 / 60.0f);
+  }
+  SlimeSurface surface(body, kEyeDistance);
+  surface.Crop(Vec2(2.4f));
+  return surface.GetMesh();
+}
+
+const MeshPtr& Squeezed(size_t variety) {
+  static const MeshPtr meshes[] = {Squeeze({-1.2f, -1.5f}, {1.0f, -0.5f}, {0.5f, 0.8f}),
+                                   Squeeze({1.3f, -1.3f}, {-0.8f, -0.8f}, {-0.5f, 0.7f}),
+                                   Squeeze({-1.5f, 0.9f}, {-0.3f, -0.9f}, {0.8f, -0.2f}),
+                                   Squeeze({1.4f, 1.2f}, {-0.4f, 1.0f}, {-0.5f, -0.5f})};
+  return meshes[variety % std::size(meshes)];
+}
+
+void RoundCorners(Image& image) {
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Vec2 fromCentre = glm::abs(Vec2(x, y) + 0.5f - kSide / 2.0f);
+      const float outside = Length(glm::max(fromCentre - (kSide / 2.0f - kCornerRadius), 0.0f)) - kCornerRadius;
+      image.Pixels()[x + y * kSide].a = Color32::ToByte(0.5f - outside);
+    }
+  }
+}
+
+Image Photograph(const MaterialPtr& material, size_t variety) {
+  RenderTexture target(kSide, kSide);
+  Graphics::Draw(target, View::Perspective({0, 0, -kEyeDistance}, {}, kFieldOfView), kWhite,
+                 [&](Batcher& batcher) { batcher.DrawMesh(Squeezed(variety), 0, Mat4(1), material); });
+  Image image = target.Read();
+  RoundCorners(image);
+  return image;
+}
+
+}  // namespace
+
+SpritePtr SlimeThumbnail(std::string_view materialPath) {
+  static std::map<std::string, SpritePtr, std::less<>> thumbnails;
+  if (const auto found = thumbnails.find(materialPath); found != thumbnails.end()) return found->second;
+  const MaterialPtr shared = FindMaterial(materialPath);
+  if (!shared) return {};
+  const size_t variety = materialPath.back();
+  const SpritePtr sprite =
+      Sprite::Lazy(Vec2(kSide), [material = shared->Clone(), variety] { return Photograph(material, variety); });
+  sprite->name = materialPath;
+  return thumbnails[sprite->name] = sprite;
+}
+
+void ProvideSlimeThumbnails() {
+  RegisterSpriteProvider(std::string(kThumbnailFolder),
+                         [](std::string_view path) { return SlimeThumbnail(path.substr(kThumbnailFolder.size())); });
+}
+
+}  // namespace hub
