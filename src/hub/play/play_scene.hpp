@@ -31,9 +31,6 @@ struct PlayScreen {
   Handle<SlimeShowHideUI> showHideUI;
 };
 
-// Makes the slime's materials, thumbnails, items and presets loadable by path. Harmless twice.
-void ProvideSlimeAssets();
-
 // The camera, the slime with what floats in it, and the play screen. The slime and the controls are already among the
 // game's objectsDeleteInMiniGames. Calls ProvideSlimeAssets.
 PlayScreen AddPlayScreen(Handle<Node> root);

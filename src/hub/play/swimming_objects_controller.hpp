@@ -14,14 +14,17 @@ class AudioSource;
 namespace hub {
 using namespace engine;
 
+inline constexpr const char* kSolidItemsFolder = "Items/3d/";
+inline constexpr const char* kItemIconsFolder = "Items/icons/";
+
 // Puts items and pickups into the slime, and knows every item by number. It outlives the slime, which a mini-game
 // destroys: from then on it still serves pictures and templates, and creates nothing.
 //
 // Flat items are 0 to 230, and a negative number n stands for 100 - n. Solid ones are 0 to 30.
 class SwimmingObjectsController : public Single<SwimmingObjectsController> {
  public:
-  std::string resourceSpritesPath_objects = "Items/3d/";
-  std::string resourceSpritesPath_sprites3d = "Items/icons/";
+  std::string resourceSpritesPath_objects = kSolidItemsFolder;
+  std::string resourceSpritesPath_sprites3d = kItemIconsFolder;
   std::string resourceSpritesPath_sprites2d = "Items/2d/";
   std::string resourceSpritesPath_sprites2d_VIP = "Items/vip/";
   std::vector<std::string> objectsNames, spritesNames3d, spritesNames2d;

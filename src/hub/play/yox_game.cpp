@@ -107,6 +107,10 @@ void YoxGame::OfferStarAgain(size_t index) {
 
 void YoxGame::OnCreate() {
   minigameLoaded = false;
+  shell::HubLink::OnDeleteObjectsInMiniGames.Add(this, [this](bool immediately) {
+    deleteImmidiate |= immediately;
+    DeleteObjectsInMiniGames();
+  });
   Device::KeepScreenAwake(true);
   Time::SetFixedStep(0.02f);
   Time::SetMaxStep(0.05f);

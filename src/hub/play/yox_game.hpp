@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
+#include "shell/loading/hub_link.hpp"
 
 namespace engine {
 class AudioSource;
@@ -29,7 +30,7 @@ class YoxGame : public Single<YoxGame> {
  public:
   static constexpr const char* kModeKey = "mode";
   // A mini-game or shape tracing holds the hub. Only a fresh hub, or the end of the tracing, clears it.
-  static inline bool minigameLoaded = false;
+  static inline bool& minigameLoaded = shell::HubLink::minigameLoaded;
 
   // What the screens that share the slime tell it. Each is optional.
   Handle<Node> makerContainer;    // while it shows, only the maker's bowl squishes
