@@ -38,6 +38,7 @@ enum Index : int {
   kSlimeShopDoubleMoney,
   kSlimeShopUnlockItem,
   kDeveloper,
+  kCoinRain,
 };
 
 }  // namespace economy::offers

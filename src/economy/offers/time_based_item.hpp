@@ -45,6 +45,8 @@ class TimeBasedItem : public Component {
   std::string Key() const;
   // Stores now as the last use.
   void UpdateLastTime();
+  // Not available, from now.
+  void StartCoolDown();
   void CheckLastTimeOnStart(bool isUpdateEffect);
   void UpdateIndicator();
   void UpdateTimer();
@@ -58,8 +60,6 @@ class TimeBasedItem : public Component {
  protected:
   // The first line of every reward hook: true once a frame, since one video may reach a hook twice.
   bool TakeRewardTurn();
-  // Not available, from now.
-  void StartCoolDown();
 };
 
 }  // namespace economy

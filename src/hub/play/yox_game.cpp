@@ -87,8 +87,12 @@ YoxGame::Bonus YoxGame::CoinBonus() {
 }
 
 YoxGame::Bonus YoxGame::CrystalBonus() {
-  return {"YoxGame_X2_Spawn_Crystal_timer", X2_Spawn_Crystal, X2_Spawn_Crystal_timer, X2_Spawn_Crystal_time,
-          X2_Spawn_Crystal_Icon, X2_Spawn_Crystal_Progress};
+  return {"YoxGame_X2_Spawn_Crystal_timer",
+          X2_Spawn_Crystal,
+          X2_Spawn_Crystal_timer,
+          X2_Spawn_Crystal_time,
+          X2_Spawn_Crystal_Icon,
+          X2_Spawn_Crystal_Progress};
 }
 
 void YoxGame::ActivateBonus(bool resetTimer) { MoneyBonus().Activate(resetTimer); }

@@ -53,8 +53,8 @@ MaterialPtr MakeMaterial(const Data& look, bool isTextured) {
   material->SetTexture("_BumpMap", pattern);
   material->SetTexture("_NormalMap", pattern);
   material->SetColor(look["tint"].AsColor(kWhite));
-  material->SetVector("_Palette", {PaletteColor(colors, 0), PaletteColor(colors, 1), PaletteColor(colors, 2),
-                                   PaletteColor(colors, 3)});
+  material->SetVector(
+      "_Palette", {PaletteColor(colors, 0), PaletteColor(colors, 1), PaletteColor(colors, 2), PaletteColor(colors, 3)});
   material->SetVector(
       "_Finish", {PaletteColor(colors, 4), Pack(look["accent"].AsColor(kWhite)),
                   Pack(amount("gloss"), amount("sharpness"), amount("depth")),

@@ -44,13 +44,9 @@ vec2 Stir(vec2 p, int waves, float amount, int seed) {
 float Wave(float turns) { return 0.5f + 0.5f * std::sin(turns * kTurn); }
 
 // 1 below `edge` and 0 above it, over a width of twice `soft`.
-float Inside(float distance, float edge, float soft) {
-  return 1 - smoothstep(edge - soft, edge + soft, distance);
-}
+float Inside(float distance, float edge, float soft) { return 1 - smoothstep(edge - soft, edge + soft, distance); }
 
-float Dome(float distance, float radius) {
-  return std::max(0.0f, 1 - distance * distance / (radius * radius));
-}
+float Dome(float distance, float radius) { return std::max(0.0f, 1 - distance * distance / (radius * radius)); }
 
 float Hash(glm::ivec2 cell, int count, int seed) {
   const glm::uvec2 wrapped = (cell % count + count) % count;
@@ -107,8 +103,7 @@ Texel Smooth(vec2 p) {
 Texel Kneaded(vec2 p) {
   const vec2 q = Stir(Stir(p, 2, 0.3f, 5), 4, 0.07f, 6);
   const float fold = Wave(q.x * 2 + q.y * 4);
-  return {0.25f + 0.4f * fold + 0.5f * Noise(q, 2, 7), 0,
-          4.6f * std::sqrt(fold + 0.05f)};
+  return {0.25f + 0.4f * fold + 0.5f * Noise(q, 2, 7), 0, 4.6f * std::sqrt(fold + 0.05f)};
 }
 
 Texel Marble(vec2 p) {
@@ -120,7 +115,7 @@ Texel Marble(vec2 p) {
 
 Texel Swirl(vec2 p) {
   vec2 q = p;
-  for (const vec2 centre : {vec2(0.02f, 0.06f), vec2(0.45f, 0.6f), vec2(0.85f, 0.55f), vec2(0.5f, 0.1f)}) {
+  for (const vec2& centre : {vec2(0.02f, 0.06f), vec2(0.45f, 0.6f), vec2(0.85f, 0.55f), vec2(0.5f, 0.1f)}) {
     const vec2 arm = glm::fract(q - centre + 0.5f) - 0.5f;
     const float angle = (centre.x < 0.48f ? 4.2f : -3.0f) * Inside(glm::length(arm), 0.14f, 0.2f);
     q += arm * (std::cos(angle) - 1) + vec2(-arm.y, arm.x) * std::sin(angle);
@@ -142,8 +137,7 @@ Texel Rainbow(vec2 p) {
 
 Texel Fluff(vec2 p) {
   const float puff = std::abs(Noise(p, 4, 15)) + 0.5f * std::abs(Noise(p, 8, 16));
-  return {0.5f + 0.9f * Clouds(p, 2, 4, 17), smoothstep(0.35f, 0.9f, puff),
-          4.5f * puff + 0.55f * Clouds(p, 32, 2, 21)};
+  return {0.5f + 0.9f * Clouds(p, 2, 4, 17), smoothstep(0.35f, 0.9f, puff), 4.5f * puff + 0.55f * Clouds(p, 32, 2, 21)};
 }
 
 Texel Nebula(vec2 p) {
@@ -348,7 +342,8 @@ Texel Zebra(vec2 p) {
 
 Texel Patches(vec2 p) {
   const float blob = Clouds(p, 4, 2, 96);
-  return {0.5f + 1.3f * Noise(p, 2, 98), Inside(blob, -0.13f, 0.015f), 0.5f * Inside(blob, -0.15f, 0.07f) + Noise(p, 8, 3)};
+  return {0.5f + 1.3f * Noise(p, 2, 98), Inside(blob, -0.13f, 0.015f),
+          0.5f * Inside(blob, -0.15f, 0.07f) + Noise(p, 8, 3)};
 }
 
 Texel Giraffe(vec2 p) {
@@ -412,17 +407,17 @@ Texel Drips(vec2 p) {
 }
 
 const std::map<std::string_view, Texel (*)(vec2)> kPatterns{
-    {"smooth", Smooth},   {"kneaded", Kneaded},   {"marble", Marble},       {"swirl", Swirl},
-    {"ribbons", Ribbons}, {"rainbow", Rainbow},   {"fluff", Fluff},         {"nebula", Nebula},
-    {"spiral", Spiral},   {"spread", Spread},     {"whipped", Whipped},     {"beads", Beads},
-    {"pearls", Pearls},   {"bubbles", Bubbles},   {"crunch", Crunch},       {"cracks", Cracks},
-    {"magma", Magma},     {"facets", Facets},     {"shards", Shards},       {"geode", Geode},
-    {"veins", Veins},     {"caustics", Caustics}, {"frost", Frost},         {"web", Web},
-    {"contours", Contours}, {"ripples", Ripples}, {"brushed", Brushed},     {"hammered", Hammered},
-    {"foil", Foil},       {"dots", Dots},         {"hearts", Hearts},       {"stars", Stars},
-    {"sprinkles", Sprinkles}, {"flowers", Flowers}, {"leopard", Leopard},   {"zebra", Zebra},
-    {"patches", Patches}, {"giraffe", Giraffe},   {"scales", Scales},       {"honeycomb", Honeycomb},
-    {"waffle", Waffle},   {"grid", Grid},         {"checks", Checks},       {"chevron", Chevron},
+    {"smooth", Smooth},       {"kneaded", Kneaded},   {"marble", Marble},   {"swirl", Swirl},
+    {"ribbons", Ribbons},     {"rainbow", Rainbow},   {"fluff", Fluff},     {"nebula", Nebula},
+    {"spiral", Spiral},       {"spread", Spread},     {"whipped", Whipped}, {"beads", Beads},
+    {"pearls", Pearls},       {"bubbles", Bubbles},   {"crunch", Crunch},   {"cracks", Cracks},
+    {"magma", Magma},         {"facets", Facets},     {"shards", Shards},   {"geode", Geode},
+    {"veins", Veins},         {"caustics", Caustics}, {"frost", Frost},     {"web", Web},
+    {"contours", Contours},   {"ripples", Ripples},   {"brushed", Brushed}, {"hammered", Hammered},
+    {"foil", Foil},           {"dots", Dots},         {"hearts", Hearts},   {"stars", Stars},
+    {"sprinkles", Sprinkles}, {"flowers", Flowers},   {"leopard", Leopard}, {"zebra", Zebra},
+    {"patches", Patches},     {"giraffe", Giraffe},   {"scales", Scales},   {"honeycomb", Honeycomb},
+    {"waffle", Waffle},       {"grid", Grid},         {"checks", Checks},   {"chevron", Chevron},
     {"drips", Drips}};
 
 // On several threads: a pattern is painted in the very frame that first shows it.
@@ -455,9 +450,10 @@ engine::Image PaintSlimePattern(std::string_view name) {
   engine::Image image(kPatternSide, kPatternSide);
   for (int y = 0; y < kPatternSide; ++y) {
     for (int x = 0; x < kPatternSide; ++x) {
-      image.Set(x, y, engine::Color{at(x, y).tone, at(x, y).accent,
-                                    0.5f + kSlopeScale * (at(x + 1, y).height - at(x - 1, y).height),
-                                    0.5f + kSlopeScale * (at(x, y + 1).height - at(x, y - 1).height)});
+      image.Set(x, y,
+                engine::Color{at(x, y).tone, at(x, y).accent,
+                              0.5f + kSlopeScale * (at(x + 1, y).height - at(x - 1, y).height),
+                              0.5f + kSlopeScale * (at(x, y + 1).height - at(x, y - 1).height)});
     }
   }
   return image;

@@ -53,8 +53,13 @@ std::string Write(const SlimeSetting& preset) {
 }  // namespace
 
 SlimeSetting::SlimeSetting()
-    : SlimeFeel{.velocityDecay = 0, .stretchFactor = 0, .physicsSpeed = 0, .tightnessFactor = 0,
-                .isFixedDuringSwipe = false, .relativeMovementConstraint = 0, .fingerPressStrength = 1} {}
+    : SlimeFeel{.velocityDecay = 0,
+                .stretchFactor = 0,
+                .physicsSpeed = 0,
+                .tightnessFactor = 0,
+                .isFixedDuringSwipe = false,
+                .relativeMovementConstraint = 0,
+                .fingerPressStrength = 1} {}
 
 SlimeSetting::SlimeSetting(const SlimeSetting& s, std::string name) : SlimeSetting(s) { this->name = std::move(name); }
 

@@ -14,18 +14,16 @@ namespace hub {
 namespace {
 
 constexpr int kLast = SlimeSurface::kSide - 1;
-constexpr float kDepthShown = 0.8f;  // A press is shaded shallower, to keep its walls lit.
-constexpr float kSwellHeight = 0.55f;  // The soft hills of a slime at rest.
+constexpr float kDepthShown = 0.8f;      // A press is shaded shallower, to keep its walls lit.
+constexpr float kSwellHeight = 0.55f;    // The soft hills of a slime at rest.
 constexpr float kWrinkleHeight = 0.42f;  // The strands of a stretched one.
-constexpr float kBulgeHeight = 0.42f;   // What is pushed together has to go somewhere.
-constexpr float kLipHeight = 0.5f;  // It wells up around a dent.
+constexpr float kBulgeHeight = 0.42f;    // What is pushed together has to go somewhere.
+constexpr float kLipHeight = 0.5f;       // It wells up around a dent.
 constexpr float kCreaseShare = 0.25f;
 // The skin lies, enlarged to look the same, behind the deepest press: nothing afloat is cut by it.
 constexpr float kSetBack = 7;
 
-int Cell(int x, int y) {
-  return std::clamp(x, 0, kLast) + std::clamp(y, 0, kLast) * SlimeSurface::kSide;
-}
+int Cell(int x, int y) { return std::clamp(x, 0, kLast) + std::clamp(y, 0, kLast) * SlimeSurface::kSide; }
 
 glm::vec2 RestUv(int i) {
   return glm::vec2(i % SlimeSurface::kSide, i / SlimeSurface::kSide) / static_cast<float>(kLast);
@@ -40,7 +38,10 @@ float Noise(glm::vec2 at, float layer) { return stb_perlin_noise3(at.x, at.y, la
 }  // namespace
 
 SlimeSurface::SlimeSurface(const SoftBody& body, float eyeDistance)
-    : mesh(std::make_shared<engine::Mesh>()), size(body.xSize, body.ySize), eyeDistance(eyeDistance), corners(body.posOrig.size()) {
+    : mesh(std::make_shared<engine::Mesh>()),
+      size(body.xSize, body.ySize),
+      eyeDistance(eyeDistance),
+      corners(body.posOrig.size()) {
   for (int i = 0; i < kSide * kSide; ++i) {
     mesh->AddVertex({(RestUv(i) - 0.5f) * size * (1 + kSetBack / eyeDistance), kSetBack});
   }
@@ -72,8 +73,7 @@ void SlimeSurface::Update(const SoftBody& body) {
   Project(body);
   std::ranges::fill(grid, Sample{});
   for (std::size_t t = 0; t < body.triangles.size(); t += 3) {
-    Rasterise(corners[body.triangles[t]], corners[body.triangles[t + 1]],
-              corners[body.triangles[t + 2]]);
+    Rasterise(corners[body.triangles[t]], corners[body.triangles[t + 1]], corners[body.triangles[t + 2]]);
   }
   Resolve();
   Blur();
@@ -102,8 +102,7 @@ void SlimeSurface::Project(const SoftBody& body) {
                          kBulgeHeight * std::clamp(1 - area, -0.5f, 1.0f) + lip;
     const float perspective = eyeDistance / std::max(eyeDistance + depth, eyeDistance / 2);
     corners[i] = {(glm::vec2(pos) * perspective / size + 0.5f) * static_cast<float>(kLast),
-                  {{body.uvs[i], height, Saturate((area - 1) * 0.3f)},
-                   {body.normals[i].x, body.normals[i].y, 0, 1}}};
+                  {{body.uvs[i], height, Saturate((area - 1) * 0.3f)}, {body.normals[i].x, body.normals[i].y, 0, 1}}};
   }
 }
 
@@ -115,9 +114,7 @@ void SlimeSurface::Rasterise(const Corner& a, const Corner& b, const Corner& c) 
   const float area = Cross(ab, ac);
   if (!std::isnormal(area)) return;
   const float weight = std::min(std::abs(area), 2.0f);
-  const auto toGrid = [](glm::vec2 at) {
-    return glm::ivec2(glm::clamp(at, 0.0f, static_cast<float>(kLast)));
-  };
+  const auto toGrid = [](glm::vec2 at) { return glm::ivec2(glm::clamp(at, 0.0f, static_cast<float>(kLast))); };
   const glm::ivec2 low = toGrid(glm::min(a.at, glm::min(b.at, c.at)) + 0.999f);
   const glm::ivec2 high = toGrid(glm::max(a.at, glm::max(b.at, c.at)) + 0.001f);
   for (int y = low.y; y <= high.y; ++y) {
@@ -129,8 +126,7 @@ void SlimeSurface::Rasterise(const Corner& a, const Corner& b, const Corner& c) 
       if (std::min({ofA, ofB, ofC}) < -0.001f) continue;
       Sample& sum = grid[x + y * kSide];
       sum.skin += weight * (ofA * a.sample.skin + ofB * b.sample.skin + ofC * c.sample.skin);
-      sum.crease +=
-          weight * (ofA * a.sample.crease + ofB * b.sample.crease + ofC * c.sample.crease);
+      sum.crease += weight * (ofA * a.sample.crease + ofB * b.sample.crease + ofC * c.sample.crease);
     }
   }
 }
@@ -172,18 +168,16 @@ void SlimeSurface::Shade() {
     for (int x = 0; x < kSide; ++x) {
       const int i = x + y * kSide;
       const auto& [skin, crease] = grid[i];
-      const glm::vec2 slope = glm::vec2(heightAt(x + 1, y) - heightAt(x - 1, y),
-                                        heightAt(x, y + 1) - heightAt(x, y - 1)) /
-                              (2.0f * cell);
+      const glm::vec2 slope =
+          glm::vec2(heightAt(x + 1, y) - heightAt(x - 1, y), heightAt(x, y + 1) - heightAt(x, y - 1)) / (2.0f * cell);
       normals[i] = glm::normalize(glm::vec3(kCreaseShare * glm::vec2(crease) - slope, -1));
       uvs[i] = RestUv(i) + glm::vec2(skin);
 
-      const float around =
-          heightAt(x - 3, y) + heightAt(x + 3, y) + heightAt(x, y - 3) + heightAt(x, y + 3);
+      const float around = heightAt(x - 3, y) + heightAt(x + 3, y) + heightAt(x, y - 3) + heightAt(x, y + 3);
       const float hollow = (around / 4 - skin.z) * 0.9f - skin.z * 0.26f;
       // The light comes from the upper left: whatever stands high on that side casts a shadow.
-      const float blocked = Saturate(heightAt(x - 2, y + 2) - skin.z - 0.2f) +
-                            Saturate(heightAt(x - 3, y + 5) - skin.z - 0.5f);
+      const float blocked =
+          Saturate(heightAt(x - 2, y + 2) - skin.z - 0.2f) + Saturate(heightAt(x - 3, y + 5) - skin.z - 0.5f);
       shades[i] = {1 - Saturate(hollow), 1 - Saturate(blocked * 0.6f), 1 - skin.w, 1};
     }
   }
@@ -194,9 +188,7 @@ glm::vec2 SlimeSurface::UvAt(glm::vec2 point) const {
   const glm::ivec2 low(at);
   const glm::vec2 part = at - glm::vec2(low);
   const auto& uvs = mesh->Uvs();
-  const auto row = [&](int y) {
-    return glm::mix(uvs[Cell(low.x, y)], uvs[Cell(low.x + 1, y)], part.x);
-  };
+  const auto row = [&](int y) { return glm::mix(uvs[Cell(low.x, y)], uvs[Cell(low.x + 1, y)], part.x); };
   return glm::mix(row(low.y), row(low.y + 1), part.y);
 }
 

@@ -32,7 +32,7 @@ class SlimeSurface {
  private:
   // What is carried from the body's vertices to the grid.
   struct Sample {
-    glm::vec4 skin{};   // Texture coordinate, height, thinness.
+    glm::vec4 skin{};    // Texture coordinate, height, thinness.
     glm::vec4 crease{};  // The body's own normal in x and y; unused; weight.
   };
   struct Corner {

@@ -22,8 +22,11 @@ constexpr float kFieldOfView = 27;
 // A finger's curved stroke, played through the real simulation. Neighbouring cells get different ones.
 MeshPtr Squeeze(Vec2 from, Vec2 over, Vec2 to) {
   SoftBody body;
-  static_cast<SlimeFeel&>(body) = {.velocityDecay = 0.08f, .stretchFactor = 0.018f, .physicsSpeed = 0.7f,
-                                   .relativeMovementConstraint = 0.08f, .fingerPressStrength = 0.6f,
+  static_cast<SlimeFeel&>(body) = {.velocityDecay = 0.08f,
+                                   .stretchFactor = 0.018f,
+                                   .physicsSpeed = 0.7f,
+                                   .relativeMovementConstraint = 0.08f,
+                                   .fingerPressStrength = 0.6f,
                                    .fingerRadius = 1.1f};
   body.curPhysicsSpeed = body.physicsSpeed;
   body.Initialize();
@@ -42,10 +45,9 @@ MeshPtr Squeeze(Vec2 from, Vec2 over, Vec2 to) {
 }
 
 const MeshPtr& Squeezed(size_t variety) {
-  static const MeshPtr meshes[] = {Squeeze({-1.2f, -1.5f}, {1.0f, -0.5f}, {0.5f, 0.8f}),
-                                   Squeeze({1.3f, -1.3f}, {-0.8f, -0.8f}, {-0.5f, 0.7f}),
-                                   Squeeze({-1.5f, 0.9f}, {-0.3f, -0.9f}, {0.8f, -0.2f}),
-                                   Squeeze({1.4f, 1.2f}, {-0.4f, 1.0f}, {-0.5f, -0.5f})};
+  static const MeshPtr meshes[] = {
+      Squeeze({-1.2f, -1.5f}, {1.0f, -0.5f}, {0.5f, 0.8f}), Squeeze({1.3f, -1.3f}, {-0.8f, -0.8f}, {-0.5f, 0.7f}),
+      Squeeze({-1.5f, 0.9f}, {-0.3f, -0.9f}, {0.8f, -0.2f}), Squeeze({1.4f, 1.2f}, {-0.4f, 1.0f}, {-0.5f, -0.5f})};
   return meshes[variety % std::size(meshes)];
 }
 

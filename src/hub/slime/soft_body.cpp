@@ -49,8 +49,7 @@ void SoftBody::Initialize() {
   for (int y = 0; y < slimeMaxY; ++y) {
     for (int x = 0; x < slimeMaxX; ++x) {
       const glm::vec2 uv{x / (slimeMaxX - 1.0f), y / (slimeMaxY - 1.0f)};
-      const float dome =
-          Square(0.6f * slimeMaxX) - Square(x - slimeMaxX / 2) - Square(y - slimeMaxY / 2);
+      const float dome = Square(0.6f * slimeMaxX) - Square(x - slimeMaxX / 2) - Square(y - slimeMaxY / 2);
       posOrig.emplace_back(uv.x * xSize - xSize / 2, uv.y * ySize - ySize / 2,
                            -xSize * std::sqrt(std::max(0.0f, dome)) / slimeMaxX * 0.01f);
       uvs.push_back(uv);
@@ -127,8 +126,7 @@ void SoftBody::Step(std::span<const SlimeFinger> fingers, float deltaTime) {
 void SoftBody::Drag(const SlimeFinger& finger) {
   posNew.swap(posPrev);
   const glm::vec3 way = finger.current - finger.last;
-  const float subSteps =
-      std::clamp(std::ceil(glm::length(way) / kSubStepLength), 1.0f, kMostSubSteps);
+  const float subSteps = std::clamp(std::ceil(glm::length(way) / kSubStepLength), 1.0f, kMostSubSteps);
   const float reachSquared = Square(fingerRadius) * kFingerReach * kFingerReach;
   for (int s = 0; s < subSteps; ++s) {
     const glm::vec2 fingerPos = finger.last + way * static_cast<float>(s) / subSteps;
@@ -159,8 +157,7 @@ void SoftBody::FingerTouch(bool up, int i, float reach, glm::vec2 fingerDistance
   const float cap = (0.5f * weight + 0.5f) * fingerPressStrength * 3.4f;
   const float pressed = fingerPressStrength > 0 ? std::min(cap, pushed) : std::max(cap, pushed);
   const float eased = pressed + (pos.z - pressed) * 0.7f;
-  const float around = posPrev[i + 1].z + posPrev[i - 1].z + posPrev[i + slimeMaxX].z +
-                       posPrev[i - slimeMaxX].z;
+  const float around = posPrev[i + 1].z + posPrev[i - 1].z + posPrev[i + slimeMaxX].z + posPrev[i - slimeMaxX].z;
   posNew[i] = {target, (6 * eased + around) / 10};
 }
 
@@ -181,8 +178,7 @@ void SoftBody::Release(int i, float weight) {
 bool SoftBody::IsOverstretched(int i, glm::vec2 target) const {
   const auto isTooFar = [&](int step, float sizeSquared) {
     const float limit = sizeSquared * Square(relativeMovementConstraint);
-    return SquaredDistance(target, posPrev[i + step]) > limit ||
-           SquaredDistance(target, posPrev[i - step]) > limit;
+    return SquaredDistance(target, posPrev[i + step]) > limit || SquaredDistance(target, posPrev[i - step]) > limit;
   };
   return isTooFar(1, xSizeSQR) || isTooFar(slimeMaxX, ySizeSQR);
 }
@@ -260,9 +256,8 @@ void SoftBody::RecalculateRefractions() {
   for (int y = 0; y < slimeMaxY; ++y) {
     for (int x = 0; x < slimeMaxX; ++x) {
       const int i = getIndex_fromXY(x, y);
-      const glm::vec2 slope{
-          posNew[x < slimeMaxX - 1 ? i + 1 : i].z - posNew[x > 0 ? i - 1 : i].z,
-          posNew[y < slimeMaxY - 1 ? i + slimeMaxX : i].z - posNew[y > 0 ? i - slimeMaxX : i].z};
+      const glm::vec2 slope{posNew[x < slimeMaxX - 1 ? i + 1 : i].z - posNew[x > 0 ? i - 1 : i].z,
+                            posNew[y < slimeMaxY - 1 ? i + slimeMaxX : i].z - posNew[y > 0 ? i - slimeMaxX : i].z};
       uvs[i] = (glm::vec2(posNew[i]) + size / 2.0f) / size - slope * refractionLevel / 2.0f;
     }
   }

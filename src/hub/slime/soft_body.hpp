@@ -10,7 +10,7 @@ namespace hub {
 
 // What makes one slime feel unlike another. A preset overwrites all of it.
 struct SlimeFeel {
-  float refractionLevel = 0;  // Texture shift per unit of depth between neighbours; off up to 0.01.
+  float refractionLevel = 0;    // Texture shift per unit of depth between neighbours; off up to 0.01.
   float velocityDecay = 0.01f;  // Share of a vertex's velocity lost per frame.
   float stretchFactor = 0.49f;  // Spring gain. Keep it at 0.1 or less: stiffer springs ring.
   float physicsSpeed = 1;
