@@ -23,7 +23,10 @@ void main() {
   // Shade deepens the colour and leans to violet; it never turns grey.
   float sun = smoothstep(-0.55, 0.9, dot(normal, uLightDirection));
   vec3 shade = base.rgb * mix(base.rgb, vec3(0.95, 0.9, 1.1), 0.6);
-  vec3 color = mix(shade, base.rgb, sun) * (uAmbient * (1.36 + 0.08 * normal.y) + uLightColor * (0.5 * sun));
+  vec3 light = uAmbient * (1.36 + 0.08 * normal.y) + uLightColor * (0.5 * sun);
+  // A bright ambient light, which a game may inherit from the hub, must not bleach its colours.
+  float exposure = min(1.0, 1.04 / (uAmbient.g * 1.44 + uLightColor.g * 0.5));
+  vec3 color = mix(shade, base.rgb, sun) * light * exposure;
 
   vec3 mirrored = reflect(-toCamera, normal);
   float sky = smoothstep(-0.25, 0.55, mirrored.y);

@@ -1,3 +1,6 @@
+#include "engine/assets/assets.hpp"
+#include "engine/assets/data.hpp"
+#include "engine/assets/files.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/batcher.hpp"
 #include "engine/render/camera.hpp"
@@ -254,6 +257,42 @@ TEST_F(RenderTest, MissingAssetsGiveNothingAndAreLogged) {
   EXPECT_EQ(served->GetColor(), kRed);
   EXPECT_EQ(LoadMaterial("served/red"), served);
   EXPECT_FALSE(FindMaterial("served/blue"));
+}
+
+TEST_F(RenderTest, PackagedPicturesAndMaterialsAreCheckedWhenLoaded) {
+  ASSERT_TRUE(LoadShader("unlit"));
+  const auto packaged = Assets::Root();
+  Assets::SetRoot(folder.Path());
+  EXPECT_TRUE(Image(30, 60, kGreen).Save(folder.Path() / "tile.png"));
+  const std::pair<const char*, const char*> files[] = {
+      {"tile.meta", R"({"scale": 1.5, "border": [1, 2, 3, 4]})"},
+      {"torn.png", "scraps"},
+      {"tiled.json", R"({"shader": "unlit", "textures": {"_MainTex": "tile"}, "properties": {"_Color": "00ffff"}})"},
+      {"misspelt.json", R"({"shader": "unlit", "properties": {"_Colour": "00ffff"}})"}};
+  for (const auto& [name, text] : files) EXPECT_TRUE(WriteFile(folder.Path() / name, text));
+
+  EXPECT_EQ(LoadSprite("tile")->size, Vec2(20, 40));
+  EXPECT_EQ(LoadSprite("tile")->border.top, 4);
+  EXPECT_FALSE(LoadTexture("torn"));
+  EXPECT_EQ(TakeLogged("torn"), 2);
+  EXPECT_THROW(LoadMaterial("misspelt"), DataError);
+  Plate(LoadMaterial("tiled"));
+  Assets::SetRoot(packaged);
+  EXPECT_EQ(At({0, 0}), Color32(kGreen));
+}
+
+TEST_F(RenderTest, ALazySpriteMayDrawItselfInTheMiddleOfAFrame) {
+  Square(kRed, {2, 0, 0});
+  AddSprite(root, "thumbnail", Sprite::Lazy({100, 100}, [] {
+              RenderTexture target(32, 32);
+              Graphics::Draw(target, View::Flat({1, 1}), kBlue, [](Batcher& batcher) {
+                batcher.DrawMesh(Shapes::Quad({2, 1}), 0, Compose({0, 0.5f, 0}, {}, Vec3(1)), Material::Unlit(kGreen));
+              });
+              return target.Read();
+            }));
+  EXPECT_EQ(At({2, 0}), Color32(kRed));
+  EXPECT_EQ(At({0, 0.3f}), Color32(kGreen));
+  EXPECT_EQ(At({0, -0.3f}), Color32(kBlue));
 }
 
 TEST_F(RenderTest, PicturesSurviveEncodingAndBadOnesAreRefused) {

@@ -191,9 +191,12 @@ void Draw(RenderTexture& target, const View& view, Color background, const std::
   Batcher batcher(Sized(view, target));
   draw(batcher);
   batcher.Prepare();
-  target.Bind(batcher.NeedsDepth());
+  const RenderTexturePtr smooth =
+      batcher.HasSolidMeshes() && CanSmooth(target) ? Scratch(target.Size(), kSmoothingSamples) : nullptr;
+  (smooth ? *smooth : target).Bind(batcher.NeedsDepth());
   ClearColor(background);
   batcher.Flush(false);
+  if (smooth) smooth->ResolveTo(target);
 }
 
 void Clear(RenderTexture& target, Color color) {
