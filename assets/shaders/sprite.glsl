@@ -1,4 +1,5 @@
-// Sprites, widgets and particles. The keyword ALPHA_CLIP makes the picture's outline that of a stencil mask.
+// Sprites, widgets and particles. The keyword ALPHA_CLIP makes the picture's outline that of a stencil mask;
+// PLAIN reads no picture.
 #include "common.glsl"
 
 uniform sampler2D _MainTex;
@@ -20,7 +21,11 @@ void main() {
 const float kSharpen = -0.4;  // prefers the larger mip level
 
 void main() {
+#ifdef PLAIN
+  vec4 texel = vec4(1);
+#else
   vec4 texel = texture(_MainTex, vUv, kSharpen);
+#endif
 #ifdef ALPHA_CLIP
   if (texel.a < 0.5) discard;
 #endif

@@ -159,6 +159,24 @@ TEST_F(RenderTest, ASlicedSpriteKeepsItsBorderAndIsMadeOnlyWhenSeen) {
   EXPECT_EQ(made, 1);
 }
 
+TEST_F(RenderTest, SkippingTheTextureInASlicedSpritesPlainCoreChangesNoPixel) {
+  for (const char* path : {"look/card", "look/frame", "look/solid", "look/button_pink"}) {
+    MaterialPtr material;  // with one of its own, a sprite is textured all over
+    const auto painter = Overlay([&](Batcher& batcher) {
+      batcher.DrawSprite(*LoadSprite(path), Mat4(1), {-301, -203, 590, 417}, Color{1, 0.5f, 0.8f, 0.7f}, 1.3f, material);
+    });
+    const Image quick = Graphics::Capture(360, 640);
+    material = Material::ForSprites();
+    const Image slow = Graphics::Capture(360, 640);
+    int worst = 0;
+    for (size_t i = 0; i < slow.Pixels().size(); ++i) {
+      worst = std::max(worst, std::abs(quick.Pixels()[i].r - slow.Pixels()[i].r));
+    }
+    EXPECT_LE(worst, 3) << path;
+    painter->node->DestroyImmediate();
+  }
+}
+
 TEST_F(RenderTest, EditsAfterTheFirstDrawShow) {
   const TexturePtr canvas = Texture::From(Image(4, 4, kRed));
   canvas->filter = TextureFilter::Point;

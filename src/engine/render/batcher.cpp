@@ -88,16 +88,38 @@ struct Piece {
   }
 };
 
-// The lines along one axis at which a sliced sprite is cut.
+// The lines along one axis at which a sliced sprite is cut, into: rim, rest of the border, middle, rest, rim.
 struct Slices {
-  std::array<float, 4> places, uvs;
+  static constexpr int kCount = 5;
+  static constexpr int kMiddle = 2;
+  std::array<float, kCount + 1> places, uvs;
 };
 
-Slices Slice(float from, float length, Vec2 border, float borderScale, float spriteLength, float uvFrom, float uvTo) {
-  const float scale = borderScale * Sign(length);
-  const Vec2 uvBorder = border * (uvTo - uvFrom) / std::max(spriteLength, 1e-5f);
-  return {{from, from + border.x * scale, from + length - border.y * scale, from + length},
-          {uvFrom, uvFrom + uvBorder.x, uvTo - uvBorder.y, uvTo}};
+// `border` and `rim` each hold the widths at the two ends.
+Slices Slice(float from, float length, Vec2 border, Vec2 rim, float borderScale, float spriteLength, float uvFrom,
+             float uvTo) {
+  const auto lines = [&](float first, float last, float scale) {
+    return std::array{first, first + rim.x * scale, first + border.x * scale, last - border.y * scale, last - rim.y * scale, last};
+  };
+  return {lines(from, from + length, borderScale * Sign(length)),
+          lines(uvFrom, uvTo, (uvTo - uvFrom) / std::max(spriteLength, 1e-5f))};
+}
+
+// Quads on their way to the batcher.
+struct SliceQuads {
+  std::array<Vertex, Slices::kCount * Slices::kCount * 4> vertices;
+  size_t count = 0;
+
+  std::span<const Vertex> Made() const { return std::span(vertices).first(count); }
+};
+
+const MaterialPtr& PlainMaterial() {
+  static const MaterialPtr plain = [] {
+    const MaterialPtr material = Material::ForSprites();
+    material->EnableKeyword("PLAIN");
+    return material;
+  }();
+  return plain;
 }
 
 void BindVertices(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
@@ -151,7 +173,7 @@ float Batcher::PixelsPerUnit() const { return (view_.viewProjection * Vec4(view_
 
 Batcher::Batch& Batcher::BatchFor(const Rect& area, const TexturePtr& texture, const MaterialPtr& material) {
   auto& batches = state_->batches;
-  const MaterialPtr& chosen = material ? material : Material::DefaultSprite();
+  const MaterialPtr& chosen = material ? material : texture ? Material::DefaultSprite() : PlainMaterial();
   size_t index = std::max(state_->firstOpen, state_->cover.Top(area));
   while (index < batches.size() && (batches[index].material != chosen || batches[index].texture != texture)) ++index;
   if (index == batches.size()) {
@@ -226,27 +248,30 @@ void Batcher::DrawSprite(Sprite& sprite, const Mat4& transform, Rect rect, Color
   const Vec2 margins(border.left + border.right, border.bottom + border.top);
   const Vec2 room = glm::abs(rect.Size()) / glm::max(margins, 1e-5f);
   const float scale = std::min({borderScale, room.x, room.y});
-  const Slices across =
-      Slice(rect.x, rect.width, {border.left, border.right}, scale, sprite.size.x, region.uvMin.x, region.uvMax.x);
-  const Slices up =
-      Slice(rect.y, rect.height, {border.bottom, border.top}, scale, sprite.size.y, region.uvMin.y, region.uvMax.y);
+  // Another material may want the texture anywhere.
+  const std::optional<PlainCore> core = borderScale > 0 && !material ? region.core : std::nullopt;
+  const Vec2 before = core ? core->rimBefore : Vec2(0), after = core ? core->rimAfter : Vec2(0);
+  const Slices across = Slice(rect.x, rect.width, {border.left, border.right}, {before.x, after.x}, scale,
+                              sprite.size.x, region.uvMin.x, region.uvMax.x);
+  const Slices up = Slice(rect.y, rect.height, {border.bottom, border.top}, {before.y, after.y}, scale, sprite.size.y,
+                          region.uvMin.y, region.uvMax.y);
 
-  std::array<Vertex, 9 * 4> vertices;
-  size_t count = 0;
-  const auto add = [&](int x, int y) {
-    vertices[count++] = {
-        transform * Vec4(across.places[x], up.places[y], 0, 1), {across.uvs[x], up.uvs[y]}, color, extra};
-  };
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 3; ++x) {
+  static SliceQuads textured, plain;
+  textured.count = plain.count = 0;
+  const Color32 plainColor = core ? Color32(core->color.ToColor() * color.ToColor()) : color;
+  for (int y = 0; y < Slices::kCount; ++y) {
+    for (int x = 0; x < Slices::kCount; ++x) {
       if (across.places[x] == across.places[x + 1] || up.places[y] == up.places[y + 1]) continue;
-      add(x, y);
-      add(x, y + 1);
-      add(x + 1, y + 1);
-      add(x + 1, y);
+      const bool isPlain = core && std::abs(x - Slices::kMiddle) + std::abs(y - Slices::kMiddle) <= 1;
+      SliceQuads& quads = isPlain ? plain : textured;
+      for (const auto& [i, j] : {std::pair{x, y}, {x, y + 1}, {x + 1, y + 1}, {x + 1, y}}) {
+        quads.vertices[quads.count++] = {transform * Vec4(across.places[i], up.places[j], 0, 1),
+                                         {across.uvs[i], up.uvs[j]}, isPlain ? plainColor : color, extra};
+      }
     }
   }
-  Quads(std::span(vertices).first(count), region.texture, material);
+  if (plainColor.a > 0) Quads(plain.Made(), nullptr);
+  Quads(textured.Made(), region.texture, material);
 }
 
 void Batcher::DrawMesh(const MeshPtr& mesh, int subMesh, const Mat4& transform, const MaterialPtr& material) {

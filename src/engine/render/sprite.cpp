@@ -85,7 +85,11 @@ const SpritePtr& Sprite::Builtin(Shape shape) {
 }
 
 const Sprite::Region& Sprite::GetRegion() {
-  if (!region_.texture) region_ = PackIntoAtlas(ReadPixels());
+  if (region_.texture) return region_;
+  Image picture = ReadPixels();
+  const auto core = FindPlainCore(picture, size, border);
+  region_ = PackIntoAtlas(std::move(picture));
+  region_.core = core;
   return region_;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/math.hpp"
+#include "engine/render/plain_core.hpp"
 #include "engine/render/resources.hpp"
 
 namespace engine {
@@ -22,6 +23,7 @@ class Sprite {
   struct Region {
     TexturePtr texture;
     Vec2 uvMin{0}, uvMax{1};
+    std::optional<PlainCore> core = std::nullopt;
   };
   // White shapes that need no asset.
   enum class Shape { Square, Disc, Glow, Ring, Sparkle };
