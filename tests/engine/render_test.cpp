@@ -163,7 +163,8 @@ TEST_F(RenderTest, SkippingTheTextureInASlicedSpritesPlainCoreChangesNoPixel) {
   for (const char* path : {"look/card", "look/frame", "look/solid", "look/button_pink"}) {
     MaterialPtr material;  // with one of its own, a sprite is textured all over
     const auto painter = Overlay([&](Batcher& batcher) {
-      batcher.DrawSprite(*LoadSprite(path), Mat4(1), {-301, -203, 590, 417}, Color{1, 0.5f, 0.8f, 0.7f}, 1.3f, material);
+      batcher.DrawSprite(*LoadSprite(path), Mat4(1), {-301, -203, 590, 417}, Color{1, 0.5f, 0.8f, 0.7f}, 1.3f,
+                         material);
     });
     const Image quick = Graphics::Capture(360, 640);
     material = Material::ForSprites();

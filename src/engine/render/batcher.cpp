@@ -99,7 +99,8 @@ struct Slices {
 Slices Slice(float from, float length, Vec2 border, Vec2 rim, float borderScale, float spriteLength, float uvFrom,
              float uvTo) {
   const auto lines = [&](float first, float last, float scale) {
-    return std::array{first, first + rim.x * scale, first + border.x * scale, last - border.y * scale, last - rim.y * scale, last};
+    return std::array{
+        first, first + rim.x * scale, first + border.x * scale, last - border.y * scale, last - rim.y * scale, last};
   };
   return {lines(from, from + length, borderScale * Sign(length)),
           lines(uvFrom, uvTo, (uvTo - uvFrom) / std::max(spriteLength, 1e-5f))};
@@ -266,7 +267,9 @@ void Batcher::DrawSprite(Sprite& sprite, const Mat4& transform, Rect rect, Color
       SliceQuads& quads = isPlain ? plain : textured;
       for (const auto& [i, j] : {std::pair{x, y}, {x, y + 1}, {x + 1, y + 1}, {x + 1, y}}) {
         quads.vertices[quads.count++] = {transform * Vec4(across.places[i], up.places[j], 0, 1),
-                                         {across.uvs[i], up.uvs[j]}, isPlain ? plainColor : color, extra};
+                                         {across.uvs[i], up.uvs[j]},
+                                         isPlain ? plainColor : color,
+                                         extra};
       }
     }
   }
