@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/store/store.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "hub/play/swimming_objects_controller.hpp"
 #include "hub/select/select_lizun.hpp"
 #include "hub/select/yox_select.hpp"
 
@@ -14,6 +16,13 @@ void ShowNewBadge(const OptimItemInfo_Select& record, OptimPref_Par& cell) {
   if (!cell.iconNew) return;
   const std::string seenKey = SelectLizun::SeenKey(record.mode, record.NUM, record.settingsNum, record.itemsNum);
   cell.iconNew->SetActive(record.isNew && !Store::Has(seenKey));
+}
+
+SpritePtr ItemSprite(int itemsNum) {
+  const auto soc = SwimmingObjectsController::Instance;
+  const FloatingItems items = ItemsOfListCell(itemsNum, {});
+  if (!soc || items.batches.empty()) return nullptr;
+  return items.is2d ? soc->Get2dSprite(items.num, false) : soc->Get3dSprite(items.num);
 }
 
 }  // namespace
@@ -39,7 +48,9 @@ void Optim_Select::Fill(size_t index, OptimPref_Par& cell) {
   ShowNewBadge(record, cell);
   SizeIcon(cell);
 
-  SelectLizun& slime = *dynamic_cast<OptimPref_Select&>(cell).selectLizun;
+  auto& parts = dynamic_cast<OptimPref_Select&>(cell);
+  if (parts.iconItem) parts.iconItem->sprite = ItemSprite(record.itemsNum);
+  SelectLizun& slime = *parts.selectLizun;
   slime.mode = record.mode;
   slime.NUM = record.NUM;
   slime.settingsNum = record.settingsNum;

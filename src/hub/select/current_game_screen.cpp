@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "hub/play/yox_game.hpp"
+#include "shell/loading/hub_link.hpp"
 
 namespace hub {
 
 bool CurrentGameScreen::CanOpenPreviewSlime() {
-  return !YoxGame::minigameLoaded && std::ranges::count(previewSlimeScreens, screen) > 0;
+  return !shell::HubLink::minigameLoaded && std::ranges::count(previewSlimeScreens, screen) > 0;
 }
 
 }  // namespace hub

@@ -1,16 +1,16 @@
 #include "hub/select/inner_tabs.hpp"
 
+#include "engine/render/material.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/lists/optim_par.hpp"
 #include "hub/select/yox_select.hpp"
+#include "shell/stored.hpp"
 
 namespace hub {
 namespace {
 
 std::string LastIndexKey(const InnerTabs& tabs) { return "InnerTab_" + tabs.name + "_lastIndex"; }
-
-bool Holds(const InnerTabs& tabs, int index) { return index >= 0 && index < std::ssize(tabs.innerTab); }
 
 }  // namespace
 
@@ -24,11 +24,13 @@ void InnerTab::TabSetActive(bool isActive) {
   if (animationOff) animationOff->SetActive(!isActive);
 }
 
+MaterialPtr InnerTab::Material(int number) const { return LoadMaterial(resourceSpritesPath + materialsName.at(number)); }
+
 void InnerTabs::Init() {
   isInit = true;
   if (innerTab.empty()) return;
-  const int last = Store::GetInt(LastIndexKey(*this));
-  OpenInnerTab(Holds(*this, last) && innerTab[last].optimSelectInfo ? last : 0);
+  const int last = shell::StoredIndex(LastIndexKey(*this), innerTab.size());
+  OpenInnerTab(innerTab[last].optimSelectInfo ? last : 0);
 }
 
 void InnerTabs::OpenInnerTab(int tabIndex) {
@@ -36,7 +38,7 @@ void InnerTabs::OpenInnerTab(int tabIndex) {
     tab.TabSetActive(false);
     if (tab.optimSelectInfo) tab.optimSelectInfo->StopAllRoutines();
   }
-  if (!Holds(*this, tabIndex)) return;
+  if (tabIndex < 0 || tabIndex >= std::ssize(innerTab)) return;
   innerTab[tabIndex].TabSetActive(true);
   Store::SetInt(LastIndexKey(*this), tabIndex);
 }

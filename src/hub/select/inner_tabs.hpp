@@ -31,6 +31,7 @@ struct InnerTab {
   Handle<Node> animationOff;
 
   void TabSetActive(bool isActive);
+  MaterialPtr Material(int number) const;
 };
 
 // The inner tabs of one mode. It remembers which was open last.

@@ -1,7 +1,7 @@
 #include "hub/select/make_tab.hpp"
 
 #include "hub/lists/optim_make.hpp"
-#include "look/sounds.hpp"
+#include "shell/sound/sound_player.hpp"
 
 namespace hub {
 
@@ -13,7 +13,7 @@ void MakeTab::TabSetActive(bool isOn) {
 
 void MakeTab::OnClick() {
   changeTab(type, tabIndex);
-  look::PlaySound("TAP");
+  shell::PlaySound("TAP");
   openedTabIndex = tabIndex;
 }
 

@@ -164,7 +164,10 @@ class YoxSelect : public Single<YoxSelect> {
   void Start() override;
 
  private:
+  // Skips the absent ones: a mini-game destroys parts of the hub.
+  static void SetShown(std::initializer_list<Handle<Node>> parts, bool isShown);
   void ReopenLastSelect();
+  void SwitchTabOn(TabIndex tab);
   void OpenList(Handle<Node> list, TabIndex tab);
   void OpenAndRemember(Handle<Node> list, TabIndex tab, int mode);
   Routine OpenPhoto_Cor();
@@ -174,7 +177,7 @@ class YoxSelect : public Single<YoxSelect> {
   Routine LoadGame_Mode3_SetActiveWindows_Cor(bool isMixingGame);
 
   void Dress(int mode, int settingsNum, bool useEmission);
-  void Wear(const std::string& folder, const std::vector<std::string>& names, int index, int preset);
+  void Wear(MaterialPtr material, int preset);
   void SetPlayTimeLabels(std::string gameMode, std::string category, int item);
   ItemCounts SpawnCounts() const;
   void AddItems(const FloatingItems& items);

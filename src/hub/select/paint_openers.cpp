@@ -1,0 +1,95 @@
+// The select screen's ways into painting and photos.
+
+#include "economy/achievements/achieve_manager.hpp"
+#include "economy/locks/lock_item.hpp"
+#include "engine/store/store.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "hub/select/tab.hpp"
+#include "hub/select/yox_select.hpp"
+#include "shell/review/gpp_review.hpp"
+
+namespace hub {
+namespace {
+
+// The play screen closes every list as it opens, the paint tools among them, so they come back a little later.
+constexpr int kFramesBeforeTools = 3;
+
+}  // namespace
+
+void YoxSelect::ShowSelect_03(bool isMixingGame) {
+  LoadGame_Mode3(isMixingGame);
+  ShowPaintTools();
+}
+
+void YoxSelect::ShowSelect_03_JustDraw() {
+  ShowSelect_03(false);
+  IncreasePaintMode1Count();
+}
+
+void YoxSelect::ShowSelect_03_MixingColors() {
+  ShowSelect_03(true);
+  IncreasePaintMode2Count();
+}
+
+void YoxSelect::ShowPaintTools() {
+  SetShown({select_3}, true);
+  SwitchTabOn(kPaintTab);
+}
+
+void YoxSelect::LoadPaintCounts() {
+  currentMode1Count = Store::GetInt(paintMode1PrefKey);
+  currentMode2Count = Store::GetInt(paintMode2PrefKey);
+}
+
+void YoxSelect::CountPainting(int& count, const std::string& key) const {
+  if (++count == paintsToShowDelayedReview) {
+    if (useDelayedReview) {
+      shell::GPP_ShowDelayedReview::SetDelayedReview();
+    } else if (const auto review = shell::GPP_Review::Instance) {
+      review->TryToLaunchReview();
+    }
+  }
+  Store::SetInt(key, count);
+}
+
+void YoxSelect::TestEnableDrawing() {
+  SetShown({select_3}, true);
+  SetShown({mode3_simpleColors, mode3_mixingGame, btnDrawUI->node}, false);
+}
+
+void YoxSelect::BtnDrawing() {
+  const bool isDrawing = !select_3->IsActiveSelf();
+  SetShown({select_3, btnUndo}, isDrawing);
+  btnDrawUI->node->Get<Tab>()->TabSetActive(isDrawing);
+  if (isDrawing) return;
+  economy::AddProgress(economy::TypeAchive::DrawOnSlime);
+  economy::AddProgress(economy::TypeAchive::Daily_DrawOnSlime);
+}
+
+void YoxSelect::LoadGame_Mode3(bool isMixingGame) {
+  LoadGame(Mode::kPaint, -1, 0, false, kNoItems);
+  StartRoutine(LoadGame_Mode3_SetActiveWindows_Cor(isMixingGame));
+}
+
+void YoxSelect::LoadGame_Mode5(const TexturePtr&, bool _isCanChangeTextureInSettings) {
+  isCanChangeTextureInSettings = _isCanChangeTextureInSettings;
+  if (isCanChangeTextureInSettings && useChangeTexture && windowChangeTextureInSettings) {
+    windowChangeTextureInSettings->SetActive(true);
+    for (const auto& lock : windowChangeTextureInSettings->GetAllInChildren<economy::LockItem>(Inactive::Include)) {
+      lock->InitLockItem();
+    }
+  }
+  LoadGame(Mode::kPhoto, -1, 0, false, kNoItems);
+  StartRoutine(LoadGame_Mode3_SetActiveWindows_Cor(false));
+  ShowPaintTools();
+}
+
+Routine YoxSelect::LoadGame_Mode3_SetActiveWindows_Cor(bool isMixingGame) {
+  for (int frame = 0; frame < kFramesBeforeTools; ++frame) co_await EndOfFrame();
+  SetShown({select_3}, true);
+  SetShown({mode3_simpleColors, btnDrawUI->node, btnUndo}, !isMixingGame);
+  SetShown({mode3_mixingGame}, isMixingGame);
+  EnableGrids();
+}
+
+}  // namespace hub

@@ -1,0 +1,75 @@
+#include "hub/select/select_scene.hpp"
+
+#include "economy/badges/badge_marks.hpp"
+#include "engine/ui/grid.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "hub/select/tab_mode.hpp"
+#include "hub/select/yox_select.hpp"
+#include "look/screen.hpp"
+#include "look/tabs.hpp"
+
+namespace hub {
+namespace {
+
+struct ModeTab {
+  const char* name;
+  const char* icon;
+  YoxSelect::TabIndex index;
+  Handle<Node> YoxSelect::*page;
+  void (YoxSelect::*open)();
+  bool startsNew;
+};
+
+constexpr ModeTab kModeTabs[] = {
+    {"slimes", "slime", YoxSelect::kSlimesTab, &YoxSelect::select_1, &YoxSelect::ShowSelect_01, false},
+    {"crystal", "crystal", YoxSelect::kCrystalTab, &YoxSelect::select_10, &YoxSelect::ShowSelect_10, false},
+    {"ice", "ice", YoxSelect::kIceTab, &YoxSelect::select_12, &YoxSelect::ShowSelect_12_Ice, true},
+    {"collection", "flask", YoxSelect::kCollectionTab, &YoxSelect::select_4, &YoxSelect::ShowSelect_04, false},
+    {"paint", "palette", YoxSelect::kPaintTab, &YoxSelect::selectContainer_3, &YoxSelect::OpenSelectContainer_Mode3,
+     false},
+    {"photo", "photo", YoxSelect::kPhotoTab, &YoxSelect::select_5, &YoxSelect::ShowSelect_05, false},
+    {"fluid", "wave", YoxSelect::kFluidTab, &YoxSelect::select_11, &YoxSelect::ShowSelect_11, true},
+    {"games", "gamepad", YoxSelect::kGamesTab, &YoxSelect::gamesSelectContainer_9, &YoxSelect::OpenSelectContainer,
+     false},
+};
+constexpr Vec2 kModeTabSize{88, 124};
+
+void AddModeTab(Handle<Node> bar, const ModeTab& mode, Handle<YoxSelect> select) {
+  const std::string name = mode.name;
+  const auto button = look::Tab(bar, "tab/" + name, look::Icon(mode.icon), Phrase("select/tab_" + name))
+                          .Size(kModeTabSize.x, kModeTabSize.y)
+                          .Sound("tab");
+  const auto tab = button->Add<TabMode>();
+  tab->oldLogicDeprecated = true;
+  tab->spriteOn = look::TabSprite(true);
+  tab->spriteOff = look::TabSprite(false);
+  tab->useNewSprite = mode.startsNew;
+  if (mode.startsNew) tab->newIcon = look::NewBadge(button).Scale(0.55f).At(0, 64);
+  button.OnClick(select, mode.open);
+  select->tabs.at(mode.index) = tab;
+}
+
+}  // namespace
+
+void AddSelectScreen(Hub& hub) {
+  YoxSelect& select = *hub.select;
+  const Handle<Node> container = select.selectContainer = look::Group(hub.screen, "select");
+  select.selectBackGround = look::Background(container);
+  hub.entries = look::Row(container, 56).At(0, 458);
+  for (const ModeTab& mode : kModeTabs) select.*mode.page = look::Group(container, mode.name).Hidden();
+
+  const auto bar = look::TabBar(container, "tabs");
+  bar.grid->cellWidth = kModeTabSize.x;
+  bar.scroll->padding = 0;
+  select.tabsParent = bar;
+  select.tabs.resize(YoxSelect::kTabCount);
+  for (const ModeTab& mode : kModeTabs) AddModeTab(bar, mode, hub.select);
+  economy::AddListBadge(select.tabs[YoxSelect::kSlimesTab]->node, economy::LIA_ItemType::Slime);
+  economy::AddListBadge(select.tabs[YoxSelect::kCollectionTab]->node, economy::LIA_ItemType::MakeItem);
+  economy::AddGamesBadge(select.tabs[YoxSelect::kGamesTab]->node);
+
+  hub.games = CardList(select.gamesSelectContainer_9);
+  hub.fluids = CardList(select.select_11);
+}
+
+}  // namespace hub
