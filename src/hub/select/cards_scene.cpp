@@ -20,10 +20,10 @@ Handle<Node> CardList(Handle<Node> page) {
 
 look::ButtonView AddCard(Handle<Node> list, const Card& card) {
   look::ButtonView view;
-  view.node = look::Picture(list, look::Icon("select/card")).Size(340, 352).Named(card.name);
+  view.node = look::Card(list, {340, 352}).Named(card.name);
   view.button = look::MakePressable(view);
   look::Picture(view, look::Icon(card.picture)).Size(300, 240).At(0, 40);
-  look::Picture(view, look::Icon("select/card_frame")).Size(316, 256).At(0, 40);
+  look::Shape(view, "frame", {328, 270}).At(0, 38);
   view.label = look::Label(view, Phrase(card.title)).Font(30).Size(216, 68).At(-38, -118).label;
   look::Badge(view, look::Green, {}, look::Icon("play")).Size(72, 68).At(114, -120);
   if (card.prizes) economy::AddListBadge(view, *card.prizes);

@@ -37,8 +37,7 @@ constexpr Vec2 kModeTabSize{88, 124};
 void AddModeTab(Handle<Node> bar, const ModeTab& mode, Handle<YoxSelect> select) {
   const std::string name = mode.name;
   const auto button = look::Tab(bar, "tab/" + name, look::Icon(mode.icon), Phrase("select/tab_" + name))
-                          .Size(kModeTabSize.x, kModeTabSize.y)
-                          .Sound("tab");
+                          .Size(kModeTabSize.x, kModeTabSize.y);
   const auto tab = button->Add<TabMode>();
   tab->oldLogicDeprecated = true;
   tab->spriteOn = look::TabSprite(true);
@@ -58,10 +57,10 @@ void AddSelectScreen(Hub& hub) {
   hub.entries = look::Row(container, 56).At(0, 458);
   for (const ModeTab& mode : kModeTabs) select.*mode.page = look::Group(container, mode.name).Hidden();
 
-  const auto bar = look::TabBar(container, "tabs");
+  select.tabsParent = look::Group(container, "modes");
+  const auto bar = look::TabBar(select.tabsParent, "tabs");
   bar.grid->cellWidth = kModeTabSize.x;
   bar.scroll->padding = 0;
-  select.tabsParent = bar;
   select.tabs.resize(YoxSelect::kTabCount);
   for (const ModeTab& mode : kModeTabs) AddModeTab(bar, mode, hub.select);
   economy::AddListBadge(select.tabs[YoxSelect::kSlimesTab]->node, economy::LIA_ItemType::Slime);

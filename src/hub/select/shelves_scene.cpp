@@ -102,7 +102,7 @@ struct ShelfBuilder {
       const auto opener = button->Add<BtnInnerTab>();
       opener->mode = group;
       opener->tabIndex = index;
-      button.Sound("tab").OnClick(opener, &BtnInnerTab::OnClick);
+      button.OnClick(opener, &BtnInnerTab::OnClick);
       tab.ui2dSpriteTab = button.sprite;
       tab.spriteOn = look::TabSprite(true);
       tab.spriteOff = look::TabSprite(false);

@@ -33,7 +33,7 @@ constexpr int kCanvasPreset = 59;
 void YoxSelect::LoadGame(int _mode, int _itemIndex, int _settingsNum, bool useEmnission, int _itemsNum) {
   CurrentGameScreen::screen = GameScreens::DefaultGame;
   yoxGame->mode = _mode;
-  Store::SetInt("mode", _mode);
+  Store::SetInt(YoxGame::kModeKey, _mode);
   itemIndex = _itemIndex;
   SetShown({yoxGame->btnChangeColor, btnDrawUI ? btnDrawUI->node : nullptr, btnUndo}, false);
   Camera::Main()->backgroundColor = kWhite;

@@ -1,0 +1,69 @@
+#include "hub/tutorials/tutorials_scene.hpp"
+
+#include "engine/scene/templates.hpp"
+#include "hub/play/yox_game.hpp"
+#include "hub/select/yox_select.hpp"
+#include "hub/tutorials/one_time_tutorial.hpp"
+#include "look/look.hpp"
+
+namespace hub {
+namespace {
+
+constexpr const char* kFolder = "Tutorials/";
+constexpr const char* kSqueeze = "Squeeze";
+constexpr const char* kEndMake = "EndMake";
+
+// Its lesson is learnt as soon as a finger is on the slime.
+class GoneOnceSqueezed : public Component {
+ public:
+  void Update() override {
+    if (YoxGame::Instance->isTouch) node->Destroy();
+  }
+};
+
+void BuildSqueezeTutorial(Handle<Node> node) {
+  look::Label(node, Phrase("tutorial/squeeze"), look::Style::Headline).Font(56).At(0, 190).Pulse();
+  look::Hand(node, {260, 190}).At(-130, -190);
+  look::Amount(node, "tutorial/squeeze", look::Icon("coin"), Phrase("tutorial/squeeze_pays"), look::Style::Light).At(0, -400);
+  node->Add<GoneOnceSqueezed>();
+}
+
+void BuildEndMakeTutorial(Handle<Node> node) {
+  const auto note = look::Card(node, {620, 190}).Named("tutorial/end_make").At(0, 210);
+  note->Add<look::PopIn>();
+  look::Picture(note, look::Icon("gamepad"), 110).At(-226, 2).Sway();
+  look::Label(note, Phrase("tutorial/end_make")).Font(27).Size(430, 140).At(54, 0);
+  const auto closer = note->Add<ClosePopup>();
+  closer->popup = node;
+  look::Button(note, "tutorial/close", look::Pink, look::Icon("close")).Round().Size(88).At(284, 84).OnClick(closer, &ClosePopup::OnClick);
+}
+
+template <class T>
+Handle<T> AddTutorial(Handle<Node> holder, Handle<Node> parent, const char* name, void (*build)(Handle<Node>)) {
+  const std::string path = std::string(kFolder) + name;
+  Templates::Provide(path, [build](std::string_view rest, Handle<Node> node) {
+    if (rest.empty()) build(node);
+    return rest.empty();
+  });
+  return holder->Add<T>([&](T& tutorial) {
+    tutorial.tutorialName = name;
+    tutorial.path = path;
+    tutorial.objectParent = parent;
+  });
+}
+
+}  // namespace
+
+void AddSqueezeTutorial(const Hub& hub, const look::CellView& slimeCell) {
+  const auto tutorial = AddTutorial<OneTimeTutorial>(hub.services, hub.select->gameContainer, kSqueeze, BuildSqueezeTutorial);
+  slimeCell.OnClick(tutorial, &OneTimeTutorial::LoadTutorial);
+}
+
+void AddEndMakeTutorial(Handle<Node> buttons, std::vector<Handle<engine::Button>> offButtons) {
+  const Handle<Node> place = look::Group(buttons->Parent(), "tutorial").At(buttons->LocalPosition());
+  const auto tutorial = AddTutorial<OneTimeTutuorial_EndMake>(buttons, place, kEndMake, BuildEndMakeTutorial);
+  tutorial->isLoadOnStart = true;
+  tutorial->offButtons = std::move(offButtons);
+}
+
+}  // namespace hub
