@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "hub/play/play_scene.hpp"
 #include "hub/select/cards_scene.hpp"
 
 namespace hub {
 
-class YoxGame;
 class YoxSelect;
 
 // The scene's main handles, for the builders of its parts. The pages of the mode tabs are YoxSelect's fields.
@@ -17,6 +17,7 @@ struct Hub {
   Handle<Node> services;  // always active: for controllers, and for the lists that build cells
   Handle<Node> screen;    // under the wallets and the mini-games; later children lie on top
   Handle<Node> dialogs;   // over both
+  PlayScreen play;
   Handle<YoxGame> game;
   Handle<YoxSelect> select;
   Handle<Node> entries;  // the select screen's row of chests and windows; it places its children

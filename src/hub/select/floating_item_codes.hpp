@@ -9,8 +9,8 @@ inline constexpr int kNoItems = -1;
 
 // How many items make an ordinary helping.
 struct ItemCounts {
-  int items2d = 60;
-  int items3d = 20;
+  int items2d = 40;
+  int items3d = 30;
 };
 
 struct FloatingItems {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+
+namespace app {
+
+// The hub, with the games and toys that lie above it.
+void BuildHub(engine::Handle<engine::Node> root);
+
+}  // namespace app
