@@ -24,7 +24,8 @@ void AddGarland(Handle<Node> parent) {
   for (int i = 0; i < kBulbs; ++i) {
     const float along = (i % (kBulbs / 2) + 0.5f) / (kBulbs / 2);
     const auto lamp = look::Group(wire, "lamp").At(72 * i - 324, 52 - 280 * along * (1 - along)).Turn(36 * along - 18);
-    const auto bulb = look::Picture(lamp, look::Icon("present/bulb_on"), 104).At(0, -34).Tint(colors[i % colors.size()]);
+    const auto bulb =
+        look::Picture(lamp, look::Icon("present/bulb_on"), 104).At(0, -34).Tint(colors[i % colors.size()]);
     bulb->Add<SpriteAnimation>()->frames = {LoadSprite("present/bulb_on"), LoadSprite("present/bulb_off")};
     lamp->Add<ChristmasLights>([&](ChristmasLights& lights) {
       lights.useLights = true;
@@ -36,8 +37,8 @@ void AddGarland(Handle<Node> parent) {
 
 void AddClips(Animator& animator) {
   using enum AnimationClip::Property;
-  const Curve rattle{{0, 0},     {0.6f, 0}, {0.7f, 7}, {0.8f, -7}, {0.9f, 5},  {1.0f, -3}, {1.1f, 0},
-                     {1.7f, 0}, {1.8f, 9}, {1.9f, -9}, {2.0f, 7}, {2.1f, -5}, {2.2f, 0}};
+  const Curve rattle{{0, 0},    {0.6f, 0}, {0.7f, 7},  {0.8f, -7}, {0.9f, 5},  {1.0f, -3}, {1.1f, 0},
+                     {1.7f, 0}, {1.8f, 9}, {1.9f, -9}, {2.0f, 7},  {2.1f, -5}, {2.2f, 0}};
   animator.Add({.name = "wait",
                 .length = 2.5f,
                 .tracks = {{"parcel", Scale, {{0, 0}, {0.25f, 1.15f}, {0.4f, 1}}}, {"parcel", RotationZ, rattle}},
@@ -74,7 +75,9 @@ void AddWindow(Handle<Node> parent, ChristmasPresent& present) {
   const auto amounts = look::Group(stage, "amounts").At(0, -370).Hidden();
   amounts->Add<look::PopIn>()->sound = "";
   look::Badge(amounts, look::Amber, fmt::format("+{}", present.coins), look::Icon("coin")).Size(330, 104).At(-130, 0);
-  look::Badge(amounts, look::Violet, fmt::format("+{}", present.crystals), look::Icon("crystal")).Size(250, 104).At(170, 0);
+  look::Badge(amounts, look::Violet, fmt::format("+{}", present.crystals), look::Icon("crystal"))
+      .Size(250, 104)
+      .At(170, 0);
   const auto confetti = look::Confetti(panel);
 
   const auto animator = stage->Add<Animator>(AddClips);

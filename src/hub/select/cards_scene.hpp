@@ -26,7 +26,8 @@ struct Card {
 
 // The card is pressed through a T, a kind of shell::ButtonLoadGame, which `link` may set up further.
 template <class T, class Link = void (*)(T&)>
-Card::Opener OpensWith(std::string scene, Link link = [](T&) {}) {
+Card::Opener OpensWith(
+    std::string scene, Link link = [](T&) {}) {
   return [scene = std::move(scene), link](const look::ButtonView& card) {
     const Handle<T> loader = card->Add<T>([&](T& button) {
       button.scene = scene;

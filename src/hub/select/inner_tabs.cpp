@@ -24,7 +24,9 @@ void InnerTab::TabSetActive(bool isActive) {
   if (animationOff) animationOff->SetActive(!isActive);
 }
 
-MaterialPtr InnerTab::Material(int number) const { return LoadMaterial(resourceSpritesPath + materialsName.at(number)); }
+MaterialPtr InnerTab::Material(int number) const {
+  return LoadMaterial(resourceSpritesPath + materialsName.at(number));
+}
 
 void InnerTabs::Init() {
   isInit = true;

@@ -164,7 +164,8 @@ std::vector<economy::LIA_SettingsSlimeData> SlimePrizeLists() {
   for (const Data& row : Shelves()["slimes"]["innerTab"].Items()) {
     const auto asset = OptimItemInfo_Select_List::Load(row["list"].String());
     if (CategoryOf(*asset) == OptimItemInfo_Category::None) continue;
-    prizes.push_back({row["name"].String(), true, asset->resourceSpritesPath, {asset->list.begin(), asset->list.end()}});
+    prizes.push_back(
+        {row["name"].String(), true, asset->resourceSpritesPath, {asset->list.begin(), asset->list.end()}});
   }
   return prizes;
 }

@@ -29,8 +29,17 @@ inline constexpr int kSlimes = 1, kPaint = 3, kUserSlime = 4, kPhoto = 5, kVolum
 class YoxSelect : public Single<YoxSelect> {
  public:
   // Positions in `tabs`.
-  enum TabIndex { kSlimesTab = 0, kPaintTab = 2, kCollectionTab = 3, kPhotoTab = 4, kGamesTab = 8, kCrystalTab = 9,
-                  kFluidTab = 13, kIceTab = 15, kTabCount = 16 };
+  enum TabIndex {
+    kSlimesTab = 0,
+    kPaintTab = 2,
+    kCollectionTab = 3,
+    kPhotoTab = 4,
+    kGamesTab = 8,
+    kCrystalTab = 9,
+    kFluidTab = 13,
+    kIceTab = 15,
+    kTabCount = 16
+  };
   // Positions in `innerTabsSettings`.
   enum InnerTabsIndex { kSlimeTabs = 1, kCrystalTabs = 2, kIceTabs = 3 };
 
@@ -94,7 +103,7 @@ class YoxSelect : public Single<YoxSelect> {
   // ---- Painting and photos (paint_openers.cpp)
 
   MaterialPtr material_Lizun_mode_3;
-  Handle<Node> select_3;  // the paint tools; they show over the play screen
+  Handle<Node> select_3;       // the paint tools; they show over the play screen
   Handle<UISprite> btnDrawUI;  // its node has a Tab
   Handle<Node> btnUndo;
   Handle<Node> mode3_simpleColors;

@@ -9,7 +9,6 @@
 namespace hub {
 namespace {
 
-constexpr const char* kFolder = "Tutorials/";
 constexpr const char* kSqueeze = "Squeeze";
 constexpr const char* kEndMake = "EndMake";
 
@@ -24,7 +23,8 @@ class GoneOnceSqueezed : public Component {
 void BuildSqueezeTutorial(Handle<Node> node) {
   look::Label(node, Phrase("tutorial/squeeze"), look::Style::Headline).Font(56).At(0, 190).Pulse();
   look::Hand(node, {260, 190}).At(-130, -190);
-  look::Amount(node, "tutorial/squeeze", look::Icon("coin"), Phrase("tutorial/squeeze_pays"), look::Style::Light).At(0, -400);
+  look::Amount(node, "tutorial/squeeze", look::Icon("coin"), Phrase("tutorial/squeeze_pays"), look::Style::Light)
+      .At(0, -400);
   node->Add<GoneOnceSqueezed>();
 }
 
@@ -35,12 +35,16 @@ void BuildEndMakeTutorial(Handle<Node> node) {
   look::Label(note, Phrase("tutorial/end_make")).Font(27).Size(430, 140).At(54, 0);
   const auto closer = note->Add<ClosePopup>();
   closer->popup = node;
-  look::Button(note, "tutorial/close", look::Pink, look::Icon("close")).Round().Size(88).At(284, 84).OnClick(closer, &ClosePopup::OnClick);
+  look::Button(note, "tutorial/close", look::Pink, look::Icon("close"))
+      .Round()
+      .Size(88)
+      .At(284, 84)
+      .OnClick(closer, &ClosePopup::OnClick);
 }
 
 template <class T>
 Handle<T> AddTutorial(Handle<Node> holder, Handle<Node> parent, const char* name, void (*build)(Handle<Node>)) {
-  const std::string path = std::string(kFolder) + name;
+  const std::string path = fmt::format("Tutorials/{}", name);
   Templates::Provide(path, [build](std::string_view rest, Handle<Node> node) {
     if (rest.empty()) build(node);
     return rest.empty();
@@ -55,7 +59,8 @@ Handle<T> AddTutorial(Handle<Node> holder, Handle<Node> parent, const char* name
 }  // namespace
 
 void AddSqueezeTutorial(const Hub& hub, const look::CellView& slimeCell) {
-  const auto tutorial = AddTutorial<OneTimeTutorial>(hub.services, hub.select->gameContainer, kSqueeze, BuildSqueezeTutorial);
+  const auto tutorial =
+      AddTutorial<OneTimeTutorial>(hub.services, hub.select->gameContainer, kSqueeze, BuildSqueezeTutorial);
   slimeCell.OnClick(tutorial, &OneTimeTutorial::LoadTutorial);
 }
 
