@@ -29,7 +29,7 @@ void LanguageChangerGlim::OnCreate() {
       workLanguages.push_back(item);
     }
   }
-  listBgWidget->size.y += kRowHeight * (std::ssize(buttons) - 1);
+  listBgWidget->size.y += rowHeight * (std::ssize(buttons) - 1);
 }
 
 void LanguageChangerGlim::Start() {

@@ -44,9 +44,6 @@ class LanguageButton : public Component {
 // The drop-down language picker. Its first button shows the current language.
 class LanguageChangerGlim : public Single<LanguageChangerGlim> {
  public:
-  // In the list's own space; a scene scales the list to the size that it wants.
-  static constexpr float kRowHeight = 48;
-
   // After the player has picked a language.
   static inline Event<> OnLanguageChange;
 
@@ -54,6 +51,7 @@ class LanguageChangerGlim : public Single<LanguageChangerGlim> {
   Handle<Node> languagesContainer;
   Handle<Grid> languagesGrid;
   Handle<Widget> listBgWidget;  // as tall as one row when designed; it grows downwards
+  float rowHeight = 48;
   Handle<UISprite> arrowSprite;
   SpritePtr arrowOnIcon, arrowOffIcon;
   std::vector<LanguageChangerItem> languages;
