@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Wires the game together on a running Engine, and begins to load `firstScene`, or the start-up if that is empty.
+// Wires the game together on a running Engine, and begins the start-up, which ends in `firstScene`, or in the hub if
+// that is empty.
 void Boot(const std::string& firstScene);
 
 // Whether the start-up is over, and the hub or `firstScene` takes input.

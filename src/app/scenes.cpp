@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.hpp"
 #include "look/gallery_scene.hpp"
+#include "shell/lab/lab_scenes.hpp"
 
 namespace app {
 
@@ -12,6 +13,8 @@ void RegisterScenes() {
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
+  Scenes::Register("Services", shell::BuildServicesScene);
+  Scenes::Register("SceneScripts", shell::BuildScriptsScene);
 }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 
 namespace app {
 
-// Registers every scene of the game, the first scene first.
+// Registers every scene of the game but the start-up.
 void RegisterScenes();
 
 }  // namespace app

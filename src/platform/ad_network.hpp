@@ -24,7 +24,7 @@ class AdNetwork : public Service<AdNetwork> {
   Event<const std::string&> onRewardReceived;  // before the video's onHidden
 
   // For rehearsing a failure: the next video does not display.
-  bool failNextDisplay = false;
+  static inline bool failNextDisplay = false;
 
   virtual void Initialize(const std::string& sdkKey) = 0;
   virtual void CreateBanner(const std::string& unit, BannerPosition position, Color background) = 0;

@@ -10,13 +10,11 @@
 namespace platform {
 namespace {
 
-constexpr double kInboxPeriod = 0.25;  // seconds
-
 class InboxWatcher : public System {
  public:
   void Pointer() override {
     if (Time::PreciseUnscaled() < nextLook) return;
-    nextLook = Time::PreciseUnscaled() + kInboxPeriod;
+    nextLook = Time::PreciseUnscaled() + LinkInbox::kPeriod;
 
     // A gift opens a window, which must not happen behind a video.
     const auto& onReceived = DynamicLinks::Get().onReceived;

@@ -11,6 +11,8 @@ namespace platform {
 // same process or one already running: a folder with a file for each link that waits.
 class LinkInbox {
  public:
+  static constexpr double kPeriod = 0.25;  // seconds between two looks of the game's
+
   explicit LinkInbox(const std::filesystem::path& dataFolder);
 
   // False when the link could not be written.

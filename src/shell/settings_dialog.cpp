@@ -37,7 +37,8 @@ Handle<Toggle> SwitchRow(PictureView row, const char* name, const char* onIcon, 
 }
 
 Handle<LanguageButton> LanguageSlot(Handle<Node> parent, bool isListButton) {
-  const auto view = look::Button(parent, "settings/language", White, Icon("shell/flag_english"), " ").Size(kRowSize.x, 104);
+  const auto view =
+      look::Button(parent, "settings/language", White, Icon("shell/flag_english"), " ").Size(kRowSize.x, 104);
   const auto slot = view->Add<LanguageButton>();
   slot->flagIcon = view.icon;
   slot->listButton = isListButton;
@@ -58,13 +59,15 @@ void LanguagePicker(Handle<Node> dialog, float y) {
   picker->rowHeight = 116;
 
   picker->languagesContainer = Group(group, "list").Hidden();
-  picker->listBgWidget = Plate(picker->languagesContainer, {kRowSize.x + 24, 128}, kSwatches[White].lip).At(0, 64).sprite;
+  picker->listBgWidget =
+      Plate(picker->languagesContainer, {kRowSize.x + 24, 128}, kSwatches[White].lip).At(0, 64).sprite;
   picker->listBgWidget->pivot = Pivot::kTop;
   const auto choices = Group(picker->languagesContainer, "choices").At(0, -picker->rowHeight / 2);
   picker->languagesGrid = choices->Add<Grid>();
   picker->languagesGrid->arrangement = Grid::Arrangement::Vertical;
   picker->languagesGrid->cellHeight = picker->rowHeight;
-  for (size_t i = 0; i < picker->languages.size(); ++i) picker->buttons.push_back(LanguageSlot(i == 0 ? group : choices, i == 0));
+  for (size_t i = 0; i < picker->languages.size(); ++i)
+    picker->buttons.push_back(LanguageSlot(i == 0 ? group : choices, i == 0));
 
   picker->arrowOnIcon = Icon("up").sprite;
   picker->arrowOffIcon = Icon("down").sprite;
@@ -75,8 +78,10 @@ void LanguagePicker(Handle<Node> dialog, float y) {
 
 Handle<Node> SettingsDialog(Handle<Node> screen) {
   const auto dialog = Dialog(screen, "settings", Phrase("settings/title")).Size(620, 720).Closable();
-  SwitchRow<SoundVolumeController>(SettingRow(dialog, 220, "settings/sound", Blue), "settings/sound", "sound_on", "sound_off");
-  SwitchRow<VibrationController>(SettingRow(dialog, 86, "settings/vibration", Amber), "settings/vibration", "vibration", "vibration")
+  SwitchRow<SoundVolumeController>(SettingRow(dialog, 220, "settings/sound", Blue), "settings/sound", "sound_on",
+                                   "sound_off");
+  SwitchRow<VibrationController>(SettingRow(dialog, 86, "settings/vibration", Amber), "settings/vibration", "vibration",
+                                 "vibration")
       ->onChange.Add([](bool isOn) {
         if (isOn) Vibration::Vibrate();
       });

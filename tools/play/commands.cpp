@@ -1,10 +1,13 @@
 #include "tools/play/commands.hpp"
 
 #include "engine/assets/files.hpp"
+#include "engine/core/folders.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/store/store.hpp"
 #include "engine/window/device.hpp"
+#include "platform/ad_network.hpp"
+#include "platform/link_inbox.hpp"
 #include "tools/play/conditions.hpp"
 #include "tools/play/monkey.hpp"
 #include "tools/play/reports.hpp"
@@ -31,6 +34,11 @@ void RunFrames(Player& player, const Line& line) {
 void Shot(Player&, const Line& line) {
   const Image picture = Graphics::Capture(kShotWidth, kShotHeight);
   if (!WriteFile(std::filesystem::absolute(line.words[1]), picture.EncodePng())) throw LineFailed("cannot write it");
+}
+
+void SendLink(Player& player, const Line& line) {
+  if (!platform::LinkInbox(Folders::Data()).Post(line.words[1])) throw LineFailed("cannot leave it in the data folder");
+  if (player.IsRunning()) player.Wait(platform::LinkInbox::kPeriod + player.Step());
 }
 
 void Expect(Player& player, const Line& line) {
@@ -63,6 +71,11 @@ constexpr Command kCommands[] = {
     {"clock NUMBER", While::Either, [](Player&, const Line& l) { WallClock::Advance(l.Number(1)); }},
     {"background", While::Running, [](Player& p, const Line&) { p.App().EnterBackground(); }},
     {"foreground", While::Running, [](Player& p, const Line&) { p.App().Resume(); }},
+    {"video finish", While::Running, [](Player& p, const Line&) { p.EndVideo(true); }},
+    {"video close", While::Running, [](Player& p, const Line&) { p.EndVideo(false); }},
+    {"video fail", While::Either, [](Player&, const Line&) { platform::AdNetwork::failNextDisplay = true; }},
+    {"network on|off", While::Either, [](Player& p, const Line& l) { p.SetOnline(l.words[1] == "on"); }},
+    {"link URL", While::Either, SendLink},
     {"drop FILE", While::Running, [](Player&, const Line& l) { Device::OnFileDropped(std::filesystem::absolute(l.words[1])); }},
 
     {"allow TEXT", While::Either, [](Player&, const Line&) {}},  // holds for the whole script, so it is read beforehand

@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/inspector.hpp"
+#include "platform/ad_network.hpp"
 #include "tools/play/reports.hpp"
 
 namespace play {
@@ -32,12 +33,18 @@ class Monkey {
 
  private:
   void Act() {
+    if (player_.IsVideoShowing() && random_.Chance(0.8f)) return SeeVideoOut();
     const float roll = random_.Value();
     if (roll < 0.45f) return TapControl();
     if (roll < 0.62f) return player_.Tap(AnyPoint());
     if (roll < 0.88f) return Drag();
     if (roll < 0.98f) return UseTwoFingers();
     LeaveAndReturn();
+  }
+
+  void SeeVideoOut() {
+    player_.EndVideo(random_.Chance(0.7f));
+    platform::AdNetwork::failNextDisplay = random_.Chance(0.1f);
   }
 
   Vec2 AnyPoint() { return Vec2{random_.Value(), random_.Value()} * kScreenSize; }

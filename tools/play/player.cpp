@@ -11,6 +11,10 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/inspector.hpp"
+#include "platform/analytics_log.hpp"
+#include "platform/network.hpp"
+#include "platform/share_sheet.hpp"
+#include "platform/sheets.hpp"
 #include "tools/play/script.hpp"
 
 namespace play {
@@ -32,6 +36,12 @@ Player::Player(const Options& options, World& world) : options(options), world(w
       faults_.push_back(entry.text);
     }
   });
+  platform::AnalyticsLog::OnRecorded.Add(this, [&world](const std::string& name) { world.events.push_back(name); });
+  platform::ShareSheet::OnShared.Add(this, [&world](const platform::ShareRequest& request) {
+    world.shared.push_back(request.text);
+    if (!request.file.empty()) world.shared.push_back(request.file);
+  });
+  SetOnline(world.isOnline);
   Folders::UseSandbox(options.data);
   WallClock::Simulate(world.clock);
   // A restart must not replay the same "random" numbers: they become ids that are stored.
@@ -148,6 +158,20 @@ void Player::Drag(Vec2 from, Vec2 to, double seconds) {
   Frame();
   Move(0, to, seconds);
   Up(0);
+  Frame();
+}
+
+void Player::SetOnline(bool isOnline) {
+  world.isOnline = isOnline;
+  platform::Network::isCutOff = !isOnline;
+}
+
+bool Player::IsVideoShowing() const { return platform::Sheets::current && platform::Sheets::current->IsVideoShowing(); }
+
+void Player::EndVideo(bool isWatched) {
+  if (!WaitUntil([&] { return IsVideoShowing(); }, kTapPatience)) throw LineFailed("no video is showing");
+  if (!isWatched) Tap("video/close");
+  if (!WaitUntil([&] { return !IsVideoShowing(); }, kTapPatience)) throw LineFailed("the video did not end");
   Frame();
 }
 

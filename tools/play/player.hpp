@@ -65,6 +65,11 @@ class Player : public engine::Object {
   void Tap(const std::string& control);
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
 
+  void SetOnline(bool isOnline);
+  bool IsVideoShowing() const;
+  // Waits for a video to show, and watches it to its end or closes it.
+  void EndVideo(bool isWatched);
+
  private:
   std::unique_ptr<engine::Engine> engine_;
   std::map<int, engine::Vec2> held_;

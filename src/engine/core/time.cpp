@@ -48,12 +48,12 @@ float FixedFraction() { return std::clamp(static_cast<float>(state.fixedDebt / s
 
 void Loop::Reset() { state = {}; }
 
-void Loop::BeginFrame(double realSeconds) {
-  const double step = std::min<double>(realSeconds, state.maxStep) * state.scale;
+void Loop::BeginFrame(double realSeconds, bool isPaused) {
+  const double step = isPaused ? 0 : std::min<double>(realSeconds, state.maxStep) * state.scale;
   ++state.frame;
   state.unscaledDelta = static_cast<float>(realSeconds);
   state.delta = static_cast<float>(step);
-  state.unscaled += realSeconds;
+  if (!isPaused) state.unscaled += realSeconds;
   state.now += step;
   state.fixedDebt += step;
   // After a day and a half a float no longer tells two frames apart by itself.

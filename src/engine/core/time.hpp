@@ -34,7 +34,8 @@ float FixedFraction();
 // For the main loop.
 namespace Loop {
 void Reset();
-void BeginFrame(double realSeconds);
+// In a paused frame neither clock moves, but UnscaledDelta is as ever.
+void BeginFrame(double realSeconds, bool isPaused = false);
 // Starts the next fixed step that this frame owes, if there is one.
 bool NextFixedStep();
 }  // namespace Loop

@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.hpp"
+
+namespace engine {
+class Node;
+}
+
 namespace engine::Application {
 
 inline constexpr std::string_view kProductName = "Slime Toy";
@@ -15,6 +21,10 @@ bool IsQuitRequested();
 // From the quit callbacks on, and while the scenes are torn down.
 bool IsQuitting();
 bool IsInBackground();
+
+// Holds the game still behind a full-screen overlay, whatever it does with the time scale: both clocks, routines and
+// sequences wait, and only the components inside `overlay` are updated, by Time::UnscaledDelta. An absent node ends it.
+void PauseAllBut(Handle<Node> overlay);
 
 // The user's language as a lower-case code such as "en" or "ru". Always "en" in a sandbox, so that runs repeat.
 std::string SystemLanguage();

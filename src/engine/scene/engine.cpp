@@ -31,6 +31,7 @@ struct AppState {
   bool isQuitRequested = false;
   bool isQuitting = false;
   bool isInBackground = false;
+  Handle<Node> overlay;
 } app;
 
 std::vector<InstalledSystem> systems;  // oldest first
@@ -94,7 +95,7 @@ void Engine::Tick(double realSeconds, const std::function<void()>& draw) {
 
   Lifecycle& life = Lifecycle::Get();
   RoutineScheduler& routines = RoutineScheduler::Get();
-  Time::Loop::BeginFrame(realSeconds);
+  Time::Loop::BeginFrame(realSeconds, static_cast<bool>(app.overlay));
   Input::Loop::BeginFrame();
   for (const auto& call : TakePosted()) Guarded(call);
   if (SceneList::AdvanceLoads()) routines.Resume(Moment::AfterLoads);
@@ -107,17 +108,17 @@ void Engine::Tick(double realSeconds, const std::function<void()>& draw) {
   RunSystems(&System::Pointer);
 
   life.RunStarts();
-  life.Run(Phase::Update);
-  routines.Resume(Moment::AfterUpdate);
-  RunSystems(&System::Animate);
+  life.Run(Phase::Update, app.overlay);
+  if (!app.overlay) routines.Resume(Moment::AfterUpdate);
+  if (!app.overlay) RunSystems(&System::Animate);
 
   life.RunStarts();
-  life.Run(Phase::LateUpdate);
+  life.Run(Phase::LateUpdate, app.overlay);
   RunSystems(&System::Layout);
   if (draw) Guarded(draw);
 
-  life.Run(Phase::EndOfFrame);
-  routines.Resume(Moment::FrameEnd);
+  life.Run(Phase::EndOfFrame, app.overlay);
+  if (!app.overlay) routines.Resume(Moment::FrameEnd);
   RunSystems(&System::FrameEnd);
   life.DestroyDue();
   FreeWhatEnded();
@@ -151,6 +152,7 @@ void Quit() { app.isQuitRequested = true; }
 bool IsQuitRequested() { return app.isQuitRequested; }
 bool IsQuitting() { return app.isQuitting; }
 bool IsInBackground() { return app.isInBackground; }
+void PauseAllBut(Handle<Node> overlay) { app.overlay = overlay; }
 
 std::string SystemLanguage() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

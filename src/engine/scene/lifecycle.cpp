@@ -149,14 +149,17 @@ void Lifecycle::Compact(Phase phase) {
   for (Component* component : list.components) component->life_.listIndex[phase] = index++;
 }
 
-void Lifecycle::Run(Phase phase) {
+void Lifecycle::Run(Phase phase, Handle<Node> onlyInside) {
   static constexpr void (Component::*kCallbacks[])() = {&Component::FixedUpdate, &Component::Update,
                                                         &Component::LateUpdate, &Component::OnEndOfFrame};
   Compact(phase);
   const std::vector<Component*>& list = lists_[phase].components;
+  const bool isLimited = static_cast<bool>(onlyInside);
   // Whoever joins during the pass waits for the next one, so nothing runs twice by being switched off and on.
   for (size_t i = 0, count = list.size(); i < count; ++i) {
-    if (Component* component = list[i]) Guarded([&] { (component->*kCallbacks[phase])(); });
+    Component* component = list[i];
+    if (!component || (isLimited && !component->node->IsInside(onlyInside))) continue;
+    Guarded([&] { (component->*kCallbacks[phase])(); });
   }
 }
 

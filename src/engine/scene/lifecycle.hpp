@@ -23,7 +23,8 @@ class Lifecycle {
   void RefreshActivity(Node& node);
 
   void RunStarts();
-  void Run(Phase phase);
+  // For every component, or only for those inside a node.
+  void Run(Phase phase, Handle<Node> onlyInside = {});
   // Calls every created component on an active node.
   void Broadcast(void (Component::*callback)());
 

@@ -17,7 +17,8 @@ constexpr const char* kWindowPath = "RateWindow";
 constexpr int kStars = 5;
 
 Handle<StarRate> Star(Handle<Node> row, int value) {
-  const auto hollow = Picture(row, Icon("star_empty"), 104).At((value - 3) * 110, 0).Named(fmt::format("rate/star{}", value));
+  const auto hollow =
+      Picture(row, Icon("star_empty"), 104).At((value - 3) * 110, 0).Named(fmt::format("rate/star{}", value));
   const auto star = hollow->Add<StarRate>();
   star->value = value;
   star->activeStar = Picture(hollow, Icon("star"), 104).Hidden();
@@ -37,7 +38,8 @@ bool BuildWindow(std::string_view, Handle<Node> node) {
 
   const auto window = dialog->Add<StarRate_Pref>();
   window->textRate = look::Label(dialog, {}).Size(540, 100).At(0, -100).Named("rate/question").label;
-  window->textAfterRate = look::Label(dialog, {}, Style::Title).Size(540, 100).At(0, -100).Named("rate/thanks").Hidden().label;
+  window->textAfterRate =
+      look::Label(dialog, {}, Style::Title).Size(540, 100).At(0, -100).Named("rate/thanks").Hidden().label;
   window->starsParent = Group(dialog, "stars").At(0, -225);
   window->deltaEnableStar = 0.15f;
   for (int value = 1; value <= kStars; ++value) window->stars.push_back(Star(window->starsParent, value));

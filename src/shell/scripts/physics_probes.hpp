@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/physics2d/rigidbody2d.hpp"
-#include "engine/physics3d/collider.hpp"
-#include "engine/physics3d/rigidbody.hpp"
+#include "engine/physics3d/physics.hpp"
 #include "engine/scene/node.hpp"
 
 // Components for trying out bodies.

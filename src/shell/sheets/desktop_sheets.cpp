@@ -69,23 +69,31 @@ void DesktopSheets::Close(Callback<> answer) {
 
 // It comes unasked, so it blocks nothing, and leaves by itself.
 void DesktopSheets::ShowReview(Callback<bool> closed) {
-  Open([closed] { closed(false); }, [&] {
-    const auto card = Card(node, {672, 200}).At(0, 400).Named("review").Hidden();
-    card->Add<PopIn>();
-    Picture(card, Icon("shell/mascot_pink"), 160).At(-236, 0).Sway();
-    look::Label(card, Phrase("review/question")).Size(400, 50).OneLine().At(60, 56);
-    look::Button(card, "review/rate", Green, Icon("star"), Phrase("review/rate")).Size(330, 92).At(60, -36)
-        .OnClick(this, [this, closed] { Close([closed] { closed(true); }); });
-    look::Button(card, "review/close", Pink, Icon("close")).Round().Size(88).At(306, 76).OnClick(this, &DesktopSheets::Dismiss);
-    Sequence(card.node).RealTime().Wait(kReviewSeconds).Call({this, &DesktopSheets::Dismiss});
-    return card.node;
-  });
+  Open([closed] { closed(false); },
+       [&] {
+         const auto card = Card(node, {672, 200}).At(0, 400).Named("review").Hidden();
+         card->Add<PopIn>();
+         Picture(card, Icon("shell/mascot_pink"), 160).At(-236, 0).Sway();
+         look::Label(card, Phrase("review/question")).Size(400, 50).OneLine().At(60, 56);
+         look::Button(card, "review/rate", Green, Icon("star"), Phrase("review/rate"))
+             .Size(330, 92)
+             .At(60, -36)
+             .OnClick(this, [this, closed] { Close([closed] { closed(true); }); });
+         look::Button(card, "review/close", Pink, Icon("close"))
+             .Round()
+             .Size(88)
+             .At(306, 76)
+             .OnClick(this, &DesktopSheets::Dismiss);
+         Sequence(card.node).RealTime().Wait(kReviewSeconds).Call({this, &DesktopSheets::Dismiss});
+         return card.node;
+       });
 }
 
 void DesktopSheets::ShowShare(const platform::ShareRequest& request, Callback<> closed) {
   Open(closed, [&] {
     const bool isLink = request.file.empty();
-    const auto dialog = Dialog(node, "share", Phrase("share/title"), Blue).Size(620, 900).OnClose(this, &DesktopSheets::Dismiss);
+    const auto dialog =
+        Dialog(node, "share", Phrase("share/title"), Blue).Size(620, 900).OnClose(this, &DesktopSheets::Dismiss);
     const auto picture = Group(dialog, "picture").At(0, 190);
     if (auto image = isLink ? std::nullopt : platform::LoadPicture(request.file, 640)) {
       AddPhoto(picture, Texture::From(std::move(*image)), {520, 360});
@@ -95,7 +103,9 @@ void DesktopSheets::ShowShare(const platform::ShareRequest& request, Callback<> 
     }
     look::Label(dialog, Phrase(isLink ? "share/link_copied" : "share/path_copied")).Size(540, 110).At(0, -70);
     look::Label(Plate(dialog, {540, 120}).At(0, -200), isLink ? request.text : request.file.string(), Style::Caption)
-        .Font(22).Size(500, 104).Named("share/text");
+        .Font(22)
+        .Size(500, 104)
+        .Named("share/text");
     dialog.Yes(Icon("check"), Phrase("common/ok")).OnClick(this, &DesktopSheets::Dismiss);
     return dialog.node;
   });
@@ -103,23 +113,25 @@ void DesktopSheets::ShowShare(const platform::ShareRequest& request, Callback<> 
 
 void DesktopSheets::ShowPicker(const std::vector<fs::path>& pictures, Picked closed) {
   const auto pick = [this, closed](const fs::path& file) { Close([closed, file] { closed(file); }); };
-  Open([closed] { closed(std::nullopt); }, [&] {
-    const auto dialog = Dialog(node, "picker", Phrase("picker/title")).Size(660, pictures.empty() ? 640 : 1000)
-        .OnClose(this, &DesktopSheets::Dismiss);
-    if (pictures.empty()) {
-      dialog.Hero(Icon("picture"));
-      dialog.Message(Phrase("picker/empty"));
-    } else {
-      const auto list = List(dialog, "pictures", {620, 770}, 3, {200, 200}).At(0, 35);
-      for (size_t i = 0; i < pictures.size(); ++i) {
-        const auto cell = Plate(list, {188, 188}).Named(fmt::format("picture/{}", i));
-        AddPhoto(cell, Thumbnail(pictures[i]), {176, 176});
-        MakePressable(cell)->onClick.Add(this, [pick, file = pictures[i]] { pick(file); });
-      }
-    }
-    look::Label(dialog, Phrase("picker/drop"), Style::Caption).Font(28).Size(560, 90).At(0, dialog.Bottom() + 80);
-    return dialog.node;
-  });
+  Open([closed] { closed(std::nullopt); },
+       [&] {
+         const auto dialog = Dialog(node, "picker", Phrase("picker/title"))
+                                 .Size(660, pictures.empty() ? 640 : 1000)
+                                 .OnClose(this, &DesktopSheets::Dismiss);
+         if (pictures.empty()) {
+           dialog.Hero(Icon("picture"));
+           dialog.Message(Phrase("picker/empty"));
+         } else {
+           const auto list = List(dialog, "pictures", {620, 770}, 3, {200, 200}).At(0, 35);
+           for (size_t i = 0; i < pictures.size(); ++i) {
+             const auto cell = Plate(list, {188, 188}).Named(fmt::format("picture/{}", i));
+             AddPhoto(cell, Thumbnail(pictures[i]), {176, 176});
+             MakePressable(cell)->onClick.Add(this, [pick, file = pictures[i]] { pick(file); });
+           }
+         }
+         look::Label(dialog, Phrase("picker/drop"), Style::Caption).Font(28).Size(560, 90).At(0, dialog.Bottom() + 80);
+         return dialog.node;
+       });
   Device::OnFileDropped.Add(this, pick);
 }
 

@@ -47,7 +47,9 @@ Handle<HouseVideo> HouseVideo::Build(Handle<Node> parent) {
   const auto timer = RadialTimer(screen, "countdown", kLength, Amber).Size(104).At(kLeftX, kTopBarY);
   video->ring = timer.fill;
   video->countdown = look::Label(timer, {}, Style::Light).Font(44).Named("video/countdown").label;
-  look::Button(screen, "video/close", Pink, Icon("close")).Round().At(kRightX, kTopBarY)
+  look::Button(screen, "video/close", Pink, Icon("close"))
+      .Round()
+      .At(kRightX, kTopBarY)
       .OnClick(video, [](HouseVideo& self) { self.Close(false); });
 
   screen->Add<AudioSource>([](AudioSource& jingle) {

@@ -39,7 +39,10 @@ Handle<LoadingScreen> AddLoadingScreen(Handle<Node> root) {
   overlay.sprite->keepAspect = false;
   Sunburst(overlay, 900, kWhite.WithAlpha(0.45f)).At(0, -50);
   Picture(overlay, Icon("shell/drips")).Size(kScreenWidth, 320).At(0, 480);
-  look::Label(overlay, Phrase("common/game_title"), Style::Headline).Font(104).Outline(kSwatches[Violet].lip).At(0, 240);
+  look::Label(overlay, Phrase("common/game_title"), Style::Headline)
+      .Font(104)
+      .Outline(kSwatches[Violet].lip)
+      .At(0, 240);
   Shape(overlay, "glow", {560, 130}, kViolet.WithAlpha(0.7f)).At(0, -244);
   const auto slime = Picture(overlay, Icon("shell/mascot_pink")).Size(440, 380).At(0, -262);
   slime.sprite->pivot = Pivot::kBottom;
@@ -50,7 +53,8 @@ Handle<LoadingScreen> AddLoadingScreen(Handle<Node> root) {
     loading.dontDestroy = true;
     loading.loadingScreen = overlay;
     loading.progressBarUI = ProgressBar(overlay, "bar", Pink).Size(520, 52).At(0, -400).fill;
-    loading.loadingLabel = look::Label(overlay, Phrase("common/loading"), Style::Title).Font(38).At(0, -478).Named("label/loading").label;
+    loading.loadingLabel =
+        look::Label(overlay, Phrase("common/loading"), Style::Title).Font(38).At(0, -478).Named("label/loading").label;
     loading.labelUpdateTime = 0.4f;
   });
 }
