@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "economy/lab_scene.hpp"
 #include "engine/scene/scenes.hpp"
 #include "look/gallery_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
@@ -13,6 +14,7 @@ void RegisterScenes() {
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
+  Scenes::Register("Economy", economy::BuildLabScene);
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
 }

@@ -24,15 +24,16 @@ struct HubLinks {
 
 struct EconomyNodes {
   Handle<Node> walletBar;  // stays on top of the games
-  Handle<Node> dialogs;    // a screen above that, for more of the hub's dialogs
+  Handle<Node> windows;    // a screen just under it, for windows that pay
+  Handle<Node> dialogs;    // a screen over it
 };
 
 // The wallets with their bar and dialogs, the "+" window, the exchange, achievements, play time and badges.
 // Call it first in the scene's builder.
 EconomyNodes AddEconomy(Handle<Node> root, HubLinks links = {});
 
-// Entry buttons, to be placed with At. Each is 112 wide and reaches 56 above its position and 76 below it.
-// A scene has one of each at most.
+// Entry buttons, to be placed with At. A scene has one of each at most.
+inline constexpr Vec2 kEntrySize{160, 104};
 look::ButtonView CoinChest(Handle<Node> parent);           // "chest/coins"
 look::ButtonView CrystalChest(Handle<Node> parent);        // "chest/crystals"
 look::ButtonView AchievementsButton(Handle<Node> parent);  // "open/achievements"

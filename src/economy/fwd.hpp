@@ -18,9 +18,12 @@ class UISprite;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 }  // namespace engine
 
+namespace shell {}
+
 namespace economy {
 using namespace engine;
-}
+using namespace shell;
+}  // namespace economy
 
 namespace Zib {
 using namespace engine;

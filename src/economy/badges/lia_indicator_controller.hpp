@@ -10,7 +10,7 @@ namespace economy {
 // The badges of one list or game.
 struct LIA_MinigameSettings {
   LIA_ItemType gameType = LIA_ItemType::Mode3;
-  Handle<LIA_IndicatorSelect> selectIndicator;
+  std::vector<Handle<LIA_IndicatorSelect>> selectIndicators;
   std::vector<Handle<LIA_IndicatorCategory>> categoryIndicators;
 
   void UpdateIndicators() const;

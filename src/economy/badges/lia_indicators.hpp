@@ -32,7 +32,6 @@ class LIA_IndicatorItem : public LIA_Indicator {
   bool IsActive() const override;
 
   void OnEnable() override;
-  void Start() override { UpdateIndicator(); }
   void OnDisable() override;
 
  private:
@@ -62,7 +61,6 @@ class LIA_IndicatorMinigames : public LIA_Indicator {
   void CheckAvailable();
 
   void OnEnable() override;
-  void Start() override { CheckAvailable(); }
   void OnDisable() override;
 };
 

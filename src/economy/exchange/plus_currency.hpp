@@ -29,6 +29,8 @@ class PlusCurrency_Helper : public Single<PlusCurrency_Helper> {
   void ButtonsSetActive(bool isActive);
   // Shows the buttons again, too.
   void CloseWindow();
+
+  void OnCreate() override;
 };
 
 // ButtonsSetActive, when there is a hub.

@@ -5,7 +5,7 @@
 
 #include "economy/locked_items/lia_item_data.hpp"
 #include "engine/core/event.hpp"
-#include "engine/scene/component.hpp"
+#include "shell/bases/persistent.hpp"
 
 namespace economy {
 
@@ -34,13 +34,12 @@ using LIA_SettingsMode3Data = LIA_Source<std::vector<LockableCell>>;
 using LIA_SettingsData = LIA_Source<LIA_SO_Data>;
 
 // Knows every item that is still locked, for the slot machine to give away.
-class LockedItemsAssistant : public Single<LockedItemsAssistant> {
+class LockedItemsAssistant : public shell::Persistent<LockedItemsAssistant> {
  public:
   static inline Event<> OnInitialize;  // everything is gathered
   static inline Event<int> OnUnlockItem;
   static inline Event<const LIA_ItemData&> OnUpdateIndicators;  // an item leaves the lists
 
-  bool dntDestroyOnLoad = false;
   bool useSlimeItems = true;
   std::vector<LIA_SettingsSlimeData> slimeSettingsData;
   bool useMakeItems = true;

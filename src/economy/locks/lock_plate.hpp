@@ -13,7 +13,7 @@ void DressLock(CustomCurrencyLI& lock, Handle<Node> control);
 // Configure each copy. T may be a game's own kind of lock.
 template <class T = CustomCurrencyLI>
 Handle<T> AddLock(Handle<Node> control) {
-  return control->AddChild("lock")->Add<T>([&](T& lock) { DressLock(lock, control); });
+  return control->AddChild("lock_item")->Add<T>([&](T& lock) { DressLock(lock, control); });
 }
 
 //   AddLock(cell, ReadLock(row, locks::kStretch[i]), "Stretch");

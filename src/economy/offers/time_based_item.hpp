@@ -4,6 +4,7 @@
 
 #include "economy/fwd.hpp"
 #include "economy/offers/type_of_reward.hpp"
+#include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "shell/date_time.hpp"
 
@@ -31,6 +32,7 @@ class TimeBasedItem : public Component {
   float videoShown_lastTime = 0;
   int customReward = 0;  // 0 is the wallet's own amount
   bool isShowWindowDialog = true;
+  Event<> onUsed;  // the cool-down has begun
 
   virtual void ShowUserDialog();
   // The reward hook.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "economy/fwd.hpp"
-#include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 
 namespace economy {
@@ -21,7 +20,6 @@ class SFG_ButtonSetActiveShop : public Component {
   SpritePtr spriteOn;
   SpritePtr spriteOff;
   bool initShopOnStart = false;
-  Event<bool> onTabSetActive;  // for a tab whose look is more than a sprite
 
   void OnClick();
   void DoAction();

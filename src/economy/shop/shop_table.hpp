@@ -31,6 +31,8 @@ struct ShopItem {
   int level = 0;  // to reach, if above 0
   bool isSlimeSlot = false;
   Data row;  // for fields of the game's own
+
+  SpritePtr Picture() const;
 };
 
 struct ShopTab {

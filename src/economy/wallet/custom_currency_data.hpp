@@ -4,17 +4,16 @@
 
 #include "economy/fwd.hpp"
 #include "engine/core/event.hpp"
-#include "engine/scene/component.hpp"
+#include "shell/bases/persistent.hpp"
 
 namespace Zib {
 
 // The crystal wallet.
-class CustomCurrencyData : public Single<CustomCurrencyData> {
+class CustomCurrencyData : public shell::Persistent<CustomCurrencyData> {
  public:
   // Raised with the new total, after the change, and whether it counts for the achievements.
   static inline Event<int, bool> OnCustomCurrencyChange;
 
-  bool dntDestroyOnLoad = false;
   // Until the start value has been granted every change is silent, so a wallet needs this on to show anything.
   bool useStartValue = false;
   int startValue = 0;

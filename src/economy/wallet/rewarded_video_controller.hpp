@@ -22,7 +22,7 @@ class RewardedVideoController : public Single<RewardedVideoController> {
   static inline Event<int> OnCurrencyChange;
   static inline Event<> OnRewardedVideoControllerLoad;
   // Raised just before a video is requested for a lock or for coins.
-  static inline Event<> OnRewardDialogYes;
+  static Event<>& OnRewardDialogYes;
 
   // ---- Coins
 

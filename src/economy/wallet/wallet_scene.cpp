@@ -1,0 +1,159 @@
+#include "economy/wallet/wallet_scene.hpp"
+
+#include "economy/offers/offer_controls.hpp"
+#include "economy/wallet/custom_currency_controller.hpp"
+#include "economy/wallet/custom_currency_data.hpp"
+#include "economy/wallet/custom_currency_label_updater.hpp"
+#include "economy/wallet/rewarded_video_controller.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/tween/tweens.hpp"
+#include "look/look.hpp"
+
+namespace economy {
+
+namespace {
+
+using look::Icon;
+using Coins = RewardedVideoController;
+using Crystals = CustomCurrencyController;
+
+constexpr int kStartCoins = 300;
+constexpr int kStartCrystals = 10;
+constexpr int kVideoCoins = 1000;
+
+// The wallets play the opening sound themselves.
+look::DialogView WalletDialog(Handle<Node> screen, std::string name, const char* title, const char* hero,
+                              Callback<> close, float height = 640) {
+  const auto dialog =
+      look::Dialog(screen, std::move(name), Phrase(title)).Size(600, height).Silent().OnClose(std::move(close));
+  dialog.Hero(Icon(hero));
+  return dialog;
+}
+
+// A line of words, and under it the amount that they are about.
+Handle<Label> AddAmount(const look::DialogView& dialog, const char* words, std::string name, const char* icon) {
+  look::Label(dialog, Phrase(words)).OneLine().At(0, dialog.Bottom() + 292);
+  return look::Amount(dialog, std::move(name), Icon(icon), {}).Size(420, 104).At(0, dialog.Bottom() + 216).label;
+}
+
+constexpr float kWithAmount = 700;  // a dialog's height
+
+// It leads on to the "+" window.
+Handle<Node> AddShortfallDialog(Handle<Node> screen, const char* name, const char* message, Callback<> close,
+                                const look::WalletView& wallet) {
+  const auto dialog = WalletDialog(screen, name, "select/dialogs/not_enough", "slime_sad", close);
+  dialog.Message(Phrase(message)).Named(fmt::format("label/{}", name));
+  dialog.Yes(Icon("plus"), Phrase("select/dialogs/get_more"))
+      .OnClick(close)
+      .OnClick(wallet.plus.button, &Button::OnClick);
+  return dialog;
+}
+
+Handle<Node> AddBonusDialog(Handle<Node> screen, Handle<Coins> wallet, const char* name, const char* hero,
+                            const char* message) {
+  const auto dialog = WalletDialog(screen, name, "select/dialogs/bonus", hero, {wallet, &Coins::CloseRewardDialog});
+  look::Label(dialog, "x2", look::Style::Headline)
+      .Font(84)
+      .Outline(look::kSwatches[look::Pink].lip)
+      .At(140, 50)
+      .Turn(8)
+      .Pulse();
+  dialog.Message(Phrase(message));
+  WatchButton(dialog).OnClick(wallet, &Coins::RewardDialogYesInspector);
+  return dialog;
+}
+
+void AddLockDialogs(Handle<Node> screen, Handle<Coins> wallet, const look::WalletView& view) {
+  const auto video =
+      WalletDialog(screen, "video_lock", "select/dialogs/unlock", "lock", {wallet, &Coins::SimpleLockDialogNo});
+  video.Message(Phrase("select/dialogs/watch_to_unlock"));
+  WatchButton(video).OnClick(wallet, &Coins::SimpleLockDialogYes);
+  wallet->simpleLockDialogUI = video;
+
+  const Callback<> close{wallet, &Coins::CloseShopLockDialog};
+  const auto buy = WalletDialog(screen, "coin_lock", "select/dialogs/unlock", "lock", close, kWithAmount);
+  wallet->currentLockItemPriceLabel = AddAmount(buy, "select/dialogs/unlock_for", "label/price", "coin");
+  buy.No().OnClick(close);
+  wallet->buyPriceLabel = buy.Yes(Icon("coin"), "0", look::Amber).OnClick(wallet, &Coins::ShopLockDialogYes).label;
+  wallet->shopLockDialogUI = buy;
+  wallet->noMoneyDialogUI = AddShortfallDialog(screen, "no_coins", "select/dialogs/no_money", close, view);
+}
+
+void AddRewardDialogs(Handle<Node> screen, Handle<Coins> wallet) {
+  const Callback<> close{wallet, &Coins::CloseRewardDialog};
+  const auto video = WalletDialog(screen, "video_coins", "select/dialogs/bonus_coins", "coins", close, kWithAmount);
+  wallet->rewardAmountLabel = AddAmount(video, "select/dialogs/watch_for", "label/reward", "coin");
+  WatchButton(video).OnClick(wallet, &Coins::RewardDialogYesInspector);
+  wallet->rewardDialogUI = video;
+
+  const auto free = WalletDialog(screen, "free_coins", "select/dialogs/bonus_coins", "gift", close, kWithAmount);
+  wallet->rewardAmountLabelFree = AddAmount(free, "common/free", "label/reward", "coin");
+  free.Yes(Icon("check"), Phrase("common/claim")).OnClick(wallet, &Coins::RewardDialogYesInspector);
+  wallet->rewardDialogUIFree = free;
+
+  wallet->bonusDialogUI_Coin = AddBonusDialog(screen, wallet, "double_coins", "coins", "select/dialogs/double_coins");
+  wallet->bonusDialogUI_Crystal =
+      AddBonusDialog(screen, wallet, "double_crystals", "crystals", "select/dialogs/double_crystals");
+}
+
+void AddCoins(Handle<Node> root, const look::WalletView& view, Handle<Node> dialogs) {
+  const auto wallet = root->AddChild("coins")->Add<Coins>();
+  wallet->noLockItems = wallet->dontUseMultipliers = true;  // the lists number and price their own locks
+  wallet->useCustomCurrency = true;
+  wallet->currency = kStartCoins;
+  wallet->videoRewardAmount = kVideoCoins;
+  wallet->freeRewardAmount = kFreeCoins;
+  wallet->currencyLabel = view.label;
+  wallet->successSound = LoadAudioClip("Sounds/sparkle");
+  wallet->denySound = LoadAudioClip("Sounds/deny");
+  wallet->addRewardSound = LoadAudioClip("Sounds/coin");
+  wallet->spentMoneySound = LoadAudioClip("Sounds/buy");
+  wallet->openWindowSound = LoadAudioClip("Sounds/OpenWindow");
+  AddLockDialogs(dialogs, wallet, view);
+  AddRewardDialogs(dialogs, wallet);
+}
+
+void AddCrystalDialogs(Handle<Node> screen, Handle<Crystals> dialogs, const look::WalletView& view) {
+  const auto video = WalletDialog(screen, "video_crystals", "select/dialogs/bonus_crystals", "crystals",
+                                  {dialogs, &Crystals::CloseRewardDialog}, kWithAmount);
+  dialogs->rewardRewardLabel = AddAmount(video, "select/dialogs/watch_for", "label/reward", "crystal");
+  WatchButton(video).OnClick(dialogs, &Crystals::RewardDialogYes);
+  dialogs->rewardDialogUI = video;
+
+  const Callback<> close{dialogs, &Crystals::CloseBuyDialog};
+  const auto buy = WalletDialog(screen, "crystal_lock", "select/dialogs/unlock", "lock", close, kWithAmount);
+  dialogs->buyPriceLabel = AddAmount(buy, "select/dialogs/unlock_for", "label/price", "crystal");
+  buy.No().OnClick(close);
+  buy.Yes(Icon("crystal"), Phrase("common/buy"), look::Violet).OnClick(dialogs, &Crystals::BuyDialogYes);
+  dialogs->buyDialogUI = buy;
+  dialogs->noCrystalsDialogUI = AddShortfallDialog(screen, "no_crystals", "select/dialogs/no_crystals",
+                                                   {dialogs, &Crystals::CloseNoCrystalsDialog}, view);
+}
+
+void AddCrystals(Handle<Node> root, const look::WalletView& view, Handle<Node> screen) {
+  const Handle<Node> node = root->AddChild("crystals");
+  const auto wallet = node->Add<CustomCurrencyData>();
+  wallet->useStartValue = true;
+  wallet->startValue = kStartCrystals;
+  wallet->getCCSound = LoadAudioClip("Sounds/crystal");
+  wallet->spentCCSound = LoadAudioClip("Sounds/buy");
+  wallet->openWindowSound = LoadAudioClip("Sounds/OpenWindow");
+
+  const auto dialogs = node->Add<Crystals>();
+  dialogs->defaultCurrencyIconSprite = Icon("coin").sprite;
+  dialogs->customCurrencyIconSprite = Icon("crystal").sprite;
+  AddCrystalDialogs(screen, dialogs, view);
+
+  const auto updater = view->Add<CustomCurrencyLabelUpdater>();
+  updater->currencyLabel = view.label;
+  updater->scaleTween = AddTween<TweenScale>(view.label->node, Vec3(1.45f), Vec3(1), 0.35f, Ease::OutBack);
+}
+
+}  // namespace
+
+void AddWallets(Handle<Node> root, const look::WalletBarView& bar, Handle<Node> dialogs) {
+  AddCoins(root, bar.coins, dialogs);
+  AddCrystals(root, bar.crystals, dialogs);
+}
+
+}  // namespace economy
