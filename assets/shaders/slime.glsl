@@ -1,6 +1,6 @@
 // Every slime. It suits any mesh, and brings its own studio light, fixed to the camera.
 // Vertex colours, white by default: red is open (not in a hollow), green lit, blue thick.
-// GLITTER adds flakes, METAL the mirror and the rainbow sheen, TEXTURED _MainTex and the maker's dissolve.
+// GLITTER adds flakes, METAL the mirror and the rainbow sheen.
 #include "common.glsl"
 #include "camera_space.glsl"
 
@@ -80,10 +80,14 @@ void main() {
   vec3 ray = 2.0 * facing * normal - vToEye;
 
   vec3 tint = _Color.rgb;
-#ifdef TEXTURED
-  vec3 picture = texture(_MainTex, vUv).rgb;
+  vec3 picture = vec3(1.0);
+#ifdef HAS_MainTex
+  picture = texture(_MainTex, vUv).rgb;
+#endif
+  tint *= picture;
+#ifdef HAS_DissolveMap
   vec3 unmixed = _DissolveColor.rgb * mix(vec3(1.0), picture, _DissolveColor.a);
-  tint = mix(unmixed, tint * picture, texture(_DissolveMap, vUv).r);
+  tint = mix(unmixed, tint, texture(_DissolveMap, vUv).r);
 #endif
   vec3 dye = mix(Palette(pattern.r), Unpack(_Finish.y), pattern.g);
   // Where a tinted slime's pattern is darker, its colour is richer instead of greyer.

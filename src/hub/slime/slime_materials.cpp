@@ -5,7 +5,6 @@
 #include "engine/assets/data.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/material.hpp"
-#include "engine/render/shader.hpp"
 #include "engine/render/texture.hpp"
 #include "hub/slime/slime_patterns.hpp"
 
@@ -41,7 +40,7 @@ TexturePtr PatternTexture(const Data& field) {
   return texture;
 }
 
-MaterialPtr MakeMaterial(const Data& look, bool isTextured) {
+MaterialPtr MakeMaterial(const Data& look) {
   const Data finish = Table()["finishes"][look["finish"].String()];
   look["finish"].Require(finish.IsPresent(), "expected the name of a finish");
   const auto amount = [&](const char* name) { return finish[name].Float(0); };
@@ -62,10 +61,6 @@ MaterialPtr MakeMaterial(const Data& look, bool isTextured) {
   material->SetFloat("_Extras", Pack(amount("glitter"), amount("metal"), amount("sheen")));
   material->SetKeyword("GLITTER", amount("glitter") > 0);
   material->SetKeyword("METAL", amount("metal") > 0 || amount("sheen") > 0);
-  if (isTextured) {
-    // A shader of its own and no keyword, so that a picture outlasts any change of the keywords.
-    material->shader = LoadShader("slime_textured");
-  }
   return material;
 }
 
@@ -75,7 +70,7 @@ MaterialPtr MaterialAt(std::string_view path) {
   const int index = ParseInt(parts[1]).value_or(-1);
   for (const Data& shelf : Table()["shelves"].Items()) {
     if (shelf["name"].String() != parts[0] || index < 0 || index >= shelf["looks"].Size()) continue;
-    const MaterialPtr material = MakeMaterial(shelf["looks"][index], shelf["textured"].Bool(false));
+    const MaterialPtr material = MakeMaterial(shelf["looks"][index]);
     material->name = path;
     return material;
   }

@@ -14,8 +14,8 @@ namespace hub {
 //   maker             the white textures of the player's own slimes
 //   canvas            the one material of painted and photographed slimes
 //
-// All have "_Color" and "_EmissionColor". The last two shelves also show "_MainTex" and, where "_DissolveMap" is
-// black, "_DissolveColor"; their relief is "_BumpMap", and may be swapped for any other material's "_NormalMap".
+// Each is tinted by "_Color" and "_MainTex", shows "_DissolveColor" where "_DissolveMap" is black, and glows by
+// "_EmissionColor". Its relief is "_BumpMap", which may be swapped for any other material's "_NormalMap".
 struct SlimeShelf {
   std::string name;
   std::string folder;                  // "Slimes/galaxy/"

@@ -63,6 +63,30 @@ SlimeSetting::SlimeSetting()
 
 SlimeSetting::SlimeSetting(const SlimeSetting& s, std::string name) : SlimeSetting(s) { this->name = std::move(name); }
 
+bool SettlesAfterDragging(const SlimeFeel& feel, float seconds) {
+  constexpr float kFrame = 1 / 60.0f;
+  constexpr int kPatience = 3600;  // frames
+  constexpr float kStill = 0.002f;  // units a frame: a quarter of a pixel
+  SoftBody body;
+  static_cast<SlimeFeel&>(body) = feel;
+  body.Initialize();
+  RandomSource random;
+  std::array<SlimeFinger, 2> fingers;
+  for (int frame = 0; frame * kFrame < seconds; ++frame) {
+    for (SlimeFinger& finger : fingers) {
+      const Vec2 heading = Vec2(finger.current - finger.last) * 0.8f + random.InsideUnitCircle() * 0.7f;
+      finger = {finger.current, {glm::clamp(Vec2(finger.current) + heading, -4.5f, 4.5f), 0}, random.Chance(0.02f)};
+    }
+    body.Step(fingers, kFrame);
+  }
+  for (int frame = 0; frame < kPatience; ++frame) {
+    const std::vector<Vec3> before = body.posNew;
+    body.Step({}, kFrame);
+    if (std::ranges::equal(before, body.posNew, [](Vec3 a, Vec3 b) { return Distance(a, b) < kStill; })) return true;
+  }
+  return false;
+}
+
 SlimePresets SlimePresets::Load() {
   const Data table = Data::Load("slime/presets");
   const int last = table["slimeSettings"].Size() - 1;

@@ -17,6 +17,9 @@ struct SlimeSetting : SlimeFeel {
   SlimeSetting(const SlimeSetting& s, std::string name);
 };
 
+// Drags two fingers wildly over such a slime, lets go, and answers whether it stays finite and comes to rest.
+bool SettlesAfterDragging(const SlimeFeel& feel, float seconds);
+
 // The numbered presets of assets/slime/presets.json. Cells and saved slimes refer to them by number.
 struct SlimePresets {
   std::vector<SlimeSetting> slimeSettings;

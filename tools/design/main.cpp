@@ -1,0 +1,38 @@
+// slime-design: the designers' commands. They read the assets as last built, and rewrite the sources.
+
+#include <CLI/CLI.hpp>
+
+#include "commands.hpp"
+#include "engine/assets/files.hpp"
+#include "engine/scene/engine.hpp"
+
+namespace design {
+namespace {
+
+std::filesystem::path sources = SLIME_SOURCE_ASSETS;
+
+}  // namespace
+
+void WriteTable(std::string_view path, std::string_view json) {
+  const std::filesystem::path file = sources / fmt::format("{}.json", path);
+  if (!engine::WriteFile(file, json)) throw std::runtime_error("Cannot write " + file.string());
+  fmt::print("Wrote {}\n", file.string());
+}
+
+}  // namespace design
+
+int main(int argc, char** argv) {
+  CLI::App app("Slime Toy's designers' commands");
+  app.require_subcommand();
+  app.add_option("--out", design::sources, "The assets folder to write to")->capture_default_str();
+  design::AddSlimeCommands(app);
+  try {
+    const engine::Engine engine;
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
