@@ -10,7 +10,6 @@
 #include "hub/slime/cloth/mesh_deformer.hpp"
 #include "hub/slime/cloth/mesh_deformer_input.hpp"
 #include "hub/slime/cloth/mesh_tools.hpp"
-#include "hub/slime/slime_materials.hpp"
 #include "look/look.hpp"
 
 namespace Zib {
@@ -91,8 +90,7 @@ Handle<Node> AddBody(Handle<Node> root, const MeshSettings& shape) {
   const Handle<Node> body = root->AddChild("cloth slime");
   const Handle<ClothRenderer> renderer = body->Add<ClothRenderer>();
   renderer->mesh = shape.mesh->Clone();
-  renderer->SetMaterial(LoadMaterial("Slimes/swirl/0"));
-  renderer->OwnMaterial()->SetFloat("_Glossiness", 1);
+  renderer->SetMaterial(Material::Lit(look::kPink, 1));
   const Handle<MeshDeformer> deformer = body->Add<MeshDeformer>();
   deformer->vertexNeighbors = Rings(1);
   deformer->vertexNeighbors_2 = Rings(2);
@@ -109,7 +107,6 @@ Handle<Node> AddBody(Handle<Node> root, const MeshSettings& shape) {
 }  // namespace
 
 void BuildClothScene(Handle<Node> root) {
-  hub::ProvideSlimeMaterials();
   const Handle<Camera> camera = look::Stage(root, {0, 14, -0.01f}, {}, look::kCandySky, 55).camera;
   camera->node->tag = Camera::kMainTag;
   root->Add<MeshDeformerDebug>();
