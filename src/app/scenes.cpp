@@ -2,6 +2,8 @@
 
 #include "economy/lab_scene.hpp"
 #include "engine/scene/scenes.hpp"
+#include "hub/play/slime_lab_scene.hpp"
+#include "hub/slime/cloth/cloth_scene.hpp"
 #include "look/gallery_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 
@@ -14,6 +16,8 @@ void RegisterScenes() {
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
+  Scenes::Register("SlimeLab", hub::BuildSlimeLab);
+  Scenes::Register("ClothSlime", Zib::BuildClothScene);
   Scenes::Register("Economy", economy::BuildLabScene);
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);

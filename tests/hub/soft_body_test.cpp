@@ -137,7 +137,8 @@ TEST(SlimePresets, TheGeneratorKeepsNamesAndHandTunedPresets) {
   for (int i = 0; i < 118; ++i) {
     EXPECT_EQ(after.slimeSettings[i].name, before.slimeSettings[i].name);
     EXPECT_EQ(after.slimeSettings[i].stretchFactor == before.slimeSettings[i].stretchFactor,
-              std::ranges::count(before.ignoreGenerate, i) == 1) << i;
+              std::ranges::count(before.ignoreGenerate, i) == 1)
+        << i;
   }
 }
 

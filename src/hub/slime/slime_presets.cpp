@@ -65,7 +65,7 @@ SlimeSetting::SlimeSetting(const SlimeSetting& s, std::string name) : SlimeSetti
 
 bool SettlesAfterDragging(const SlimeFeel& feel, float seconds) {
   constexpr float kFrame = 1 / 60.0f;
-  constexpr int kPatience = 3600;  // frames
+  constexpr int kPatience = 3600;   // frames
   constexpr float kStill = 0.002f;  // units a frame: a quarter of a pixel
   SoftBody body;
   static_cast<SlimeFeel&>(body) = feel;

@@ -30,7 +30,8 @@ void Cloth::LateUpdate() {
   }
   for (size_t i = 0; i < anchors.size(); ++i) {
     const ClothCoefficient& limits = coefficients.at(i);
-    const Vec3 moved = positions[i] + velocities[i] * kInertia + (anchors[i] - positions[i]) * kFollow + pulls[i] * kTension;
+    const Vec3 moved =
+        positions[i] + velocities[i] * kInertia + (anchors[i] - positions[i]) * kFollow + pulls[i] * kTension;
     Vec3 slack = ClampLength(moved - anchors[i], limits.maxDistance);
     slack.z = std::min(slack.z, limits.collisionSphereDistance);
     velocities[i] = anchors[i] + slack - positions[i];
