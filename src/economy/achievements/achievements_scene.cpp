@@ -15,7 +15,7 @@ namespace {
 
 using look::Icon;
 
-constexpr Vec2 kRowSize{640, 168};
+constexpr Vec2 kRowSize{632, 168};
 constexpr float kTextLeft = -184;
 constexpr float kLowerLine = -50;
 constexpr Color kDailyPaper = Color::Hex(0xfff1c9);
@@ -70,10 +70,10 @@ Handle<Achieve> RowTemplate(Handle<Node> inScene, bool isDaily) {
 // The list is long, so it opens at the first reward that waits.
 void ScrollToReward(const Grid& grid) {
   const auto list = grid.node->GetInParents<ScrollView>();
-  for (const auto& row : grid.node->GetAllInChildren<Achieve>()) {
-    if (row->isCanGet) return list->CenterOnAtOnce(row->node);
-  }
   list->ResetPosition();
+  for (const auto& row : grid.node->GetAllInChildren<Achieve>()) {
+    if (row->isCanGet) return list->Reveal(row->node);
+  }
 }
 
 // The rows take half a second to build after each load of the hub, and a tap meanwhile must not be lost.
@@ -98,7 +98,7 @@ Handle<AchieveManager> AddAchievements(Handle<Node> screen) {
   manager->dailyAchieveProtoform = RowTemplate(screen, true);
 
   const auto window =
-      look::Dialog(screen, "achievements_window", Phrase("select/achievements/title")).Size(688, 1080).At(0, -72);
+      look::Dialog(screen, "achievements_window", Phrase("select/achievements/title")).Size(680, 1080).At(0, -72);
   manager->achievementsWindow = window.OnClose(manager, &AchieveManager::CloseAchievementsWindow);
   manager->achievesGrid = look::List(window, "list", {664, 984}, 1, kRowSize + Vec2(0, 12)).At(0, -18).grid;
   return manager;

@@ -16,7 +16,8 @@ using look::Icon;
 using enum CurrencyType;
 
 constexpr const char* kExchangeTemplate = "Economy/Exchange";
-constexpr float kRateHeight = 136;
+constexpr float kRateHeight = 144;
+constexpr Vec2 kWindowSize{672, 700};  // the exchange covers the window that it opens from
 
 struct WindowOffer {
   const char* name;
@@ -90,12 +91,12 @@ void AddRate(Handle<Node> window, const Data& rate, int number, float y) {
 }
 
 bool BuildExchange(std::string_view, Handle<Node> protoform) {
-  const std::vector<Data> rates = Data::Load("economy/exchange").Items();
+  const Data rates = Data::Load("economy/exchange");
+  rates.Require(rates.Size() <= 4, "the window holds four rates");
   const auto window = look::Dialog(protoform, "exchange", Phrase("select/dialogs/exchange")).Shown();
-  window.Size(672, 112 + kRateHeight * static_cast<float>(rates.size()));
+  window.Size(kWindowSize.x, kWindowSize.y);
   window.OnClose(window->Add<CurrencyExchanger_BtnClose>(), &CurrencyExchanger_BtnClose::OnClick);
-  for (int i = 0; i < std::ssize(rates); ++i)
-    AddRate(window, rates[i], i, window.Top() - 84 - kRateHeight * (i + 0.5f));
+  for (int i = 0; i < rates.Size(); ++i) AddRate(window, rates[i], i, window.Top() - 84 - kRateHeight * (i + 0.5f));
   return true;
 }
 
@@ -119,7 +120,9 @@ Handle<PlusCurrency_BtnOpen> LinkPlus(const look::ButtonView& button, PlusCurren
 }  // namespace
 
 void AddPlusWindow(Handle<Node> screen, const look::WalletBarView& bar, std::function<bool(bool)> swapCanDeform) {
-  const auto dialog = look::Dialog(screen, "plus_window", Phrase("select/dialogs/get_more")).Size(660, 700).Silent();
+  const auto dialog = look::Dialog(screen, "plus_window", Phrase("select/dialogs/get_more"))
+                          .Size(kWindowSize.x, kWindowSize.y)
+                          .Silent();
   const auto window = dialog->Add<PlusCurrency_Window>();
   window->swapCanDeform = std::move(swapCanDeform);
   window->coinPage = look::Group(dialog, "coins").At(0, 55);

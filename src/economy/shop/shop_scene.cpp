@@ -15,9 +15,9 @@ namespace economy {
 
 namespace {
 
-constexpr float kWindowWidth = 688;
-constexpr Vec2 kCellPitch{212, 216};
-constexpr Vec2 kCellSize{204, 208};
+constexpr float kWindowWidth = 680;
+constexpr Vec2 kCellPitch{208, 212};
+constexpr Vec2 kCellSize{200, 204};
 constexpr int kColumns = 3;
 constexpr float kMostRowsInView = 3.7f;  // a cut row shows that there is more
 constexpr float kHeaderHeight = 72, kTabsHeight = 100, kFooterHeight = 28;
@@ -72,7 +72,7 @@ float ListHeight(const ShopTable& table) {
 
 Handle<SFG_ButtonSetActiveShop> AddTab(Handle<Node> row, const ShopTable& table, int number) {
   const ShopTab& tab = table.tabs[number];
-  const float width = std::min(280.f, (kWindowWidth - 48) / static_cast<float>(table.tabs.size()) - 8);
+  const float width = (kWindowWidth - 56) / static_cast<float>(table.tabs.size()) - 8;
   const auto button = look::Tab(row, fmt::format("inner/{}", number), Phrase(tab.title)).Size(width, 80);
   if (HasCategories(table.game)) AddCategoryBadge(button, table.game, tab.category);
   return button->Add<SFG_ButtonSetActiveShop>([&](SFG_ButtonSetActiveShop& opener) {
@@ -128,7 +128,8 @@ void BuildShop(SFG& shop, Handle<Node> screen, const ShopTable& wholeTable, cons
                           .OnClose(&shop, &SFG::CloseShop);
   shop.shopContainer = window;
 
-  const auto tabs = look::Row(window, 8).At(0, window.Top() - kHeaderHeight - kTabsHeight / 2);
+  const auto tabBed = look::Plate(window, {kWindowWidth - 48, kTabsHeight - 4}).Corners(36).Shown(hasTabs);
+  const auto tabs = look::Row(tabBed.At(0, window.Top() - kHeaderHeight - kTabsHeight / 2), 8);
   const auto list = look::Group(window, "list").At(0, window.Bottom() + kFooterHeight + listHeight / 2);
   shop.shopScrollView = list->Add<ScrollView>([&](ScrollView& view) {
     view.size = {kWindowWidth - 32, listHeight};

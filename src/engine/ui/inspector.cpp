@@ -60,9 +60,15 @@ class Survey {
   std::unordered_map<const Node*, size_t> indices_;
 };
 
+// A part with no stable name of its own, such as the lock over a cell.
+bool IsPartOf(Handle<Node> part, Handle<Node> control) {
+  while (part && part != control && part->name.find('/') == std::string::npos) part = part->Parent();
+  return part == control;
+}
+
 // A press on a button's label is the button's, and a press on a button inside a named group is the group's.
 bool Reaches(Handle<Node> hit, const Control& control) {
-  if (control.takesPointer) return hit == control.node;
+  if (control.takesPointer) return IsPartOf(hit, control.node);
   return !hit || hit->IsInside(control.node) || control.node->IsInside(hit);
 }
 
