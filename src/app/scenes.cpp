@@ -1,11 +1,13 @@
 #include "app/scenes.hpp"
 
+#include "app/hub_content.hpp"
 #include "economy/lab_scene.hpp"
 #include "engine/scene/scenes.hpp"
 #include "hub/play/slime_lab_scene.hpp"
 #include "hub/slime/cloth/cloth_scene.hpp"
 #include "look/gallery_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
+#include "shell/loading/hub_link.hpp"
 
 namespace app {
 
@@ -13,6 +15,7 @@ using namespace engine;
 
 void RegisterScenes() {
   // The player's scenes.
+  Scenes::Register(shell::HubLink::kHubScene, BuildHub);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);

@@ -11,6 +11,7 @@
 #include "hub/tutorials/tutorials_scene.hpp"
 #include "look/screen.hpp"
 #include "shell/review/gpp_review.hpp"
+#include "shell/review/rate_scene.hpp"
 
 namespace hub {
 namespace {
@@ -60,6 +61,7 @@ void BuildHubScene(Handle<Node> root, const HubContent& content) {
   for (const auto& add : content.additions) add(hub);
 
   AddPresent(hub);
+  shell::AddRateDialog(root);
   hub.services->Add<shell::GPP_ShowDelayedReview>();
 }
 

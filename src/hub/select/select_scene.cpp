@@ -7,6 +7,7 @@
 #include "hub/select/yox_select.hpp"
 #include "look/screen.hpp"
 #include "look/tabs.hpp"
+#include "shell/settings_dialog.hpp"
 
 namespace hub {
 namespace {
@@ -54,6 +55,9 @@ void AddSelectScreen(Hub& hub) {
   YoxSelect& select = *hub.select;
   const Handle<Node> container = select.selectContainer = look::Group(hub.screen, "select");
   select.selectBackGround = look::Background(container);
+  look::Button(container, "open/settings", look::Violet, look::Icon("settings"))
+      .At(look::kLeftX, look::kTopBarY)
+      .Opens(shell::SettingsDialog(hub.dialogs));
   hub.entries = look::Row(container, 56).At(0, 458);
   for (const ModeTab& mode : kModeTabs) select.*mode.page = look::Group(container, mode.name).Hidden();
 
