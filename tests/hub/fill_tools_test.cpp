@@ -45,7 +45,9 @@ TEST_F(FillToolsTest, TakesOverAHandBuiltGrid) {
   tools.fe_oldObjects = Data::Parse(R"([
     {"sprite": "old/pink", "button": {"mode": 6, "NUM": 4}, "lock": {"typeLock": "Simple", "itemIndex": 9}},
     null,
-    {"active": false}])", "old").Items();
+    {"active": false}])",
+                                    "old")
+                            .Items();
   tools.Set_TryCopySettingsFromOldObjects();
   tools.Set_SpriteNames();
   tools.Set_DeleteAllSprites();

@@ -62,12 +62,14 @@ class SelectScreenTest : public EngineTest {
 
 TEST_F(SelectScreenTest, ReopensTheStoredListOrElseTheSlimes) {
   const std::pair<int, Handle<Node> YoxSelect::*> cases[] = {
-      {3, &YoxSelect::selectContainer_3}, {9, &YoxSelect::gamesSelectContainer_9}, {10, &YoxSelect::select_10},
-      {11, &YoxSelect::select_11},        {12, &YoxSelect::select_12},             {5, &YoxSelect::select_1}};
+      {3, &YoxSelect::selectContainer_3}, {9, &YoxSelect::gamesSelectContainer_9},
+      {10, &YoxSelect::select_10},        {11, &YoxSelect::select_11},
+      {12, &YoxSelect::select_12},        {5, &YoxSelect::select_1}};
   for (const auto& [stored, page] : cases) {
     Store::SetInt("LastSelect", stored);
     LoadHub();
-    for (const auto& other : cases) EXPECT_EQ((*select.*other.second)->IsActiveInScene(), other.second == page) << stored;
+    for (const auto& other : cases)
+      EXPECT_EQ((*select.*other.second)->IsActiveInScene(), other.second == page) << stored;
   }
   Store::SetInt("LastSelect", -1);
   LoadHub();
@@ -223,9 +225,11 @@ TEST_F(SelectScreenTest, EveryPackagedSlimeIsWhatItsCellShowsAndHasALockOfItsOwn
         const std::string icon = slime.IconPath(asset->resourceSpritesPath);
         SCOPED_TRACE(icon);
         EXPECT_TRUE(economy::locks::kHubSlimes.Contains(slime.itemIndex) && locks.insert(slime.itemIndex).second);
-        EXPECT_TRUE(seenKeys.insert(SelectLizun::SeenKey(slime.mode, slime.NUM, slime.settingsNum, slime.itemsNum)).second);
+        EXPECT_TRUE(
+            seenKeys.insert(SelectLizun::SeenKey(slime.mode, slime.NUM, slime.settingsNum, slime.itemsNum)).second);
         // Only the slot machine gives VIP slimes away, and it knows only the lists that have a category.
-        EXPECT_FALSE(slime.typeLock == economy::TypeOfLock::VIP && slime.category == economy::OptimItemInfo_Category::None);
+        EXPECT_FALSE(slime.typeLock == economy::TypeOfLock::VIP &&
+                     slime.category == economy::OptimItemInfo_Category::None);
         select->LoadGame(slime.mode, slime.NUM, slime.settingsNum, false, -1);
         EXPECT_EQ(select->yoxGame->slimeRenderer->SharedMaterial(), LoadMaterial(icon.substr(icon.find('/') + 1)));
       }

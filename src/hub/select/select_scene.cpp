@@ -58,7 +58,7 @@ void AddSelectScreen(Hub& hub) {
   look::Button(container, "open/settings", look::Violet, look::Icon("settings"))
       .At(look::kLeftX, look::kTopBarY)
       .Opens(shell::SettingsDialog(hub.dialogs));
-  hub.entries = look::Row(container, 56).At(0, 458);
+  hub.entries = look::Row(container, 16).At(0, 458);
   for (const ModeTab& mode : kModeTabs) select.*mode.page = look::Group(container, mode.name).Hidden();
 
   select.tabsParent = look::Group(container, "modes");
