@@ -1,0 +1,75 @@
+#include "toys/ice_stretch_fluid/stretch/rig/body_mover.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "toys/ice_stretch_fluid/stretch/rig/touch_point.hpp"
+#include "toys/ice_stretch_fluid/stretch/screens/stretch_game.hpp"
+
+namespace VudurizavOzivuz::BodyMoving {
+
+using Zib::StretchGame;
+
+void BodyMovingActivator::WaitAnew() {
+  startMousePos = Input::PointerPosition();
+  spendTime = 0;
+}
+
+void BodyMovingActivator::OnMouseDown() {
+  countTime = StretchGame::canMoveModel;
+  WaitAnew();
+}
+
+void BodyMovingActivator::OnMouseDrag() {
+  if (!activated && Distance(Input::PointerPosition(), startMousePos) >= maxMouseMovingDistanceToActivate) WaitAnew();
+}
+
+void BodyMovingActivator::OnMouseUp() {
+  countTime = false;
+  if (std::exchange(activated, false)) OnEndMove();
+}
+
+void BodyMovingActivator::Update() {
+  if (!countTime) return;
+  if (spendTime < waitTime) {
+    spendTime += Time::Delta();
+  } else if (!std::exchange(activated, true)) {
+    OnStartMove();
+  }
+}
+
+void BodyMover::Start() { mainCamera = GameCamera(); }
+
+void BodyMover::SetMovingActivator(Handle<BodyMovingActivator> activator) {
+  activator->OnStartMove.Remove(this, &BodyMover::StartMove);
+  activator->OnStartMove.Add(this, &BodyMover::StartMove);
+  activator->OnEndMove.Remove(this, &BodyMover::EndMove);
+  activator->OnEndMove.Add(this, &BodyMover::EndMove);
+  movingActivator = activator;
+}
+
+Vec3 BodyMover::Pointer() const { return TouchInWorld(*mainCamera, Input::PointerPosition(), *node); }
+
+void BodyMover::StartMove() {
+  canMove = true;
+  mouseDownMovingBodyPos = movingBody->Position();
+  startMousePos = Pointer();
+}
+
+void BodyMover::EndMove() {
+  canMove = false;
+  mouseDownMovingBodyPos += Pointer() - startMousePos;
+}
+
+Vec3 BodyMover::AddingPos() {
+  addingPosDelta = Clamp01(addingPosDelta + (canMove ? addingPosSpeed : -addingPosSpeed) * Time::Delta());
+  return addingPos * addingPosDelta;
+}
+
+void BodyMover::Update() {
+  if (!StretchGame::canMoveModel) return;
+  const Vec3 carried = canMove ? Pointer() - startMousePos : Vec3();
+  movingBody->SetPosition(mouseDownMovingBodyPos + carried + AddingPos());
+}
+
+}  // namespace VudurizavOzivuz::BodyMoving
