@@ -2,6 +2,8 @@
 
 #include <GLES3/gl31.h>
 
+#include "engine/window/gl_context.hpp"
+
 namespace engine {
 
 RenderTexture::RenderTexture(int columns, int rows, TextureFormat texelFormat, int sampleCount)
@@ -16,6 +18,22 @@ Image RenderTexture::Read() {
   Image picture(Width(), Height());
   glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   return picture;
+}
+
+std::vector<Vec4> RenderTexture::ReadFloats() {
+  Bind(false);
+  std::vector<Vec4> texels(Width() * Height());
+  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_FLOAT, texels.data());
+  return texels;
+}
+
+TextureFormat RenderTexture::FinestFormat() {
+  RequireGlContext();
+  const std::string extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)) + std::string(" ");
+  const auto has = [&](const char* name) { return extensions.find(name + std::string(" ")) != std::string::npos; };
+  const bool drawsFloats = has("GL_EXT_color_buffer_float");
+  if (drawsFloats && has("GL_OES_texture_float_linear")) return TextureFormat::RgbaFloat;
+  return drawsFloats || has("GL_EXT_color_buffer_half_float") ? TextureFormat::RgbaHalf : TextureFormat::Rgba8;
 }
 
 void RenderTexture::Bind(bool withDepth) {

@@ -13,6 +13,11 @@ class RenderTexture : public Texture {
 
   // What has been drawn so far. Waits for the driver; Rgba8 only.
   Image Read();
+  // The same for the float formats, row by row from the bottom. Only where FinestFormat is one of them.
+  std::vector<Vec4> ReadFloats();
+
+  // The most exact format that this driver can both draw into and filter. OpenGL ES 3.1 promises only Rgba8.
+  static TextureFormat FinestFormat();
 
   // For the renderer: makes this the target. Depth and stencil are added once they are asked for.
   void Bind(bool withDepth);

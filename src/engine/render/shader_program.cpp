@@ -139,6 +139,11 @@ void ShaderProgram::Use(const Material& material, const DrawInputs& inputs) {
       glBindTexture(GL_TEXTURE_2D, name);
       glActiveTexture(GL_TEXTURE0);
       glUniform1i(uniform.location, unit++);
+    } else if (uniform.type == GL_IMAGE_2D) {
+      const auto* own = std::get_if<TexturePtr>(value);
+      GLint binding = 0;
+      glGetUniformiv(gpu.Id(), uniform.location, &binding);
+      if (own && *own) (*own)->BindAsImage(binding);
     } else if (uniform.type == GL_FLOAT_MAT4) {
       const auto* own = std::get_if<Mat4>(value);
       const Mat4 matrix = own ? *own : Mat4(1);

@@ -96,6 +96,10 @@ unsigned Texture::Upload() {
   return gpu_.Id();
 }
 
+void Texture::BindAsImage(int binding) {
+  glBindImageTexture(binding, Upload(), 0, false, 0, GL_WRITE_ONLY, LayoutOf(format).storage);
+}
+
 int Texture::LevelCount() const {
   return Clamp(mipLevels, 1, static_cast<int>(std::bit_width(unsigned(std::max(width_, height_)))));
 }

@@ -59,6 +59,7 @@ class Texture {
 
   // For the renderer: brings the driver's copy up to date and gives its name.
   unsigned Upload();
+  void BindAsImage(int binding);  // for a kernel to write
 
  private:
   struct Patch {

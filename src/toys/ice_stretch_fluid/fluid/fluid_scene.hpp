@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "hub/select/cards_scene.hpp"
+
+namespace Fluid_Zarn {
+
+inline constexpr const char* kSceneName = "Fluid";
+
+void BuildFluidScene(engine::Handle<engine::Node> root);
+
+// The hub's buttons, one for each preset: "fluid/rainbow" and so on.
+std::vector<hub::Card> PresetCards();
+
+}  // namespace Fluid_Zarn

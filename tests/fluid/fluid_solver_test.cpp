@@ -1,0 +1,65 @@
+#include "toys/ice_stretch_fluid/fluid/fluid_solver.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/render/render_texture.hpp"
+#include "support/engine_test.hpp"
+
+namespace Fluid_Zarn {
+namespace {
+
+using FluidTest = EngineTest;
+
+TexturePtr Plain(Color color) { return Texture::From(Image(4, 4, color)); }
+
+// The root mean square of what flows out of the inner cells.
+double Divergence(RenderTexture& xs, RenderTexture& ys) {
+  const std::vector<Vec4> x = xs.ReadFloats(), y = ys.ReadFloats();
+  const int width = xs.Width();
+  double sum = 0;
+  for (int row = 2; row < xs.Height() - 2; ++row) {
+    for (int i = row * width + 2; i < (row + 1) * width - 2; ++i) {
+      sum += std::pow(x[i + 1].x - x[i - 1].x + y[i + width].x - y[i - width].x, 2);
+    }
+  }
+  return std::sqrt(sum / x.size());
+}
+
+TEST(FluidGrid, IsRoundedUpToWholeGroups) {
+  EXPECT_EQ(FluidSolver::GridSize(512, {1080, 2400}), Vec2i(512, 1144));
+  EXPECT_EQ(FluidSolver::GridSize(100, {720, 1280}), Vec2i(104, 184));
+  EXPECT_EQ(FluidSolver::GridSize(-3, {720, 1280}), Vec2i(8, 16));
+}
+
+TEST_F(FluidTest, TheProjectionLowersTheDivergenceAndKeepsTheFlow) {
+  FluidSolver solver(48, {36, 64}, Plain(kWhite));
+  solver.Step({.deltaTime = 1.f / 60, .force = {1, 0}, .exponent = 100});
+  const FluidSolver::VFB& grids = solver.Grids();
+  const double pushed = Divergence(*grids.V3_1, *grids.V3_2);
+  EXPECT_GT(pushed, 0.01);
+  EXPECT_LT(Divergence(*grids.V1_1, *grids.V1_2), pushed / 3);
+  EXPECT_GT(grids.V1_1->ReadFloats()[44 * 48 + 24].x, 0.3f) << "the middle still moves to the right";
+}
+
+TEST_F(FluidTest, DyeGoesOnlyUnderAHeldFinger) {
+  FluidSolver solver(16, {36, 64}, Plain(kBlack));
+  const auto redAt = [&](int x, int y) { return solver.Picture()->ReadFloats()[y * 36 + x].r; };
+  solver.Step({.deltaTime = 1.f / 60, .origin = {0, 0.25f}});
+  EXPECT_EQ(redAt(18, 48), 0);
+  solver.Step({.deltaTime = 1.f / 60, .origin = {0, 0.25f}, .dye = Color::Hex(0xff0000)});
+  EXPECT_GT(redAt(18, 48), 0.9f);
+  EXPECT_EQ(redAt(18, 16), 0);
+}
+
+// At the longest frame that the hub allows, which is the harder case, on a small grid to keep the test short.
+TEST_F(FluidTest, FiveMinutesOfViolentStirringStayFinite) {
+  constexpr float kStep = 0.05f;
+  FluidSolver solver(8, {9, 16}, Plain(Color::Hex(0x808080)));
+  for (float time = 0; time < 300; time += kStep) {
+    solver.Step({time, kStep, Random::InsideUnitCircle() * 0.3f, Random::InsideUnitCircle() * 12.5f, 20, kWhite});
+  }
+  for (const Vec4 texel : solver.Picture()->ReadFloats()) ASSERT_TRUE(texel.r >= 0.49f && texel.r <= 1.01f) << texel.r;
+  for (const Vec4 cell : solver.Grids().V1_1->ReadFloats()) ASSERT_LT(std::abs(cell.x), 100);
+}
+
+}  // namespace
+}  // namespace Fluid_Zarn
