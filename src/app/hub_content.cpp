@@ -1,6 +1,8 @@
 #include "app/hub_content.hpp"
 
 #include "hub/hub_scene.hpp"
+#include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
+#include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 
 namespace app {
 
@@ -10,6 +12,9 @@ void BuildHub(Handle<Node> root) {
   HubContent content;
 
   // The games list, in the order in which it shows them.
+  content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
+
+  content.fluids = Fluid_Zarn::PresetCards();
 
   // The toys that live inside the hub.
 

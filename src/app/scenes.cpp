@@ -8,6 +8,8 @@
 #include "look/gallery_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
+#include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
+#include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 
 namespace app {
 
@@ -16,6 +18,8 @@ using namespace engine;
 void RegisterScenes() {
   // The player's scenes.
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
+  Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
+  Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
@@ -24,6 +28,7 @@ void RegisterScenes() {
   Scenes::Register("Economy", economy::BuildLabScene);
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
+  Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
 }
 
 }  // namespace app

@@ -36,7 +36,7 @@ Handle<AudioSource> AddSource(Handle<Node> node, bool loops) {
 
 void AddToy(Handle<Node> root, StretchGame& game) {
   const auto stage = look::Stage(root, kEye, {0, kEye.y, 0}, look::kDaySky, kFieldOfView);
-  AddSprite(root, "backdrop", LoadSprite("stretch/backdrop"), {0, kEye.y, 30})->node->SetLocalScale(100 / 12.8f);
+  AddSprite(root, "backdrop", LoadSprite("stretch/backdrop"), -1, {0, kEye.y, 30})->node->SetLocalScale(100 / 12.8f);
 
   const auto toy = root->AddChild("toy");
   const auto selector = game.characterSelector = toy->Add<CharacterSelector>();
