@@ -142,7 +142,7 @@ void ShaderProgram::Use(const Material& material, const DrawInputs& inputs) {
     } else if (uniform.type == GL_IMAGE_2D) {
       const auto* own = std::get_if<TexturePtr>(value);
       GLint binding = 0;
-      glGetUniformiv(gpu.Id(), uniform.location, &binding);
+      glGetUniformiv(gpu_.Id(), uniform.location, &binding);
       if (own && *own) (*own)->BindAsImage(binding);
     } else if (uniform.type == GL_FLOAT_MAT4) {
       const auto* own = std::get_if<Mat4>(value);

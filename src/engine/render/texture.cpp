@@ -97,7 +97,7 @@ unsigned Texture::Upload() {
 }
 
 void Texture::BindAsImage(int binding) {
-  glBindImageTexture(binding, Upload(), 0, false, 0, GL_WRITE_ONLY, LayoutOf(format).storage);
+  glBindImageTexture(binding, Upload(), 0, false, 0, GL_WRITE_ONLY, LayoutOf(format_).storage);
 }
 
 int Texture::LevelCount() const {

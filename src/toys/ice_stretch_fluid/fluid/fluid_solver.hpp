@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/compute_shader.hpp"
+#include "engine/render/texture.hpp"
 
 namespace Fluid_Zarn {
 
