@@ -76,7 +76,7 @@ void LanguagePicker(Handle<Node> dialog, float y) {
 
 }  // namespace
 
-Handle<Node> SettingsDialog(Handle<Node> screen) {
+DialogView SettingsDialog(Handle<Node> screen) {
   const auto dialog = Dialog(screen, "settings", Phrase("settings/title")).Size(620, 720).Closable();
   SwitchRow<SoundVolumeController>(SettingRow(dialog, 220, "settings/sound", Blue), "settings/sound", "sound_on",
                                    "sound_off");

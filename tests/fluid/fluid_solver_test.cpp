@@ -57,8 +57,8 @@ TEST_F(FluidTest, FiveMinutesOfViolentStirringStayFinite) {
   for (float time = 0; time < 300; time += kStep) {
     solver.Step({time, kStep, Random::InsideUnitCircle() * 0.3f, Random::InsideUnitCircle() * 12.5f, 20, kWhite});
   }
-  for (const Vec4 texel : solver.Picture()->ReadFloats()) ASSERT_TRUE(texel.r >= 0.49f && texel.r <= 1.01f) << texel.r;
-  for (const Vec4 cell : solver.Grids().V1_1->ReadFloats()) ASSERT_LT(std::abs(cell.x), 100);
+  for (const Vec4& texel : solver.Picture()->ReadFloats()) ASSERT_TRUE(texel.r >= 0.49f && texel.r <= 1.01f) << texel.r;
+  for (const Vec4& cell : solver.Grids().V1_1->ReadFloats()) ASSERT_LT(std::abs(cell.x), 100);
 }
 
 }  // namespace

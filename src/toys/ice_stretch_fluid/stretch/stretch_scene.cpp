@@ -7,7 +7,7 @@
 #include "hub/select/make_way.hpp"
 #include "look/look.hpp"
 #include "shell/loading/hub_link.hpp"
-#include "shell/settings_scene.hpp"
+#include "shell/settings_dialog.hpp"
 #include "toys/ice_stretch_fluid/stretch/characters/character_mesh.hpp"
 #include "toys/ice_stretch_fluid/stretch/characters/character_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/rig/audio_activator.hpp"

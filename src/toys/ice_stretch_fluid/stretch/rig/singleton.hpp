@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <fmt/core.h>
 
 #include "engine/scene/scenes.hpp"
 #include "toys/ice_stretch_fluid/stretch/rig/fwd.hpp"
@@ -13,7 +13,7 @@ class Singleton : public Component {
  public:
   static Handle<T> Instance() {
     if (!instance) instance = Scenes::Find<T>();
-    if (!instance) instance = Node::Create(std::string("(singleton) ") + T::kName)->template Add<T>();
+    if (!instance) instance = Node::Create(fmt::format("(singleton) {}", T::kName))->template Add<T>();
     return instance;
   }
   static bool HasInstance() { return static_cast<bool>(instance); }
