@@ -49,8 +49,10 @@ void Fluid::Draw(Batcher& batcher) {
   for (; !pending_.empty(); pending_.pop_front()) solver->Step(pending_.front());
 
   const Vec2 half = kScreenSize / 2.f;
-  const Vertex corners[] = {
-      {{-half.x, -half.y, 0}, {0, 0}}, {{-half.x, half.y, 0}, {0, 1}}, {{half, 0}, {1, 1}}, {{half.x, -half.y, 0}, {1, 0}}};
+  const Vertex corners[] = {{{-half.x, -half.y, 0}, {0, 0}},
+                            {{-half.x, half.y, 0}, {0, 1}},
+                            {{half, 0}, {1, 1}},
+                            {{half.x, -half.y, 0}, {1, 0}}};
   batcher.Quads(corners, solver->Picture(), shaderSheet);
 }
 

@@ -33,7 +33,8 @@ void BuildFluidScene(Handle<Node> root) {
   });
 
   look::HomeButton(screen).OnClick(controller, &FZR_MainController::ShowIntBanner).OnClick(shell::HubLink::ReturnToHub);
-  const auto hint = look::Badge(screen, look::White, Phrase("fluid/stir"), look::Icon("hand")).Size(520, 84).At(0, -540);
+  const auto hint =
+      look::Badge(screen, look::White, Phrase("fluid/stir"), look::Icon("hand")).Size(520, 84).At(0, -540);
   AddTween<TweenPosition>(hint.Named("label/hint"), {0, -540, 0}, {0, -720, 0}, 1, Ease::InOutSine);
 }
 

@@ -98,10 +98,18 @@ void AddWindows(Handle<Node> screen, Handle<StretchGame> game) {
 Handle<Node> AddControls(Handle<Node> root, Handle<StretchGame> game) {
   const auto screen = look::Screen(root, "ui", look::Layer::Game);
   look::HomeButton(screen).OnClick(game, &StretchGame::ShowInterstitial).OnClick(shell::HubLink::ReturnToHub);
-  look::Button(screen, "open/settings", look::Violet, look::Icon("settings")).At(look::kLeftX, 464).OnClick(game, &StretchGame::ShowSettings);
-  look::Button(screen, "open/tutorial", look::Blue, look::Icon("question")).At(look::kRightX, 464).OnClick(game, &StretchGame::ShowTutorial);
-  look::Button(screen, "open/shop", look::Amber, look::Icon("shop")).At(look::kLeftX, -566).OnClick(game, &StretchGame::ShowShop);
-  look::Button(screen, "stretch/reset", look::Pink, look::Icon("retry")).At(look::kRightX, -566).OnClick(game, &StretchGame::ResetBodyMover);
+  look::Button(screen, "open/settings", look::Violet, look::Icon("settings"))
+      .At(look::kLeftX, 464)
+      .OnClick(game, &StretchGame::ShowSettings);
+  look::Button(screen, "open/tutorial", look::Blue, look::Icon("question"))
+      .At(look::kRightX, 464)
+      .OnClick(game, &StretchGame::ShowTutorial);
+  look::Button(screen, "open/shop", look::Amber, look::Icon("shop"))
+      .At(look::kLeftX, -566)
+      .OnClick(game, &StretchGame::ShowShop);
+  look::Button(screen, "stretch/reset", look::Pink, look::Icon("retry"))
+      .At(look::kRightX, -566)
+      .OnClick(game, &StretchGame::ResetBodyMover);
 
   const auto card = look::Card(screen, {464, 104}).At(0, -564);
   look::Label(card, Phrase("stretch/spring"), look::Style::Caption).At(0, 32);
@@ -124,8 +132,10 @@ void BuildStretchLabScene(Handle<Node> root) {
   BuildStretchScene(root);
   const auto screen = look::Screen(root, "lab", look::Layer::Game, -1);
   const auto selector = root->GetInChildren<CharacterSelector>();
-  selector->previousCharacterButton = look::Button(screen, "stretch/previous", look::White, look::Icon("left")).At(-70, 464).button;
-  selector->nextCharacterButton = look::Button(screen, "stretch/next", look::White, look::Icon("right")).At(70, 464).button;
+  selector->previousCharacterButton =
+      look::Button(screen, "stretch/previous", look::White, look::Icon("left")).At(-70, 464).button;
+  selector->nextCharacterButton =
+      look::Button(screen, "stretch/next", look::White, look::Icon("right")).At(70, 464).button;
 }
 
 }  // namespace stretch

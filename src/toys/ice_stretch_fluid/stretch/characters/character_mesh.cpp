@@ -20,20 +20,24 @@ constexpr Color kMouthInside = Color::Hex(0x7a2648);
 // Small pieces get by with fewer triangles.
 const Mesh& UnitShape(const Piece& piece) {
   static const MeshPtr fine = Shapes::Sphere(1, 36), coarse = Shapes::Sphere(1, 16);
-  static const MeshPtr cone = Shapes::Lathe({{0, -1}, {1, -1}, {0.9f, -0.4f}, {0.55f, 0.4f}, {0.2f, 0.92f}, {0, 1}}, 16);
+  static const MeshPtr cone =
+      Shapes::Lathe({{0, -1}, {1, -1}, {0.9f, -0.4f}, {0.55f, 0.4f}, {0.2f, 0.92f}, {0, 1}}, 16);
   return *(piece.isCone ? cone : std::max(piece.radii.x, piece.radii.y) > 3.2f ? fine : coarse);
 }
 
 // A limb's centre line, from the root at 0 over the middle joint at 1 to the tip at 2, with the corner rounded.
 Vec3 AlongLimb(const Limb& limb, float place) {
-  const auto straight = [&](float at) { return LerpUnclamped(limb.mid, at < 1 ? limb.root : limb.tip, std::abs(at - 1)); };
+  const auto straight = [&](float at) {
+    return LerpUnclamped(limb.mid, at < 1 ? limb.root : limb.tip, std::abs(at - 1));
+  };
   return (straight(place - 0.3f) + straight(place) + straight(place + 0.3f)) / 3.f;
 }
 
 // The middle bone takes over only near its joint, or a bent limb would buckle.
 BoneWeights LimbWeights(int rootBone, float place) {
   if (place < 0) return BoneWeights::One(kHips);
-  if (place <= 1.1f) return BoneWeights::Between(rootBone, rootBone + 1, SmoothStep(0, 1, InverseLerp(0.3f, 1.1f, place)));
+  if (place <= 1.1f)
+    return BoneWeights::Between(rootBone, rootBone + 1, SmoothStep(0, 1, InverseLerp(0.3f, 1.1f, place)));
   return BoneWeights::Between(rootBone + 1, rootBone + 2, InverseLerp(1.1f, 1.8f, place));
 }
 
@@ -83,7 +87,8 @@ class Sculptor {
 
   // An open smile: the lower half of a disc with a tongue in it. It hangs from its bone, so that it opens downwards.
   void AddMouth() {
-    static const MeshPtr half = Shapes::Lathe({{0, -1}, {0.4f, -0.92f}, {0.72f, -0.7f}, {0.92f, -0.38f}, {1, 0}, {0, 0}}, 20);
+    static const MeshPtr half =
+        Shapes::Lathe({{0, -1}, {0.4f, -0.92f}, {0.72f, -0.7f}, {0.92f, -0.38f}, {1, 0}, {0, 0}}, 20);
     const Piece place = character_.head.Decal({0, character_.mouthY}, Vec3(0), kWhite);
     result_.mouth = kHeadCenter + place.position + place.rotation * Vec3(0, 0, -character_.mouthLift);
     const Vec3 size{1.25f * character_.mouthWidth, 1.2f * std::sqrt(character_.mouthWidth), 0.35f};
