@@ -28,7 +28,7 @@ PictureView SettingRow(Handle<Node> dialog, float y, const char* phrase, Hue hue
 template <class Controller>
 Handle<Toggle> SwitchRow(PictureView row, const char* name, const char* onIcon, const char* offIcon) {
   const auto controller = row->Add<Controller>();
-  controller->spr = Picture(row, Icon(onIcon), 52).At(-212, 4).sprite;
+  controller->spr = Picture(row, Icon(onIcon), 52).Tint(kWhite).At(-212, 4).sprite;
   controller->spriteOn = Icon(onIcon).sprite;
   controller->spriteOff = Icon(offIcon).sprite;
   const auto toggle = Switch(row, name).At(182, 0).OnChange(controller, &SettingSwitch::OnClick).toggle;
@@ -77,7 +77,7 @@ void LanguagePicker(Handle<Node> dialog, float y) {
 }  // namespace
 
 DialogView SettingsDialog(Handle<Node> screen) {
-  const auto dialog = Dialog(screen, "settings", Phrase("settings/title")).Size(620, 720).Closable();
+  const auto dialog = Dialog(screen, "settings", Phrase("settings/title")).Size(620, 700).Closable();
   SwitchRow<SoundVolumeController>(SettingRow(dialog, 220, "settings/sound", Blue), "settings/sound", "sound_on",
                                    "sound_off");
   SwitchRow<VibrationController>(SettingRow(dialog, 86, "settings/vibration", Amber), "settings/vibration", "vibration",
@@ -86,7 +86,7 @@ DialogView SettingsDialog(Handle<Node> screen) {
         if (isOn) Vibration::Vibrate();
       });
   look::Label(dialog, Phrase("settings/language"), Style::Caption).Font(30).At(0, -22);
-  Picture(dialog, Icon("shell/mascot_pink"), 170).At(0, -262).Sway();
+  Picture(dialog, Icon("shell/mascot_pink"), 128).At(0, -240).Sway();
   LanguagePicker(dialog, -116);
   return dialog;
 }

@@ -67,8 +67,9 @@ void DesktopSheets::Close(Callback<> answer) {
   answer();
 }
 
-// It comes unasked, so it blocks nothing, and leaves by itself.
+// It comes unasked, so it displaces no other sheet, blocks nothing, and leaves by itself.
 void DesktopSheets::ShowReview(Callback<bool> closed) {
+  if (sheet) return closed(false);
   Open([closed] { closed(false); },
        [&] {
          const auto card = Card(node, {672, 200}).At(0, 400).Named("review").Hidden();
