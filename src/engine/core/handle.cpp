@@ -1,7 +1,5 @@
 #include "engine/core/handle.hpp"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/copy_scope.hpp"
+#include "engine/core/type_name.hpp"
 
 namespace engine {
 namespace {
@@ -57,8 +56,7 @@ bool copying = false;
 ObjectId CopyOf(ObjectId original) { return copyScope ? copyScope->CopyOf(original) : original; }
 
 void ThrowAbsent(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), free);
-  throw std::logic_error(std::string("Followed a handle to an absent ") + (name ? name.get() : type.name()));
+  throw std::logic_error("Followed a handle to an absent " + FullTypeName(type));
 }
 
 }  // namespace detail

@@ -1,17 +1,13 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
 
+#include "engine/core/type_name.hpp"
 #include "engine/scene/scenes.hpp"
 
 namespace shell {
 
 using namespace engine;
-
-// "PopIt::AdsLocker" and "AdsLocker".
-std::string FullTypeName(const std::type_info& type);
-std::string ShortTypeName(const std::type_info& type);
 
 // The first live T of the loaded scenes, or else a new one on a node of that name.
 template <class T>

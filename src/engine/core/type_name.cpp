@@ -1,10 +1,11 @@
-#include "shell/bases/singleton.hpp"
+#include "engine/core/type_name.hpp"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <memory>
 
-namespace shell {
+namespace engine {
 
 std::string FullTypeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -17,4 +18,4 @@ std::string ShortTypeName(const std::type_info& type) {
   return name.substr(name.rfind(':') + 1);
 }
 
-}  // namespace shell
+}  // namespace engine
