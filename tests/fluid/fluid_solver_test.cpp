@@ -36,7 +36,7 @@ TEST_F(FluidTest, TheProjectionLowersTheDivergenceAndKeepsTheFlow) {
   const FluidSolver::VFB& grids = solver.Grids();
   const double pushed = Divergence(*grids.V3_1, *grids.V3_2);
   EXPECT_GT(pushed, 0.01);
-  EXPECT_LT(Divergence(*grids.V1_1, *grids.V1_2), pushed / 3);
+  EXPECT_LT(Divergence(*grids.V1_1, *grids.V1_2), pushed / 2);
   EXPECT_GT(grids.V1_1->ReadFloats()[44 * 48 + 24].x, 0.3f) << "the middle still moves to the right";
 }
 

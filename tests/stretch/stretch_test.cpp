@@ -57,7 +57,7 @@ TEST_F(Stretch, TwoLimbsFollowTwoFingersAndGlideBack) {
   // The paw goes four fifths of the way from the arm's own reach, 11.9 units from the shoulder, to the finger.
   const Vec2 shoulder(360 + 4.6f * 16, 640 + 1.2f * 16), reach = MoveTowards(shoulder, Vec2(690, 1000), 11.9f * 16);
   EXPECT_LT(Distance(OnScreen("rig:RightArmTip"), Lerp(reach, Vec2(690, 1000), 0.8f)), 12);
-  EXPECT_LT(Distance(OnScreen("rig:LeftLegTip"), Vec2(60, 180)), 45);
+  EXPECT_NEAR(Distance(OnScreen("rig:LeftLegTip"), Vec2(60, 180)), 48, 6) << "a fifth of a gap of 240";
   EXPECT_GT(Model()->Get<SkinnedMeshRenderer>()->PosedMesh()->GetBounds().max.y, 17.5f) << "the skin follows";
 
   Lift(0);

@@ -25,6 +25,8 @@ TemporaryFolder::~TemporaryFolder() {
 
 EngineTest::EngineTest() {
   using namespace std::chrono;
+  // Tests draw small pictures, and run side by side: the software driver's threads would only be in the way.
+  setenv("LP_NUM_THREADS", "0", false);
   Log::SetPrintLevel(LogLevel::Warning);
   Log::OnEntry.Add(this, [this](const LogEntry& entry) { logged_.push_back(entry); });
   Folders::UseSandbox(folder.Path());

@@ -2,6 +2,7 @@
 
 #include "economy/locks/lock_plate.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "hub/select/make_way.hpp"
@@ -36,7 +37,10 @@ Handle<AudioSource> AddSource(Handle<Node> node, bool loops) {
 
 void AddToy(Handle<Node> root, StretchGame& game) {
   const auto stage = look::Stage(root, kEye, {0, kEye.y, 0}, look::kDaySky, kFieldOfView);
-  AddSprite(root, "backdrop", LoadSprite("stretch/backdrop"), -1, {0, kEye.y, 30})->node->SetLocalScale(100 / 12.8f);
+  stage.camera->clear = Camera::Clear::Color;
+  const auto backdrop = AddSprite(root, "backdrop", LoadSprite("stretch/backdrop"), -1, {0, kEye.y, 30});
+  backdrop->node->SetLocalScale(100 / 12.8f);
+  backdrop->SetMaterial(Material::ForSprites("sprite", Blend::Opaque));
 
   const auto toy = root->AddChild("toy");
   const auto selector = game.characterSelector = toy->Add<CharacterSelector>();

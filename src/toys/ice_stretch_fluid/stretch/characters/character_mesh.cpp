@@ -129,7 +129,7 @@ Image Photograph(const Character& character) {
   RenderTexture target(kSide * kOversampling, kSide * kOversampling);
   const MeshPtr mesh = MakeCharacterMesh(character).mesh;
   const MaterialPtr rubber = look::Toy(kWhite);
-  const Color ground = Lerp(character.limbs, Color::Hex(0xe6dcff), 0.72f);
+  const Color ground = Color::FromHsv(Repeat(character.limbs.ToHsv().x + 0.45f, 1), 0.24f, 1);
   Graphics::Draw(target, View::Perspective({0, 10, -100}, {0, 7.5f, 0}, 21), ground,
                  [&](Batcher& batcher) { batcher.DrawMesh(mesh, 0, Mat4(), rubber); });
   return target.Read().Resized(kSide, kSide);
