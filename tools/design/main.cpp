@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "commands.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/scene/engine.hpp"
 
@@ -12,6 +13,13 @@ namespace {
 std::filesystem::path sources = SLIME_SOURCE_ASSETS;
 
 }  // namespace
+
+std::string ReadTable(std::string_view path) {
+  auto text = engine::ReadFile(sources / fmt::format("{}.json", path));
+  if (!text) text = engine::Assets::Read(path, ".json");
+  if (!text) throw std::runtime_error(fmt::format("There is no table {}", path));
+  return *text;
+}
 
 void WriteTable(std::string_view path, std::string_view json) {
   const std::filesystem::path file = sources / fmt::format("{}.json", path);
@@ -26,6 +34,8 @@ int main(int argc, char** argv) {
   app.require_subcommand();
   app.add_option("--out", design::sources, "The assets folder to write to")->capture_default_str();
   design::AddSlimeCommands(app);
+  design::AddListCommands(app);
+  design::AddMaterialCommands(app);
   try {
     const engine::Engine engine;
     app.parse(argc, argv);

@@ -18,11 +18,15 @@ void ShowNewBadge(const OptimItemInfo_Select& record, OptimPref_Par& cell) {
   cell.iconNew->SetActive(record.isNew && !Store::Has(seenKey));
 }
 
-SpritePtr ItemSprite(int itemsNum) {
+void ShowItem(UISprite& icon, int itemsNum) {
   const auto soc = SwimmingObjectsController::Instance;
   const FloatingItems items = ItemsOfListCell(itemsNum, {});
-  if (!soc || items.batches.empty()) return nullptr;
-  return items.is2d ? soc->Get2dSprite(items.num, false) : soc->Get3dSprite(items.num);
+  const bool hasItems = soc && !items.batches.empty();
+  icon.node->Parent()->SetActive(hasItems);
+  if (!hasItems) return;
+  icon.sprite = items.is2d ? soc->Get2dSprite(items.num, false) : soc->Get3dSprite(items.num);
+  // The mini items are drawn white, to be tinted.
+  icon.color = soc->IsNewMiniItems(itemsNum, true) ? soc->randomColors.at(0) : kWhite;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ void Optim_Select::Fill(size_t index, OptimPref_Par& cell) {
   SizeIcon(cell);
 
   auto& parts = dynamic_cast<OptimPref_Select&>(cell);
-  if (parts.iconItem) parts.iconItem->sprite = ItemSprite(record.itemsNum);
+  if (parts.iconItem) ShowItem(*parts.iconItem, record.itemsNum);
   SelectLizun& slime = *parts.selectLizun;
   slime.mode = record.mode;
   slime.NUM = record.NUM;

@@ -9,7 +9,7 @@ class SelectLizun;
 class OptimPref_Select : public OptimPref_Par {
  public:
   Handle<SelectLizun> selectLizun;
-  Handle<UISprite> iconItem;  // shows what floats in the slime; optional
+  Handle<UISprite> iconItem;  // of what floats in the slime; optional. Its parent is hidden when nothing does
 };
 
 // The slimes of one inner tab, standing on shelves. Its cells carry an OptimPref_Select.

@@ -6,8 +6,8 @@ namespace hub {
 
 using namespace engine;
 
-// Brings an item to the middle of its scroll view each time this node is shown: at once the first time, when the
-// view has only just appeared, and with a glide after that.
+// Brings an item to the middle of its scroll view each time this node is shown: at once the first time, and with
+// a glide after that.
 class CenterWhenShown : public Component {
  public:
   Handle<Node> item;

@@ -2,7 +2,9 @@
 
 #include "economy/badges/badge_marks.hpp"
 #include "engine/ui/grid.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "hub/select/tab_mode.hpp"
 #include "hub/select/yox_select.hpp"
 #include "look/screen.hpp"
@@ -22,7 +24,7 @@ struct ModeTab {
 };
 
 constexpr ModeTab kModeTabs[] = {
-    {"slimes", "slime", YoxSelect::kSlimesTab, &YoxSelect::select_1, &YoxSelect::ShowSelect_01, false},
+    {"slimes", "shell/mascot_green", YoxSelect::kSlimesTab, &YoxSelect::select_1, &YoxSelect::ShowSelect_01, false},
     {"crystal", "crystal", YoxSelect::kCrystalTab, &YoxSelect::select_10, &YoxSelect::ShowSelect_10, false},
     {"ice", "ice", YoxSelect::kIceTab, &YoxSelect::select_12, &YoxSelect::ShowSelect_12_Ice, true},
     {"collection", "flask", YoxSelect::kCollectionTab, &YoxSelect::select_4, &YoxSelect::ShowSelect_04, false},
@@ -33,18 +35,20 @@ constexpr ModeTab kModeTabs[] = {
     {"games", "gamepad", YoxSelect::kGamesTab, &YoxSelect::gamesSelectContainer_9, &YoxSelect::OpenSelectContainer,
      false},
 };
-constexpr Vec2 kModeTabSize{88, 124};
+constexpr Vec2 kModeTabSize{88, 132};
 
 void AddModeTab(Handle<Node> bar, const ModeTab& mode, Handle<YoxSelect> select) {
   const std::string name = mode.name;
   const auto button = look::Tab(bar, "tab/" + name, look::Icon(mode.icon), Phrase("select/tab_" + name))
                           .Size(kModeTabSize.x, kModeTabSize.y);
+  button.icon->size = Vec2(66);
+  button.label->size.x = kModeTabSize.x - 10;
   const auto tab = button->Add<TabMode>();
   tab->oldLogicDeprecated = true;
   tab->spriteOn = look::TabSprite(true);
   tab->spriteOff = look::TabSprite(false);
   tab->useNewSprite = mode.startsNew;
-  if (mode.startsNew) tab->newIcon = look::NewBadge(button).Scale(0.55f).At(0, 64);
+  if (mode.startsNew) tab->newIcon = look::NewBadge(button).Scale(0.65f).At(0, 74);
   button.OnClick(select, mode.open);
   select->tabs.at(mode.index) = tab;
 }
@@ -58,7 +62,11 @@ void AddSelectScreen(Hub& hub) {
   look::Button(container, "open/settings", look::Violet, look::Icon("settings"))
       .At(look::kLeftX, look::kTopBarY)
       .Opens(shell::SettingsDialog(hub.dialogs));
-  hub.entries = look::Row(container, 16).At(0, 458);
+  hub.entries = look::Group(container, "entries").At(0, 462);
+  hub.entries->Add<Grid>([](Grid& row) {
+    row.cellWidth = 172;
+    row.pivot = Pivot::kCenter;
+  });
   for (const ModeTab& mode : kModeTabs) select.*mode.page = look::Group(container, mode.name).Hidden();
 
   select.tabsParent = look::Group(container, "modes");

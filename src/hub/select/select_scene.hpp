@@ -6,7 +6,7 @@
 namespace hub {
 
 // The room that a mode's page has, between the row of entries and the mode tabs.
-inline constexpr float kPageTop = 372;
+inline constexpr float kPageTop = 404;
 inline constexpr Vec2 kPageSize{720, kPageTop - look::kTabBarTop};
 inline constexpr float kPageCenterY = (kPageTop + look::kTabBarTop) / 2;
 

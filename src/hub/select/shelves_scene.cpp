@@ -6,6 +6,7 @@
 #include "engine/render/material.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "hub/lists/optim_helper.hpp"
 #include "hub/lists/optim_select.hpp"
 #include "hub/select/center_when_shown.hpp"
@@ -21,7 +22,7 @@ namespace {
 using economy::OptimItemInfo_Category;
 
 constexpr int kColumns = 3;
-constexpr Vec2 kCellPitch{228, 246};
+constexpr Vec2 kCellPitch{228, 238};
 constexpr float kTabRowHeight = 92;
 
 Data Shelves() { return Data::Load("select/shelves"); }
@@ -31,13 +32,19 @@ OptimItemInfo_Category CategoryOf(const OptimItemInfo_Select_List& asset) {
   return asset.list.empty() ? OptimItemInfo_Category::None : asset.list.front().category;
 }
 
+// A picture on a disc in the cell's corner. The disc, its parent, starts hidden.
+Handle<UISprite> AddSticker(Handle<Node> cell, const look::Icon& icon, look::Hue hue) {
+  const auto disc = look::Picture(cell, look::RoundSprite(hue), 76).At(-72, 72).Hidden();
+  return look::Picture(disc, icon, 50).At(0, 5).sprite;
+}
+
 look::CellView CellTemplate(Handle<Node> root) {
   const auto cell = look::Cell(Templates::Create(root, "slime_cell"), "cell");
   const auto parts = cell->Add<OptimPref_Select>();
   parts->ui2dSprite = cell.picture;
   parts->iconNew = cell.newBadge;
-  parts->iconIce = look::Picture(cell, look::Icon("select/snowflake"), 64).At(-64, 66).Hidden();
-  parts->iconItem = look::Picture(cell, {}, 68).At(-58, 60).Turn(12).sprite;
+  parts->iconIce = AddSticker(cell, look::Icon("select/snowflake"), look::Blue)->node->Parent();
+  parts->iconItem = AddSticker(cell, {}, look::White);
   parts->lockItem = economy::AddLock(cell);
   parts->indicator = economy::AddItemBadge(cell);
   parts->selectLizun = cell->Add<SelectLizun>();
@@ -47,7 +54,7 @@ look::CellView CellTemplate(Handle<Node> root) {
 
 Handle<Node> BoardTemplate(Handle<Node> root) {
   const Handle<Node> board = Templates::Create(root, "board");
-  look::Picture(board, look::Icon("select/shelf")).Size(712, 56).At(0, -118);
+  look::Picture(board, look::Icon("select/shelf")).Size(712, 56).At(0, -114);
   return board;
 }
 
