@@ -10,7 +10,6 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/ui_sprite.hpp"
 #include "hub/hub_scene.hpp"
 #include "hub/lists/optim_helper.hpp"
 #include "hub/lists/optim_select.hpp"
@@ -19,7 +18,6 @@
 #include "hub/play/swimming_objects_controller.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/present/christmas_present.hpp"
-#include "hub/select/ice_looks.hpp"
 #include "hub/select/select_lizun.hpp"
 #include "hub/select/yox_select.hpp"
 #include "hub/tutorials/one_time_tutorial.hpp"
@@ -230,6 +228,9 @@ TEST_F(SelectScreenTest, EveryPackagedSlimeIsWhatItsCellShowsAndHasALockOfItsOwn
         // Only the slot machine gives VIP slimes away, and it knows only the lists that have a category.
         EXPECT_FALSE(slime.typeLock == economy::TypeOfLock::VIP &&
                      slime.category == economy::OptimItemInfo_Category::None);
+        if (const FloatingItems items = ItemsOfListCell(slime.itemsNum, {}); !items.batches.empty()) {
+          EXPECT_TRUE(items.is2d ? select->soc->Get2dSprite(items.num, false) : select->soc->Get3dSprite(items.num));
+        }
         select->LoadGame(slime.mode, slime.NUM, slime.settingsNum, false, -1);
         EXPECT_EQ(select->yoxGame->slimeRenderer->SharedMaterial(), LoadMaterial(icon.substr(icon.find('/') + 1)));
       }

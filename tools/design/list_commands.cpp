@@ -121,7 +121,8 @@ void AddFillCommand(CLI::App& app) {
     }
   });
   fill->add_option_function<std::string>(
-      "--old-objects", [](const std::string& path) { request.fe_oldObjects = Data::Parse(ReadTable(path), path).Items(); },
+      "--old-objects",
+      [](const std::string& path) { request.fe_oldObjects = Data::Parse(ReadTable(path), path).Items(); },
       "A table of a hand-built grid's cells");
   fill->callback([] { WithKindOf(request.list, []<class Record>(Record) { Fill<Record>(request); }); });
 }

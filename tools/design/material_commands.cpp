@@ -56,7 +56,8 @@ void SetNames(Json& set) {
 void CheckAllMaterials(Json& table) {
   hub::ProvideSlimeAssets();
   Sets sets{&table.at("mode_12")};
-  for (const char* which : {"Mode_4", "Mode_6_7_8", "InnerTabs"}) std::ranges::copy(SetsOf(table, which), back_inserter(sets));
+  for (const char* which : {"Mode_4", "Mode_6_7_8", "InnerTabs"})
+    std::ranges::copy(SetsOf(table, which), back_inserter(sets));
   for (const Json* set : sets) {
     for (const Json& name : set->at("names")) {
       const std::string path = set->at("folder").get<std::string>() + name.get<std::string>();
@@ -90,7 +91,8 @@ void AddMaterialCommands(CLI::App& app) {
   app.add_subcommand("materials", "Maintain the names of the select screen's materials")
       ->add_option_function<std::vector<std::string>>(
           "operations", Run,
-          "CheckAllMaterials, Set_MaterialsNames_X or Set_DeleteMaterials_X, where X is InnerTabs, Mode_6_7_8 or Mode_4")
+          "CheckAllMaterials, Set_MaterialsNames_X or Set_DeleteMaterials_X, where X is InnerTabs, Mode_6_7_8 or "
+          "Mode_4")
       ->required();
 }
 

@@ -2,6 +2,7 @@
 
 #include "economy/badges/lia_indicators.hpp"
 #include "economy/locks/custom_currency_li.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -10,6 +11,9 @@ namespace hub {
 namespace {
 
 constexpr size_t kCellsPerFrame = 6;
+
+// A list that is still settling must not jump away from under a quick finger.
+bool IsScreenTouched() { return !Input::Fingers().empty(); }
 
 }  // namespace
 
@@ -64,7 +68,7 @@ void Optim_Par::RepositionScrollView() {
 Routine Optim_Par::ResetPositionScrollView_Cor() {
   itemsScrollView->ResetPosition();
   co_await EndOfFrame();
-  if (itemsScrollView) itemsScrollView->ResetPosition();
+  if (itemsScrollView && !IsScreenTouched()) itemsScrollView->ResetPosition();
 }
 
 void Optim_Par::HideCells() {
@@ -95,7 +99,7 @@ Routine Optim_Par::FillCells_Cor() {
     gridItems->Reposition();
   }
   SetGridSettings(gridItems, gridItemsSettings);
-  RepositionScrollView();
+  if (!IsScreenTouched()) RepositionScrollView();
 }
 
 Routine Optim_Par::Build_Cor(Callback<> callback) {

@@ -48,7 +48,7 @@ void AddModeTab(Handle<Node> bar, const ModeTab& mode, Handle<YoxSelect> select)
   tab->spriteOn = look::TabSprite(true);
   tab->spriteOff = look::TabSprite(false);
   tab->useNewSprite = mode.startsNew;
-  if (mode.startsNew) tab->newIcon = look::NewBadge(button).Scale(0.65f).At(0, 74);
+  if (mode.startsNew) tab->newIcon = look::NewBadge(button).Scale(0.65f).At(0, 72);
   button.OnClick(select, mode.open);
   select->tabs.at(mode.index) = tab;
 }
@@ -73,6 +73,7 @@ void AddSelectScreen(Hub& hub) {
   const auto bar = look::TabBar(select.tabsParent, "tabs");
   bar.grid->cellWidth = kModeTabSize.x;
   bar.scroll->padding = 0;
+  bar.scroll->clipsChildren = false;  // all of the tabs fit, and their badges stand out above
   select.tabs.resize(YoxSelect::kTabCount);
   for (const ModeTab& mode : kModeTabs) AddModeTab(bar, mode, hub.select);
   economy::AddListBadge(select.tabs[YoxSelect::kSlimesTab]->node, economy::LIA_ItemType::Slime);

@@ -24,7 +24,8 @@ void BuildSqueezeTutorial(Handle<Node> node) {
   look::Label(node, Phrase("tutorial/squeeze"), look::Style::Headline).Font(56).At(0, 190).Pulse();
   look::Hand(node, {260, 190}).At(-130, -190);
   look::Amount(node, "tutorial/squeeze", look::Icon("coin"), Phrase("tutorial/squeeze_pays"), look::Style::Light)
-      .Size(640, 72).At(0, -400);
+      .Size(640, 72)
+      .At(0, -400);
   node->Add<GoneOnceSqueezed>();
 }
 
