@@ -1,6 +1,7 @@
 #include "hub/play/play_scene.hpp"
 
-#include "economy/offers/action_offer.hpp"
+#include "economy/offers/offer_indices.hpp"
+#include "economy/offers/time_based_item.hpp"
 #include "engine/assets/data.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
@@ -17,7 +18,6 @@
 #include "hub/play/slime_show_hide_ui.hpp"
 #include "hub/play/swimming_object.hpp"
 #include "hub/play/swimming_objects_controller.hpp"
-#include "hub/slime/charms.hpp"
 #include "hub/slime/particles_on_slime.hpp"
 #include "hub/slime/slime_materials.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
@@ -63,7 +63,7 @@ Handle<Node> FlatItemTemplate(Handle<Node> root) {
   return item;
 }
 
-// It pops up in a halo, and shrinks away just before its time is over.
+// It pops up in a bubble that two sparkles circle, and shrinks away just before its time is over.
 Handle<Node> PickupTemplate(Handle<Node> root, const char* name, bool isCrystal, float lifetime) {
   const Handle<Node> pickup = Templates::Create(root, name);
   pickup->Add<SwimmingObject>()->customRotate = {0, 110, 0};
@@ -76,14 +76,20 @@ Handle<Node> PickupTemplate(Handle<Node> root, const char* name, bool isCrystal,
   life->ignoreTimeScale = false;
   life->curve = Curve{{0, 0}, {0.04f, 1.25f}, {0.08f, 1}, {0.92f, 1}, {1, 0}};
 
-  static const MaterialPtr light = Material::ForSprites();
-  light->depthTest = false;
-  const Handle<SpriteRenderer> halo = AddSprite(body, "halo", LoadSprite("look/glow"), kPickupOrder);
-  halo->SetMaterial(light);
-  halo->size = Vec2(2.1f);
-  halo->color = Color::Hex(isCrystal ? 0xe0f8ff : 0xfff6c8);
-  halo->billboard = true;
-  AddMesh(body, "charm", Charms::Mesh(name), Charms::Material(false))->sortingOrder = kPickupOrder + 1;
+  static const MaterialPtr onTop = Material::ForSprites();
+  onTop->depthTest = false;
+  int order = kPickupOrder;
+  const auto addLayer = [&](const std::string& picture, float size, Vec3 place = {}) {
+    const Handle<SpriteRenderer> layer = AddSprite(body, picture, LoadSprite(picture), order++, place);
+    layer->SetMaterial(onTop);
+    layer->size = Vec2(size);
+    layer->billboard = true;
+    return layer->node;
+  };
+  addLayer("look/glow", 2.3f);
+  addLayer("look/bubble", 1.4f);
+  AddEndlessTween<TweenScale>(addLayer(fmt::format("icons/{}", name), 0.95f), Vec3(1), Vec3(1.12f), 0.45f);
+  for (const float side : {-0.68f, 0.68f}) addLayer("look/sparkle", 0.42f, {side, 0, 0});
   return pickup;
 }
 

@@ -50,13 +50,14 @@ void AddSettings(Handle<Node> screen, Handle<YoxGame> game) {
 
 void AddSounds(Handle<Node> screen, Handle<YoxGame> game) {
   const look::DialogView window =
-      look::Dialog(screen, "window/sounds", Phrase("play/sound")).Size(660, 480).OnClose(game, &YoxGame::CloseSounds);
+      look::Dialog(screen, "window/sounds", Phrase("play/sound")).Size(680, 490).OnClose(game, &YoxGame::CloseSounds);
   game->windowSounds = window;
+  look::Plate(window, {632, 376}).At(0, -26);
   for (int i = 0; i < std::ssize(kSquishes); ++i) {
     const std::string name = fmt::format("play/{}", kSquishes[i]);
     const Handle<Node> button = look::Tab(window, fmt::format("sound/{}", i), look::Icon(name), Phrase(name))
-                                    .Size(146, 160)
-                                    .At((i % 4 - 1.5f) * 154, 70 - i / 4 * 180);
+                                    .Size(144, 160)
+                                    .At((i % 4 - 1.5f) * 153, 62 - i / 4 * 176);
     const Handle<Tab> tab = button->Add<Tab>();
     tab->spriteOn = look::ButtonSprite(look::Pink);
     tab->spriteOff = look::ButtonSprite(look::White);

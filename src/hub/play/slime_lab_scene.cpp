@@ -64,11 +64,13 @@ void BuildSlimeLab(Handle<Node> root) {
   economy::AddEconomy(root);
   const Handle<SlimeLab> lab = root->Add<SlimeLab>();
   lab->screen = AddPlayScreen(root);
-  const Handle<Node> drawer = lab->screen.buttonRow->Parent();
-  lab->caption = look::Label(drawer, "", look::Style::Light).Font(22).At(0, -625).label;
+  const Handle<Node> drawer = look::Group(lab->screen.gameContainer, "lab");
+  drawer->SetSiblingIndex(0);
+  lab->caption = look::Label(drawer, "", look::Style::Light).Font(22).At(0, -370).label;
+  const Handle<Node> row = look::Row(drawer).At(0, -436);
   for (const std::string choice : SlimeLab::kChoices) {
-    look::Button(lab->screen.buttonRow, "lab/" + choice, look::Blue, choice)
-        .Size(70, 60)
+    look::Button(row, "lab/" + choice, look::Blue, choice)
+        .Size(150, 80)
         .OnClick(lab, [choice](SlimeLab& self) { self.Next(choice); });
   }
 }

@@ -80,16 +80,14 @@ Image Portrait(const MeshPtr& mesh) {
 
 std::vector<std::string> ItemNames() {
   std::vector<std::string> names;
-  for (const auto& [name, pieces] : Table()["items"].Fields()) names.push_back(name);
+  for (const auto& [name, pieces] : Table().Fields()) names.push_back(name);
   return names;
 }
 
 MeshPtr Mesh(std::string_view name) {
   static std::map<std::string, MeshPtr> meshes;
   MeshPtr& mesh = meshes[std::string(name)];
-  for (const char* kind : {"items", "pickups"}) {
-    if (!mesh && Table()[kind].Has(name)) mesh = Shapes::Combine(Table()[kind][name].Map(Piece));
-  }
+  if (!mesh && Table().Has(name)) mesh = Shapes::Combine(Table()[name].Map(Piece));
   return mesh;
 }
 

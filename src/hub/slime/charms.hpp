@@ -6,11 +6,11 @@
 
 #include "engine/render/resources.hpp"
 
-// The small solid things that float in a slime, each about a unit across: the 3D items and the two pickups.
+// The small solid things that float in a slime, each about a unit across.
 // They are put together from simple shapes by the table assets/slime/charms.json.
 namespace hub::Charms {
 
-// The 3D items' names, by number.
+// In the order of the items' numbers.
 std::vector<std::string> ItemNames();
 
 // Both are made once and kept. Nothing for an unknown name.
