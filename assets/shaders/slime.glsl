@@ -122,9 +122,9 @@ void main() {
   color = mix(color, 0.85 + 0.4 * Spectrum(near.y), Sat(near.x * glitter) * (0.5 + 0.5 * vShade.r));
 #endif
 
-  float blur = mix(5.0, 0.4, sharpness);
+  float blur = mix(5.0, 0.28, sharpness);
   vec2 diagonal = vec2(ray.x + ray.y, ray.y - ray.x) * 0.7071;
-  float key = SoftBox(diagonal, vec2(0.08, 0.70), vec2(0.46, 0.17), blur) * Sat(diagonal.y * 2.4 - 1.0);
+  float key = SoftBox(diagonal, vec2(0.08, 0.70), vec2(0.46, 0.17), blur) * Sat(diagonal.y * 2.2 - 0.85);
   float fill = SoftBox(diagonal, vec2(0.15, -0.82), vec2(0.5, 0.08), blur + 0.3);
   float haze = Sat(dot(ray, kStudioLight));
   haze *= haze;

@@ -87,7 +87,7 @@ TEST(SoftBody, SpringsActAsIfOneByOneFromTheCentreOut) {
   body.stretchFactor = 0.1f;
   body.curPhysicsSpeed = 1;
   body.Step({}, kFrame);
-  // The margin is for the fast square root; the springs taken row by row would be fifty times as far off.
+  // The margin is for the fast square root.
   for (size_t i = 0; i < expected.size(); ++i) ASSERT_LT(Distance(body.posNew[i], expected[i]), 3e-4f) << i;
 }
 

@@ -40,7 +40,7 @@ TexturePtr PatternTexture(const Data& field) {
   return texture;
 }
 
-MaterialPtr MakeMaterial(const Data& look) {
+MaterialPtr MakeMaterial(const Data& look, Color shelfTint) {
   const Data finish = Table()["finishes"][look["finish"].String()];
   look["finish"].Require(finish.IsPresent(), "expected the name of a finish");
   const auto amount = [&](const char* name) { return finish[name].Float(0); };
@@ -51,7 +51,7 @@ MaterialPtr MakeMaterial(const Data& look) {
   const TexturePtr pattern = PatternTexture(look["pattern"]);
   material->SetTexture("_BumpMap", pattern);
   material->SetTexture("_NormalMap", pattern);
-  material->SetColor(look["tint"].AsColor(kWhite));
+  material->SetColor(look["tint"].AsColor(shelfTint));
   material->SetVector(
       "_Palette", {PaletteColor(colors, 0), PaletteColor(colors, 1), PaletteColor(colors, 2), PaletteColor(colors, 3)});
   material->SetVector(
@@ -70,7 +70,7 @@ MaterialPtr MaterialAt(std::string_view path) {
   const int index = ParseInt(parts[1]).value_or(-1);
   for (const Data& shelf : Table()["shelves"].Items()) {
     if (shelf["name"].String() != parts[0] || index < 0 || index >= shelf["looks"].Size()) continue;
-    const MaterialPtr material = MakeMaterial(shelf["looks"][index]);
+    const MaterialPtr material = MakeMaterial(shelf["looks"][index], shelf["tint"].AsColor(kWhite));
     material->name = path;
     return material;
   }

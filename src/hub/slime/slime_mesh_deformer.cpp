@@ -7,6 +7,11 @@
 #include "engine/ui/ui_input.hpp"
 
 namespace hub {
+namespace {
+
+constexpr float kPrintFade = 3;  // a second
+
+}  // namespace
 
 void SlimeMeshDeformer::Start() {
   Initialize();
@@ -22,9 +27,13 @@ void SlimeMeshDeformer::Update() {
   if (!canDeform) return;
   std::array<SlimeFinger, Input::kMaxFingers> fingers;
   size_t count = 0;
+  for (Fingerprint& print : prints) print.strength = MoveTowards(print.strength, 0, kPrintFade * Time::Delta());
   for (const Finger& finger : Input::Fingers()) {
     if (!Feels(finger) || count == fingers.size()) continue;
     fingers[count++] = {ScreenToSlime(finger.previous), ScreenToSlime(finger.position), !finger.IsDown()};
+    Fingerprint& print = prints.at(finger.id);
+    const float before = finger.phase == FingerPhase::Began ? 0 : print.strength;
+    print = {fingers[count - 1].current, Lerp(before, 1, 0.35f)};
   }
   Step(std::span(fingers).first(count), Time::Delta());
   isSurfaceStale = true;
@@ -55,7 +64,7 @@ Vec2 SlimeMeshDeformer::UvAtScreenPoint(Vec2 screenPoint) {
 
 SlimeSurface* SlimeMeshDeformer::Surface() {
   if (!*surface) return nullptr;
-  if (std::exchange(isSurfaceStale, false)) (*surface)->Update(*this);
+  if (std::exchange(isSurfaceStale, false)) (*surface)->Update(*this, prints);
   return &**surface;
 }
 

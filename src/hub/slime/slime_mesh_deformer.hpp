@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/input/input.hpp"
@@ -36,6 +37,7 @@ class SlimeMeshDeformer : public Single<SlimeMeshDeformer>, public SoftBody {
  private:
   float u_distanceToCam = 0;
   Transient<std::optional<SlimeSurface>> surface;
+  std::array<Fingerprint, Input::kMaxFingers> prints;  // by finger
   bool isSurfaceStale = false;
 };
 

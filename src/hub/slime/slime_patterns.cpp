@@ -97,7 +97,7 @@ Texel Charm(const Spot& spot, float outside, float soft) {
 
 Texel Smooth(vec2 p) {
   const vec2 q = Stir(p, 2, 0.25f, 1);
-  return {0.5f + 0.7f * Clouds(q, 2, 2, 2), 0, 1.5f * Noise(q, 8, 3)};
+  return {0.5f + 0.7f * Clouds(q, 2, 2, 2), 0, 2.3f * Noise(q, 8, 3)};
 }
 
 Texel Kneaded(vec2 p) {

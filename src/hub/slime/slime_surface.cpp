@@ -19,6 +19,7 @@ constexpr float kSwellHeight = 0.55f;    // The soft hills of a slime at rest.
 constexpr float kWrinkleHeight = 0.42f;  // The strands of a stretched one.
 constexpr float kBulgeHeight = 0.42f;    // What is pushed together has to go somewhere.
 constexpr float kLipHeight = 0.5f;       // It wells up around a dent.
+constexpr float kPrintRadius = 0.55f;  // In finger radii.
 constexpr float kCreaseShare = 0.25f;
 // The skin lies, enlarged to look the same, behind the deepest press: nothing afloat is cut by it.
 constexpr float kSetBack = 7;
@@ -69,7 +70,7 @@ void SlimeSurface::Crop(glm::vec2 halfView) {
   }
 }
 
-void SlimeSurface::Update(const SoftBody& body) {
+void SlimeSurface::Update(const SoftBody& body, std::span<const Fingerprint> prints) {
   Project(body);
   std::ranges::fill(grid, Sample{});
   for (std::size_t t = 0; t < body.triangles.size(); t += 3) {
@@ -77,6 +78,7 @@ void SlimeSurface::Update(const SoftBody& body) {
   }
   Resolve();
   Blur();
+  for (const Fingerprint& print : prints) Press(print, kPrintRadius * body.fingerRadius);
   Blur();
   Shade();
 }
@@ -139,6 +141,20 @@ void SlimeSurface::Resolve() {
     const float share = 1 / sample.crease.w;
     sample.skin = sample.skin * share - glm::vec4(RestUv(i), 0, 0);
     sample.crease *= share;
+  }
+}
+
+// A round pit inside a welt, with the pattern pushed out of it.
+void SlimeSurface::Press(const Fingerprint& print, float radius) {
+  if (print.strength <= 0) return;
+  for (int i = 0; i < std::ssize(grid); ++i) {
+    const glm::vec2 away = ((RestUv(i) - 0.5f) * size - print.at) / radius;
+    const float squared = glm::dot(away, away);
+    if (squared >= 9) continue;
+    const float fade = 1 - squared / 9;
+    const float pit = print.strength * std::exp(-squared * (0.45f + 0.6f * squared));
+    const float welt = print.strength * fade * fade * fade;
+    grid[i].skin += glm::vec4(-0.25f * pit * away * radius / size, 0.6f * welt - 1.35f * pit, 0);
   }
 }
 

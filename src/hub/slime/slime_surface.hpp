@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/render/resources.hpp"
@@ -10,6 +11,13 @@
 namespace hub {
 
 class SoftBody;
+
+// The dimple of a fingertip. The body's own dent needs some frames to form, and trails a quick finger; this is there
+// at once, and only for the eye.
+struct Fingerprint {
+  glm::vec2 at{};
+  float strength = 0;  // 0..1
+};
 
 // The skin that is drawn over the soft body. The body crumples and folds over itself under a
 // finger, which drawn directly shows as shards. So it is flattened, as the eye sees it, onto a
@@ -23,7 +31,7 @@ class SlimeSurface {
   SlimeSurface(const SoftBody& body, float eyeDistance);
   // Its colours are shades. Red: open, not in a hollow. Green: lit. Blue: thick, not stretched thin.
   const engine::MeshPtr& GetMesh() const { return mesh; }
-  void Update(const SoftBody& body);
+  void Update(const SoftBody& body, std::span<const Fingerprint> prints = {});
   // Keeps only the triangles within `halfView` of the centre, in the body's x-y plane.
   void Crop(glm::vec2 halfView);
   // The texture coordinate that shows at a point of the body's x-y plane.
@@ -43,6 +51,7 @@ class SlimeSurface {
   void Project(const SoftBody& body);
   void Rasterise(const Corner& a, const Corner& b, const Corner& c);
   void Resolve();
+  void Press(const Fingerprint& print, float radius);
   void Blur();
   void Shade();
 

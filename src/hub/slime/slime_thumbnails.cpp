@@ -40,6 +40,8 @@ MeshPtr Squeeze(Vec2 from, Vec2 over, Vec2 to) {
     body.Step({&finger, 1}, 1 / 60.0f);
   }
   SlimeSurface surface(body, kEyeDistance);
+  const Fingerprint print{to, 0.8f};
+  surface.Update(body, {&print, 1});
   surface.Crop(Vec2(2.4f));
   return surface.GetMesh();
 }
