@@ -23,10 +23,12 @@ void GeneratePresets(uint64_t seed) {
   WriteTable("slime/presets", presets.ToJson());
 }
 
-void CheckPresets(float seconds) {
+void CheckPresets(float seconds, const std::vector<int>& numbers) {
   std::vector<std::string> restless;
-  for (const SlimeSetting& preset : SlimePresets::Load().slimeSettings) {
-    if (!SettlesAfterDragging(preset, seconds)) restless.push_back(preset.name);
+  const std::vector<SlimeSetting> presets = SlimePresets::Load().slimeSettings;
+  for (int i = 0; i < std::ssize(presets); ++i) {
+    const bool isWanted = numbers.empty() || std::ranges::count(numbers, i) > 0;
+    if (isWanted && !SettlesAfterDragging(presets[i], seconds)) restless.push_back(presets[i].name);
   }
   if (!restless.empty()) throw std::runtime_error(fmt::format("These do not settle: {}", fmt::join(restless, ", ")));
 }
@@ -73,7 +75,9 @@ void AddSlimeCommands(CLI::App& app) {
   static float seconds = 60;
   CLI::App* check = app.add_subcommand("check-presets", "Drag every preset violently, and see that it settles");
   check->add_option("--seconds", seconds)->capture_default_str();
-  check->callback([] { CheckPresets(seconds); });
+  static std::vector<int> numbers;
+  check->add_option("numbers", numbers, "Only these presets");
+  check->callback([] { CheckPresets(seconds, numbers); });
   app.add_subcommand("items", "List the floating items by name, and check that each one loads")->callback(NameItems);
 }
 

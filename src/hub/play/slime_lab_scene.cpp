@@ -69,9 +69,9 @@ void BuildSlimeLab(Handle<Node> root) {
   lab->caption = look::Label(drawer, "", look::Style::Light).Font(22).At(0, -370).label;
   const Handle<Node> row = look::Row(drawer).At(0, -436);
   for (const std::string choice : SlimeLab::kChoices) {
-    look::Button(row, "lab/" + choice, look::Blue, choice)
-        .Size(150, 80)
-        .OnClick(lab, [choice](SlimeLab& self) { self.Next(choice); });
+    look::Button(row, "lab/" + choice, look::Blue, choice).Size(150, 80).OnClick(lab, [choice](SlimeLab& self) {
+      self.Next(choice);
+    });
   }
 }
 

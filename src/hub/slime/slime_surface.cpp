@@ -19,7 +19,7 @@ constexpr float kSwellHeight = 0.55f;    // The soft hills of a slime at rest.
 constexpr float kWrinkleHeight = 0.42f;  // The strands of a stretched one.
 constexpr float kBulgeHeight = 0.42f;    // What is pushed together has to go somewhere.
 constexpr float kLipHeight = 0.5f;       // It wells up around a dent.
-constexpr float kPrintRadius = 0.55f;  // In finger radii.
+constexpr float kPrintRadius = 0.55f;    // In finger radii.
 constexpr float kCreaseShare = 0.25f;
 // The skin lies, enlarged to look the same, behind the deepest press: nothing afloat is cut by it.
 constexpr float kSetBack = 7;
