@@ -37,7 +37,6 @@ Handle<LoadingScreen> AddLoadingScreen(Handle<Node> root) {
   const auto overlay = Picture(screen, Icon("shell/loading_background")).Size(kScreenWidth, kScreenHeight);
   overlay.sprite->takesPointer = true;
   overlay.sprite->keepAspect = false;
-  Sunburst(overlay, 900, kWhite.WithAlpha(0.45f)).At(0, -50);
   Picture(overlay, Icon("shell/drips")).Size(kScreenWidth, 320).At(0, 480);
   look::Label(overlay, Phrase("common/game_title"), Style::Headline)
       .Font(104)
