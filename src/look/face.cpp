@@ -16,14 +16,6 @@ constexpr float kLargestCorners = 1.15f;
 constexpr float kLipHeight = 6.5f;  // how far above the art's middle that of its face is
 constexpr float kGapShare = 0.2f;   // between the icon and the text, of the icon's size
 
-// A sprite that is not one of the coloured buttons counts as white.
-Hue HueOf(const SpritePtr& sprite) {
-  for (const Hue hue : {Pink, Violet, Green, Blue, Amber, Grey}) {
-    if (sprite == ButtonSprite(hue) || sprite == RoundSprite(hue)) return hue;
-  }
-  return White;
-}
-
 void Place(const Widget& widget, Vec2 position) {
   if (Vec2(widget.node->LocalPosition()) != position) widget.node->SetLocalPosition({position, 0});
 }
@@ -33,6 +25,13 @@ void Place(const Widget& widget, Vec2 position) {
 SpritePtr ButtonSprite(Hue hue) { return LoadSprite(fmt::format("look/button_{}", kSwatches[hue].name)); }
 
 SpritePtr RoundSprite(Hue hue) { return LoadSprite(fmt::format("look/round_{}", kSwatches[hue].name)); }
+
+Hue HueOf(const SpritePtr& sprite) {
+  for (const Hue hue : {Pink, Violet, Green, Blue, Amber, Grey}) {
+    if (sprite == ButtonSprite(hue) || sprite == RoundSprite(hue)) return hue;
+  }
+  return White;
+}
 
 void Face::Fit(Vec2 size) {
   node->Get<Widget>()->size = size;

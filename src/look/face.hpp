@@ -12,6 +12,8 @@ namespace look {
 // The glossy art of a button. Give it to a button's sprite, and the text and the glyph follow.
 SpritePtr ButtonSprite(Hue hue);
 SpritePtr RoundSprite(Hue hue);
+// Any other sprite counts as white.
+Hue HueOf(const SpritePtr& sprite);
 
 // Keeps an icon and a label centred on their node's widget, and coloured to suit its sprite, as the words, the size
 // or the sprite change. A button that is not interactable turns grey.

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/face.hpp"
 
 namespace look {
 namespace {
@@ -45,7 +46,9 @@ PictureView PictureView::Corners(float radius) const {
 PictureView Picture(Handle<Node> parent, const Icon& icon, float size) {
   const PictureView picture = NewPicture(parent, "picture", icon.sprite, Vec2(size));
   picture.sprite->keepAspect = true;
-  return picture.Tint(icon.isGlyph ? kViolet : kWhite);
+  if (!icon.isGlyph) return picture;
+  const auto ground = parent->Get<UISprite>();
+  return picture.Tint(ground && HueOf(ground->sprite) != White ? kWhite : kViolet);
 }
 
 PictureView Shape(Handle<Node> parent, std::string_view shape, Vec2 size, Color color) {

@@ -23,7 +23,7 @@ struct PictureView : Element<PictureView> {
   PictureView Corners(float radius) const;
 };
 
-// Keeps its proportions within `size`. A glyph comes out violet.
+// Keeps its proportions within `size`. A glyph comes out violet, or white on a coloured button or disc.
 PictureView Picture(Handle<Node> parent, const Icon& icon, float size = 96);
 // One of the white shapes of assets/look/shapes.svg, stretched: "circle", "ring", "glow", "outline", "solid"...
 PictureView Shape(Handle<Node> parent, std::string_view shape, Vec2 size, Color color = kWhite);

@@ -11,8 +11,8 @@ namespace {
 constexpr float kEdgeRoom = 0.05f;
 constexpr float kWidestOutline = 1.f / 6;
 // The font's heaviest cut is still light for a toy, and an outline makes letters look thinner yet.
-constexpr float kWeight = 0.01f;
-constexpr float kOutlinedWeight = 0.022f;
+constexpr float kWeight = 0.008f;
+constexpr float kOutlinedWeight = 0.015f;
 
 // One coat of the letters: their shadow, their outline or themselves.
 struct Coat {

@@ -30,7 +30,12 @@ void Table::Place(const std::vector<Handle<Node>>& items) {
   const auto [across, width] = Middles(widths, spacing.x);
   const auto [down, height] = Middles(heights, spacing.y);
   for (size_t i = 0; i < items.size(); ++i) {
-    const Vec2 centre = boxes[i].Center();
+    Vec2 centre = boxes[i].Center();
+    // Along one line the items' own widgets stay level, whatever badges or glows stick out of them.
+    if (const auto own = items[i]->Get<Widget>()) {
+      if (columns == 0) centre.y = own->LocalRect().Center().y;
+      if (columns == 1) centre.x = own->LocalRect().Center().x;
+    }
     PlaceInBlock(*items[i], {across[i % perRow] - centre.x, down[i / perRow] + centre.y}, {width, height});
   }
 }
