@@ -33,6 +33,7 @@ void DressLock(CustomCurrencyLI& lock, Handle<Node> control) {
   const auto videos = look::LockPlate(overlay, look::Lock::Video).Size(116, 58).At(platePosition).Scale(marks);
 
   lock.localLockUI = overlay;
+  lock.cellPicture = control->Child(0)->Get<UISprite>();  // a cell's picture, or a button's icon
   lock.priceLabel = price.label;
   lock.currencyIcon = price.icon;
   lock.currentCountAdsLabelUI = videos.label;

@@ -1,5 +1,6 @@
 #include "economy/wallet/wallet_scene.hpp"
 
+#include "economy/locks/custom_currency_li.hpp"
 #include "economy/offers/offer_controls.hpp"
 #include "economy/wallet/custom_currency_controller.hpp"
 #include "economy/wallet/custom_currency_data.hpp"
@@ -22,10 +23,13 @@ constexpr int kStartCrystals = 10;
 constexpr int kVideoCoins = 1000;
 
 // The wallets play the opening sound themselves.
+look::DialogView BareDialog(Handle<Node> screen, std::string name, const char* title, Callback<> close, float height) {
+  return look::Dialog(screen, std::move(name), Phrase(title)).Size(600, height).Silent().OnClose(std::move(close));
+}
+
 look::DialogView WalletDialog(Handle<Node> screen, std::string name, const char* title, const char* hero,
                               Callback<> close, float height = 640) {
-  const auto dialog =
-      look::Dialog(screen, std::move(name), Phrase(title)).Size(600, height).Silent().OnClose(std::move(close));
+  const auto dialog = BareDialog(screen, std::move(name), title, std::move(close), height);
   dialog.Hero(Icon(hero));
   return dialog;
 }
@@ -38,12 +42,43 @@ Handle<Label> AddAmount(const look::DialogView& dialog, const char* words, std::
 
 constexpr float kWithAmount = 700;  // a dialog's height
 
+// Puts the picture of the thing on sale, where it has one, in place of a price dialog's padlock.
+class ItemOnSale : public Component {
+ public:
+  std::function<Handle<CustomCurrencyLI>()> currentLock;
+  Handle<Node> padlock;
+  look::CellView preview;
+
+  void LateUpdate() override {
+    const Handle<CustomCurrencyLI> lock = currentLock();
+    const Handle<UISprite> picture = lock ? lock->cellPicture : nullptr;
+    const bool hasPicture = picture && picture->sprite;
+    padlock->SetActive(!hasPicture);
+    if (!preview.Shown(hasPicture)->IsActiveSelf()) return;
+    preview.picture->keepAspect = picture->keepAspect;
+    preview.picture->color = picture->color;
+    preview.Filled(picture->sprite).Size(240);
+  }
+};
+
+look::DialogView PriceDialog(Handle<Node> screen, std::string name, Callback<> close,
+                             std::function<Handle<CustomCurrencyLI>()> currentLock) {
+  const auto dialog = BareDialog(screen, std::move(name), "select/dialogs/unlock", close, kWithAmount);
+  const auto sale = dialog->Add<ItemOnSale>();
+  sale->currentLock = std::move(currentLock);
+  sale->padlock = dialog.Hero(Icon("lock"));
+  sale->preview = look::Cell(sale->padlock->Parent(), "preview").Bob();
+  sale->preview.card->ignoresPointer = true;
+  dialog.No().OnClick(close);
+  return dialog;
+}
+
 // It leads on to the "+" window.
 Handle<Node> AddShortfallDialog(Handle<Node> screen, const char* name, const char* message, Callback<> close,
                                 const look::WalletView& wallet) {
   const auto dialog = WalletDialog(screen, name, "select/dialogs/not_enough", "slime_sad", close);
   dialog.Message(Phrase(message)).Named(fmt::format("label/{}", name));
-  dialog.Yes(Icon("plus"), Phrase("select/dialogs/get_more"))
+  dialog.Yes(Icon("plus"), Phrase("select/dialogs/top_up"))
       .OnClick(close)
       .OnClick(wallet.plus.button, &Button::OnClick);
   return dialog;
@@ -71,9 +106,10 @@ void AddLockDialogs(Handle<Node> screen, Handle<Coins> wallet, const look::Walle
   wallet->simpleLockDialogUI = video;
 
   const Callback<> close{wallet, &Coins::CloseShopLockDialog};
-  const auto buy = WalletDialog(screen, "coin_lock", "select/dialogs/unlock", "lock", close, kWithAmount);
+  const auto buy = PriceDialog(screen, "coin_lock", close, [wallet] {
+    return wallet->popitTrick ? nullptr : wallet->currentLockItem.As<CustomCurrencyLI>();
+  });
   wallet->currentLockItemPriceLabel = AddAmount(buy, "select/dialogs/unlock_for", "label/price", "coin");
-  buy.No().OnClick(close);
   wallet->buyPriceLabel = buy.Yes(Icon("coin"), "0", look::Amber).OnClick(wallet, &Coins::ShopLockDialogYes).label;
   wallet->shopLockDialogUI = buy;
   wallet->noMoneyDialogUI = AddShortfallDialog(screen, "no_coins", "select/dialogs/no_money", close, view);
@@ -121,9 +157,8 @@ void AddCrystalDialogs(Handle<Node> screen, Handle<Crystals> dialogs, const look
   dialogs->rewardDialogUI = video;
 
   const Callback<> close{dialogs, &Crystals::CloseBuyDialog};
-  const auto buy = WalletDialog(screen, "crystal_lock", "select/dialogs/unlock", "lock", close, kWithAmount);
+  const auto buy = PriceDialog(screen, "crystal_lock", close, [dialogs] { return dialogs->currentLI; });
   dialogs->buyPriceLabel = AddAmount(buy, "select/dialogs/unlock_for", "label/price", "crystal");
-  buy.No().OnClick(close);
   buy.Yes(Icon("crystal"), Phrase("common/buy"), look::Violet).OnClick(dialogs, &Crystals::BuyDialogYes);
   dialogs->buyDialogUI = buy;
   dialogs->noCrystalsDialogUI = AddShortfallDialog(screen, "no_crystals", "select/dialogs/no_crystals",
