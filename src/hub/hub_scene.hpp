@@ -6,6 +6,7 @@
 
 #include "hub/play/play_scene.hpp"
 #include "hub/select/cards_scene.hpp"
+#include "hub/slots/slots_scene.hpp"
 
 namespace hub {
 
@@ -29,6 +30,8 @@ struct Hub {
 struct HubContent {
   std::vector<Card> games;
   std::vector<Card> fluids;
+  // The games that take the player's slimes. Their order numbers the slots' locks, so a new one goes last.
+  std::vector<SlimeGame> slimeGames;
   // Run last, for a toy that lives inside the hub.
   std::vector<std::function<void(const Hub&)>> additions;
 };

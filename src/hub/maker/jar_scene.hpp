@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hub/maker/slime_picture.hpp"
+#include "look/element.hpp"
+
+namespace hub {
+
+// A glass jar, 220 x 250 around its node, whose contents `picture` draws from then on.
+look::GroupView AddJar(Handle<Node> parent, SlimePicture& picture);
+
+// For a gradient's sprite that lies over a texture's thumbnail: it dyes what is under it, within the same corners.
+const MaterialPtr& GradientDye();
+
+}  // namespace hub
