@@ -56,13 +56,7 @@ void AddCountedLock(Handle<Node> list) {
 
 void AddVipItem(Handle<Node> list) {
   const auto cell = look::Cell(list, "lab/vip").Holds(Icon("unicorn"));
-  const auto lock = AddLock(cell, {.typeLock = TypeOfLock::VIP, .itemIndex = locks::kDeveloper[301]}, "Lab");
-  const auto popup =
-      look::Picture(cell, {}, cell.picture->size.x).Named("popup").At(cell.picture->node->LocalPosition());
-  popup->SetSiblingIndex(lock->node->SiblingIndex());
-  look::MakePressable(popup)->onClick.Add(lock, &CustomCurrencyLI::ShowLockText);
-  lock->poppupButton = popup;
-  lock->cellPicture = cell.picture;
+  AddLock(cell, {.typeLock = TypeOfLock::VIP, .itemIndex = locks::kDeveloper[301]}, "Lab");
 }
 
 void AddBonusOffer(Handle<Node> list) {

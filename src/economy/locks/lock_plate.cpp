@@ -38,6 +38,9 @@ void DressLock(CustomCurrencyLI& lock, Handle<Node> control) {
   lock.currencyIcon = price.icon;
   lock.currentCountAdsLabelUI = videos.label;
   lock.vipIcon = look::LockPlate(lock.node, look::Lock::Vip).Size(132, 58).At(platePosition).Scale(marks).Hidden();
+  lock.poppupButton = look::Group(lock.node, "popup").Hidden();
+  lock.poppupButton->Add<Widget>()->size = size;
+  look::MakePressable(lock.poppupButton)->onClick.Add(&lock, &CustomCurrencyLI::ShowLockText);
   lock.onInitialized.Add(&lock, [](CustomCurrencyLI& self) {
     const auto sign = self.priceLabel->node->Parent()->Get<look::LockSign>();
     sign->Show(self.currencyType == CurrencyType::Money ? look::Lock::Coins : look::Lock::Crystals);
