@@ -66,6 +66,14 @@ vec2 Flake(vec2 at, vec2 ray, float pixel) {
   return vec2(cover * (0.3 + 0.9 * flash) * Sat(1.5 - pixel * 3.0), chance.x + chance.z);
 }
 
+// Fine specks that lie deeper: out of focus, and too dim to flash.
+float Dust(vec2 at) {
+  vec2 cell = floor(at);
+  vec2 chance = fract(fract(cell * 0.1031 + cell.yx * 0.2173) * (cell.yx * 1.37 + 33.33));
+  vec2 offset = fract(at) - 0.25 - 0.5 * chance;
+  return Sat(1.0 - dot(offset, offset) * 22.0) * fract(chance.x * 9.0) * 0.7;
+}
+
 void main() {
   vec3 coat = Unpack(_Finish.z);
   vec3 grain = Unpack(_Finish.w);
@@ -116,9 +124,8 @@ void main() {
 #ifdef GLITTER
   vec2 spread = fwidth(vUv);
   float pixel = max(spread.x, spread.y);
-  vec2 sunk = Flake((vUv + normal.xy * 0.008) * 96.0, ray.yx, pixel * 150.0);
   vec2 near = Flake(vUv * 58.0 + 17.0, ray.xy, pixel * 58.0);
-  color += (albedo * 0.5 + 0.3) * sunk.x * glitter;
+  color += (albedo * 0.5 + 0.3) * Dust((vUv + normal.xy * 0.008) * 96.0) * Sat(1.3 - pixel * 300.0) * glitter;
   color = mix(color, 0.85 + 0.4 * Spectrum(near.y), Sat(near.x * glitter) * (0.5 + 0.5 * vShade.r));
 #endif
 

@@ -100,6 +100,7 @@ Handle<Node> SwimmingObjectsController::CreatNewObject_2d() {
   SpriteRenderer& picture = *item->Get<SpriteRenderer>();
   picture.sprite = selectedSprite;
   picture.size = Vec2(DrawnSize(name));
+  if (IsMini(tempInt)) item->SetLocalScale(item->LocalScale() * miniItemScale);
   picture.color = IsMini(tempInt) ? Random::Pick(randomColors) : kWhite;
   // The fainter it is, the deeper it seems to lie.
   picture.color.a = Random::Range(0.5f, 1.0f);

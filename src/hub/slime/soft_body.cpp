@@ -45,6 +45,7 @@ void SoftBody::Initialize() {
   vecData.assign(count, {});
   isVertexUnderFinger.assign(count, false);
   normals.resize(count);
+  knots.resize(count);
 
   for (int y = 0; y < slimeMaxY; ++y) {
     for (int x = 0; x < slimeMaxX; ++x) {
@@ -210,22 +211,29 @@ void SoftBody::Integrate() {
   }
 }
 
+// A spring adds the same to a vertex's velocity as to its position, so the velocities are brought up to date once,
+// at the end, by how far each vertex has gone.
 void SoftBody::ApplyStretch() {
   const float gain = Square(Square(curPhysicsSpeed)) * stretchFactor;
   const float slack = 2 - tightnessFactor;
-  glm::vec3* const positions = posNew.data();
-  VectorData* const vertices = vecData.data();
-  const auto move = [&](int i, glm::vec3 by) {
-    if (vertices[i].isCurrentlyFixed) return;
-    vertices[i].velocity += by;
-    positions[i] += by;
-  };
+  for (std::size_t i = 0; i < posNew.size(); ++i) {
+    const float free = vecData[i].isCurrentlyFixed ? 0 : 1;
+    knots[i] = {{posNew[i].x, posNew[i].y, posNew[i].z, 0}, {free, free, free, 0}};
+  }
+  Knot* const ends = knots.data();
   for (const auto& [from, to] : springs) {
-    const glm::vec3 span = positions[to.i] - positions[from];
-    const float excess = 1 - FastInverseSqrt(glm::dot(span, span)) * to.restDistance * slack;
-    const glm::vec3 pull = span * (to.strength * gain * excess);
-    move(from, pull);
-    move(to.i, -pull);
+    Knot& a = ends[from];
+    Knot& b = ends[to.i];
+    const Lanes span = b.position - a.position;
+    const Lanes squares = span * span;
+    const float excess = 1 - FastInverseSqrt(squares[0] + squares[1] + squares[2]) * (to.restDistance * slack);
+    const Lanes pull = span * (to.strength * gain * excess);
+    a.position += pull * a.freedom;
+    b.position -= pull * b.freedom;
+  }
+  for (std::size_t i = 0; i < posNew.size(); ++i) {
+    const glm::vec3 moved{knots[i].position[0], knots[i].position[1], knots[i].position[2]};
+    vecData[i].velocity += moved - std::exchange(posNew[i], moved);
   }
 }
 

@@ -78,6 +78,12 @@ class SoftBody : public SlimeFeel {
   float LerpTimeFactor(float changeRate, float refFPS = -1, float deltaTime = -1) const;
 
  private:
+  // A vertex as the springs see it, in a form that moves with one instruction.
+  using Lanes = float __attribute__((vector_size(16)));
+  struct Knot {
+    Lanes position;
+    Lanes freedom;  // 0 while it is fixed, else 1
+  };
   struct Spring {
     int from;
     Constraint to;
@@ -97,6 +103,7 @@ class SoftBody : public SlimeFeel {
 
   std::vector<glm::vec3> posPrev;
   std::vector<Spring> springs;
+  std::vector<Knot> knots;
   float lastDeltaTime = 0;
   bool isRefractionWasChanged = false;
 };
