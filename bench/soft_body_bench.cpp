@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.hpp"
 #include "hub/slime/slime_presets.hpp"
 #include "hub/slime/slime_surface.hpp"
 
@@ -26,6 +27,7 @@ struct StirredSlime : hub::SoftBody {
 // One finger, with the normals. The budget is 0.25 ms.
 void SoftBodyStep(benchmark::State& state) {
   StirredSlime slime;
+  const bench::CountAllocations count(state);
   for (auto _ : state) slime.Stir();
 }
 BENCHMARK(SoftBodyStep)->Unit(benchmark::kMillisecond);

@@ -218,7 +218,7 @@ void SoftBody::ApplyStretch() {
   const float slack = 2 - tightnessFactor;
   for (std::size_t i = 0; i < posNew.size(); ++i) {
     const float free = vecData[i].isCurrentlyFixed ? 0 : 1;
-    knots[i] = {{posNew[i].x, posNew[i].y, posNew[i].z, 0}, {free, free, free, 0}};
+    knots[i] = {Lanes{posNew[i].x, posNew[i].y, posNew[i].z, 0}, Lanes{free, free, free, 0}};
   }
   Knot* const ends = knots.data();
   for (const auto& [from, to] : springs) {
