@@ -4,6 +4,7 @@
 #include "economy/lab_scene.hpp"
 #include "engine/scene/scenes.hpp"
 #include "hub/play/slime_lab_scene.hpp"
+#include "hub/select/bonus_entry_scene.hpp"
 #include "hub/slime/cloth/cloth_scene.hpp"
 #include "look/gallery_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
@@ -26,6 +27,7 @@ void RegisterScenes() {
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);
   Scenes::Register("Economy", economy::BuildLabScene);
+  Scenes::Register("Bonuses", hub::BuildBonusLab);
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);

@@ -4,6 +4,7 @@
 #include "hub/lists/optim_helper.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/present/present_scene.hpp"
+#include "hub/select/bonus_entry_scene.hpp"
 #include "hub/select/select_scene.hpp"
 #include "hub/select/shelves_scene.hpp"
 #include "hub/select/yox_select.hpp"
@@ -55,6 +56,7 @@ void BuildHubScene(Handle<Node> root, const HubContent& content) {
   economy::CoinChest(hub.entries);
   economy::CrystalChest(hub.entries);
   economy::AchievementsButton(hub.entries);
+  hub.game->BonusPanel = AddBonuses(root, hub.entries);
 
   for (const Card& card : content.games) AddCard(hub.games, card);
   for (const Card& card : content.fluids) AddCard(hub.fluids, card);

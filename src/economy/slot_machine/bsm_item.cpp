@@ -3,7 +3,6 @@
 #include "economy/locked_items/locked_items_assistant.hpp"
 #include "economy/slot_machine/bsm_core.hpp"
 #include "economy/wallet/pay.hpp"
-#include "engine/store/store.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 
@@ -23,7 +22,7 @@ void BSM_Item::AddItem() {
   if (const auto assistant = LockedItemsAssistant::Instance) {
     assistant->UnlockItemByIndex(prize.id);
   } else {
-    Store::SetInt(fmt::format("lockitem_{}", prize.id), 1);
+    StoreUnlocked(prize.id);
   }
   if (const auto machine = BSM_Core::Instance) machine->UpdateReinitItemSlots();
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/label.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
-#include "shell/localization/localization_assistant.hpp"
 
 namespace economy {
 
@@ -25,7 +24,7 @@ void CustomTimeBasedItem::OnDisable() {
 }
 
 void CustomTimeBasedItem::UpdateLabel() {
-  const Text text = shell::LocalizationAssistant::main ? Text(Phrase("select/bonuses/spin")) : Text("Spin");
+  const Text text = Localized(Phrase("select/bonuses/spin"), "Spin");
   for (const Handle<Node>& button : {freeButton, videoButton, crystalsButton}) {
     if (button) Write(button->GetInChildren<Label>(Inactive::Include), text);
   }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "economy/fwd.hpp"
+#include "look/look.hpp"
+
+// What the pages of the bonus panel have in common.
+namespace economy {
+
+// Shows `shown` for as long as `holds` does; its parent does the watching.
+void ShowWhile(Handle<Node> shown, std::function<bool()> holds);
+
+// The page's name, under the wallets.
+look::LabelView PageTitle(Handle<Node> page, const Text& text, look::Hue hue);
+
+// A group that fades in late each time it is shown, so that a prompt answer from the network never flashes it.
+look::GroupView OfflineNotice(Handle<Node> parent, std::string name);
+
+// A quick swell and a spring back.
+void Bounce(Handle<Node> node);
+
+}  // namespace economy

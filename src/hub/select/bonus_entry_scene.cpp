@@ -1,0 +1,48 @@
+#include "hub/select/bonus_entry_scene.hpp"
+
+#include "economy/bonuses/bonuses_scene.hpp"
+#include "economy/daily/daily_rewards_controller.hpp"
+#include "economy/economy_scene.hpp"
+#include "economy/slot_machine/bsm_core.hpp"
+#include "economy/slot_machine/bsm_free_roll_button.hpp"
+#include "hub/select/open_bonus_panel.hpp"
+#include "look/labels.hpp"
+#include "look/screen.hpp"
+
+namespace hub {
+
+using economy::BSM_Core;
+using Zib::DailyRewardsController;
+
+Handle<Node> AddBonuses(Handle<Node> root, Handle<Node> entries) {
+  const economy::BonusPanel bonuses = economy::AddBonusPanel(root, entries);
+  const auto bind = [&](const look::ButtonView& button, bool opens) {
+    const auto opener = button->Add<OpenBonusPanel>();
+    opener->bonusPanel = bonuses.panel;
+    opener->active = opens;
+    button.OnClick(opener, &OpenBonusPanel::OnClick);
+    return opener;
+  };
+  bind(bonuses.openButton, true)->uiCenterOnClick = bonuses.calendarTab;
+  bind(bonuses.closeButton, false)
+      ->onFinished.Add(bonuses.panel->GetInChildren<DailyRewardsController>(Inactive::Include),
+                       &DailyRewardsController::CloseRewardsWindow);
+  return bonuses.panel;
+}
+
+void BuildBonusLab(Handle<Node> root) {
+  economy::AddEconomy(root);
+  const auto screen = look::Screen(root, "lab", look::Layer::Hub);
+  look::Background(screen);
+  const Handle<Node> panel = AddBonuses(root, screen);
+
+  const auto calendar = panel->GetInChildren<DailyRewardsController>(Inactive::Include);
+  calendar->debug = true;
+  calendar->debugCoundownLabel = look::Label(calendar->dailyRewardContainer, {}).At(290, -352).label;
+  const auto machine = panel->GetInChildren<BSM_Core>(Inactive::Include);
+  machine->freeRollButton->customTime = machine->freeRollButton->syncInitWithDailyRewards = true;
+  const auto grant = look::Button(machine->node, "lab/vip", look::Amber, look::Icon("vip")).At(-300, 470);
+  grant.OnClick(machine, &BSM_Core::DebugAddVipPoints);
+}
+
+}  // namespace hub
