@@ -1,5 +1,6 @@
 #include "economy/entry_button.hpp"
 
+#include "economy/economy_scene.hpp"
 #include "look/labels.hpp"
 
 namespace economy {
@@ -11,6 +12,8 @@ look::ButtonView EntryButton(Handle<Node> parent, std::string name, const look::
   return button;
 }
 
-look::PictureView EntryMark(Handle<Node> button) { return look::AlertMark(button).At(kEntrySize / 2.f - 14.f).Hidden(); }
+look::PictureView EntryMark(Handle<Node> button) {
+  return look::AlertMark(button).At(kEntrySize / 2.f - 14.f).Hidden();
+}
 
 }  // namespace economy

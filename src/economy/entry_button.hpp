@@ -5,8 +5,6 @@
 
 namespace economy {
 
-inline constexpr Vec2 kEntrySize{160, 104};
-
 // A button of the hub's row of chests and windows: a picture over a word.
 look::ButtonView EntryButton(Handle<Node> parent, std::string name, const look::Icon& icon, const Text& text);
 // A hidden "!" on its corner.

@@ -3,6 +3,7 @@
 #include "economy/achievements/achievement_table.hpp"
 #include "economy/achievements/indicator_controller.hpp"
 #include "economy/economy_scene.hpp"
+#include "economy/entry_button.hpp"
 #include "economy/offers/offer_controls.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/grid.hpp"
@@ -105,10 +106,8 @@ Handle<AchieveManager> AddAchievements(Handle<Node> screen) {
 }
 
 look::ButtonView AchievementsButton(Handle<Node> parent) {
-  const auto button = look::Button(parent, "open/achievements", look::White, Icon()).Size(kEntrySize.x, kEntrySize.y);
-  look::Picture(button, Icon("trophy"), 72).At(0, 20);
-  look::Label(button, Phrase("select/achievements/button")).Font(21).OneLine().Size(144, 0).At(0, -26);
-  const Handle<Node> mark = look::AlertMark(button).Named("badge/achievements").At(kEntrySize / 2.f - 14.f).Hidden();
+  const auto button = EntryButton(parent, "open/achievements", Icon("trophy"), Phrase("select/achievements/button"));
+  const Handle<Node> mark = EntryMark(button).Named("badge/achievements");
   button->Add<AB_Indicator>([&](AB_Indicator& badge) { badge.indicatorIcon = mark; });
   return button.OnClick(button.button,
                         [](Button& self) { self.StartRoutine(OpenWhenReady_Cor(AchieveManager::Instance)); });

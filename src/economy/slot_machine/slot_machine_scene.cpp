@@ -54,7 +54,8 @@ void AddResultButtons(Handle<Node> floor, Handle<BSM_Core> machine) {
 
   const auto offer = floor->Add<SlotMachine_TBI>();
   offer->Setup(offers::kSlotRespin, 0);
-  const auto respin = look::Button(row, "slots/respin", look::Blue, Icon("video_white"), Phrase("select/bonuses/again"));
+  const auto respin =
+      look::Button(row, "slots/respin", look::Blue, Icon("video_white"), Phrase("select/bonuses/again"));
   machine->respinButton = respin.Size(300, kButtonSize.y).OnClick(offer, &SlotMachine_TBI::OnClick).button;
 }
 
@@ -67,7 +68,8 @@ Handle<BSM_FreeRollButton> AddFreeRoll(Handle<Node> floor) {
   roll->сoundownLabel = countdown.At(0, kLineY).Hidden().label;
 
   const auto notice = OfflineNotice(floor, "slots/offline").At(0, kLineY);
-  const auto retry = look::Button(notice, "slots/retry", look::White, Icon("antenna"), Phrase("select/bonuses/offline_roll"));
+  const auto retry =
+      look::Button(notice, "slots/retry", look::White, Icon("antenna"), Phrase("select/bonuses/offline_roll"));
   retry.Size(660, 58).OnClick(roll, &BSM_FreeRollButton::InitRewardsLocal);
   roll->offlineDialog = notice;
   return roll;

@@ -10,7 +10,9 @@
 
 namespace economy {
 
-std::string VIPPoint_TBI::VideosLeftKey() const { return fmt::format("{}_ForVipPoint{}", videosLeftPrefKey, itemIndex); }
+std::string VIPPoint_TBI::VideosLeftKey() const {
+  return fmt::format("{}_ForVipPoint{}", videosLeftPrefKey, itemIndex);
+}
 
 void VIPPoint_TBI::SetVideosLeft(int count) {
   videosLeft = count;

@@ -153,7 +153,12 @@ Handle<CustomTimeBasedItem> AddSpinButton(Handle<Node> page, Handle<Roulette> wh
   wheel->theButton->onClick.Add(offer, &CustomTimeBasedItem::OnClick);
 
   const auto wait = look::Group(page, "wait").At(0, -442);
-  look::Label(wait, Phrase("select/bonuses/free_in"), look::Style::Light).Font(26).Right().Size(400, 0).OneLine().At(70, 0);
+  look::Label(wait, Phrase("select/bonuses/free_in"), look::Style::Light)
+      .Font(26)
+      .Right()
+      .Size(400, 0)
+      .OneLine()
+      .At(70, 0);
   const auto timer = look::Label(wait, {}, look::Style::Light).Named("wheel/timer").Font(28).Tint(look::kSunlight);
   offer->timerLabel = timer.Left().Size(200, 0).At(86, 0).label;
   ShowWhile(wait, [offer] { return !offer->available; });
