@@ -7,6 +7,7 @@
 #include "hub/select/bonus_entry_scene.hpp"
 #include "hub/slime/cloth/cloth_scene.hpp"
 #include "look/gallery_scene.hpp"
+#include "minigames/arcade/helix/helix_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -19,12 +20,14 @@ using namespace engine;
 void RegisterScenes() {
   // The player's scenes.
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
+  Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
+  Scenes::Register("HelixLab", helix::BuildHelixLabScene);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);
   Scenes::Register("Economy", economy::BuildLabScene);
   Scenes::Register("Bonuses", hub::BuildBonusLab);

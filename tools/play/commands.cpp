@@ -9,6 +9,7 @@
 #include "platform/ad_network.hpp"
 #include "platform/link_inbox.hpp"
 #include "tools/play/conditions.hpp"
+#include "tools/play/helix_player.hpp"
 #include "tools/play/monkey.hpp"
 #include "tools/play/reports.hpp"
 
@@ -64,6 +65,8 @@ constexpr Command kCommands[] = {
     {"move F X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Move(l.Int(1), l.Point(2), l.Number(4)); }},
     {"up F", While::Running, [](Player& p, const Line& l) { p.Up(l.Int(1)); }},
     {"drag X Y X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Drag(l.Point(1), l.Point(3), l.Number(5)); }},
+    {"helix win|lose", While::Running, [](Player& p, const Line& l) { PlayHelix(p, l.words[1] == "win"); }},
+    {"helix pass N", While::Running, [](Player& p, const Line& l) { PassHelixRings(p, l.Int(2)); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},

@@ -14,6 +14,7 @@ class SlimeSlotView;
 // not capture anything of it.
 struct ShopOptions {
   Vec2 buttonPosition{296, 468};  // of "open/shop"
+  std::string cellsFolder = {};   // the resource folder of a one-tab shop's cells, if it is not to be made up
   // Adds the game's own kind of cell component.
   std::function<Handle<SFG_SelectItem>(Handle<Node> cell)> addItem;
   // Draws an item that a tinted sprite cannot show.
