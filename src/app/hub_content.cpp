@@ -13,7 +13,8 @@ void BuildHub(Handle<Node> root) {
   HubContent content;
 
   // The games list, in the order in which it shows them.
-  content.games.push_back({"game/helix", "helix/title", "helix/card", OpensWith<helix::BtnHelixGame>(helix::kSceneName), economy::LIA_ItemType::Helix});
+  content.games.push_back({"game/helix", "helix/title", "helix/card", OpensWith<helix::BtnHelixGame>(helix::kSceneName),
+                           economy::LIA_ItemType::Helix});
   content.slimeGames.push_back({helix::kShopTable, helix::kSceneName, "helix/title", "helix/card"});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 

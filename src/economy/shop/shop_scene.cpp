@@ -96,7 +96,8 @@ SFG_Shop_Info AddPage(Handle<Node> list, std::shared_ptr<const ShopTable> table,
     grid.cellHeight = kCellPitch.y;
     grid.maxPerLine = kColumns;
   });
-  page.pathPrefix = options.cellsFolder.empty() ? fmt::format("Shops/{}/{}/", table->prefix, tab.type) : options.cellsFolder;
+  page.pathPrefix =
+      options.cellsFolder.empty() ? fmt::format("Shops/{}/{}/", table->prefix, tab.type) : options.cellsFolder;
   for (const ShopItem& item : tab.items) {
     page.shopItemsNames.push_back(std::to_string(page.shopItemsNames.size()));
     page.itemIndices.push_back(item.index);

@@ -97,9 +97,7 @@ void Gem(Handle<Node> model) {
   SetBody(model, Shapes::Lathe({{0, -0.52f}, {0.62f, 0.16f}, {0.38f, 0.46f}, {0, 0.46f}}, 7));
 }
 
-void UserSlime(Handle<Node> model) {
-  AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink));
-}
+void UserSlime(Handle<Node> model) { AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink)); }
 
 struct Model {
   std::string_view name;

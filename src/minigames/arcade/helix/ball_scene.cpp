@@ -88,7 +88,8 @@ void AddBall(Handle<Node> world, HelixGame& game) {
     ball.modelsParent = node->AddChild("look");
     ball.modelsParent->SetLocalScale(round);
     ball.modelsNames = ProvideBallModels();
-    ball.tweenScale = AddTween<TweenScale>(ball.modelsParent, round * Vec3(1.4f, 0.55f, 1.4f), round, 0.75f, Ease::OutElastic);
+    ball.tweenScale =
+        AddTween<TweenScale>(ball.modelsParent, round * Vec3(1.4f, 0.55f, 1.4f), round, 0.75f, Ease::OutElastic);
     ball.tweenScale->ignoreTimeScale = false;
 
     ball.particleHit = look::Splash(world).Scale(0.003f).Tint(kWhite).particles;

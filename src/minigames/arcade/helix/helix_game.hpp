@@ -64,9 +64,9 @@ class HelixGame : public Single<HelixGame, minigames::LevelGame> {
   // ---- The ball and its shop
   Handle<HelixBall> ball;
   Handle<HelixBallsSettings> ballsSettings;
-  bool isNeedUseBasicColor = true;  // the ball takes the theme's colour
-  Handle<Node> btnOpenSelect;       // what shows until the first ring is passed: the shop's button and the hint
-  Handle<Node> ballSelect;          // the shop's window
+  bool isNeedUseBasicColor = true;          // the ball takes the theme's colour
+  Handle<Node> btnOpenSelect;               // what shows until the first ring is passed: the shop's button and the hint
+  Handle<Node> ballSelect;                  // the shop's window
   std::vector<std::string> shopBallsPaths;  // of its cells, below kShopBallsFolder
   Handle<Grid> shopBallsGrid;
 

@@ -13,7 +13,8 @@ void HelixReward::ChangeColor(Color color) { rewardLabel->color = color; }
 void HelixReward::EndTween() { node->Destroy(); }
 
 void HelixReward::OnCreate() {
-  tweenPos->to = {Random::Range(minEndPosition.x, maxEndPosition.x), Random::Range(minEndPosition.y, maxEndPosition.y), 0};
+  tweenPos->to = {Random::Range(minEndPosition.x, maxEndPosition.x), Random::Range(minEndPosition.y, maxEndPosition.y),
+                  0};
   tweenPos->Restart();
 }
 

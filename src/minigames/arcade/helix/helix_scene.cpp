@@ -59,12 +59,13 @@ Handle<HelixReward> RewardTemplate(Handle<Node> screen) {
 }
 
 void AddBallShop(Handle<Node> screen, HelixGame& game) {
-  const auto shop = economy::AddShop<SFG_Helix>(
-      screen, kShopTable,
-      {.buttonPosition = {look::kRightX, 350},
-       .cellsFolder = HelixGame::kShopBallsFolder,
-       .addItem = [](Handle<Node> cell) { return cell->Add<SFG_Helix_SelectItem>(); },
-       });
+  const auto shop =
+      economy::AddShop<SFG_Helix>(screen, kShopTable,
+                                  {
+                                      .buttonPosition = {look::kRightX, 350},
+                                      .cellsFolder = HelixGame::kShopBallsFolder,
+                                      .addItem = [](Handle<Node> cell) { return cell->Add<SFG_Helix_SelectItem>(); },
+                                  });
   shop->shopButton->SetParent(game.btnOpenSelect);
   shop->shopButton->Get<Button>()->onClick.Add(&game, &HelixGame::TryInitShopBalls);
 

@@ -30,9 +30,9 @@ MeshPtr WedgeMesh(int units, int anglePerUnit, float height) {
   }
 
   const uint32_t end = kUnitVertices * units;
-  for (uint32_t v = 0; v < end; v += kUnitVertices) mesh->AddTriangle(v, v + 6, v + 12);       // bottom
+  for (uint32_t v = 0; v < end; v += kUnitVertices) mesh->AddTriangle(v, v + 6, v + 12);      // bottom
   for (uint32_t v = 0; v < end; v += kUnitVertices) mesh->AddTriangle(v + 13, v + 7, v + 1);  // top
-  for (uint32_t v = 0; v < end; v += kUnitVertices) {                                          // wall
+  for (uint32_t v = 0; v < end; v += kUnitVertices) {                                         // wall
     mesh->AddTriangle(v + 10, v + 11, v + 16);
     mesh->AddTriangle(v + 11, v + 17, v + 16);
   }
