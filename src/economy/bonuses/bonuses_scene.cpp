@@ -38,8 +38,9 @@ Handle<ScrollView> AddPager(Handle<Node> panel) {
   pager->Content()->Add<Grid>([](Grid& row) {
     row.cellWidth = kScreenSize.x;
     row.cellHeight = kScreenSize.y;
-    row.pivot = Pivot::kCenter;
+    row.pivot = Pivot::kLeft;
   });
+  pager->SetOffset(-kScreenSize.x / 2);  // the first page
   return pager;
 }
 

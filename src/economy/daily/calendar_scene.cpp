@@ -51,7 +51,7 @@ Handle<DailyRewardItemMono> AddDay(Handle<Node> window, int day) {
   const auto cell = card->Add<DailyRewardItemMono>();
   const Vec2 iconPlace = isLast ? Vec2(-70, -22) : Vec2(0, 0);
 
-  look::Plate(card, size - 16.f, isLast ? Color::Hex(0xffe3f1) : look::kWell).Corners(26);
+  look::Plate(card, size - 16.f, isLast ? Color::Hex(0xffe3f1) : Color::Hex(0xfaf6ff)).Corners(26);
   const auto today = look::Group(card, fmt::format("calendar/today{}", day + 1));
   look::Plate(today, size + 10.f, look::kAmber).Corners(36);
   look::Plate(today, size - 6.f, Color::Hex(0xfff6cf)).Corners(29);

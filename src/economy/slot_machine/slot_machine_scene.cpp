@@ -43,6 +43,9 @@ void AddSpinButtons(Handle<Node> floor, Handle<BSM_Core> machine) {
 
   const auto none = look::Badge(floor, look::Grey, Phrase("select/bonuses/no_spins"), Icon("vip")).Named("slots/none");
   machine->disabledUI = none.Size(kButtonSize.x, kButtonSize.y).At(0, kButtonsY).Hidden();
+
+  const auto wish = look::Label(floor, Phrase("select/bonuses/good_luck"), look::Style::Headline).At(0, kButtonsY);
+  ShowWhile(wish.Font(58).Pulse(), [machine] { return machine->slotsState == BSM_SlotsState::Spin; });
 }
 
 // Outside the free roll's container: a result can be claimed with no network.
@@ -108,7 +111,9 @@ void ListPrizes(const BSM_Slot& reel, Handle<Node> items) {
   for (const Handle<BSM_Item>& cell : reel.slotItems) {
     if (!cell->node->IsActiveSelf() || std::ranges::count(listed, cell->prize) > 0) continue;
     listed.push_back(cell->prize);
-    Instantiate(cell->node, items)->name = "prize";
+    const Handle<Node> copy = Instantiate(cell->node, items);
+    copy->name = "prize";
+    copy->SetLocalScale(1);  // a winner may be in mid-bounce
     if (listed.size() == kMostListed) break;
   }
 }

@@ -61,7 +61,7 @@ class PrizeNotice : public Component {
         .Call({prizePopup, [](Node& popup) { popup.SetActive(false); }});
     confetti->Play();
     shell::PlaySound(prize->sound);
-    FlyFrom(prizePopup, prize->type == RewardType::money ? CurrencyType::Money : CurrencyType::Crystals);
+    FlyFrom(prize->text->node, prize->type == RewardType::money ? CurrencyType::Money : CurrencyType::Crystals);
   }
 };
 
