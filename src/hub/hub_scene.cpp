@@ -56,7 +56,7 @@ void BuildHubScene(Handle<Node> root, const HubContent& content) {
   economy::CoinChest(hub.entries);
   economy::CrystalChest(hub.entries);
   economy::AchievementsButton(hub.entries);
-  hub.game->BonusPanel = AddBonuses(root, hub.entries);
+  hub.game->BonusPanel = AddBonuses(hub.screen, hub.entries);
 
   for (const Card& card : content.games) AddCard(hub.games, card);
   for (const Card& card : content.fluids) AddCard(hub.fluids, card);

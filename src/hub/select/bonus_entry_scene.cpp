@@ -5,6 +5,7 @@
 #include "economy/economy_scene.hpp"
 #include "economy/slot_machine/bsm_core.hpp"
 #include "economy/slot_machine/bsm_free_roll_button.hpp"
+#include "engine/ui/panel.hpp"
 #include "hub/select/open_bonus_panel.hpp"
 #include "look/labels.hpp"
 #include "look/screen.hpp"
@@ -14,8 +15,23 @@ namespace hub {
 using economy::BSM_Core;
 using Zib::DailyRewardsController;
 
-Handle<Node> AddBonuses(Handle<Node> root, Handle<Node> entries) {
-  const economy::BonusPanel bonuses = economy::AddBonusPanel(root, entries);
+namespace {
+
+// The panel hides the whole screen under it, so drawing that screen would only double the cost of a frame.
+class HideCovered : public Component {
+ public:
+  Handle<Panel> covered;
+
+  void OnEnable() override { covered->alpha = 0; }
+  void OnDisable() override {
+    if (covered) covered->alpha = 1;
+  }
+};
+
+}  // namespace
+
+Handle<Node> AddBonuses(Handle<Node> screen, Handle<Node> entries) {
+  const economy::BonusPanel bonuses = economy::AddBonusPanel(screen->Root(), entries);
   const auto bind = [&](const look::ButtonView& button, bool opens) {
     const auto opener = button->Add<OpenBonusPanel>();
     opener->bonusPanel = bonuses.panel;
@@ -27,6 +43,7 @@ Handle<Node> AddBonuses(Handle<Node> root, Handle<Node> entries) {
   bind(bonuses.closeButton, false)
       ->onFinished.Add(bonuses.panel->GetInChildren<DailyRewardsController>(Inactive::Include),
                        &DailyRewardsController::CloseRewardsWindow);
+  bonuses.panel->Add<HideCovered>()->covered = screen->GetOrAdd<Panel>();
   return bonuses.panel;
 }
 
@@ -34,7 +51,7 @@ void BuildBonusLab(Handle<Node> root) {
   economy::AddEconomy(root);
   const auto screen = look::Screen(root, "lab", look::Layer::Hub);
   look::Background(screen);
-  const Handle<Node> panel = AddBonuses(root, screen);
+  const Handle<Node> panel = AddBonuses(screen, screen);
 
   const auto calendar = panel->GetInChildren<DailyRewardsController>(Inactive::Include);
   calendar->debug = true;
