@@ -1,5 +1,6 @@
 #include "app/hub_content.hpp"
 
+#include "hub/gifts/gifts_scene.hpp"
 #include "hub/hub_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -23,6 +24,10 @@ void BuildHub(Handle<Node> root) {
   // The toys that live inside the hub.
 
   BuildHubScene(root, content);
+}
+
+void BuildGiftLab(Handle<Node> root) {
+  BuildHubScene(root, {.games = {}, .fluids = {}, .slimeGames = {}, .additions = {AddGiftTestButtons}});
 }
 
 }  // namespace app

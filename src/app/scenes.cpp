@@ -26,6 +26,7 @@ void RegisterScenes() {
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
+  Scenes::Register("GiftLab", BuildGiftLab);
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);

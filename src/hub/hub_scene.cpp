@@ -1,7 +1,10 @@
 #include "hub/hub_scene.hpp"
 
 #include "economy/economy_scene.hpp"
+#include "hub/gifts/gifts_scene.hpp"
 #include "hub/lists/optim_helper.hpp"
+#include "hub/maker/maker_scene.hpp"
+#include "hub/maker/pages_scene.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/present/present_scene.hpp"
 #include "hub/select/bonus_entry_scene.hpp"
@@ -25,6 +28,7 @@ economy::HubLinks LinksForEconomy() {
   };
   links.countSlimeList = [](economy::TypeAchive kind) { return OptimHelper::Instance->CountFor(kind); };
   links.slimeLists = SlimePrizeLists();
+  links.makeLists = MakerPrizeLists();
   return links;
 }
 
@@ -52,6 +56,9 @@ void BuildHubScene(Handle<Node> root, const HubContent& content) {
   Hub hub = AddFrame(root);
   AddSelectScreen(hub);
   AddSqueezeTutorial(hub, AddShelves(hub));
+  AddMaker(hub);
+  AddGifts(hub);
+  AddSlots(hub, content.slimeGames);
 
   economy::CoinChest(hub.entries);
   economy::CrystalChest(hub.entries);

@@ -84,6 +84,7 @@ void SlimeGiftController::GetGift() {
 
 void SlimeGiftController::GoToRecievedSlimeInInventory() {
   res->getGiftUI_parent->SetActive(false);
+  ResetGetSlimeUI();
   slimeMaker->SetCanDeform(true);
   ResumeTime();
   slimeMaker->OpenLastAddedSlimePreview();

@@ -30,7 +30,15 @@ class SlimeGift_GetGiftUI : public Component {
   Handle<Node> giftAfterUI;  // and after
 };
 
-enum class SlimeGift_ButtonType { BoxItem, BowItem, ColorBoxItem, ColorRibbonItem, ApplyItem, GenerateGiftURL, GetGift };
+enum class SlimeGift_ButtonType {
+  BoxItem,
+  BowItem,
+  ColorBoxItem,
+  ColorRibbonItem,
+  ApplyItem,
+  GenerateGiftURL,
+  GetGift
+};
 
 // Any button of the two windows. Of one type, only the last one pressed shows its indicator.
 class SlimeGift_BtnItem : public Component {

@@ -41,9 +41,11 @@ Handle<TweenColor> Recolorable(const look::PictureView& part, Color color) {
 void DrawBox(Handle<Node> parent, SlimeGift_BoxUI& box, int index) {
   const Color paper = Table()["colorsBox"][0].AsColor(), silk = Table()["colorsRibbon"][0].AsColor();
   const auto addPart = [&](Handle<Node> part, const char* name, Vec2 size) {
-    box.tweenColor_Box.push_back(Recolorable(look::Picture(part, Art("Boxes", name, index)).Size(size.x, size.y), paper));
+    box.tweenColor_Box.push_back(
+        Recolorable(look::Picture(part, Art("Boxes", name, index)).Size(size.x, size.y), paper));
     look::Picture(part, Art("Boxes", fmt::format("{}_print", name).c_str(), index)).Size(size.x, size.y);
-    const auto ribbon = look::Picture(part, look::Icon(fmt::format("Gifts/Boxes/{}_ribbon", name))).Size(size.x, size.y);
+    const auto ribbon =
+        look::Picture(part, look::Icon(fmt::format("Gifts/Boxes/{}_ribbon", name))).Size(size.x, size.y);
     ribbon->Add<SlimeGift_RibbonUI>();
     box.tweenColor_Ribbon.push_back(Recolorable(ribbon, silk));
   };
@@ -101,7 +103,8 @@ look::CellView AddChoice(Handle<Node> step, ButtonType type, int index, int coun
   const int row = index / kColumns, rows = (count + kColumns - 1) / kColumns;
   const int inRow = std::min(kColumns, count - row * kColumns);
   const Vec2 place = Vec2(2 * (index % kColumns) - (inRow - 1), (rows - 1) - 2 * row) / 2.f;
-  const auto cell = look::Cell(step, fmt::format("choice/{}", index)).Size(224, 256).At(place * Vec2(230, 266) - Vec2(0, 24));
+  const auto cell =
+      look::Cell(step, fmt::format("choice/{}", index)).Size(224, 256).At(place * Vec2(230, 266) - Vec2(0, 24));
   return Bind(cell.Sound(""), type, index, cell.selected);
 }
 
@@ -147,7 +150,8 @@ void BuildSendWindow(Handle<Node> window) {
     look::Picture(cell.picture->node, Art("Bows", "", i), 180).Tint(Table()["colorsRibbon"][0].AsColor());
   }
   parts.boxesColorsSelect = AddStep(window, "box_color");
-  parts.boxesColorButtons = AddSwatches(parts.boxesColorsSelect, ButtonType::ColorBoxItem, Table()["colorsBox"].Size(), 5);
+  parts.boxesColorButtons =
+      AddSwatches(parts.boxesColorsSelect, ButtonType::ColorBoxItem, Table()["colorsBox"].Size(), 5);
   parts.ribbonColorsSelect = AddStep(window, "ribbon_color");
   parts.ribbonsColorButtons =
       AddSwatches(parts.ribbonColorsSelect, ButtonType::ColorRibbonItem, Table()["colorsRibbon"].Size(), 4);
@@ -158,7 +162,8 @@ void BuildSendWindow(Handle<Node> window) {
   look::Label(parts.shareButton, Phrase("gifts/ready"), look::Style::Headline).Size(660, 100).At(0, 400).Pulse();
   look::Twinkles(parts.shareButton, 320);
   look::Label(parts.shareButton, Phrase("gifts/ready_hint")).Size(600, 120).At(0, -330);
-  const auto share = look::Button(parts.shareButton, "gift/share", look::Green, look::Icon("share"), Phrase("gifts/send"));
+  const auto share =
+      look::Button(parts.shareButton, "gift/share", look::Green, look::Icon("share"), Phrase("gifts/send"));
   Bind(share.Size(460, 132).At(0, kButtonY + 20), ButtonType::GenerateGiftURL);
   AddWaiting(window, parts);
 }
@@ -253,13 +258,15 @@ void AddGifts(const Hub& hub) {
   // A gift may come at any time, so it lies over every game and dialog.
   const Handle<Node> screen = look::Screen(hub.root, "gifts", look::Layer::Dialogs, 1);
   gifts->res->getGiftUI_parent = look::Group(screen, "received").Hidden();
-  gifts->getMainMenuButton = look::Button(screen, "gift/leave", look::Green, look::Icon("heart"), Phrase("gifts/thanks"))
-                                 .Size(460, 132)
-                                 .At(0, kButtonY + 20)
-                                 .Hidden()
-                                 .OnClick(gifts, &SlimeGiftController::GoToRecievedSlimeInInventory);
+  gifts->getMainMenuButton =
+      look::Button(screen, "gift/leave", look::Green, look::Icon("heart"), Phrase("gifts/thanks"))
+          .Size(460, 132)
+          .At(0, kButtonY + 20)
+          .Hidden()
+          .OnClick(gifts, &SlimeGiftController::GoToRecievedSlimeInInventory);
   gifts->winParticles = AddConfetti(screen);
-  gifts->noConnectionPoppup = AddPopup(screen, "offline", "antenna", {gifts, &SlimeGiftController::CloseConnectionPoppup});
+  gifts->noConnectionPoppup =
+      AddPopup(screen, "offline", "antenna", {gifts, &SlimeGiftController::CloseConnectionPoppup});
   gifts->giftWarningPoppup = AddPopup(screen, "taken", "gift", {gifts, &SlimeGiftController::CloseGiftWarningPoppup});
 }
 
@@ -269,7 +276,8 @@ void AddGiftTestButtons(const Hub& hub) {
   look::Button(row, "test/gift_1", look::Pink, look::Icon("gift")).OnClick(gifts, &SlimeGiftController::TestGetUI);
   look::Button(row, "test/gift_2", look::Blue, look::Icon("gift")).OnClick(gifts, &SlimeGiftController::TestGetUI2);
   for (const auto item : {SlimeGift_ItemType::Box, SlimeGift_ItemType::Ribbon}) {
-    const auto button = look::Button(row, fmt::format("test/color_{}", static_cast<int>(item)), look::White, look::Icon("drop"));
+    const auto button =
+        look::Button(row, fmt::format("test/color_{}", static_cast<int>(item)), look::White, look::Icon("drop"));
     const auto swatch = button->Add<SlimeGift_SelectColor>();
     swatch->itemToColor = item;
     swatch->index = 1;

@@ -93,9 +93,13 @@ class SlimeGiftController : public Single<SlimeGiftController> {
 
  private:
   void ReplaceBox(int index, Handle<Node> parent);
+  void Decorate(int bow, int boxColor, int ribbonColor);
   void SetPoppupShown(Handle<Node> poppup, bool isShown);
   void ShowBackButton(bool isShown);
   void OnShortUrlFailed();
+  void ResumeTime();
+
+  bool isTimeStopped = false;
 };
 
 }  // namespace hub

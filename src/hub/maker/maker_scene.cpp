@@ -146,6 +146,7 @@ Handle<SlimeMaker> AddMaker(const Hub& hub) {
   static_cast<SlimeColors&>(*maker) = SlimeColors::Load();
   maker->startOrder = kMakerStart;
   maker->startSpringForce = settings["startSpringForce"].Float();
+  maker->makeBrushSize = settings["makeBrushSize"].Int();
   maker->maxUserSlimes = settings["maxUserSlimes"].Int();
   maker->yoxGame = hub.game;
   maker->yoxSelect = hub.select;

@@ -9,6 +9,7 @@
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "hub/paint/painter.hpp"
 #include "hub/play/slime_settings.hpp"
 #include "hub/play/swimming_objects_controller.hpp"
 #include "hub/play/yox_game.hpp"
@@ -27,6 +28,7 @@ using economy::TypeAchive;
 using enum SlimeMaker::StageMaking;
 
 constexpr Color kUndyed{0.7f, 0.7f, 0.7f, 1};
+constexpr float kBrushStrength = 0.01f;
 constexpr float kDyedRefraction = 0.05f;
 constexpr int kMiniItemsPoured = 300;
 
@@ -84,6 +86,11 @@ void SlimeMaker::ChangePreset(int settingsNum) {
 
 void SlimeMaker::ChangeColor(int num) {
   yoxSelect->TestEnableDrawing();
+  if (const auto painter = Painter::Instance) {
+    painter->brushAlphaStrength = kBrushStrength;
+    painter->brushSize = makeBrushSize;
+    painter->useAdditiveColors = true;
+  }
   StartRoutine(LerpRefraction(kDyedRefraction));
   currentColor = num;
   Dye(*yoxGame->slimeRenderer->OwnMaterial(), num);
@@ -133,7 +140,8 @@ void SlimeMaker::Update() {
   const float speed = speedProgressFill_Base + (yoxGame->isTouchAndMove ? speedProgressFill_Touch : 0);
   SetProgress(progress + speed * Time::Delta());
   if (stage == S1_ChangeTexture) SMD->stretchFactor = Lerp(startSpringForce, endSpringForce, progress);
-  if (stage == S2_ChangeColor) yoxGame->slimeRenderer->OwnMaterial()->SetColor("_DissolveColor", grad.Evaluate(progress));
+  if (stage == S2_ChangeColor)
+    yoxGame->slimeRenderer->OwnMaterial()->SetColor("_DissolveColor", grad.Evaluate(progress));
   if (stage == S3_AddObjects && LookInHand().HasItem()) PourItems();
   if (progress >= 1) ProgressIsComplete();
 }

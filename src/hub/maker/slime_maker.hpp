@@ -66,6 +66,11 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
 
   // ---- Making: three picks, each kneaded in while a bar fills (slime_maker.cpp)
 
+  // A stage fills this much of the bar, and starts this far from the one before.
+  static constexpr float kStageShare = 0.22f, kStagePitch = 0.4f;
+  // The tab of textures that serve a photo slime as its relief.
+  static constexpr int kReliefTab = 2;
+
   StageMaking stage = StageMaking::S0_DontStart;
   bool isProgress = false;
   float speedProgressFill_Base = 0.05f;   // a second
@@ -74,6 +79,7 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
   Handle<UISprite> progressBarUI;
   std::vector<Handle<Node>> progressNumbersUI;
 
+  Handle<Node> makerSelectBackground;
   Handle<Node> globalContainer;
   Handle<Node> S1_container, S2_container, S3_container;
   std::vector<Handle<MakeTab>> tabs_textures, tabs_colors, tabs_items;
@@ -140,6 +146,7 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
   Handle<Node> sellWindow, removeWindow;
   int sellingNowCost = 0;
 
+  // Puts it on the table and takes it in hand.
   void OpenSlimePreview(const SlimeRecord& slime, int indexPP);
   void OpenInPreview(const Gift& gift);
   void OpenLastAddedSlimePreview();
@@ -177,7 +184,7 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
   void PourItems();
   void FinishSlime();
   void RebuildShelves(int slimeCount);
-  Routine ShowGiftButtons_Cor();
+  void ShowGiftButtons();
   void ReloadWithoutSlimeInHand();
 
   float progress = 0;

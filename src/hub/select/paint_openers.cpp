@@ -4,6 +4,8 @@
 #include "economy/locks/lock_item.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "hub/maker/mode4_button.hpp"
+#include "hub/maker/slime_maker.hpp"
 #include "hub/select/tab.hpp"
 #include "hub/select/yox_select.hpp"
 #include "shell/review/gpp_review.hpp"
@@ -54,7 +56,7 @@ void YoxSelect::CountPainting(int& count, const std::string& key) const {
 
 void YoxSelect::TestEnableDrawing() {
   SetShown({select_3}, true);
-  SetShown({mode3_simpleColors, mode3_mixingGame, btnDrawUI->node}, false);
+  SetShown({mode3_simpleColors, mode3_mixingGame, btnDrawUI ? btnDrawUI->node : nullptr}, false);
 }
 
 void YoxSelect::BtnDrawing() {
@@ -72,7 +74,9 @@ void YoxSelect::LoadGame_Mode3(bool isMixingGame) {
 }
 
 void YoxSelect::LoadGame_Mode5(const TexturePtr&, bool _isCanChangeTextureInSettings) {
+  Mode4_Button::useActiveObject = true;
   isCanChangeTextureInSettings = _isCanChangeTextureInSettings;
+  maker->ChangeTab_Textures(SlimeMaker::kReliefTab);
   if (isCanChangeTextureInSettings && useChangeTexture && windowChangeTextureInSettings) {
     windowChangeTextureInSettings->SetActive(true);
     for (const auto& lock : windowChangeTextureInSettings->GetAllInChildren<economy::LockItem>(Inactive::Include)) {

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "hub/maker/slime_maker.hpp"
 #include "hub/play/lava.hpp"
 #include "hub/play/slime_settings.hpp"
 #include "hub/play/swimming_objects_controller.hpp"
@@ -109,7 +110,10 @@ void YoxSelect::SetPlayTimeLabels(std::string gameMode, std::string category, in
   fa_selectedItemIndex = std::to_string(item);
 }
 
-ItemCounts YoxSelect::SpawnCounts() const { return {}; }
+ItemCounts YoxSelect::SpawnCounts() const {
+  if (!maker) return {};
+  return {maker->CurrentSettings().countSpawnItems2d, maker->CurrentSettings().countSpawnItems3d};
+}
 
 void YoxSelect::AddItems(const FloatingItems& items) {
   if (!soc || items.batches.empty()) return;
@@ -117,9 +121,10 @@ void YoxSelect::AddItems(const FloatingItems& items) {
   for (const int count : items.batches) soc->CreateObjects(count);
 }
 
-void YoxSelect::LoadGame_Mode4(int _texture, int /*_color*/, int _items, int _settings) {
+void YoxSelect::LoadGame_Mode4(int _texture, int _color, int _items, int _settings) {
   Wear(GetMaterialLizunWhiteMode4(_texture), _settings);
   if (const MaterialPtr material = yoxGame->slimeRenderer->OwnMaterial()) {
+    maker->Dye(*material, _color);
     shell::StandardShaderUtils::ChangeRenderMode(*material, shell::StandardShaderUtils::BlendMode::Opaque);
   }
   if (soc) soc->ClearObjects();

@@ -8,9 +8,12 @@
 #include "engine/store/store.hpp"
 #include "engine/ui/grid.hpp"
 #include "engine/ui/label.hpp"
+#include "hub/maker/mode4_button.hpp"
+#include "hub/maker/slime_maker.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/select/current_game_screen.hpp"
 #include "hub/select/tab_mode.hpp"
+#include "hub/slots/mssc.hpp"
 #include "platform/device.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -50,7 +53,8 @@ void YoxSelect::OnCreate() {
 void YoxSelect::Start() {
   SetUpPhysics2D();
   Light::SetAmbient({0.5f, 0.5f, 0.5f, 1});
-  ReopenLastSelect();
+  // A game that has sent the player for a new slime has had the maker opened.
+  if (!MSSC::Instance || !MSSC::Instance->currentGame) ReopenLastSelect();
 }
 
 void YoxSelect::ReopenLastSelect() {
@@ -66,7 +70,11 @@ void YoxSelect::ReopenLastSelect() {
   }
 }
 
-void YoxSelect::OpenMainSelect() { CurrentGameScreen::screen = GameScreens::MainSelect; }
+void YoxSelect::OpenMainSelect() {
+  CurrentGameScreen::screen = GameScreens::MainSelect;
+  Mode4_Button::useActiveObject = false;
+  Mode4_Button::lastPickedIndex = 0;
+}
 
 void YoxSelect::ShowSelect() {
   SetShown({selectContainer, selectBackGround}, true);
@@ -82,6 +90,7 @@ void YoxSelect::CloseSelects() {
   SetShown({select_1, select_3, select_4, select_5, select_10, select_11, select_12, selectContainer_3,
             gamesSelectContainer_9},
            false);
+  if (maker) maker->HideMakerContainers();
 }
 
 void YoxSelect::OpenList(Handle<Node> list, TabIndex tab) {
@@ -108,13 +117,14 @@ void YoxSelect::ShowSelect_01() {
 void YoxSelect::OpenSelectContainer_Mode3() { OpenAndRemember(selectContainer_3, kPaintTab, Mode::kPaint); }
 
 void YoxSelect::ShowSelect_04() {
-  if (Store::Has(firstMakeEnterKey)) {
+  if (!Store::Has(firstMakeEnterKey) && maker->IsCanMakeNewSlimes()) {
+    OpenMaker();
+  } else {
     if (select_4->IsActiveSelf()) return;
     OpenList(select_4, kCollectionTab);
-  } else {
-    OpenMaker();
-    Store::SetInt(firstMakeEnterKey, 1);
+    maker->LoadUserSlimes(MakeMode::M0_JustSlime);
   }
+  Store::SetInt(firstMakeEnterKey, 1);
   Store::SetInt(kLastSelectKey, Mode::kUserSlime);
 }
 
@@ -172,8 +182,10 @@ void YoxSelect::OpenMaker() {
   CurrentGameScreen::screen = GameScreens::MakeFromSelect;
   CloseSelects();
   SetShown({selectContainer, tabsParent, selectBackGround}, false);
-  SetShown({makerContainer}, true);
+  SetShown({makerContainer, maker->CurrentSettings().makerContainer}, true);
   Camera::Main()->fieldOfView = yoxGame->mode4FOV;
+  if (maker->currentMakeMode == MakeMode::M1_HelixBall) SetShown({maker->makerSelectBackground}, false);
+  maker->BtnMakeSlime();
   economy::CountTimeIn(economy::TimeCounterType::InMake);
   shell::PlaySound("OpenWindow");
   isCanChangeTextureInSettings = false;

@@ -47,8 +47,6 @@ struct MSSC_Slot {
 // The slots of one game.
 class MSSC_GameSlotsInfo : public Component {
  public:
-  static constexpr const char* kShopType = "Balls";
-
   std::string gameName;  // its shop's prefix
   int gameIndex = 0;
   std::string gameScene;

@@ -2,6 +2,7 @@
 
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
+#include "hub/slots/mssc.hpp"
 
 namespace hub {
 
@@ -33,6 +34,9 @@ void OneTimeTutuorial_EndMake::HoldButtons(bool isHeld) {
   }
 }
 
-void ClosePopup::OnClick() { popup->SetActive(false); }
+void ClosePopup::OnClick() {
+  if (const auto slots = MSSC::Instance) slots->blockUIObject->SetActive(false);
+  popup->SetActive(false);
+}
 
 }  // namespace hub

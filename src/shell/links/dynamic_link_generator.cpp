@@ -36,6 +36,7 @@ void DynamicLinkGenerator::GenerateShortLink(Parameters parameters) {
 
 void DynamicLinkGenerator::CreateAndDisplayShortLinkAsync() {
   if (kDomainUriPrefix == kInvalidDomain) {
+    OnShortUrlFailed();
     return DebugLog("kDomainUriPrefix is not valid, link shortening will fail. It is \"linkDomain\" in settings.json.");
   }
   DebugLog("Generated long link {}", CreateLongLink());
@@ -45,6 +46,7 @@ void DynamicLinkGenerator::CreateAndDisplayShortLinkAsync() {
 
 void DynamicLinkGenerator::OnShortLink(const platform::ShortLinkResult& result) {
   using enum platform::ShortLinkResult::Outcome;
+  if (result.outcome == Cancelled || result.outcome == Failed) OnShortUrlFailed();
   if (result.outcome == Cancelled) return DebugLog("Short link creation canceled");
   if (result.outcome == Failed) return DebugLog("Short link creation failed {}", result.error);
 

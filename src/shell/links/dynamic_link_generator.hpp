@@ -22,6 +22,7 @@ class DynamicLinkGenerator : public Persistent<DynamicLinkGenerator>, public Deb
   static constexpr const char* kDefaultIcon = "https://slimetoy.example/icon.png";
 
   static inline Event<> OnShortUrlGenerated;  // the link is in `currentUrl`
+  static inline Event<> OnShortUrlFailed;
   // The parameters come from outside: their number and form are for the listener to check.
   static inline Event<Parameters> OnGetParameters;
   static inline std::string lastRecievedUrl;
@@ -34,7 +35,7 @@ class DynamicLinkGenerator : public Persistent<DynamicLinkGenerator>, public Deb
   Parameters paramList;
   Parameters inputParameters;  // of the last received link, until whoever takes them clears the list
 
-  // Raises OnShortUrlGenerated later, or nothing if it fails.
+  // Raises OnShortUrlGenerated later, or else OnShortUrlFailed.
   void GenerateShortLink(Parameters parameters);
   void CreateAndDisplayShortLinkAsync();
   platform::DynamicLinkComponents CreateDynamicLinkComponents(const Parameters& param) const;
