@@ -21,6 +21,7 @@ look::GroupView AddJar(Handle<Node> parent, SlimePicture& picture) {
   const look::GroupView jar = look::Group(parent, "jar");
   look::Picture(jar, look::Icon("maker/jar_back")).Size(220, 250);
   picture.spriteUI = look::Shape(jar, "solid", {180, 168}).Named("texture").At(0, -26).sprite;
+  picture.spriteUI->material = SlimeTint();
   picture.gradientSpriteUI = look::Shape(jar, "solid", {180, 168}).Named("gradient").At(0, -26).Hidden().sprite;
   picture.gradientSpriteUI->material = GradientDye();
   for (const ItemPlace& place : kItemPlaces) {
@@ -29,6 +30,11 @@ look::GroupView AddJar(Handle<Node> parent, SlimePicture& picture) {
   look::Picture(jar, look::Icon("maker/jar_front")).Size(220, 250);
   picture.giftIcon = look::Picture(jar, look::Icon("gift"), 76).Named("gift").At(-80, 92).Turn(14).Hidden();
   return jar;
+}
+
+const MaterialPtr& SlimeTint() {
+  static const MaterialPtr tint = Material::ForSprites("slime_tint");
+  return tint;
 }
 
 const MaterialPtr& GradientDye() {

@@ -3,13 +3,16 @@
 #include "economy/badges/badge_marks.hpp"
 #include "economy/locks/lock_plate.hpp"
 #include "engine/assets/data.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/templates.hpp"
 #include "hub/lists/optim_make.hpp"
+#include "hub/maker/jar_scene.hpp"
 #include "hub/maker/mode4_button.hpp"
 #include "hub/maker/slime_maker.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/select/make_tab.hpp"
 #include "hub/select/yox_select.hpp"
+#include "hub/slime/slime_materials.hpp"
 #include "look/look.hpp"
 
 namespace hub {
@@ -62,6 +65,10 @@ Handle<Node> CellTemplate(Handle<Node> root, const Stage& stage) {
   button->indicator = parts->indicator = economy::AddItemBadge(cell);
   button->activeObject = cell.selected;
   parts->onFilled.Add(button, &Mode4_Button::Fill);
+  parts->onFilled.Add(cell.picture, [](UISprite& picture) {
+    const bool isThumbnail = picture.sprite && picture.sprite->name.starts_with(kSlimeFolder);
+    picture.material = isThumbnail ? SlimeTint() : nullptr;
+  });
   return cell.Sound(stage.pickSound).OnClick(button, &Mode4_Button::OnClick);
 }
 

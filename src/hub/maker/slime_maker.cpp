@@ -20,6 +20,7 @@
 #include "hub/slots/mssc_slot.hpp"
 #include "shell/bases/custom_particle.hpp"
 #include "shell/review/gpp_review.hpp"
+#include "shell/review/rate_dialog.hpp"
 
 namespace hub {
 namespace {
@@ -48,6 +49,7 @@ void SlimeMaker::BtnMakeSlime() {
     btnMainMenu->SetActive(false);
     isFromMinigame = true;
   }
+  if (const auto reminder = shell::RateDialog::Instance) reminder->canShowInRuntime = false;
   particlesOnSlime->isEmit = true;
   for (const Handle<Node>& mark : progressNumbersUI) mark->SetActive(false);
   downButtons->SetActive(false);

@@ -10,6 +10,7 @@
 #include "look/stage.hpp"
 #include "minigames/arcade/helix/helix_ball.hpp"
 #include "minigames/arcade/helix/helix_game.hpp"
+#include "minigames/arcade/helix/helix_scene.hpp"
 
 // Each look is about 1 across. The mesh on its own node takes the ball's colour; those below it keep theirs.
 namespace helix {
@@ -97,7 +98,9 @@ void Gem(Handle<Node> model) {
   SetBody(model, Shapes::Lathe({{0, -0.52f}, {0.62f, 0.16f}, {0.38f, 0.46f}, {0, 0.46f}}, 7));
 }
 
-void UserSlime(Handle<Node> model) { AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink)); }
+void UserSlime(Handle<Node> model) {
+  hub::MakeSlimeBall(AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink)), kSceneName);
+}
 
 struct Model {
   std::string_view name;

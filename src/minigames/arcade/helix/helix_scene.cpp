@@ -65,6 +65,7 @@ void AddBallShop(Handle<Node> screen, HelixGame& game) {
                                       .buttonPosition = {look::kRightX, 350},
                                       .cellsFolder = HelixGame::kShopBallsFolder,
                                       .addItem = [](Handle<Node> cell) { return cell->Add<SFG_Helix_SelectItem>(); },
+                                      .addSlotView = hub::AddSlotView,
                                   });
   shop->shopButton->SetParent(game.btnOpenSelect);
   shop->shopButton->Get<Button>()->onClick.Add(&game, &HelixGame::TryInitShopBalls);
@@ -102,6 +103,7 @@ void BuildHelixScene(Handle<Node> root) {
   game->rewardProtoform = RewardTemplate(hud.screen);
   game->btnOpenSelect = look::Group(hud.screen, "before the fall");
   look::TapToPlay(game->btnOpenSelect, Phrase("helix/hint"), {300, 0});
+  hub::AddSlimeSlots(root, kSceneName);
   AddBallShop(hud.screen, *game);
 }
 

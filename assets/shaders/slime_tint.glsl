@@ -1,0 +1,25 @@
+// Colours the thumbnail of a white slime as a dye would: richer in the hollows, and with its shine left white.
+#include "common.glsl"
+
+uniform sampler2D _MainTex;
+
+varying vec2 vUv;
+varying vec4 vColor;
+
+#ifdef VERTEX
+void main() {
+  vUv = aUv;
+  vColor = aColor * vec4(1, 1, 1, uOpacity);
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+}
+#endif
+
+#ifdef FRAGMENT
+void main() {
+  vec4 texel = texture(_MainTex, vUv, -0.4);
+  vec3 tint = vColor.rgb;
+  vec3 deep = tint * (0.2 + 0.8 * tint * tint) * vec3(0.7, 0.62, 0.76);
+  vec3 color = mix(deep, tint, smoothstep(0.36, 0.86, texel.g));
+  fragColor = vec4(mix(color, vec3(1), 0.75 * smoothstep(0.86, 1.0, texel.g)), texel.a * vColor.a);
+}
+#endif
