@@ -20,11 +20,12 @@ namespace economy {
 class HandAds : public IAds {
  public:
   bool isLoaded = true;
+  int interstitials = 0;
 
   void InitAds() override {}
   void ShowBanner() override {}
   void HideBanner() override {}
-  void ShowInterstitial() override {}
+  void ShowInterstitial() override { ++interstitials; }
   void ShowRewarded(Callback<> rewardCallback) override { reward = rewardCallback; }
   bool IsRewardedAvailable() override { return isLoaded; }
 

@@ -48,13 +48,14 @@ std::optional<float> TurnTo(const HelixGame& game, TypePart floor, float margin)
 
 float ChooseTurn(const HelixGame& game, bool isToLose) {
   const helix::HelixBall& ball = *game.ball;
-  std::optional<float> turn;
-  if (isToLose && !ball.isImmortal) turn = TurnTo(game, TypePart::Death, 4);
-  // Whoever means to lose bounces on every ring, to stay cold; whoever is falling fast takes no far gap.
+  if (const auto turn = isToLose && !ball.isImmortal ? TurnTo(game, TypePart::Death, 4) : std::nullopt) return *turn;
+  // A gap is taken from a bounce, and only if it is at hand by the time the ball comes down: a swinging part may have
+  // closed it.
+  const std::optional<float> toGap = TurnTo(game, TypePart::Empty, 20);
   const bool isFalling = ball.flyDistance > game.distanceBetweenBlocks / 4;
-  if (!turn && isFalling) turn = TurnTo(game, TypePart::Basic, 14);
-  if (!turn) turn = TurnTo(game, TypePart::Empty, 18);
-  return turn.value_or(0);
+  const bool isLate = ball.rb->velocity.y < -1 && std::abs(toGap.value_or(180)) > 3 * kLookStep;
+  const std::optional<float> toFloor = isFalling || isLate ? TurnTo(game, TypePart::Basic, 16) : std::nullopt;
+  return toFloor.value_or(toGap.value_or(0));
 }
 
 void Steer(Player& player, bool isToLose, const std::function<bool(const HelixGame&)>& isDone) {

@@ -6,6 +6,7 @@
 #include "engine/render/contact_shadow.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "hub/slime/slime_materials.hpp"
 #include "look/effects.hpp"
 #include "minigames/arcade/helix/ball_models.hpp"
 #include "minigames/arcade/helix/helix_ball.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 // By item number. A row has a "model", and may have a "material" and a "color"; without a colour it takes the theme's.
 std::vector<HelixBallsSettings_Ball> ReadBalls(const std::vector<std::string>& models) {
+  hub::ProvideSlimeMaterials();  // the game may run without the hub
   std::vector<HelixBallsSettings_Ball> balls;
   const economy::ShopTable shop = economy::ShopTable::Load(kShopTable);
   for (const economy::ShopItem& item : shop.tabs.at(0).items) {
@@ -45,9 +47,24 @@ Handle<ParticleSystem> AddTrail(Handle<Node> ball) {
     trail.radius = 0.02f;
     trail.startLifetime = {0.2f, 0.3f};
     trail.startSpeed = {0, 0.2f};
-    trail.palette = {kWhite.WithAlpha(0.55f)};
+    trail.palette = {kWhite.WithAlpha(0.4f)};
     trail.colorOverLifetime = Gradient::FadeOut(0.1f);
     trail.sizeOverLifetime = {1, 0.7f, 0.2f};
+  });
+}
+
+Handle<ParticleSystem> AddFlames(Handle<Node> trail) {
+  return trail->AddChild("flames")->Add<ParticleSystem>([](ParticleSystem& flames) {
+    flames.loop = true;
+    flames.sortingOrder = 1;
+    flames.rateOverDistance = 30;
+    flames.radius = kBallRadius * 0.8f;
+    flames.startLifetime = {0.12f, 0.3f};
+    flames.startSpeed = {0.1f, 0.6f};
+    flames.startSize = {0.1f, 0.22f};
+    flames.colorOverLifetime =
+        Gradient::Even({kWhite.WithAlpha(0), Color::Hex(0xffe45c), Color::Hex(0xff9a1f), Color::Hex(0xff5a1f, 0)});
+    flames.sizeOverLifetime = {1, 1, 0.3f};
   });
 }
 
@@ -94,8 +111,9 @@ void AddBall(Handle<Node> world, HelixGame& game) {
 
     ball.particleHit = look::Splash(world).Scale(0.003f).Tint(kWhite).particles;
     ball.particleFly = AddTrail(node);
+    ball.particleFlames = AddFlames(ball.particleFly->node);
     ball.pf_startSize = 0.15f;
-    ball.pf_endSize = 0.42f;
+    ball.pf_endSize = 0.34f;
     ball.blotProtoform = PaintTemplate(world);
     ball.shadow = node->Add<ContactShadow>([](ContactShadow& shadow) {
       shadow.radius = kBallRadius;

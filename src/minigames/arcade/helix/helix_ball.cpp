@@ -51,6 +51,7 @@ void HelixBall::ShowHeat() {
   const float heat = InverseLerp(flyDistanceStartRed, flyDistanceEndRed, flyDistance);
   ChangeColor(isImmortal ? grad.Evaluate(heat) : basicColor);
   particleFly->startSize = Lerp(pf_startSize, pf_endSize, heat);
+  particleFlames->emitting = isImmortal;
 }
 
 void HelixBall::PlaceShadow() {

@@ -58,6 +58,7 @@ class HelixBall : public Single<HelixBall>, public ContactListener {
   // ---- Effects
   Handle<ParticleSystem> particleHit;
   Handle<ParticleSystem> particleFly;
+  Handle<ParticleSystem> particleFlames;   // within the trail, while it is hot
   float pf_startSize = 0, pf_endSize = 0;  // of the trail, cold and hot
   Handle<Tween> tweenScale;
   Handle<minigames::Blot> blotProtoform;

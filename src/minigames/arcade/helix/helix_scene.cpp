@@ -48,13 +48,13 @@ void AddScenery(Handle<Node> world) {
 Handle<HelixReward> RewardTemplate(Handle<Node> screen) {
   const Handle<Node> node = Templates::Create(screen, "reward");
   return node->Add<HelixReward>([&](HelixReward& reward) {
-    const auto amount = look::Amount(node, "amount", look::Icon("coin"), "+ 0", look::Style::Light).Size(190, 56);
+    const auto amount = look::Amount(node, "amount", look::Icon("coin"), "+ 0", look::Style::Light).Size(220, 76);
     reward.rewardLabel = amount.label;
-    reward.minEndPosition = {-40, 120};
-    reward.maxEndPosition = {40, 200};
-    reward.tweenPos = AddTween<TweenPosition>(node, {}, {}, 0.9f, Ease::OutCubic);
+    reward.minEndPosition = {-30, 200};
+    reward.maxEndPosition = {30, 260};
+    reward.tweenPos = AddTween<TweenPosition>(node, {}, {}, 0.7f);
     reward.tweenPos->onFinished.Add(&reward, &HelixReward::EndTween);
-    AddTween<TweenAlpha>(node, 1, 0, 0.9f, Ease::InQuart)->PlayForward();
+    AddTween<TweenAlpha>(node, 1, 0, 0.7f, Ease::InQuart)->PlayForward();
   });
 }
 
@@ -99,7 +99,7 @@ void BuildHelixScene(Handle<Node> root) {
   const auto hud = minigames::AddLevelHud(
       root, game, {.hasTrack = true, .hasLoseWindow = true, .secondChance = economy::offers::kHelixSecondChance});
   game->helixGameObjUI = hud.screen;
-  game->rewardsParent = look::Group(hud.screen, "rewards").At(200, 130);
+  game->rewardsParent = look::Group(hud.screen, "rewards").At(215, 110);
   game->rewardProtoform = RewardTemplate(hud.screen);
   game->btnOpenSelect = look::Group(hud.screen, "before the fall");
   look::TapToPlay(game->btnOpenSelect, Phrase("helix/hint"), {300, 0});
