@@ -3,6 +3,7 @@
 #include "app/hub_content.hpp"
 #include "economy/lab_scene.hpp"
 #include "engine/scene/scenes.hpp"
+#include "hub/photo/photo_scene.hpp"
 #include "hub/play/slime_lab_scene.hpp"
 #include "hub/select/bonus_entry_scene.hpp"
 #include "hub/slime/cloth/cloth_scene.hpp"
@@ -29,6 +30,7 @@ void RegisterScenes() {
   Scenes::Register("GiftLab", BuildGiftLab);
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
+  Scenes::Register("CameraLab", hub::BuildCameraLab);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);
   Scenes::Register("Economy", economy::BuildLabScene);
   Scenes::Register("Bonuses", hub::BuildBonusLab);

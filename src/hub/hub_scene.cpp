@@ -5,6 +5,7 @@
 #include "hub/lists/optim_helper.hpp"
 #include "hub/maker/maker_scene.hpp"
 #include "hub/maker/pages_scene.hpp"
+#include "hub/photo/photo_scene.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/present/present_scene.hpp"
 #include "hub/select/bonus_entry_scene.hpp"
@@ -12,6 +13,7 @@
 #include "hub/select/shelves_scene.hpp"
 #include "hub/select/yox_select.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
+#include "hub/tracing/tracing_scene.hpp"
 #include "hub/tutorials/tutorials_scene.hpp"
 #include "look/screen.hpp"
 #include "shell/review/gpp_review.hpp"
@@ -35,7 +37,9 @@ economy::HubLinks LinksForEconomy() {
 Hub AddFrame(Handle<Node> root) {
   Hub hub;
   hub.root = root;
-  hub.dialogs = economy::AddEconomy(root, LinksForEconomy()).dialogs;
+  const economy::EconomyNodes wallets = economy::AddEconomy(root, LinksForEconomy());
+  hub.dialogs = wallets.dialogs;
+  hub.walletBar = wallets.walletBar;
   hub.play = AddPlayScreen(root);
   hub.game = hub.play.game;
   hub.services = root->AddChild("services");
@@ -60,12 +64,15 @@ void BuildHubScene(Handle<Node> root, const HubContent& content) {
   AddGifts(hub);
   AddSlots(hub, content.slimeGames);
 
+  AddPhotoMode(hub, AddPaintMode(hub));
+
   economy::CoinChest(hub.entries);
   economy::CrystalChest(hub.entries);
   economy::AchievementsButton(hub.entries);
   hub.game->BonusPanel = AddBonuses(hub.screen, hub.entries);
 
   for (const Card& card : content.games) AddCard(hub.games, card);
+  AddTracing(hub);
   for (const Card& card : content.fluids) AddCard(hub.fluids, card);
   for (const auto& add : content.additions) add(hub);
 

@@ -18,6 +18,7 @@ struct Hub {
   Handle<Node> services;  // always active: for controllers, and for the lists that build cells
   Handle<Node> screen;    // under the wallets and the mini-games; later children lie on top
   Handle<Node> dialogs;   // over both
+  Handle<Node> walletBar;
   PlayScreen play;
   Handle<YoxGame> game;
   Handle<YoxSelect> select;

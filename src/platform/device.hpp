@@ -13,6 +13,7 @@ namespace platform {
 inline constexpr const char* kPlatformName = "Linux";
 inline constexpr int kApiLevel = 34;
 
+inline constexpr const char* kCameraPermission = "android.permission.CAMERA";
 inline bool HasPermission(std::string_view /*name*/) { return true; }
 inline void RequestPermission(std::string_view /*name*/) {}
 

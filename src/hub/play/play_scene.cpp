@@ -170,23 +170,16 @@ void AddBonusMeter(Handle<Node> parent, const char* name, const char* icon, look
   bar = view.fill;
 }
 
-// A group of controls that gets out of the way of a squeeze.
-Handle<Node> AddDrawer(const PlayScreen& screen, const char* name, Vec2 away) {
-  const Handle<Node> drawer = look::Group(screen.gameContainer, name);
-  screen.showHideUI->tweenPositions.push_back(AddTween<TweenPosition>(drawer, {}, {away, 0}, 1, Ease::InOutSine));
-  return drawer;
-}
-
 void AddControls(Handle<Node> root, PlayScreen& screen) {
   const Handle<YoxGame> game = screen.game;
   screen.gameContainer = look::Screen(root, "play", look::Layer::Hub, 1).Hidden();
   screen.showHideUI = game->node->Add<SlimeShowHideUI>();
   screen.showHideUI->speed = 3.5f;
 
-  screen.home = look::HomeButton(AddDrawer(screen, "top", {0, 140}))
+  screen.home = look::HomeButton(AddDrawer(screen, screen.gameContainer, "top", {0, 140}))
                     .OnClick(game, &YoxGame::ShowIntBanner)
                     .OnClick(&shell::HubLink::ReturnToHub);
-  screen.buttonRow = look::Row(AddDrawer(screen, "bottom", {0, -180})).At(0, -556);
+  screen.buttonRow = look::Row(AddDrawer(screen, screen.gameContainer, "bottom", {0, -180})).At(0, -556);
   const auto addButton = [&](const char* name, const char* icon, void (YoxGame::*open)()) {
     return look::Button(screen.buttonRow, name, look::White, look::Icon(icon)).Size(112).OnClick(game, open);
   };
@@ -204,6 +197,12 @@ void AddControls(Handle<Node> root, PlayScreen& screen) {
 }
 
 }  // namespace
+
+Handle<Node> AddDrawer(const PlayScreen& screen, Handle<Node> parent, const char* name, Vec2 away) {
+  const Handle<Node> drawer = look::Group(parent, name);
+  screen.showHideUI->tweenPositions.push_back(AddTween<TweenPosition>(drawer, {}, {away, 0}, 1, Ease::InOutSine));
+  return drawer;
+}
 
 PlayScreen AddPlayScreen(Handle<Node> root) {
   ProvideSlimeAssets();

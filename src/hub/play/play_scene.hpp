@@ -35,4 +35,7 @@ struct PlayScreen {
 // game's objectsDeleteInMiniGames. Calls ProvideSlimeAssets.
 PlayScreen AddPlayScreen(Handle<Node> root);
 
+// A group of controls that slides by `away` to get out of the way of a squeeze.
+Handle<Node> AddDrawer(const PlayScreen& screen, Handle<Node> parent, const char* name, Vec2 away);
+
 }  // namespace hub

@@ -68,27 +68,37 @@ void AddSounds(Handle<Node> screen, Handle<YoxGame> game) {
   }
 }
 
-// A card low on the screen and no dialog, so that the slime is seen in its true colour while one is picked.
 void AddColors(Handle<Node> screen, Handle<YoxGame> game) {
-  const Handle<Node> window = look::Group(screen, "window/colors").At(0, -440).Hidden();
-  game->colorPanel = window;
-  window->Add<Widget>()->size = 2.0f * kScreenSize;
-  window->Add<Button>()->onClick.Add(game, &YoxGame::CloseColorPanel);
-  const Handle<Node> card = look::Card(window, {660, 340});
-  card->Add<look::PopIn>();
-  look::Badge(card, look::Violet, Phrase("play/color")).Size(280, 76).At(0, 176);
-  look::Button(card, "window/close", look::Pink, look::Icon("close"))
-      .Round()
-      .At(292, 168)
-      .OnClick(game, &YoxGame::CloseColorPanel);
-  const Handle<ColorPicker> picker = card->AddChild("picker/color", {0, -14, 0})->Add<ColorPicker>();
-  picker->size = {600, 256};
-  picker->cornerRadius = 28;
-  picker->marker = look::Shape(picker->node, "ring", Vec2(56));
-  picker->onChange.Add(game, &YoxGame::ChangeColorLizun);
+  const LowWindow window =
+      AddLowWindow(screen, "window/colors", Phrase("play/color"), {game, &YoxGame::CloseColorPanel});
+  game->colorPanel = window.node;
+  AddColorField(window.card)->onChange.Add(game, &YoxGame::ChangeColorLizun);
 }
 
 }  // namespace
+
+LowWindow AddLowWindow(Handle<Node> screen, std::string name, const Text& title, Callback<> onClose) {
+  const Handle<Node> window = look::Group(screen, std::move(name)).At(0, -440).Hidden();
+  const Callback<> close{window, [onClose](Node& self) {
+                           self.SetActive(false);
+                           onClose();
+                         }};
+  window->Add<Widget>()->size = 2.0f * kScreenSize;
+  window->Add<Button>()->onClick.Add(close);
+  const Handle<Node> card = look::Card(window, {692, 340});
+  card->Add<look::PopIn>();
+  look::Badge(card, look::Violet, title).Size(320, 76).At(0, 176);
+  look::Button(card, "window/close", look::Pink, look::Icon("close")).Round().At(296, 168).OnClick(close);
+  return {window, card};
+}
+
+Handle<ColorPicker> AddColorField(Handle<Node> card) {
+  const Handle<ColorPicker> picker = card->AddChild("picker/color", {0, -14, 0})->Add<ColorPicker>();
+  picker->size = {632, 256};
+  picker->cornerRadius = 28;
+  picker->marker = look::Shape(picker->node, "ring", Vec2(56));
+  return picker;
+}
 
 void AddPlayWindows(Handle<Node> screen, Handle<YoxGame> game) {
   AddSettings(screen, game);

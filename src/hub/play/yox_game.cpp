@@ -19,7 +19,6 @@
 #include "hub/play/swimming_objects_controller.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
 #include "shell/ads/ads_manager.hpp"
-#include "shell/review/gpp_review.hpp"
 #include "shell/review/rate_dialog.hpp"
 
 namespace hub {
@@ -164,20 +163,6 @@ void YoxGame::UpdateSpawns() {
     soc->GenerateCrystal();
   }
   if (CrystalBonus().RunsOut()) OfferStarAgain(static_cast<size_t>(TypeBonusInGame::X2_Crystal));
-}
-
-void YoxGame::LoadReviewShowed() {
-  reviewShowed = Store::Has(reviewShowedPrefKey);
-  currentTimerToReview = 0;
-}
-
-void YoxGame::UpdateTimerToReview() {
-  if (reviewShowed) return;
-  currentTimerToReview += Time::Delta();
-  if (currentTimerToReview < timeToShowDelayedReview) return;
-  shell::GPP_ShowDelayedReview::SetDelayedReview();
-  reviewShowed = true;
-  Store::SetInt(reviewShowedPrefKey, 1);
 }
 
 void YoxGame::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
 #include "shell/loading/hub_link.hpp"
+#include "shell/review/review_timer.hpp"
 
 namespace engine {
 class AudioSource;
@@ -86,8 +87,7 @@ class YoxGame : public Single<YoxGame> {
   Handle<UISprite> X2_Spawn_Crystal_Progress;
 
   int moneyRewardValue = 1;  // twice this is paid
-  int timeToShowDelayedReview = 60;
-  std::string reviewShowedPrefKey = "SlimeReviewShowed";
+  shell::ReviewTimer review{"SlimeReviewShowed", 60};
 
   std::vector<Handle<Node>> objectsDeleteInMiniGames;
   std::vector<Handle<Node>> dynamicObjectsDeleteInMiniGames;
@@ -138,8 +138,8 @@ class YoxGame : public Single<YoxGame> {
   void UpdateSpawns();
   void UpdateReward();
   void UpdateSquish();
-  void LoadReviewShowed();
-  void UpdateTimerToReview();
+  void LoadReviewShowed() { review.Load(); }
+  void UpdateTimerToReview() { review.Update(); }
 
   float timer_SpawnCoin = 0;
   float timer_SpawnCrystal = 0;
@@ -147,8 +147,6 @@ class YoxGame : public Single<YoxGame> {
   float timeLeftToNextReward = 0;
   float timeCheckSlimeSound = 0;
   Vec2 oldMousePos;
-  float currentTimerToReview = 0;
-  bool reviewShowed = false;
 };
 
 }  // namespace hub

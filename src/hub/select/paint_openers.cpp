@@ -2,10 +2,16 @@
 
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/locks/lock_item.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/maker/mode4_button.hpp"
 #include "hub/maker/slime_maker.hpp"
+#include "hub/paint/painter.hpp"
+#include "hub/paint/painter_game.hpp"
+#include "hub/paint/picture_manager.hpp"
+#include "hub/play/yox_game.hpp"
 #include "hub/select/tab.hpp"
 #include "hub/select/yox_select.hpp"
 #include "shell/review/gpp_review.hpp"
@@ -16,11 +22,24 @@ namespace {
 // The play screen closes every list as it opens, the paint tools among them, so they come back a little later.
 constexpr int kFramesBeforeTools = 3;
 
+void TakePlainBrush(int size) {
+  Painter& painter = *Painter::Instance;
+  painter.isGradient = false;
+  painter.drawMode = Painter::DrawMode::Brush;
+  painter.brushAlphaStrength = 0.01f;
+  painter.brushSize = size;
+  painter.useAdditiveColors = true;
+}
+
 }  // namespace
 
 void YoxSelect::ShowSelect_03(bool isMixingGame) {
   LoadGame_Mode3(isMixingGame);
   ShowPaintTools();
+  Painter::Instance->UseBlankCanvas(kWhite);  // a photo may have been on it
+  if (isMixingGame) return PainterGame::Instance->OpenMixingGame();
+  TakePlainBrush(paintBrushSize);
+  SetShown({PainterGame::Instance->btnCapture}, true);
 }
 
 void YoxSelect::ShowSelect_03_JustDraw() {
@@ -36,6 +55,7 @@ void YoxSelect::ShowSelect_03_MixingColors() {
 void YoxSelect::ShowPaintTools() {
   SetShown({select_3}, true);
   SwitchTabOn(kPaintTab);
+  material_Lizun_mode_3->SetTexture(Painter::Instance->DrawingTexture());
 }
 
 void YoxSelect::LoadPaintCounts() {
@@ -44,25 +64,26 @@ void YoxSelect::LoadPaintCounts() {
 }
 
 void YoxSelect::CountPainting(int& count, const std::string& key) const {
-  if (++count == paintsToShowDelayedReview) {
-    if (useDelayedReview) {
-      shell::GPP_ShowDelayedReview::SetDelayedReview();
-    } else if (const auto review = shell::GPP_Review::Instance) {
-      review->TryToLaunchReview();
-    }
-  }
+  if (++count == paintsToShowDelayedReview) shell::AskForReview(useDelayedReview);
   Store::SetInt(key, count);
 }
 
 void YoxSelect::TestEnableDrawing() {
   SetShown({select_3}, true);
-  SetShown({mode3_simpleColors, mode3_mixingGame, btnDrawUI ? btnDrawUI->node : nullptr}, false);
+  SetShown({mode3_simpleColors, mode3_mixingGame, btnDrawUI->node}, false);
+  Painter& painter = *Painter::Instance;
+  yoxGame->slimeRenderer->OwnMaterial()->SetTexture("_DissolveMap", painter.DrawingTexture());
+  painter.paintColor = kWhite;
+  painter.isGradient = false;
+  painter.UseBlankCanvas(kBlack);
+  painter.drawMode = Painter::DrawMode::Brush;
 }
 
 void YoxSelect::BtnDrawing() {
   const bool isDrawing = !select_3->IsActiveSelf();
   SetShown({select_3, btnUndo}, isDrawing);
   btnDrawUI->node->Get<Tab>()->TabSetActive(isDrawing);
+  Painter::Instance->drawMode = isDrawing ? Painter::DrawMode::Brush : Painter::DrawMode::Shapes;
   if (isDrawing) return;
   economy::AddProgress(economy::TypeAchive::DrawOnSlime);
   economy::AddProgress(economy::TypeAchive::Daily_DrawOnSlime);
@@ -86,6 +107,7 @@ void YoxSelect::LoadGame_Mode5(const TexturePtr&, bool _isCanChangeTextureInSett
   LoadGame(Mode::kPhoto, -1, 0, false, kNoItems);
   StartRoutine(LoadGame_Mode3_SetActiveWindows_Cor(false));
   ShowPaintTools();
+  TakePlainBrush(paintBrushSize);
 }
 
 Routine YoxSelect::LoadGame_Mode3_SetActiveWindows_Cor(bool isMixingGame) {
@@ -93,6 +115,7 @@ Routine YoxSelect::LoadGame_Mode3_SetActiveWindows_Cor(bool isMixingGame) {
   SetShown({select_3}, true);
   SetShown({mode3_simpleColors, btnDrawUI->node, btnUndo}, !isMixingGame);
   SetShown({mode3_mixingGame}, isMixingGame);
+  btnDrawUI->node->Get<Tab>()->TabSetActive(true);
   EnableGrids();
 }
 

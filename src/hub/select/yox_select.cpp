@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kLastSelectKey = "LastSelect";
 constexpr int kNoSelect = -1;
-constexpr const char* kCameraPermission = "android.permission.CAMERA";
 constexpr int kPermissionFrames = 5;
 
 // The 2D mini-games are tuned on these.
@@ -131,10 +130,10 @@ void YoxSelect::ShowSelect_04() {
 void YoxSelect::ShowSelect_05() { StartRoutine(OpenPhoto_Cor()); }
 
 Routine YoxSelect::OpenPhoto_Cor() {
-  if (!platform::HasPermission(kCameraPermission)) {
-    platform::RequestPermission(kCameraPermission);
+  if (!platform::HasPermission(platform::kCameraPermission)) {
+    platform::RequestPermission(platform::kCameraPermission);
     for (int frame = 0; frame < kPermissionFrames; ++frame) co_await EndOfFrame();
-    if (!platform::HasPermission(kCameraPermission)) co_return;
+    if (!platform::HasPermission(platform::kCameraPermission)) co_return;
   }
   SetShown({btnSavePhoto, btnRePhoto}, true);
   OpenList(select_5, kPhotoTab);

@@ -56,3 +56,8 @@ void GPP_ShowDelayedReview::Start() {
 }
 
 }  // namespace Zib
+
+void shell::AskForReview(bool isDelayed) {
+  if (isDelayed) return GPP_ShowDelayedReview::SetDelayedReview();
+  if (const auto review = GPP_Review::Instance) review->TryToLaunchReview();
+}

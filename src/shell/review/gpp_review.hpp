@@ -50,4 +50,7 @@ class GPP_ShowDelayedReview : public Component {
 namespace shell {
 using Zib::GPP_Review;
 using Zib::GPP_ShowDelayedReview;
+
+// At the hub's next start, or now if the store allows it.
+void AskForReview(bool isDelayed);
 }  // namespace shell
