@@ -3,6 +3,7 @@
 #include "hub/gifts/gifts_scene.hpp"
 #include "hub/hub_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
+#include "minigames/arcade/maze/maze_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 
@@ -17,6 +18,9 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back({"game/helix", "helix/title", "helix/card", OpensWith<helix::BtnHelixGame>(helix::kSceneName),
                            economy::LIA_ItemType::Helix});
   content.slimeGames.push_back({helix::kShopTable, helix::kSceneName, "helix/title", "helix/card"});
+  content.games.push_back(
+      {"game/maze", "maze/title", "maze/card", Opens(Maze::kSceneName), economy::LIA_ItemType::Maze});
+  content.slimeGames.push_back({Maze::kShopTable, Maze::kSceneName, "maze/title", "maze/card"});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();

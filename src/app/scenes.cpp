@@ -9,6 +9,7 @@
 #include "hub/slime/cloth/cloth_scene.hpp"
 #include "look/gallery_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
+#include "minigames/arcade/maze/maze_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -22,6 +23,7 @@ void RegisterScenes() {
   // The player's scenes.
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
+  Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
 
@@ -32,6 +34,7 @@ void RegisterScenes() {
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
   Scenes::Register("CameraLab", hub::BuildCameraLab);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);
+  Scenes::Register("MazeMaker", Maze::BuildLevelMakerScene);
   Scenes::Register("Economy", economy::BuildLabScene);
   Scenes::Register("Bonuses", hub::BuildBonusLab);
   Scenes::Register("Services", shell::BuildServicesScene);

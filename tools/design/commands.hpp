@@ -19,5 +19,6 @@ void WriteTable(std::string_view path, std::string_view json);
 void AddSlimeCommands(CLI::App& app);
 void AddListCommands(CLI::App& app);
 void AddMaterialCommands(CLI::App& app);
+void AddMazeCommands(CLI::App& app);
 
 }  // namespace design

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   design::AddSlimeCommands(app);
   design::AddListCommands(app);
   design::AddMaterialCommands(app);
+  design::AddMazeCommands(app);
   try {
     const engine::Engine engine;
     app.parse(argc, argv);

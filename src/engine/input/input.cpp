@@ -10,9 +10,9 @@
 namespace engine {
 
 std::optional<Key> KeyNamed(std::string_view name) {
-  static constexpr std::string_view kNames[] = {"left",    "right",  "up",        "down", "space",
-                                                "enter",   "escape", "backspace", "tab",  "shift",
-                                                "control", "alt",    "rightmouse"};
+  static constexpr std::string_view kNames[] = {"left",    "right",  "up",         "down",       "space",
+                                                "enter",   "escape", "backspace",  "tab",        "shift",
+                                                "control", "alt",    "rightmouse", "middlemouse"};
   const auto after = [](Key first, auto offset) { return static_cast<Key>(static_cast<int>(first) + offset); };
   std::string lower;
   for (const unsigned char c : name) lower += static_cast<char>(std::tolower(c));

@@ -56,6 +56,7 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 void FeedButton(const SDL_MouseButtonEvent& button, Vec2 point) {
   const bool isDown = button.type == SDL_MOUSEBUTTONDOWN;
   if (button.button == SDL_BUTTON_RIGHT) Input::Feed::KeyChange(Key::RightMouse, isDown);
+  if (button.button == SDL_BUTTON_MIDDLE) Input::Feed::KeyChange(Key::MiddleMouse, isDown);
   if (button.button != SDL_BUTTON_LEFT) return;
   isDown ? Input::Feed::FingerDown(kMouseFinger, point) : Input::Feed::FingerUp(kMouseFinger);
 }

@@ -1,0 +1,13 @@
+// The vertex stage of a widget that has a fragment stage of its own.
+#include "common.glsl"
+
+uniform sampler2D _MainTex;
+
+varying vec2 vUv;
+
+#ifdef VERTEX
+void main() {
+  vUv = aUv;
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+}
+#endif
