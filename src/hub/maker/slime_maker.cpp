@@ -20,7 +20,6 @@
 #include "hub/slots/mssc_slot.hpp"
 #include "shell/bases/custom_particle.hpp"
 #include "shell/review/gpp_review.hpp"
-#include "shell/review/rate_dialog.hpp"
 
 namespace hub {
 namespace {
@@ -49,7 +48,6 @@ void SlimeMaker::BtnMakeSlime() {
     btnMainMenu->SetActive(false);
     isFromMinigame = true;
   }
-  if (const auto reminder = shell::RateDialog::Instance) reminder->canShowInRuntime = false;
   particlesOnSlime->isEmit = true;
   for (const Handle<Node>& mark : progressNumbersUI) mark->SetActive(false);
   downButtons->SetActive(false);
@@ -88,11 +86,10 @@ void SlimeMaker::ChangePreset(int settingsNum) {
 
 void SlimeMaker::ChangeColor(int num) {
   yoxSelect->TestEnableDrawing();
-  if (const auto painter = Painter::Instance) {
-    painter->brushAlphaStrength = kBrushStrength;
-    painter->brushSize = makeBrushSize;
-    painter->useAdditiveColors = true;
-  }
+  Painter& painter = *Painter::Instance;
+  painter.brushAlphaStrength = kBrushStrength;
+  painter.brushSize = makeBrushSize;
+  painter.useAdditiveColors = true;
   StartRoutine(LerpRefraction(kDyedRefraction));
   currentColor = num;
   Dye(*yoxGame->slimeRenderer->OwnMaterial(), num);
@@ -198,8 +195,7 @@ void SlimeMaker::FinishSlime() {
 }
 
 void SlimeMaker::IncreaseSlimesCount() {
-  const auto review = shell::GPP_Review::Instance;
-  if (++currentSlimesCount == slimesToShowReview && review) review->TryToLaunchReview();
+  if (++currentSlimesCount == slimesToShowReview) shell::AskForReview(false);
   Store::SetInt(makeSlimeCountPrefKey, currentSlimesCount);
 }
 

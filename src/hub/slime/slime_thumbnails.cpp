@@ -7,6 +7,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/sprite.hpp"
+#include "hub/slime/slime_materials.hpp"
 #include "hub/slime/slime_surface.hpp"
 #include "hub/slime/soft_body.hpp"
 
@@ -63,10 +64,16 @@ void RoundCorners(Image& image) {
   }
 }
 
-Image Photograph(const MaterialPtr& material, size_t variety) {
+// Only nudged at a corner, so that a pattern stays readable.
+const MeshPtr& Nudged() {
+  static const MeshPtr mesh = Squeeze({1.0f, -2.2f}, {1.5f, -1.9f}, {1.6f, -1.4f});
+  return mesh;
+}
+
+Image Photograph(const MaterialPtr& material, const MeshPtr& mesh) {
   RenderTexture target(kSide, kSide);
   Graphics::Draw(target, View::Perspective({0, 0, -kEyeDistance}, {}, kFieldOfView), kWhite,
-                 [&](Batcher& batcher) { batcher.DrawMesh(Squeezed(variety), 0, Mat4(1), material); });
+                 [&](Batcher& batcher) { batcher.DrawMesh(mesh, 0, Mat4(1), material); });
   Image image = target.Read();
   RoundCorners(image);
   return image;
@@ -80,8 +87,9 @@ SpritePtr SlimeThumbnail(std::string_view materialPath) {
   const MaterialPtr shared = FindMaterial(materialPath);
   if (!shared) return {};
   const size_t variety = materialPath.back();
+  const bool isTexture = materialPath.starts_with(SlimeShelfNamed("maker").folder);
   const SpritePtr sprite =
-      Sprite::Lazy(Vec2(kSide), [material = shared->Clone(), variety] { return Photograph(material, variety); });
+      Sprite::Lazy(Vec2(kSide), [material = shared->Clone(), variety, isTexture] { return Photograph(material, isTexture ? Nudged() : Squeezed(variety)); });
   sprite->name = materialPath;
   return thumbnails[sprite->name] = sprite;
 }

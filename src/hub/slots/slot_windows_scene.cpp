@@ -49,10 +49,10 @@ Handle<shell::LoadLevelOnClickAsync> AddLoader(Handle<Node> holder, std::string 
   return loader;
 }
 
-Handle<Node> AddTwoColumns(Handle<Node> dialog, Vec2 pitch) {
+Handle<Node> AddColumns(Handle<Node> dialog, int columns, Vec2 pitch) {
   const Handle<Node> items = look::Group(dialog, "items");
   items->Add<Grid>([&](Grid& grid) {
-    grid.maxPerLine = 2;
+    grid.maxPerLine = columns;
     grid.cellWidth = pitch.x;
     grid.cellHeight = pitch.y;
     grid.pivot = Pivot::kCenter;
@@ -66,7 +66,7 @@ void AddGamesWindow(Handle<Node> screen, MSSC& service, const std::vector<SlimeG
   service.gamesContainer = dialog;
   dialog.OnClose(dialog->Add<MSSC_BtnCloseGamesWindow>(), &MSSC_BtnCloseGamesWindow::OnClick);
   look::Label(dialog, Phrase("slots/games_hint")).Font(28).Size(600, 50).At(0, dialog.Top() - 104);
-  const Handle<Node> cards = AddTwoColumns(dialog, kCardPitch);
+  const Handle<Node> cards = AddColumns(dialog, 2, kCardPitch);
   cards->SetLocalPosition({0, -54, 0});
   cards->SetLocalScale(kCardScale);
   for (size_t i = 0; i < games.size(); ++i) {
@@ -83,17 +83,18 @@ void AddGamesWindow(Handle<Node> screen, MSSC& service, const std::vector<SlimeG
 void AddSlotPanel(const Hub& hub, MSSC& service) {
   size_t mostSlots = 0;
   for (const auto& game : service.gamesSlots) mostSlots = std::max(mostSlots, game->slots.size());
-  const Vec2 pitch{250, 240};
-  const float height = std::ceil(static_cast<float>(mostSlots) / 2) * pitch.y;
-  const auto dialog = look::Dialog(hub.dialogs, "window/slots", Phrase("slots/title")).Size(620, height + 220);
+  const int columns = mostSlots == 4 ? 2 : 3;
+  const Vec2 pitch{214, 232};
+  const float height = std::ceil(static_cast<float>(mostSlots) / static_cast<float>(columns)) * pitch.y;
+  const auto dialog = look::Dialog(hub.dialogs, "window/slots", Phrase("slots/title")).Size(680, height + 220);
   service.mainSceneSlots = dialog;
   const auto closer = dialog->Add<ClosePopup>();
   closer->popup = dialog;
   dialog.OnClose(closer, &ClosePopup::OnClick);
-  look::Label(dialog, Phrase("slots/hint")).Font(28).Size(540, 84).At(0, dialog.Top() - 116);
-  service.mainSceneSlotsParent = AddTwoColumns(dialog, pitch);
+  look::Label(dialog, Phrase("slots/hint")).Font(28).Size(580, 84).At(0, dialog.Top() - 116);
+  service.mainSceneSlotsParent = AddColumns(dialog, columns, pitch);
   service.mainSceneSlotsParent->SetLocalPosition({0, -70, 0});
-  service.slotUIProtoform = AddSlotView(look::Cell(Templates::Create(hub.root, "slot"), "slot"))->node;
+  service.slotUIProtoform = AddSlotView(look::Cell(Templates::Create(hub.root, "slot"), "slot").Size(208, 214))->node;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "economy/locks/lock_plate.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/maker/jar_scene.hpp"
 #include "hub/slots/mssc_game_scene_helper.hpp"
@@ -39,7 +40,7 @@ Handle<economy::SlimeSlotView> AddSlotView(const look::CellView& cell) {
         .Round()
         .Size(68)
         .At(76, 78)
-        .OnClick(view, &MSSC_SlotUI::DeleteUserSlimeInSlot);
+        .OnClick(view, &MSSC_SlotUI::DeleteUserSlimeInSlot)->Add<Panel>()->lift = 1;  // over the frame of a selected cell
     slot.lockItem = economy::AddLock(cell);
     slot.lockItem->node->SetActive(false);
     slot.lockItem->onUnlockLocal.Add(view, &MSSC_SlotUI::SendAnalytics);

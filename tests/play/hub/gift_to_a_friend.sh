@@ -81,3 +81,25 @@ expect visible slime/remove
 expect key UserSlime_0_IsExist == 1
 expect key CountUserSlimes == 1
 SCRIPT
+
+# A link that cannot be made is reported, and the button can be tried again.
+mkdir broken
+echo '{"linkDomain": "nowhere"}' >broken/settings.json
+"$1/slime-play" --data broken - <<'SCRIPT'
+set ChristmasPresentGot string 0
+set Make_FirstEnter int 1
+set CountUserSlimes int 1
+start
+tap tab/collection
+tap cell/0
+tap slime/gift
+tap gift/next
+tap gift/next
+tap gift/next
+tap gift/next
+tap gift/share
+until visible gift/offline
+expect hidden gift/waiting
+tap dialog/yes
+tap gift/share
+SCRIPT
