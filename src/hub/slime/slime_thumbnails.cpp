@@ -88,8 +88,9 @@ SpritePtr SlimeThumbnail(std::string_view materialPath) {
   if (!shared) return {};
   const size_t variety = materialPath.back();
   const bool isTexture = materialPath.starts_with(SlimeShelfNamed("maker").folder);
-  const SpritePtr sprite =
-      Sprite::Lazy(Vec2(kSide), [material = shared->Clone(), variety, isTexture] { return Photograph(material, isTexture ? Nudged() : Squeezed(variety)); });
+  const SpritePtr sprite = Sprite::Lazy(Vec2(kSide), [material = shared->Clone(), variety, isTexture] {
+    return Photograph(material, isTexture ? Nudged() : Squeezed(variety));
+  });
   sprite->name = materialPath;
   return thumbnails[sprite->name] = sprite;
 }

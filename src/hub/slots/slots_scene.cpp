@@ -40,7 +40,9 @@ Handle<economy::SlimeSlotView> AddSlotView(const look::CellView& cell) {
         .Round()
         .Size(68)
         .At(76, 78)
-        .OnClick(view, &MSSC_SlotUI::DeleteUserSlimeInSlot)->Add<Panel>()->lift = 1;  // over the frame of a selected cell
+        .OnClick(view, &MSSC_SlotUI::DeleteUserSlimeInSlot)
+        ->Add<Panel>()
+        ->lift = 1;  // over the frame of a selected cell
     slot.lockItem = economy::AddLock(cell);
     slot.lockItem->node->SetActive(false);
     slot.lockItem->onUnlockLocal.Add(view, &MSSC_SlotUI::SendAnalytics);
