@@ -152,6 +152,8 @@ void Lifecycle::Compact(Phase phase) {
 void Lifecycle::Run(Phase phase, Handle<Node> onlyInside) {
   static constexpr void (Component::*kCallbacks[])() = {&Component::FixedUpdate, &Component::Update,
                                                         &Component::LateUpdate, &Component::OnEndOfFrame};
+  // Named first: with UBSan on, g++ 12 miscompiles a call through an element of the array.
+  const auto callback = kCallbacks[phase];
   Compact(phase);
   const std::vector<Component*>& list = lists_[phase].components;
   const bool isLimited = static_cast<bool>(onlyInside);
@@ -159,7 +161,7 @@ void Lifecycle::Run(Phase phase, Handle<Node> onlyInside) {
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i];
     if (!component || (isLimited && !component->node->IsInside(onlyInside))) continue;
-    Guarded([&] { (component->*kCallbacks[phase])(); });
+    Guarded([&] { (component->*callback)(); });
   }
 }
 
