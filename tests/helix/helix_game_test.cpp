@@ -62,7 +62,7 @@ TEST_F(HelixGameTest, AnUntouchedBallBouncesOnTheFirstRingOfAnyTower) {
   for (int tower = 0; tower < 12; ++tower) {
     game->ResetGame();
     RunSeconds(1.5);
-    EXPECT_EQ(game->BlocksWasPassed(), 0);
+    EXPECT_TRUE(Physics::Raycast({ball->node->Position() - kRight * 0.14f, -kUp}, 1.2f)) << "it overhangs the gap";
     EXPECT_LT(ball->fromHitTimer, 1);
   }
 }

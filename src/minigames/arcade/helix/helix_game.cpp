@@ -140,7 +140,8 @@ void HelixGame::GenerateBlock() {
   const PositionInfo posInfo = rules::PositionOf(number, maxBlockInTower);
   const PartChances chance = rules::ChancesFor(posInfo, rules::Danger(currentLevel, number));
   const Handle<HelixBlock> block = BlockGenerator::Instance->GenerateBlock(chance, posInfo);
-  block->node->SetParent(cylinder);
+  block->node->SetRotation(cylinder->Rotation() * block->node->Rotation());
+  block->node->SetParent(cylinder);  // keeping its size, though the column is stretched
   block->node->SetPosition(cylinder->Position() - kUp * (static_cast<float>(number) * distanceBetweenBlocks));
   blocks.push_back(block);
 
