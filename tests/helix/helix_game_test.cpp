@@ -67,6 +67,19 @@ TEST_F(HelixGameTest, AnUntouchedBallBouncesOnTheFirstRingOfAnyTower) {
   }
 }
 
+TEST_F(HelixGameTest, FloorThatIsTurnedIntoTheBallDoesNotHoldIt) {
+  Open(1);
+  for (const float height : {0.1f, 0.12f, 0.15f, 0.2f}) {
+    game->ResetGame();
+    RunSeconds(0.1);
+    const Vec3 place = ball->node->Position();
+    ball->node->SetPosition({place.x, height, place.z});
+    ball->rb->velocity = {};
+    RunSeconds(0.3);
+    EXPECT_GT(ball->node->Position().y, 0.7f) << height;
+  }
+}
+
 TEST_F(HelixGameTest, ADragToTheRightTurnsTheNearSideRightAndTwoFingersTurnNothing) {
   Open(1);
   const auto slide = [&](float x) {

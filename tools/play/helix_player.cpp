@@ -54,6 +54,7 @@ float ChooseTurn(const HelixGame& game, bool isToLose) {
   const std::optional<float> toGap = TurnTo(game, TypePart::Empty, 20);
   const bool isFalling = ball.flyDistance > game.distanceBetweenBlocks / 4;
   const bool isLate = ball.rb->velocity.y < -1 && std::abs(toGap.value_or(180)) > 3 * kLookStep;
+  if (ball.flyDistance > 0 && !isFalling) return 0;  // it is in the gap
   const std::optional<float> toFloor = isFalling || isLate ? TurnTo(game, TypePart::Basic, 16) : std::nullopt;
   return toFloor.value_or(toGap.value_or(0));
 }

@@ -13,6 +13,7 @@
 #include "minigames/arcade/helix/helix_bonus.hpp"
 #include "minigames/arcade/helix/helix_game.hpp"
 #include "minigames/arcade/helix/helix_part.hpp"
+#include "minigames/arcade/helix/measures.hpp"
 #include "minigames/common/blot.hpp"
 #include "shell/vibration/vibration.hpp"
 
@@ -89,6 +90,8 @@ void HelixBall::Bounce(Vec3 point) {
 void HelixBall::LandOn(const HelixPart& part, const Collider& floor) {
   const Vec3 under{node->Position().x, floor.WorldBounds().max.y, node->Position().z};
   Instantiate(blotProtoform, under, Quat(), part.node)->ChangeColor(curColor);
+  // Floor that was turned into the ball from the side would otherwise hold it fast.
+  node->SetPosition(glm::max(node->Position(), under + kUp * kBallRadius));
 
   const Handle<HelixBlock> block = part.parentBlock;
   if (block->isLast) {

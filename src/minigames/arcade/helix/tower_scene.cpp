@@ -49,6 +49,7 @@ Handle<HelixPart> PartTemplate(Handle<Node> world) {
     part.vecForceMax = Vec3(3.8f, 0.6f, 2.2f) * perSpeed;
     part.mr = node->Add<MeshRenderer>();
     part.mc = node->AddChild("collider")->Add<MeshCollider>();
+    part.mc->convex = true;  // a solid, which pushes the ball out where loose triangles would catch it
     part.tweenRot = AddTween<TweenRotation>(node, {}, {}, 1.5f, Ease::InOutSine);
     part.tweenRot->style = Tween::Style::PingPong;
     part.tweenRot->ignoreTimeScale = false;
