@@ -48,7 +48,7 @@ std::optional<float> TurnTo(const HelixGame& game, TypePart floor, float margin)
 
 float ChooseTurn(const HelixGame& game, bool isToLose) {
   const helix::HelixBall& ball = *game.ball;
-  if (const auto turn = isToLose && !ball.isImmortal ? TurnTo(game, TypePart::Death, 4) : std::nullopt) return *turn;
+  if (const auto turn = isToLose && !ball.isImmortal ? TurnTo(game, TypePart::Death, 7) : std::nullopt) return *turn;
   // A gap is taken from a bounce, and only if it is at hand by the time the ball comes down: a swinging part may have
   // closed it.
   const std::optional<float> toGap = TurnTo(game, TypePart::Empty, 20);

@@ -33,6 +33,8 @@ void Body3D::BeginStep(btDiscreteDynamicsWorld& world, const PhysicsSettings& se
   if (!IsCurrent(settings.layers)) Compose(world, settings.layers);
   if (poseVersion_ != node.PoseVersion()) {
     rigid_->setCenterOfMassTransform(ToBullet(node.Position() + node.Rotation() * centerOfMass_, node.Rotation()));
+    // What it touched where it was must not hold it where it is put.
+    world.getPairCache()->cleanProxyFromPairs(rigid_->getBroadphaseHandle(), world.getDispatcher());
   }
   if (HasSolids()) {
     const btCollisionObject& surface = Solid(0).Object();
