@@ -22,21 +22,15 @@
 #include "hub/select/yox_select.hpp"
 #include "hub/tutorials/one_time_tutorial.hpp"
 #include "hub/tutorials/tutorials_scene.hpp"
-#include "support/engine_test.hpp"
+#include "hub_test.hpp"
 
 namespace hub {
 namespace {
 
 using testing::ElementsAre;
 
-class SelectScreenTest : public EngineTest {
+class SelectScreenTest : public HubTest {
  protected:
-  SelectScreenTest() { Store::SetString("ChristmasPresentGot", "0"); }
-
-  void LoadHub() {
-    LoadScene("game1", [](Handle<Node> root) { BuildHubScene(root, {}); });
-    select = YoxSelect::Instance;
-  }
   Optim_Select& List(int group, int tab) const {
     return *select->innerTabsSettings.at(group).innerTab.at(tab).optimSelectInfo.As<Optim_Select>();
   }
@@ -54,8 +48,6 @@ class SelectScreenTest : public EngineTest {
     return record;
   }
   static int Shown(const Handle<Grid>& grid) { return std::ssize(ActiveChildren(*grid->node)); }
-
-  Handle<YoxSelect> select;
 };
 
 TEST_F(SelectScreenTest, ReopensTheStoredListOrElseTheSlimes) {

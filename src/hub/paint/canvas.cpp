@@ -11,8 +11,9 @@ namespace {
 constexpr float kDabsPerPass = 640;     // that reach a pixel in the middle of a stroke
 constexpr float kSmearSpacing = 0.12f;  // of the radius, between two dabs
 constexpr float kSmearGain = 2.6f;
-constexpr float kPickUp = 0.035f;     // the share of fresh paint that a smearing dab takes along
-constexpr float kBareShare = 0.035f;  // how little bare canvas counts beside paint
+constexpr float kPickUp = 0.09f;      // the share of fresh paint that a smearing dab takes along
+constexpr float kDepthKept = 0.997f;  // by a smearing brush from one dab to the next
+constexpr float kBareShare = 0.01f;   // how little bare canvas counts beside paint
 
 Vec3 Rgb(Color32 color) { return Vec3(color.r, color.g, color.b); }
 
@@ -38,8 +39,18 @@ Color32 ColorOf(Vec3 pigment) {
   return Color32(bytes.r, bytes.g, bytes.b);
 }
 
+float Depth(Vec3 pigment) { return std::max({pigment.r, pigment.g, pigment.b}); }
+
 // From next to nothing for white up to 1 for a full colour.
-float Body(Vec3 pigment) { return Lerp(kBareShare, 1, std::max({pigment.r, pigment.g, pigment.b})); }
+float Body(Vec3 pigment) { return Lerp(kBareShare, 1, Depth(pigment)); }
+
+// What is on a brush after it has met more paint. A clean brush fills at once. A loaded one slowly takes on the other
+// hue but hardly thins, or its own faint trail would soon wash it out.
+Vec3 PickUp(Vec3 carried, Vec3 met) {
+  const Vec3 mixed = glm::mix(carried, met, std::min(1.0f, kPickUp * Body(met) / Body(carried)));
+  const float least = kDepthKept * Depth(carried);
+  return Depth(mixed) < least ? mixed * least / std::max(Depth(mixed), 1e-4f) : mixed;
+}
 
 // The soft tip is 1 - d * d at distance d, in radii. Drawn along a line, it gives a pixel that lies `aside` from the
 // line this much between its own level and `along`; a whole pass through the middle gives 1.
@@ -136,8 +147,7 @@ void Canvas::SmearDab(Stroke& stroke, const Brush& brush) {
     Vec3& carried = stroke.carried[hair.y * side + hair.x];
     const Vec3 met = Pigment(pixel);
     pixel = ColorOf(glm::mix(met, carried, flow * touch * Body(carried)));
-    // A clean brush fills at once; a loaded one only slowly takes on another colour.
-    carried = glm::mix(carried, met, std::min(1.0f, kPickUp * Body(met) / Body(carried)));
+    carried = PickUp(carried, met);
   });
 }
 

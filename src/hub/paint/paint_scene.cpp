@@ -61,6 +61,7 @@ Handle<Node> ColorCellTemplate(Handle<Node> root, float size, bool hasMarker) {
   const auto parts = cell->Add<OptimPref_Mode3>();
   parts->ui2dSprite = cell.sprite;
   parts->lockItem = economy::AddLock(cell);
+  parts->lockItem->cellPicture = cell.sprite;
   parts->onFilled.Add(button, &Mode3_SelectColor::Fill);
   return cell;
 }
@@ -140,10 +141,10 @@ PaintScreen AddPaintMode(const Hub& hub) {
   const auto painter = select.select_3->Add<Painter>();
   select.select_3->Add<PictureManager>([&](PictureManager& blobs) {
     blobs.painter = painter;
-    blobs.point1 = {440, 640};
-    blobs.point2 = {584, 424};
+    blobs.point1 = {436, 622};
+    blobs.point2 = {588, 440};
     blobs.point3 = {512, 532};
-    blobs.pointBrushSize = 124;
+    blobs.pointBrushSize = 122;
     blobs.paintBrushSize = 60;
   });
   hub.services->Add<shell::AudioPlayer>([](shell::AudioPlayer& player) { player.AddSources(); });
@@ -153,7 +154,7 @@ PaintScreen AddPaintMode(const Hub& hub) {
   game->productName = "SlimeToy";
   game->toastProtoform = ToastTemplate(hub.root);
   game->toastContainer = hub.root->AddChild("toasts");
-  game->switchoffObjects = {hub.walletBar, hub.play.gameContainer, tools, game->toastContainer};
+  game->switchoffObjects = {hub.walletBar, hub.play.gameContainer, tools};
   const Callback<> flash = AddFlash(hub.root);
   game->onScreenRead.Add(flash);
 

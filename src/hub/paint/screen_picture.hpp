@@ -11,7 +11,7 @@ namespace hub {
 
 using namespace engine;
 
-// The whole screen, opaque, at the size that game code sees.
+// The whole screen, opaque, at the size that game code sees. Toasts, banners and dialogs that happen to be up stay out.
 Image ReadScreen();
 // The prefix and the local time: "Paint_2024-03-05-140309.png".
 std::string PictureFileName(const std::string& prefix);

@@ -78,7 +78,7 @@ void AddColors(Handle<Node> screen, Handle<YoxGame> game) {
 }  // namespace
 
 LowWindow AddLowWindow(Handle<Node> screen, std::string name, const Text& title, Callback<> onClose) {
-  const Handle<Node> window = look::Group(screen, std::move(name)).At(0, -440).Hidden();
+  const Handle<Node> window = look::Group(screen, std::move(name)).At(0, -452).Hidden();
   const Callback<> close{window, [onClose](Node& self) {
                            self.SetActive(false);
                            onClose();

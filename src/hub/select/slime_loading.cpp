@@ -37,7 +37,7 @@ void YoxSelect::LoadGame(int _mode, int _itemIndex, int _settingsNum, bool useEm
   Store::SetInt(YoxGame::kModeKey, _mode);
   itemIndex = _itemIndex;
   SetShown({yoxGame->btnChangeColor, btnDrawUI ? btnDrawUI->node : nullptr, btnUndo}, false);
-  if (_mode != Mode::kPhoto) SetShown({btnSavePhoto, btnRePhoto}, false);
+  if (_mode != Mode::kPhoto) SetShown({btnSavePhoto, btnRePhoto, windowChangeTextureInSettings}, false);
   Camera::Main()->backgroundColor = kWhite;
   Dress(_mode, _settingsNum, useEmnission);
   AddItems(ItemsOfListCell(_itemsNum, SpawnCounts()));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec3 kCoinCounter{-1.6f, 4.5f, 0};  // in the slime's space
 constexpr int kEffectOrder = 120;
-constexpr int kDotNotes = 6;  // the clips "pop_N"
+constexpr int kDotNotes = 6;  // the clips "trace_dot_N"
 
 // Leads the tutorial's hand along the shape, over and over.
 class TracingHand : public Component {
