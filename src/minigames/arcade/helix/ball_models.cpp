@@ -40,7 +40,9 @@ Handle<Node> AddTrim(Handle<Node> model, const std::vector<Piece>& pieces) {
 // `depth` is how far in front of the centre the skin lies.
 void AddFace(Handle<Node> model, float depth, float size = 1) {
   const MeshPtr bead = Shapes::Sphere(0.5f, 12);
-  std::vector<Piece> pieces{{bead, {0, -0.12f, -0.01f}, look::kInk, {}, {0.16f, 0.11f, 0.1f}}};
+  // The near half of a disc, stood up.
+  const MeshPtr smile = Shapes::Lathe({{0, -0.04f}, {0.11f, -0.04f}, {0.11f, 0.04f}, {0, 0.04f}}, 10, 90, 270);
+  std::vector<Piece> pieces{{smile, {0, -0.09f, 0}, look::kInk, {-90, 0, 0}}};
   for (const float side : {-1.f, 1.f}) {
     pieces.push_back({bead, {side * 0.18f, 0.06f, 0}, look::kInk, {}, {0.15f, 0.21f, 0.12f}});
     pieces.push_back({bead, {side * 0.18f - 0.02f, 0.11f, -0.05f}, kWhite, {}, Vec3(0.06f)});
