@@ -132,9 +132,7 @@ void LevelGame::ShowReviewOrInterstitial(int level) {
   }
 }
 
-void LevelGame::LaunchReview() const {
-  if (const auto review = Zib::GPP_Review::Instance; review && review->CanMakeReview()) review->TryToLaunchReview();
-}
+void LevelGame::LaunchReview() const { shell::AskForReview(false); }
 
 void LevelGame::ShowIntBanner() { AdsManager::ShowInterstitial(false); }
 
