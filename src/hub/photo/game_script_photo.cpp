@@ -72,7 +72,7 @@ Routine GameScript_Photo::CapturePicture_Cor() {
   for (int frame = 0; frame < kFramesAfterPhoto; ++frame) co_await EndOfFrame();
   btnTakePicture->interactable = true;
   isProcessing = false;
-  YoxSelect::Instance->BtnDrawing();
+  if (YoxSelect::Instance->select_3->IsActiveSelf()) YoxSelect::Instance->BtnDrawing();
   IncreasePicturesCount();
 }
 

@@ -112,6 +112,7 @@ void YoxSelect::LoadGame_Mode5(const TexturePtr&, bool _isCanChangeTextureInSett
 
 Routine YoxSelect::LoadGame_Mode3_SetActiveWindows_Cor(bool isMixingGame) {
   for (int frame = 0; frame < kFramesBeforeTools; ++frame) co_await EndOfFrame();
+  if (selectContainer->IsActiveSelf()) co_return;  // gone back for another photo already
   SetShown({select_3}, true);
   SetShown({mode3_simpleColors, btnDrawUI->node, btnUndo}, !isMixingGame);
   SetShown({mode3_mixingGame}, isMixingGame);

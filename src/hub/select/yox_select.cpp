@@ -179,6 +179,7 @@ void YoxSelect::EnableGrids() {
 
 void YoxSelect::OpenMaker() {
   CurrentGameScreen::screen = GameScreens::MakeFromSelect;
+  ShowCoins(true);  // the photo page hides them
   CloseSelects();
   SetShown({selectContainer, tabsParent, selectBackGround}, false);
   SetShown({makerContainer, maker->CurrentSettings().makerContainer}, true);

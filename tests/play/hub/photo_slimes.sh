@@ -56,6 +56,13 @@ expect visible color/0
 tap photo/again
 tap photo/take
 until key PicturesCountToReview == 2
+tap photo/again
+tap photo/take
+tap photo/again
+tap tab/collection
+wait 0.5
+expect hidden color/0
+expect visible label/coins
 PLAY
 
 "$1/slime-play" --data data --scene CameraLab - <<'PLAY'
