@@ -38,6 +38,7 @@ void BuildLevelMakerScene(Handle<Node> root) {
   maker->btnSave = button(screen, "maker/save", look::Green, "Save", &Maze_LM::BtnSave).At(120, 405);
 
   maker->gridSwitchers = look::Group(screen, "grid").At(0, 10)->Add<Grid>();
+  maker->gridSwitchers->pivot = Pivot::kCenter;
   look::Label(screen, "Left: floor    Right: wall    Middle: start", look::Style::Caption).At(0, -360);
 
   const Handle<Node> actions = maker->levelActions = look::Group(screen, "saved level").At(0, -550);
