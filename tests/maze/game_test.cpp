@@ -9,6 +9,8 @@
 #include "minigames/arcade/maze/maze_level_controller.hpp"
 #include "minigames/arcade/maze/maze_main_controller.hpp"
 #include "minigames/arcade/maze/maze_scene.hpp"
+#include "shell/ads/ads_manager.hpp"
+#include "shell/ads/iads.hpp"
 #include "support/engine_test.hpp"
 
 namespace Maze {
@@ -17,6 +19,18 @@ namespace {
 constexpr const char* kLevelKey = "Maze_CurrentLevel";
 constexpr const char* kDrawnKey = "Maze_CurrentRandomLevel";
 constexpr const char* kCorridor = R"(["####", "####", "####", "o..."])";
+
+class CountingAds : public shell::IAds {
+ public:
+  std::vector<int> shownAfterLevels;
+
+  void InitAds() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void ShowInterstitial() override { shownAfterLevels.push_back(Store::GetInt(kLevelKey) - 1); }
+  void ShowRewarded(Callback<>) override {}
+  bool IsRewardedAvailable() override { return false; }
+};
 
 class MazeGame : public EngineTest {
  protected:
@@ -68,7 +82,7 @@ TEST(MazeRules, ASwipeIsSixPixelsInAFrameAndATieIsVertical) {
 }
 
 TEST(MazeRules, TheRewardShrinksWithTheTimeTaken) {
-  const std::pair<float, int> cases[] = {{0, 300},     {9.9f, 300}, {10, 300},   {11, 280},
+  const std::pair<float, int> cases[] = {{0, 300},     {9.9f, 300},  {10, 300}, {11, 280},
                                          {15.5f, 200}, {19.9f, 120}, {20, 100}, {1e12f, 100}};
   for (const auto& [seconds, coins] : cases) EXPECT_EQ(CoinsForTime(seconds), coins) << seconds;
 }
@@ -171,6 +185,20 @@ TEST_F(MazeGame, EveryLevelNumberHasABoardAndLateOnesAreDrawn) {
     Game().BtnPlayAfterWin();
     RunFrames();
   }
+}
+
+TEST_F(MazeGame, EveryThirdWinBringsAnInterstitialUnlessItBringsTheReview) {
+  Open();
+  Node::Create("ads")->Add<shell::AdsManager>();
+  const auto ads = Node::Create("back-end")->Add<CountingAds>();
+  shell::AdsManager::InitAds(ads);
+  Game().levelToShowReviewDialog = 9;
+  for (int level = 1; level <= 13; ++level) {
+    Game().SkipLevel();
+    Game().BtnPlayAfterWin();
+    Game().BtnPlayAfterWin();  // a second press does nothing
+  }
+  EXPECT_EQ(ads->shownAfterLevels, (std::vector{3, 6, 12}));
 }
 
 TEST_F(MazeGame, DamagedKeysStillGiveAGame) {

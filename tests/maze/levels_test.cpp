@@ -54,6 +54,17 @@ TEST_F(MazeLevels, TheSolverTellsATrapFromASoundBoard) {
   EXPECT_TRUE(Solve(trap, trap.StartCell()));
   EXPECT_FALSE(CanAlwaysBeFinished(trap));
 }
+
+TEST_F(MazeLevels, ABadBoardIsRefused) {
+  for (const char* rows : {
+           R"(["o..", "...", "...", "..."])",      // too narrow
+           R"(["o...", "....", "...", "...."])",   // ragged
+           R"(["....", "....", "....", "...."])",  // no start
+           R"(["o..o", "....", "....", "...."])",  // two
+           R"(["o...", ".x..", "....", "...."])",
+       }) {
+    EXPECT_THROW(Parsed(rows), DataError) << rows;
+  }
 }
 
 TEST_F(MazeLevels, EachTransformTakesTheStartAlongAndWorksOnce) {

@@ -139,7 +139,11 @@ void AddEffects(Handle<Node> screen, Handle<Maze_MainController> game) {
     AddParticles(made);
     made.cursor->SetSiblingIndex(game->ball->node->SiblingIndex());
     made.hint = look::Group(screen, "hint");
-    look::Label(made.hint, Phrase("maze/hint"), look::Style::Light).Named("maze/hint").Size(620, 100).At(0, -420).Pulse();
+    look::Label(made.hint, Phrase("maze/hint"), look::Style::Light)
+        .Named("maze/hint")
+        .Size(620, 100)
+        .At(0, -420)
+        .Pulse();
     look::Hand(made.hint, {380, 0}).At(-190, -250);
     made.sound = screen->Add<AudioSource>();
     for (int i = 0; i < kNotes; ++i) made.notes.push_back(LoadAudioClip(fmt::format("Sounds/maze_note_{}", i)));
