@@ -39,13 +39,14 @@ until visible home
 expect hidden photo/save
 expect hidden color/0
 PLAY
-jq -e '.shared | length == 1' shared.json >/dev/null
-ls data/SlimeToy_2025-03-10-1200??.png >/dev/null
+shared=$(jq -r '.shared[1]' shared.json)
+[[ $shared == */data/SlimeToy_2025-03-10-1200??.png && -s $shared ]]
 
 echo '{"cameraPicture": "hub.png"}' >data/settings.json
 "$1/slime-play" --data data - <<'PLAY'
 start
 tap tab/photo
+wait 2  # the achievements count only once their rows are built
 tap photo/take
 until key PicturesCountToReview == 1
 expect key mode == 5
