@@ -2,6 +2,7 @@
 
 #include "hub/gifts/gifts_scene.hpp"
 #include "hub/hub_scene.hpp"
+#include "minigames/arcade/half_glass/half_glass_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
 #include "minigames/arcade/maze/maze_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -21,6 +22,7 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back(
       {"game/maze", "maze/title", "maze/card", Opens(Maze::kSceneName), economy::LIA_ItemType::Maze});
   content.slimeGames.push_back({Maze::kShopTable, Maze::kSceneName, "maze/title", "maze/card"});
+      {"game/glass", "half_glass/title", "half_glass/card", Opens(half_glass::kSceneName), economy::LIA_ItemType::HG});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();

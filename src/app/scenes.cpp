@@ -8,6 +8,7 @@
 #include "hub/select/bonus_entry_scene.hpp"
 #include "hub/slime/cloth/cloth_scene.hpp"
 #include "look/gallery_scene.hpp"
+#include "minigames/arcade/half_glass/half_glass_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
 #include "minigames/arcade/maze/maze_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
@@ -24,6 +25,7 @@ void RegisterScenes() {
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
   Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
+  Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
 
@@ -33,6 +35,7 @@ void RegisterScenes() {
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
   Scenes::Register("CameraLab", hub::BuildCameraLab);
+  Scenes::Register("HalfGlassLab", half_glass::BuildHalfGlassLabScene);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);
   Scenes::Register("MazeMaker", Maze::BuildLevelMakerScene);
   Scenes::Register("Economy", economy::BuildLabScene);

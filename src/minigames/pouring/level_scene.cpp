@@ -15,7 +15,6 @@ namespace {
 enum Kind { kPlat, kCube, kCircle, kTriangle };
 
 constexpr PhysicsMaterial kGrippy{.friction = 0.8f};
-constexpr Vec3 kDashScale{0.2f, 0.08f, 1};
 constexpr float kDashPitch = 0.3f;
 
 // What stands still is violet; what falls, amber; what turns, pink; what turns by itself, green.
@@ -60,7 +59,8 @@ void AddDashes(Handle<Node> hint, const std::vector<Vec2>& stroke) {
     for (float n = 0; n < dashes; ++n) {
       const Handle<Node> dash = hint->AddChild("dash");
       MakeDash(dash);
-      PlaceDash(*dash, Lerp(stroke[i - 1], stroke[i], n / dashes), Lerp(stroke[i - 1], stroke[i], (n + 1) / dashes));
+      PlaceBetween(*dash, Lerp(stroke[i - 1], stroke[i], n / dashes), Lerp(stroke[i - 1], stroke[i], (n + 1) / dashes),
+                   kDashSize);
       AddEndlessTween<TweenAlpha>(dash, 1, 0.35f, 0.6f)->delay = 0.07f * static_cast<float>(count++);
     }
   }
@@ -155,10 +155,10 @@ void MakeDash(Handle<Node> node) {
   });
 }
 
-void PlaceDash(Node& dash, Vec2 from, Vec2 to) {
-  dash.SetPosition(Vec3((from + to) / 2.f, 0));
-  dash.SetLocalScale(kDashScale);
-  dash.SetEulerAngles({0, 0, SignedAngle({1, 0}, from - to)});
+void PlaceBetween(Node& piece, Vec2 from, Vec2 to, Vec2 size) {
+  piece.SetPosition(Vec3((from + to) / 2.f, 0));
+  piece.SetLocalScale(Vec3(size, 1));
+  piece.SetEulerAngles({0, 0, SignedAngle({1, 0}, from - to)});
 }
 
 }  // namespace pouring

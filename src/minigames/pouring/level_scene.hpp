@@ -47,8 +47,10 @@ bool DressShape(SpriteRenderer& shape);
 // A child at the record's "at" and "angle".
 Handle<Node> AddPlaced(Handle<Node> parent, std::string name, const Data& record);
 
-// One dash of a hint, on `node`, and putting it halfway between two points.
+// Puts a piece of a line halfway between two points and turns it along them. `size` becomes its scale.
+void PlaceBetween(Node& piece, Vec2 from, Vec2 to, Vec2 size);
+// One dash of a hint, on `node`.
 void MakeDash(Handle<Node> node);
-void PlaceDash(Node& dash, Vec2 from, Vec2 to);
+inline constexpr Vec2 kDashSize{0.2f, 0.08f};
 
 }  // namespace pouring
