@@ -22,6 +22,7 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back(
       {"game/maze", "maze/title", "maze/card", Opens(Maze::kSceneName), economy::LIA_ItemType::Maze});
   content.slimeGames.push_back({Maze::kShopTable, Maze::kSceneName, "maze/title", "maze/card"});
+  content.games.push_back(
       {"game/glass", "half_glass/title", "half_glass/card", Opens(half_glass::kSceneName), economy::LIA_ItemType::HG});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 
