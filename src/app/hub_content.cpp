@@ -6,6 +6,7 @@
 #include "minigames/arcade/helix/helix_scene.hpp"
 #include "minigames/arcade/maze/maze_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
+#include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 
 namespace app {
@@ -29,6 +30,7 @@ void BuildHub(Handle<Node> root) {
   content.fluids = Fluid_Zarn::PresetCards();
 
   // The toys that live inside the hub.
+  content.additions.push_back(RuzEroded::AddIceToHub);
 
   BuildHubScene(root, content);
 }

@@ -14,6 +14,7 @@
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
+#include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 
 namespace app {
@@ -38,6 +39,7 @@ void RegisterScenes() {
   Scenes::Register("HalfGlassLab", half_glass::BuildHalfGlassLabScene);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);
   Scenes::Register("MazeMaker", Maze::BuildLevelMakerScene);
+  Scenes::Register("CrackLab", RuzEroded::BuildCrackLab);
   Scenes::Register("Economy", economy::BuildLabScene);
   Scenes::Register("Bonuses", hub::BuildBonusLab);
   Scenes::Register("Services", shell::BuildServicesScene);

@@ -1,0 +1,89 @@
+#include "toys/ice_stretch_fluid/ice/looks/break_effects.hpp"
+
+#include <algorithm>
+
+#include "engine/core/time.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "toys/ice_stretch_fluid/ice/mesh/plate_space.hpp"
+#include "toys/ice_stretch_fluid/ice/mesh/simple_mesh_view.hpp"
+#include "toys/ice_stretch_fluid/ice/plate/ice_piece.hpp"
+#include "toys/ice_stretch_fluid/ice/plate/mesh_crack_generator.hpp"
+
+namespace RuzEroded::Views {
+namespace {
+
+constexpr Vec2 kHalfPlate = kPlateSize / 2.f;
+constexpr float kReach = 3.4f;  // the model's lines are short: they are drawn this many times as long
+constexpr float kFanning = 3;   // and the branches of a fork this many times as far apart
+constexpr float kStep = 0.11f;
+constexpr float kSpeed = 11;  // units a second
+constexpr float kRootWidth = 0.017f, kTipWidth = 0.003f;
+
+}  // namespace
+
+void BreakEffects::OnBroken(Bounds box) {
+  isStale = true;
+  const Vec2 middle = Vec2(box.Center()) * kHalfPlate;
+  spray->SetLocalPosition({middle.x, 0, middle.y});
+  for (const auto& chips : spray->GetAllInChildren<ParticleSystem>()) chips->Emit(chips->burst);
+}
+
+// Not in OnBroken: a core joins its model only after it has broken the plate.
+void BreakEffects::LateUpdate() {
+  hairlines->SetMaterial(plate->meshView->GetMeshRenderer()->SharedMaterial());
+  if (!std::exchange(isStale, false)) return;
+  TraceNewCores();
+  DrawOnWhatIsLeft();
+}
+
+void BreakEffects::TraceNewCores() {
+  const CrackModel& model = plate->meshCrackGenerator->Model();
+  const std::vector<const CrackCore*> cores = model.GetCores();
+  const auto onPlate = [&](Vec2 pixel) { return model.ToPlateSpace(pixel) * kHalfPlate; };
+  for (; coresTraced < cores.size(); ++coresTraced) {
+    const CrackCore& core = *cores[coresTraced];
+    for (const auto& group : core.ConnectedLines()) {
+      const Vec2 exit = group->startPoint;
+      for (const Branch& branch : group->lines) {
+        std::vector corners{onPlate(core.position), onPlate(exit)};
+        for (const CrackLine& line : branch) {
+          const Vec2 run = Vec2(line.endPoint) - exit;
+          const float turn = SignedAngle(group->initialDirection, run);
+          corners.push_back(onPlate(exit + Rotated(run, turn * (kFanning - 1)) * kReach));
+        }
+        Trace(corners);
+      }
+    }
+    for (const Vec2i& exit : core.GetSparePositions()) {
+      Trace({onPlate(core.position), onPlate(LerpUnclamped<Vec2>(core.position, exit, 1.55f))});
+    }
+  }
+}
+
+void BreakEffects::Trace(const std::vector<Vec2>& corners) {
+  std::vector<HairlinePoint>& points = traces.emplace_back();
+  for (size_t i = 1; i < corners.size(); ++i) {
+    const int steps = CeilToInt(Distance(corners[i - 1], corners[i]) / kStep);
+    for (int step = 1; step <= steps; ++step) points.push_back({Lerp(corners[i - 1], corners[i], 1.f * step / steps)});
+  }
+  for (size_t i = 0; i < points.size(); ++i) {
+    const float share = (i + 1.f) / points.size();
+    points[i].width = Lerp(kRootWidth, kTipWidth, share * share);
+    points[i].shownAt = Time::Now() + i * kStep / kSpeed;
+  }
+}
+
+void BreakEffects::DrawOnWhatIsLeft() {
+  const auto isOnIce = [this](const HairlinePoint& point) { return plate->HasIceAt(point.at / kHalfPlate); };
+  hairlines->mesh = std::make_shared<Mesh>();
+  for (const std::vector<HairlinePoint>& points : traces) {
+    for (auto end = points.begin(); end != points.end();) {
+      const auto begin = std::find_if(end, points.end(), isOnIce);
+      end = std::find_if_not(begin, points.end(), isOnIce);
+      AddHairline(*hairlines->mesh, {begin, end});
+    }
+  }
+}
+
+}  // namespace RuzEroded::Views

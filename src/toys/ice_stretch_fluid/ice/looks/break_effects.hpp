@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "toys/ice_stretch_fluid/ice/looks/ice_mesh.hpp"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace RuzEroded::Views {
+
+// What a break does for the eye: chips fly, and the model's lines run out through the ice that is left.
+class BreakEffects : public Component {
+ public:
+  Handle<IcePiece> plate;
+  Handle<MeshRenderer> hairlines;  // over the plate, and in its material
+  Handle<Node> spray;              // its particle systems throw their `burst` at each break
+
+  void OnBroken(Bounds box);
+  void LateUpdate() override;
+
+ private:
+  void TraceNewCores();
+  void Trace(const std::vector<Vec2>& corners);
+  void DrawOnWhatIsLeft();
+
+  std::vector<std::vector<HairlinePoint>> traces;
+  size_t coresTraced = 0;
+  bool isStale = false;
+};
+
+}  // namespace RuzEroded::Views

@@ -1,0 +1,23 @@
+// Materials of shaders/ice.glsl. Their "_Color" is what fades: a plate's from clear black, a piece's to clear white.
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/render/resources.hpp"
+#include "toys/ice_stretch_fluid/ice/fwd.hpp"
+
+namespace engine {
+class Data;
+}
+
+namespace RuzEroded::Views {
+
+// See assets/ice/looks.json.
+MaterialPtr ReadIceMaterial(const Data& row);
+
+// The colour that it was read with, wherever a fade has left it since.
+Color AuthoredColor(const Material& material);
+MaterialPtr CopyAsAuthored(const Material& material);
+// Hides as much of a plate as the next one has frozen over, 0..1.
+void SetCoveredShare(Material& material, float share);
+
+}  // namespace RuzEroded::Views
