@@ -1,6 +1,7 @@
 // Every slime. It suits any mesh, and brings its own studio light, fixed to the camera.
 // Vertex colours, white by default: red is open (not in a hollow), green lit, blue thick.
 // GLITTER adds flakes, METAL the mirror and the rainbow sheen.
+// With PLANAR_PATTERN the pattern lies in the mesh's x and z, and its texture coordinates serve _MainTex alone.
 #include "common.glsl"
 #include "camera_space.glsl"
 
@@ -8,12 +9,20 @@ varying vec2 vUv;
 varying vec3 vNormal;  // Both in camera space.
 varying vec3 vToEye;
 varying vec3 vShade;
+#ifdef PLANAR_PATTERN
+varying vec2 vPictureUv;
+#else
+#define vPictureUv vUv
+#endif
 
 #ifdef VERTEX
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   mat3 toView = ToCameraSpace();
-  vUv = aUv;
+  vPictureUv = aUv;
+#ifdef PLANAR_PATTERN
+  vUv = aPosition.xz * 0.7 + 0.5;
+#endif
   vNormal = toView * normalize(uNormalMatrix * aNormal);
   vToEye = toView * normalize(uCameraPosition - world.xyz);
   vShade = aColor.rgb;
@@ -90,7 +99,7 @@ void main() {
   vec3 tint = _Color.rgb;
   vec3 picture = vec3(1.0);
 #ifdef HAS_MainTex
-  picture = texture(_MainTex, vUv).rgb;
+  picture = texture(_MainTex, vPictureUv).rgb;
 #endif
   tint *= picture;
 #ifdef HAS_DissolveMap

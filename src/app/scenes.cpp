@@ -11,6 +11,8 @@
 #include "minigames/arcade/half_glass/half_glass_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
 #include "minigames/arcade/maze/maze_scene.hpp"
+#include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
+#include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -27,6 +29,8 @@ void RegisterScenes() {
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
   Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
   Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
+  Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
+  Scenes::Register(slime_hit::kSceneName, slime_hit::BuildSlimeHitScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
 

@@ -73,7 +73,7 @@ void PlaceHeader(const DialogView& dialog) {
 void PopIn::OnEnable() {
   static int opened = 0;
   if (comesToFront) node->GetOrAdd<Panel>()->lift = kDialogLift + ++opened - LiftAbove(node);
-  age_ = 0;
+  age_ = -delay;
   Show();
   PlaySound(sound);
 }
@@ -86,7 +86,7 @@ void PopIn::Update() {
 
 void PopIn::Show() {
   node->SetLocalScale(LerpUnclamped(kStartScale, 1.f, Eased(Ease::OutBack, age_ / kPopSeconds)));
-  node->GetOrAdd<Panel>()->alpha = Lerp(kStartAlpha, 1, age_ / kFadeSeconds);
+  node->GetOrAdd<Panel>()->alpha = age_ < 0 ? 0 : Lerp(kStartAlpha, 1, age_ / kFadeSeconds);
 }
 
 float DialogView::Top() const { return card->size.y / 2; }

@@ -10,6 +10,7 @@ class PopIn : public Component {
  public:
   std::string sound = "OpenWindow";
   bool comesToFront = true;
+  float delay = 0;  // real seconds for which it stays unseen
 
   void OnEnable() override;
   void Update() override;

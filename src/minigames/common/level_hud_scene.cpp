@@ -84,6 +84,13 @@ look::SecondChanceView AddSecondChance(Handle<Node> screen, Handle<LevelGame> ga
   return window;
 }
 
+void Delay(Handle<Node> window, float seconds) {
+  if (!window) return;
+  window->Get<look::PopIn>()->delay = seconds;
+  for (const auto& tween : window->GetAllInChildren<Tween>(Inactive::Include)) tween->delay += seconds;
+  for (const auto& effect : window->GetAllInChildren<ParticleSystem>(Inactive::Include)) effect->startDelay += seconds;
+}
+
 }  // namespace
 
 LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOptions& options) {
@@ -101,10 +108,18 @@ LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOp
   hud.win = AddWinWindow(hud.screen, game, options.showsWinCoins);
   if (options.hasLoseWindow) hud.lose = AddLoseWindow(hud.screen, game);
   if (options.secondChance) hud.secondChance = AddSecondChance(hud.screen, game, options);
+  for (const auto& window : {hud.win.node, hud.lose.node, hud.secondChance.node}) Delay(window, options.windowDelay);
   game->particleWin = AddWinEffect(hud.screen);
   game->soundWin = AddSound(root, "win");
   game->soundLose = AddSound(root, "lose");
   return hud;
+}
+
+Handle<Button> AddPlayArea(Handle<Node> screen, std::string name) {
+  const Handle<Node> area = screen->AddChild(std::move(name));
+  area->SetSiblingIndex(0);
+  area->Add<Widget>()->size = kScreenSize;
+  return area->Add<Button>();
 }
 
 Handle<AudioSource> AddSound(Handle<Node> parent, std::string_view clip, float volume) {

@@ -18,6 +18,7 @@ struct LevelHudOptions {
   std::optional<economy::offers::Index> secondChance = {};
   float secondChanceCoolDown = 30;
   Handle<economy::ActionOffer> offer = {};  // for an offer of the game's own class; it must be on an active node
+  float windowDelay = 0;  // the windows appear so much later, to let the player see how the attempt ended
 };
 
 struct LevelHud {
@@ -33,6 +34,9 @@ struct LevelHud {
 //
 //   const LevelHud hud = AddLevelHud(root, game, {.hasLoseWindow = true, .secondChance = offers::kHelixSecondChance});
 LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOptions& options = {});
+
+// A control that covers the screen, under all the others, for a game that is played by pressing anywhere.
+Handle<Button> AddPlayArea(Handle<Node> screen, std::string name);
 
 // A source of its own for a clip of "Sounds/", on a new child of `parent`.
 Handle<AudioSource> AddSound(Handle<Node> parent, std::string_view clip, float volume = 1);

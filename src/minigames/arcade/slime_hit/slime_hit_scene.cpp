@@ -1,0 +1,185 @@
+#include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
+
+#include "economy/offers/action_offer.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "look/look.hpp"
+#include "minigames/arcade/slime_hit/attempt_ui.hpp"
+#include "minigames/arcade/slime_hit/bullet.hpp"
+#include "minigames/arcade/slime_hit/controller.hpp"
+#include "minigames/arcade/slime_hit/ring_scene.hpp"
+#include "minigames/common/level_hud_scene.hpp"
+#include "minigames/common/slime_face.hpp"
+#include "shell/sound/sound_player.hpp"
+
+namespace slime_hit {
+namespace {
+
+using Game = SlimeHit_Controller;
+using Mood = minigames::SlimeFace::Mood;
+
+constexpr int kMarkers = 12;
+constexpr Vec3 kHand{0, -4.35f, 0};
+constexpr Vec3 kContactPoint = kRingCenter - kUp * kRingRadius;
+
+class SlimeHitSecondChanceTBI : public economy::ActionOffer {};
+
+void AddScenery(Handle<Node> root) {
+  const auto rays = AddSprite(root, "rays", LoadSprite("look/rays"), 0, kRingCenter + kForward * 6.f);
+  rays->size = Vec2(10);
+  rays->color = kWhite.WithAlpha(0.3f);
+  AddEndlessTween<TweenRotation>(rays->node, {}, {0, 0, 360}, 70, Tween::Style::Loop);
+
+  const auto hills = AddSprite(root, "hills", LoadSprite("slime_hit/hills"), 0, {0, -5.1f, 4});
+  hills->size = Vec2(7.2f, 2.6f);
+  AddSprite(root, "cup", LoadSprite("slime_hit/cup"), 0, kHand + Vec3(0, -0.95f, -1));
+  AddSprite(root, "aim", LoadSprite("slime_hit/aim"), 0, Lerp(kHand, kContactPoint, 0.55f) + kForward);
+
+  root->AddChild("bubbles", {0, -3, 5})->Add<ParticleSystem>([](ParticleSystem& bubbles) {
+    bubbles.shape = ParticleSystem::Shape::Box;
+    bubbles.shapeScale = {7.2f, 12, 0};
+    bubbles.loop = true;
+    bubbles.rate = 2.5f;
+    bubbles.startLifetime = {4, 7};
+    bubbles.startSpeed = {0.3f, 0.8f};
+    bubbles.startSize = {0.2f, 0.8f};
+    bubbles.sprites = {LoadSprite("look/bubble")};
+    bubbles.colorOverLifetime = Gradient::Even({kWhite.WithAlpha(0), kWhite.WithAlpha(0.6f), kWhite.WithAlpha(0)});
+  });
+}
+
+// Its z is up the screen, and its y towards the camera.
+Handle<SlimeHit_Bullet> BulletTemplate(Handle<Node> root) {
+  const Handle<Node> node = Templates::Create(root, "ball");
+  return node->Add<SlimeHit_Bullet>([&](SlimeHit_Bullet& ball) {
+    ball.startForce = 1300;
+    ball.reboundForce = 70;
+    ball.mr = AddMesh(node, "look", Shapes::Sphere(kBallRadius), look::Toy(kWhite));
+    minigames::AddSlimeFace(node, kUp * 0.5f, 1.5f * kBallRadius);
+    ball.rb = node->Add<Rigidbody>();
+    ball.rb->isKinematic = true;
+    ball.rb->useGravity = false;
+    // Only its tip counts, so it hits the part that it is aimed at, and never the one beside it.
+    ball.coll = node->Add<SphereCollider>([](SphereCollider& tip) { tip.radius = 0.05f; });
+    ball.coll->SetEnabled(false);
+    ball.trail = node->Add<TrailRenderer>();
+    ball.trail->emitting = false;
+    ball.trail->time = 0.1f;
+    ball.trail->startWidth = 1.8f * kBallRadius;
+    ball.startTweenPos = AddTween<TweenPosition>(node, -kForward * 0.8f, {}, 0.11f, Ease::OutQuad);
+    node->SetLocalPosition(ball.startTweenPos->from);
+    ball.startTweenPos->SetEnabled(true);
+  });
+}
+
+void AddThrower(Handle<Node> root, Game& game) {
+  game.bulletProtoform = BulletTemplate(root);
+  game.bulletSpawnPoint = root->AddChild("hand", kHand);
+  game.bulletSpawnPoint->SetLocalRotation(LookRotation(kUp, -kForward));
+  for (const float x : {-4.f, -2.5f, 2.5f, 4.f}) game.reboundPositions.push_back(root->AddChild("rebound", {x, -5, -2}));
+  game.moneyPerHit = 3;
+  game.soundHit = minigames::AddSound(root, "slime_hit_splat");
+}
+
+Handle<ParticleSystem> AddDrops(Handle<Node> root, ParticleSystem::Range size) {
+  const Handle<ParticleSystem> drops = look::Splash(root).Scale(look::kWorldScale).particles;
+  drops->node->SetLocalPosition(kContactPoint - kForward);
+  drops->shape = ParticleSystem::Shape::Fan;
+  drops->direction = -kUp;
+  drops->spread = 105;
+  drops->startSize = size;
+  drops->palette = {};
+  return drops;
+}
+
+void AddMarkers(Handle<Node> screen, Game& game) {
+  for (int i = 0; i < kMarkers; ++i) {
+    const look::GroupView place = look::Group(screen, "marker").At(-308, -584 + 44.f * i);
+    game.attemptsUI.push_back(place->Add<SlimeHit_AttemptUI>([&](SlimeHit_AttemptUI& marker) {
+      marker.disableUI = look::Shape(place, "circle", Vec2(26), look::kInk.WithAlpha(0.3f)).sprite;
+      marker.enableUI = look::Shape(place, "circle", Vec2(36)).sprite;
+      look::Picture(marker.enableUI->node, look::Icon("slime_hit/gloss"), 42);
+    }));
+  }
+}
+
+void AddHud(Handle<Node> root, Handle<Game> game) {
+  const minigames::LevelHud hud =
+      minigames::AddLevelHud(root, game,
+                             {.secondChance = economy::offers::kSlimeHitSecondChance,
+                              .offer = root->AddChild("offer")->Add<SlimeHitSecondChanceTBI>(),
+                              .windowDelay = 0.7f});
+  game->secondChanceButton = hud.secondChance.accept;
+  minigames::AddPlayArea(hud.screen, "throw")->onPress.Add(game, [](Game& self, bool isDown) {
+    if (isDown) self.BtnClick();
+  });
+  AddMarkers(hud.screen, *game);
+
+  const Handle<Node> boss = look::Badge(hud.screen, look::Pink, Phrase("slime_hit/boss"))
+                                .Named("label/boss")
+                                .Size(160, 64)
+                                .At(236, 476)
+                                .Turn(-8)
+                                .Pulse();
+  const Handle<Node> hint = look::Group(hud.screen, "hint").At(0, -290);
+  look::Label(hint, Phrase("slime_hit/hint"), look::Style::Light).Named("hint/throw").Size(520, 110).Pulse();
+  look::Hand(hint).At(170, -150);
+  game->onPlayBegins.Add(game, [boss, hint](Game& self) {
+    boss->SetActive(self.IsBoss());
+    hint->SetActive(self.currentLevel == 1);
+  });
+  game->onThrow.Add(hint, [](Node& self) { self.SetActive(false); });
+}
+
+// How the slime takes what happens to it.
+void AddReactions(Handle<Node> root, Handle<Game> game, const RingView& ring, Handle<Camera> camera) {
+  const auto wobble = AddTween<TweenScale>(ring.slime, {1.1f, 0.84f, 1}, Vec3(1), 0.8f, Ease::OutElastic);
+  const Vec3 eye = camera->node->LocalPosition();
+  const auto nudge = AddTween<TweenPosition>(camera->node, eye - kUp * 0.12f, eye, 0.25f, Ease::OutBack);
+  const auto jolt = AddTween<TweenPosition>(camera->node, eye + kRight * 0.3f, eye, 0.6f, Ease::OutElastic);
+  const Handle<ParticleSystem> spray = AddDrops(root, {8, 20});
+  game->particleHit = AddDrops(root, {24, 42});
+
+  game->onPlayBegins.Add(game, [ring](Game& self) {
+    ring.shadow->SetActive(true);
+    ring.crown->SetActive(self.IsBoss());
+    ring.face->SetMood(self.IsBoss() ? Mood::Fierce : Mood::Smile);
+    shell::PlaySound(self.IsBoss() ? "slime_hit_boss" : "bounce");
+  });
+  game->onThrow.Add([] { shell::PlaySound("slime_hit_throw"); });
+  game->onLanded.Add(game, [=](Game& self, Color color) {
+    spray->startColor = color;
+    spray->Play();
+    wobble->Restart();
+    nudge->Restart();
+    ring.face->Flash(Mood::Squeeze, 0.3f);
+    shell::PlaySound(fmt::format("slime_hit_note_{}", Clamp(self.maxAttempts - self.curAttempt - 2, 0, kMarkers - 1)));
+    const Vec2 point = camera->WorldToScreenPoint(kContactPoint + Vec3(1.1f, -1.3f, 0));
+    look::FloatText(point, fmt::format("<sprite=icons/coin>+{}", self.curRewardMoney), look::Amber);
+  });
+  game->onGameOver.Add([=](bool isWin) {
+    ring.face->SetMood(isWin ? Mood::Joy : Mood::Sad);
+    shell::PlaySound(isWin ? "shatter" : "hit");
+    ring.shadow->SetActive(!isWin);
+    if (!isWin) jolt->Restart();
+  });
+}
+
+}  // namespace
+
+void BuildSlimeHitScene(Handle<Node> root) {
+  const auto game = root->AddChild("game")->Add<Game>();
+  const Handle<Camera> camera = look::FlatStage(root, kScreenHeight / 2 * look::kWorldScale).camera;
+  AddScenery(root);
+  const RingView ring = AddRing(root, camera, kMarkers);
+  AddThrower(root, *game);
+  AddHud(root, game);
+  AddReactions(root, game, ring, camera);
+}
+
+}  // namespace slime_hit
