@@ -27,7 +27,8 @@ void BuildHub(Handle<Node> root) {
   content.slimeGames.push_back({Maze::kShopTable, Maze::kSceneName, "maze/title", "maze/card"});
   content.games.push_back(
       {"game/glass", "half_glass/title", "half_glass/card", Opens(half_glass::kSceneName), economy::LIA_ItemType::HG});
-  content.games.push_back({"game/paint-pop", "paint_pop/title", "paint_pop/card", Opens(paint_pop::kSceneName), economy::LIA_ItemType::PaintPop});
+  content.games.push_back({"game/paint-pop", "paint_pop/title", "paint_pop/card", Opens(paint_pop::kSceneName),
+                           economy::LIA_ItemType::PaintPop});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 

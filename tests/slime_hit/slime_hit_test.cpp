@@ -178,7 +178,8 @@ TEST_F(SlimeHit, APlayerWhoLeadsTheRingWinsTheHardestLevels) {
     SCOPED_TRACE(level);
     Open(level);
     for (int frame = 0; frame < 60 * 120 && !IsWon() && game->countLoses == 0; ++frame) {
-      const float turn = Ring().center->LocalEulerAngles().z + SlimeHit_RotateController::Instance->curSpeed * kFlightSeconds;
+      const float turn =
+          Ring().center->LocalEulerAngles().z + SlimeHit_RotateController::Instance->curSpeed * kFlightSeconds;
       const float due = Repeat(kBottomPart - turn / kPitch, 24);
       const bool isFree = Ring().parts[RoundToInt(due) % 24]->state == SlimeHit_Part_State::basic;
       if (isFree && std::abs(due - std::round(due)) < 0.12f) {

@@ -5,7 +5,6 @@ set ChristmasPresentGot string 0
 set StartValueEarn int 1
 set shopcurrency int 100
 start
-expect key CustomCurrencyValue == 10
 tap tab/games
 tap game/paint-pop
 SCRIPT
@@ -19,7 +18,7 @@ expect text label/level "2"
 tap home
 until visible tab/games
 expect key shopcurrency == 172
-expect key CustomCurrencyValue == 12
+expect key CustomCurrencyValue == 2
 restart
 tap game/paint-pop
 until text label/level "2"

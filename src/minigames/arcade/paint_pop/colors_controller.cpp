@@ -62,10 +62,8 @@ void PaintPop_ColorsController::Paint(MeshRenderer& renderer) const {
   if (game->mode == Mode::Rainbow) return renderer.SetMaterial(currentRainbowMaterial);
   const int front = game->disk->curPartIndex;
   switch (typeColored) {
-    case TypeColored::InOrded:
-      return renderer.SetMaterial(basic_Colored.at(front % basic_Colored.size()));
-    case TypeColored::Random:
-      return renderer.SetMaterial(basic_Colored.at(randomMaterialIndex));
+    case TypeColored::InOrded: return renderer.SetMaterial(basic_Colored.at(front % basic_Colored.size()));
+    case TypeColored::Random: return renderer.SetMaterial(basic_Colored.at(randomMaterialIndex));
     case TypeColored::Gradient:
       renderer.SetMaterial(basic_Colored.at(0));
       return renderer.OwnMaterial()->SetColor(grad.Evaluate(static_cast<float>(front) / game->disk->maxIndex));

@@ -29,8 +29,8 @@ constexpr Color kGroove = Color::Hex(0xe4dbf7), kBed = Color::Hex(0x7a66c8);
 
 MaterialPtr RainbowMaterial(const Data& row) {
   const float saturation = row["saturation"].FloatIn(0, 1);
-  const TexturePtr bands = Texture::From(
-      Image::Painted(1, 64, [&](Vec2 uv) { return Color::FromHsv(uv.y, saturation, 1); }));
+  const TexturePtr bands =
+      Texture::From(Image::Painted(1, 64, [&](Vec2 uv) { return Color::FromHsv(uv.y, saturation, 1); }));
   bands->wrap = TextureWrap::Repeat;
   const MaterialPtr material = look::Toy(kWhite);
   material->SetTexture(bands);
@@ -187,7 +187,8 @@ Handle<PaintPop_Disk> AddDisk(Handle<Node> root) {
     const MeshPtr mesh = Shapes::RingSector(kDiskHole, kDiskRadius, kDiskHeight, -kPitch / 2, kPitch / 2, 0.13f);
     for (int i = 0; i < kDiskParts; ++i) disk.parts.push_back(AddPart(parts, mesh, 180 - kPitch * i));
     disk.parts.back()->tweenScaleStart->onFinished.Add(&disk, &PaintPop_Disk::EndLastTweenScaleStart);
-    for (int i = 0; i < kHitSounds; ++i) disk.soundsHit.push_back(LoadAudioClip(fmt::format("Sounds/paint_pop_hit_{}", i)));
+    for (int i = 0; i < kHitSounds; ++i)
+      disk.soundsHit.push_back(LoadAudioClip(fmt::format("Sounds/paint_pop_hit_{}", i)));
 
     const auto splashes = disk.node->Add<PaintPop_ParticleList>();
     for (int i = 0; i < kSplashes; ++i) splashes->particles.push_back(AddDrops(disk.node, kAim + Vec3(0, 0.1f, -0.1f)));

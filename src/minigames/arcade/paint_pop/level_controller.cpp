@@ -37,7 +37,8 @@ void PaintPop_LevelController::GenerateEmptyDisks(int count) {
   emptydisks.clear();
   const Vec3 first = PaintPop_Controller::Instance->disk->node->Position();
   for (int i = 0; i < count; ++i) {
-    emptydisks.push_back(Instantiate(emptyDiskProtoform, first + kForward * (DISTANCE_BETWEEN_DISKS * i), Quat(), node));
+    emptydisks.push_back(
+        Instantiate(emptyDiskProtoform, first + kForward * (DISTANCE_BETWEEN_DISKS * i), Quat(), node));
   }
 }
 

@@ -50,14 +50,14 @@ void AddRainbowButton(Handle<Node> screen, Handle<PaintPop_Controller> game) {
 }
 
 look::BadgeView Hint(Handle<Node> screen, const char* name, look::Hue hue, const char* icon, const char* phrase) {
-  return look::Badge(screen, hue, Phrase(phrase), look::Icon(icon)).Named(name).Size(440, 92).At(0, 340).Hidden();
+  return look::Badge(screen, hue, Phrase(phrase), look::Icon(icon)).Named(name).Size(440, 92).At(0, 262).Hidden();
 }
 
 void AddHints(Handle<Node> screen, Handle<PaintPop_Controller> game) {
-  game->startContainer = look::Label(screen, Phrase("paint_pop/ready"), look::Style::Headline).At(0, 340).Pulse();
+  game->startContainer = look::Label(screen, Phrase("paint_pop/ready"), look::Style::Headline).At(0, 262).Pulse();
   screen->Add<Coach>([&](Coach& coach) {
     coach.holdHint = Hint(screen, "hint/hold", look::Green, "brush", "paint_pop/hold");
-    look::Hand(coach.holdHint).At(-235, -790);
+    look::Hand(coach.holdHint).At(-235, -700);
     coach.waitHint = Hint(screen, "hint/wait", look::Pink, "pause", "paint_pop/wait");
   });
 }

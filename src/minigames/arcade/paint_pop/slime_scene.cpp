@@ -37,7 +37,8 @@ MeshPtr SlimeMesh() {
     const float skirt = SmoothStep(0, 1, InverseLerp(0.25f, -0.7f, position.y));
     const float height = position.y > -0.4f ? position.y + 0.6f : 0.2f * InverseLerp(-1, -0.4f, position.y);
     position = out * 0.56f * (1 + skirt * (0.3f + 0.04f * std::cos(9 * heading))) + kLean * height * 0.5f;
-    uvs[i] = Vec2(position.x, 0.7f * (position.y + position.z)) * 0.3f + 0.4f;  // as the camera sees it: no seam, no pole
+    uvs[i] =
+        Vec2(position.x, 0.7f * (position.y + position.z)) * 0.3f + 0.4f;  // as the camera sees it: no seam, no pole
     mesh->blendShapes[PaintPop_Player::kWobbleA].positions.push_back(out * (0.035f * skirt * std::sin(3 * heading)));
     mesh->blendShapes[PaintPop_Player::kWobbleB].positions.push_back(out * (0.05f * std::cos(2 * heading + height)));
     mesh->blendShapes[PaintPop_Player::kSquash].positions.push_back(out * 0.24f - kUp * position.y * 0.42f);

@@ -64,7 +64,8 @@ void SlimeHit_Controller::UpdateAttemptsUI() {
   const auto colors = SlimeHit_ColorsController::Instance;
   for (int i = 0; i < std::ssize(attemptsUI); ++i) {
     attemptsUI[i]->ChangeState(i >= maxAttempts ? NotActive : i > curAttempt ? Disable : Enable);
-    if (i < maxAttempts) attemptsUI[i]->SetColor(IsBoss() ? colors->colorsForBoss.at(i) : colors->currentSettings.color2);
+    if (i < maxAttempts)
+      attemptsUI[i]->SetColor(IsBoss() ? colors->colorsForBoss.at(i) : colors->currentSettings.color2);
   }
 }
 

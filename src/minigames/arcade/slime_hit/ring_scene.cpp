@@ -57,7 +57,8 @@ MeshPtr SlimeMesh() {
   for (Vec3& position : mesh->EditPositions()) {
     const float outwards = 2 * Length(Vec2(position.x, position.z));
     const float heading = std::atan2(position.x, position.z);
-    const float dent = (0.5f + 0.4f * std::sin(11 * heading) + 0.1f * std::sin(4 * heading + 1)) * std::pow(outwards, 4.f);
+    const float dent =
+        (0.5f + 0.4f * std::sin(11 * heading) + 0.1f * std::sin(4 * heading + 1)) * std::pow(outwards, 4.f);
     position *= Vec3(1 - 0.06f * dent, 1, 1 - 0.06f * dent);
   }
   mesh->RecalculateNormals(true);

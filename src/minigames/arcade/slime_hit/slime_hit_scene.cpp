@@ -81,7 +81,8 @@ void AddThrower(Handle<Node> root, Game& game) {
   game.bulletProtoform = BulletTemplate(root);
   game.bulletSpawnPoint = root->AddChild("hand", kHand);
   game.bulletSpawnPoint->SetLocalRotation(LookRotation(kUp, -kForward));
-  for (const float x : {-4.f, -2.5f, 2.5f, 4.f}) game.reboundPositions.push_back(root->AddChild("rebound", {x, -5, -2}));
+  for (const float x : {-4.f, -2.5f, 2.5f, 4.f})
+    game.reboundPositions.push_back(root->AddChild("rebound", {x, -5, -2}));
   game.moneyPerHit = 3;
   game.soundHit = minigames::AddSound(root, "slime_hit_splat");
 }
