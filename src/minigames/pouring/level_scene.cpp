@@ -61,7 +61,7 @@ void AddDashes(Handle<Node> hint, const std::vector<Vec2>& stroke) {
       MakeDash(dash);
       PlaceBetween(*dash, Lerp(stroke[i - 1], stroke[i], n / dashes), Lerp(stroke[i - 1], stroke[i], (n + 1) / dashes),
                    kDashSize);
-      AddEndlessTween<TweenAlpha>(dash, 1, 0.35f, 0.6f)->delay = 0.07f * static_cast<float>(count++);
+      AddEndlessTween<TweenAlpha>(dash, 1, 0.6f, 0.6f)->delay = 0.07f * static_cast<float>(count++);
     }
   }
 }

@@ -7,7 +7,7 @@ namespace pouring {
 
 void PouringShop::SelectItem(const std::string& type, int index, bool) {
   if (!StoreSelection(type, index)) return;
-  if (type != "GlassSkin") return Wear(type, index);
+  if (type != kGlassTab) return Wear(type, index);
   PouringGame::Instance->glass->SetSkin(index);
   PouringGame::Instance->glass2->SetSkin(index);
 }

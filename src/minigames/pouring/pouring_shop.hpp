@@ -8,6 +8,8 @@ namespace pouring {
 // a fade.
 class PouringShop : public economy::SFG {
  public:
+  static constexpr const char* kGlassTab = "GlassSkin";
+
   bool isActiveController = true;  // the game's `isStart`, kept while the shop is open
 
   void SelectItem(const std::string& type, int index, bool isStartItit) override;
@@ -16,7 +18,7 @@ class PouringShop : public economy::SFG {
   void ShopSetActive(bool active) override;
 
  protected:
-  // An item of any tab but "GlassSkin".
+  // An item of any other tab than the glasses'.
   virtual void Wear(const std::string& type, int index) = 0;
   // The shop has opened, or is closing. Changing tabs is neither.
   virtual void Suspend(bool isSuspended) = 0;

@@ -9,6 +9,7 @@
 #include "minigames/pouring/glassware_scene.hpp"
 #include "minigames/pouring/hg_tutorial.hpp"
 #include "minigames/pouring/liquid.hpp"
+#include "minigames/pouring/pouring_shop.hpp"
 #include "minigames/pouring/stage_order.hpp"
 
 namespace pouring {
@@ -90,12 +91,17 @@ void FlyReward(Node& button) {
   economy::FlyFrom(&button, economy::CurrencyType::Crystals);
 }
 
-void ShowColors(const look::CellView& cell, const economy::ShopTab&, const economy::ShopItem& item) {
-  constexpr float kDot = 34;
-  if (item.sprite == "pouring/drop")
-    look::Picture(cell.picture->node, look::Icon("pouring/drop_shine"), cell.picture->size.y);
+void Decorate(const look::CellView& cell, const economy::ShopTab& tab, const economy::ShopItem& item) {
+  constexpr float kDot = 32;
+  const Handle<Node> picture = cell.picture->node;
+  const float size = std::min(cell.picture->size.x, cell.picture->size.y);
+  if (tab.type == PouringShop::kGlassTab) {
+    const look::PictureView water = look::Picture(picture->Parent(), look::Icon("pouring/glass_water"), size);
+    water.At(picture->LocalPosition())->SetSiblingIndex(picture->SiblingIndex());
+  }
+  if (item.sprite == "pouring/drop") look::Picture(picture, look::Icon("pouring/drop_shine"), size);
   if (item.row["colors"].Size() < 2) return;
-  const look::GroupView dots = look::Column(cell.picture->node, -10).At(-68, 12);
+  const look::GroupView dots = look::Column(picture, -14).At(-66, 20);
   for (const Color color : item.row["colors"].Colors()) {
     look::Shape(look::Shape(dots, "circle", Vec2(kDot)), "circle", Vec2(kDot - 7), color);
   }
@@ -153,7 +159,7 @@ void AddTutorial(const PouringStage& stage, const Text& advice, Vec2 from, Vec2 
 economy::ShopOptions ShopOptions() {
   economy::ShopOptions options;
   options.buttonPosition = {look::kRightX, kCornerButtonY};
-  options.decorate = ShowColors;
+  options.decorate = Decorate;
   return options;
 }
 
