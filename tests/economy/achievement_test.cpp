@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <cstring>
 #include <set>
 
 #include "economy/achievements/achievement_table.hpp"
@@ -24,6 +25,17 @@ TEST_F(AchievementTest, EveryPermanentKindHasOneRow) {
   for (int number = 0; number < 60; ++number) {
     EXPECT_EQ(kinds.count(static_cast<TypeAchive>(number)), number < 30 || number >= 55) << number;
   }
+}
+
+TEST_F(AchievementTest, NoTaskAndNoMarkPointsAtAHiddenKind) {
+  const AchievementTable table = AchievementTable::Load();
+  Load();
+  for (const AchieveInfo& task : table.daily) {
+    const auto kind = TypeAchiveNamed(NameOf(task.typeAchive).substr(std::strlen("Daily_")));
+    EXPECT_TRUE(Row(kind.value()).node->IsActiveSelf()) << NameOf(task.typeAchive);
+  }
+  SetProgress(TypeAchive::BuySlime_3dSlime, 5);
+  EXPECT_FALSE(AchieveManager::Instance->IsHaveAchieveCanTake());
 }
 
 TEST_F(AchievementTest, ThreeTasksLastUntilTheNextCalendarDay) {
@@ -73,7 +85,6 @@ TEST_F(AchievementTest, OnlyReachedThresholdsPayAndClaimsOutliveALowerLevel) {
 TEST_F(AchievementTest, ComputedKindsFollowTheListsAndTheWeakestGame) {
   Store::SetInt("HelixGame_CurrentLevel", 9);
   Store::SetInt("SlimeHit_CurrentLevel", 4);
-  Store::SetInt("SlimeRoad_CurrentLevel", 6);
   Store::SetInt("HG_Controller_CurrentLevel", 5);
   HubLinks links;
   links.countSlimeList = [](TypeAchive kind) {

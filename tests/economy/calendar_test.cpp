@@ -50,8 +50,8 @@ TEST_F(CalendarTest, TheRunGoesOnOnlyWithinTheNextDay) {
   }
 }
 
-TEST_F(CalendarTest, AStoredDayOutsideThePeriodStartsANewRun) {
-  for (const int stored : {-1, 7}) {
+TEST_F(CalendarTest, AStoredDayOutsideThePeriodOrWithNoDateStartsANewRun) {
+  for (const int stored : {-1, 7, 0}) {
     Store::SetInt("DailyRewardDay", stored);
     Store::SetInt("DailyRewardDay_0", 1);
     LoadPanel();

@@ -22,7 +22,8 @@ TEST_F(PiggyTest, AnAbsenceFillsItUpToItsCapacity) {
     int level, saved;
     double hours;
     int expected;
-  } cases[] = {{1, 0, 0.5, 500}, {1, 0, 3, 1000}, {3, 2500, 1, 3000}, {2, 70, -5, 70}, {99, 0, 3e6, 10000}};
+  } cases[] = {{1, 0, 0.5, 500}, {1, 0, 3, 1000},      {3, 2500, 1, 3000},
+               {2, 70, -5, 70},  {1, 99999, -1, 1000}, {99, 0, 3e6, 10000}};
   for (const auto& [level, saved, hours, expected] : cases) {
     Store::SetInt("OfflineCashUpgradeValue", level);
     Store::SetInt("OfflineCashValue", saved);

@@ -56,6 +56,7 @@ constexpr Command kCommands[] = {
     {"set KEY string TEXT", While::Stopped, [](Player&, const Line& l) { Store::SetString(l.words[1], l.words[3]); }},
     {"start", While::Stopped, [](Player& p, const Line&) { p.Start(); }},
     {"quit", While::Running, [](Player& p, const Line&) { p.Quit(); }},
+    {"kill", While::Running, [](Player&, const Line&) {}},  // ends the life with no notice: see lives.cpp
     {"wait SECONDS", While::Either, [](Player& p, const Line& l) { p.Wait(l.Number(1)); }},
     {"frames N", While::Either, RunFrames},
 
@@ -121,7 +122,7 @@ std::vector<Line> Compile(const std::vector<Line>& script) {
     if (CommandOf(line).when == (isRunning ? While::Stopped : While::Running)) {
       throw BadScript(line.Describe() + (isRunning ? ": the app is running" : ": the app is not running"));
     }
-    if (line.Matches("start|quit")) isRunning = !isRunning;
+    if (line.Matches("start|quit|kill")) isRunning = !isRunning;
   }
   return lines;
 }

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/store/store.hpp"
 #include "tools/play/commands.hpp"
 
 namespace play {
@@ -39,12 +41,23 @@ void Complain(const std::vector<Line>& lines, size_t index, std::string_view pro
   fmt::print(stderr, "slime-play: {}: {}\n", index < lines.size() ? lines[index].Describe() : "at the end", problem);
 }
 
+// As if by SIGKILL between two frames: the game is told nothing, and only what it has stored already survives.
+[[noreturn]] void Die(World& world, Handover& handover) {
+  engine::Store::Sync();
+  world.clock = engine::WallClock::Now();
+  ++handover.line;
+  Pack(world, handover);
+  std::fflush(stdout);
+  _exit(kHeld);
+}
+
 ExitStatus Live(const std::vector<Line>& lines, const Options& options, World& world, Handover& handover) {
   try {
     {
       Player player(options, world);
       for (bool hasQuit = false; !hasQuit && handover.line < lines.size(); ++handover.line) {
         Execute(player, lines[handover.line]);
+        if (lines[handover.line].Matches("kill")) Die(world, handover);
         hasQuit = lines[handover.line].Matches("quit");
       }
       player.Quit();

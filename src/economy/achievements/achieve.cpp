@@ -14,6 +14,8 @@ namespace economy {
 
 namespace {
 
+constexpr float kMostProgress = 2e9f;  // fits an int
+
 std::string LevelKey(TypeAchive kind) { return fmt::format("achieve_level_{}", NameOf(kind)); }
 std::string RewardKey(TypeAchive kind) { return fmt::format("achieve_reward_{}", NameOf(kind)); }
 
@@ -25,7 +27,7 @@ void Achieve::ResetStored(TypeAchive kind) {
 }
 
 void Achieve::Load() {
-  level = Store::GetFloat(LevelKey(type));
+  level = std::clamp(Store::GetFloat(LevelKey(type)), 0.f, kMostProgress);
   rewardNum = std::max(0, Store::GetInt(RewardKey(type)));
   Draw();
 }
@@ -57,7 +59,7 @@ void Achieve::GetReward() {
 
 std::string Achieve::AmountText(float amount) const {
   if (!IsPlayTime(type)) return fmt::format("{:.0f}", std::round(amount));
-  const int seconds = static_cast<int>(std::clamp(amount, 0.f, 2e9f));
+  const int seconds = static_cast<int>(std::clamp(amount, 0.f, kMostProgress));
   return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 

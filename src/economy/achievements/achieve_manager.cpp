@@ -55,7 +55,7 @@ Routine AchieveManager::Init_Cor() {
   for (size_t i = 0; i < achieveInfos.size(); ++i) {
     co_await EndOfFrame();
     const Handle<Achieve> row = CreateRow(achieveProtoform, achieveInfos[i], kThresholds);
-    if (row->type == TypeAchive::BuySlime_3dSlime) row->node->SetActive(false);
+    if (achieveInfos[i].isHidden || row->type == TypeAchive::BuySlime_3dSlime) row->node->SetActive(false);
     achieves.push_back(row);
   }
   CheckAllSlimesLockItems();
@@ -182,10 +182,7 @@ void AchieveManager::CheckAchieve_AllGames_LevelReached() {
   const Handle<Achieve> row = GetAchieveWithType(TypeAchive::AllGames_LevelReached);
   if (!row) return Log::Error("Achieve Not Found");
   int lowest = std::numeric_limits<int>::max();
-  for (const char* key :
-       {"HelixGame_CurrentLevel", "SlimeHit_CurrentLevel", "SlimeRoad_CurrentLevel", "HG_Controller_CurrentLevel"}) {
-    lowest = std::min(lowest, Store::GetInt(key, 1));
-  }
+  for (const std::string& key : gameLevelKeys) lowest = std::min(lowest, Store::GetInt(key, 1));
   row->SetProgress(static_cast<float>(std::max(lowest, 1) - 1));
 }
 
@@ -200,7 +197,7 @@ void SetProgress(TypeAchive kind, int level) {
 // ---- The window
 
 bool AchieveManager::IsHaveAchieveCanTake() const {
-  const auto canGet = [](const Handle<Achieve>& row) { return row && row->isCanGet; };
+  const auto canGet = [](const Handle<Achieve>& row) { return row && row->isCanGet && row->node->IsActiveSelf(); };
   return std::ranges::any_of(achieves, canGet) || std::ranges::any_of(achieves_Daily, canGet);
 }
 

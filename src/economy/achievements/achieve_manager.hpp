@@ -15,6 +15,7 @@ struct AchieveInfo {
   std::vector<float> levels;
   std::vector<int> rewards;
   TypeRewardAchieve typeReward = TypeRewardAchieve::Money;
+  bool isHidden = false;  // nothing in the game reports this kind
 };
 
 // Of one of the hub's slime lists.
@@ -45,6 +46,9 @@ class AchieveManager : public Single<AchieveManager> {
   std::vector<AchieveInfo> curDailyAchieveInfos;
   std::vector<Handle<Achieve>> achieves_Daily;
   std::vector<AchieveInfo> allDailyAchieveInfos;  // positions in it are saved
+  // The level counters of which AllGames_LevelReached shows the lowest.
+  std::vector<std::string> gameLevelKeys{"HelixGame_CurrentLevel", "SlimeHit_CurrentLevel", "SlimeRoad_CurrentLevel",
+                                         "HG_Controller_CurrentLevel"};
   std::string prefTimeKey = "Current Daily Achieve Date";
   int achieveCountToShowReviewDialog = 10;
   int currentAchieveCount = 0;

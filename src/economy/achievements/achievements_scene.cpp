@@ -20,6 +20,8 @@ constexpr Vec2 kRowSize{632, 168};
 constexpr float kTextLeft = -184;
 constexpr float kLowerLine = -50;
 constexpr Color kDailyPaper = Color::Hex(0xfff1c9);
+// Squeezing reports progress some five times a second, so this is about twenty minutes of play.
+constexpr int kReportsBeforeReview = 6000;
 
 void AddStars(Handle<Node> plate, Achieve& row) {
   for (int i = 0; i < AchieveManager::kThresholds; ++i) {
@@ -93,6 +95,8 @@ Handle<AchieveManager> AddAchievements(Handle<Node> screen) {
   AchievementTable table = AchievementTable::Load();
   manager->achieveInfos = std::move(table.permanent);
   manager->allDailyAchieveInfos = std::move(table.daily);
+  manager->gameLevelKeys = std::move(table.gameLevelKeys);
+  manager->achieveCountToShowReviewDialog = kReportsBeforeReview;
   manager->spriteMoney = Icon("coin").sprite;
   manager->spriteCrystal = Icon("crystal").sprite;
   manager->achieveProtoform = RowTemplate(screen, false);

@@ -9,9 +9,11 @@ namespace economy {
 // Tells the badge on the achievements button whether a reward is waiting.
 class IndicatorController : public Single<IndicatorController> {
  public:
+  using UpdateIndicatorEvent = Event<bool>;
+
   bool isNeedUpdateIndicators = false;
   bool isHaveAchieve = false;
-  Event<bool> OnUpdateIndicator;
+  UpdateIndicatorEvent OnUpdateIndicator;
 
   // At once, or after this frame's updates.
   void UpdateIndicators(bool isRightNow);

@@ -22,9 +22,9 @@ struct LIA_MinigameSettings {
 // Marks a won item as new, along with its tab and its list, until the player first uses it.
 class LIA_IndicatorController : public Single<LIA_IndicatorController> {
  public:
-  // Both with the lock's index.
-  static inline Event<int> OnItemUnlock;
-  static inline Event<int> OnItemDeactivateIndicator;
+  using ItemEvent = Event<int>;  // with the lock's index
+  static inline ItemEvent OnItemUnlock;
+  static inline ItemEvent OnItemDeactivateIndicator;
 
   // Tab and entry badges list themselves here when they start.
   std::vector<LIA_MinigameSettings> indicatorsSettings;

@@ -1,6 +1,7 @@
 #include "economy/bonuses/bonuses_scene.hpp"
 
 #include "economy/bonuses/page_parts.hpp"
+#include "economy/bonuses/unpaid_prizes.hpp"
 #include "economy/daily/calendar_scene.hpp"
 #include "economy/daily/daily_rewards_controller.hpp"
 #include "economy/entry_button.hpp"
@@ -74,6 +75,7 @@ Page AddPage(Handle<ScrollView> pager, Handle<Node> tabs, const std::string& nam
 
 BonusPanel AddBonusPanel(Handle<Node> root, Handle<Node> entries) {
   const auto screen = look::Screen(root, "bonuses", look::Layer::Wallet, -2);
+  screen->Add<UnpaidPrizes>();
   const auto panel = look::Group(screen, "bonus_panel").Hidden();
   // Seen where a swipe pulls the pages past their ends.
   look::Shape(panel, "solid", kScreenSize, look::kCandySky.bottom);

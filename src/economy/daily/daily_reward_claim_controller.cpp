@@ -10,8 +10,8 @@ void DailyRewardClaimController::Claim(const DailyRewardItem& day) {
     case DailyRewardType::Money: return ClaimMoney(day.Amount());
     case DailyRewardType::Crystals: return ClaimCrystals(day.Amount());
     case DailyRewardType::VipPoint: return ClaimVipPoint(day.Amount());
-    case DailyRewardType::GameItem:
-    case DailyRewardType::Custom: return;
+    case DailyRewardType::GameItem: return ClaimGameItem();
+    case DailyRewardType::Custom: return ClaimCustom();
   }
 }
 

@@ -10,6 +10,8 @@ struct DailyRewardClaimController {
   static void ClaimMoney(int value);
   static void ClaimCrystals(int value);
   static void ClaimVipPoint(int value);
+  static void ClaimGameItem() {}
+  static void ClaimCustom() {}
 };
 
 }  // namespace Zib

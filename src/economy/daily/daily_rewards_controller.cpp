@@ -108,7 +108,9 @@ void DailyRewardsController::UpdateOpenButton() {
 void DailyRewardsController::Init() {
   if (generateDailyRewards) dailyRewards = generator.Generate(Period());
   currentRewardDay = Store::GetInt(prefKey);
-  if (currentRewardDay < 0 || currentRewardDay >= Period()) Reset();
+  // A claimed day with no date to wait for would never end.
+  const bool isStuck = Store::Has(ClaimedKey(currentRewardDay)) && !Store::Has(prefTimeKey);
+  if (currentRewardDay < 0 || currentRewardDay >= Period() || isStuck) Reset();
   CheckLastTime();
   RefreshDays();
   cells->Build(dailyRewards, currentRewardDay);

@@ -57,6 +57,7 @@ class DailyRewardsController : public Single<DailyRewardsController> {
   void ClaimReward() { ClaimCurrentDailyReward(); }
   // Whether today's cell is claimed.
   bool ClaimToday() const;
+  void AdsInit() {}
   void AdsNotInit();
 
   // A guess by the device's clock, good enough for a mark on a button.

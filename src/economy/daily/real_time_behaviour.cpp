@@ -2,6 +2,7 @@
 
 #include "economy/daily/daily_rewards_controller.hpp"
 #include "economy/optional_parts.hpp"
+#include "economy/wallet/balance.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
@@ -155,7 +156,7 @@ void RealTimeBehaviour::Reset() {
   Store::Delete(ClaimKey());
   Store::Delete(TimeKey());
 
-  const int currentUsesCount = Store::GetInt(usesCountToReviewPrefKey) + 1;
+  const int currentUsesCount = economy::AddToBalance(Store::GetInt(usesCountToReviewPrefKey), 1);
   Store::SetInt(usesCountToReviewPrefKey, currentUsesCount);
   if (currentUsesCount == usesCountToShowReview && GPP_Review::Instance) GPP_Review::Instance->TryToLaunchReview();
   ResetEvent();

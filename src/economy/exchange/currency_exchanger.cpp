@@ -1,5 +1,6 @@
 #include "economy/exchange/currency_exchanger.hpp"
 
+#include "economy/notices.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/wallet/custom_currency_data.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
@@ -91,7 +92,7 @@ void CurrencyExchanger_Pref::BtnExchange() {
   if (IsCanExchange()) {
     CE->Exchange(currencyFrom, currencyTo, value_from, value_to);
   } else {
-    PlayDeny();
+    TellNotEnough(currencyFrom);
   }
   if (CE) UpdateChanger();
 }

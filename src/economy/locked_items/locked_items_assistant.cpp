@@ -21,13 +21,13 @@ SpritePtr PictureOf(const LockableCell& cell, const std::string& folder) {
   return cell.nameSprite.empty() ? cell.selectSprite : LoadSprite(folder + cell.nameSprite);
 }
 
-// Takes the first item of that index out of the list, and tells the badges.
+// Tells the badges of the first item of that index, and takes it out of the list.
 std::optional<LIA_ItemData> Take(std::vector<LIA_ItemData>& items, int index) {
   const auto found = std::ranges::find(items, index, &LIA_ItemData::liIndex);
   if (found == items.end()) return std::nullopt;
   const LIA_ItemData item = *found;
-  items.erase(found);
   LockedItemsAssistant::OnUpdateIndicators(item);
+  items.erase(found);
   return item;
 }
 

@@ -36,9 +36,12 @@ using LIA_SettingsData = LIA_Source<LIA_SO_Data>;
 // Knows every item that is still locked, for the slot machine to give away.
 class LockedItemsAssistant : public shell::Persistent<LockedItemsAssistant> {
  public:
+  using UnlockItem = Event<int>;  // with the lock's index
+  using UpdateIndicatorEvent = Event<const LIA_ItemData&>;
+
   static inline Event<> OnInitialize;  // everything is gathered
-  static inline Event<int> OnUnlockItem;
-  static inline Event<const LIA_ItemData&> OnUpdateIndicators;  // an item leaves the lists
+  static inline UnlockItem OnUnlockItem;
+  static inline UpdateIndicatorEvent OnUpdateIndicators;  // an item leaves the lists
 
   bool useSlimeItems = true;
   std::vector<LIA_SettingsSlimeData> slimeSettingsData;

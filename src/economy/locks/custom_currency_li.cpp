@@ -1,6 +1,6 @@
 #include "economy/locks/custom_currency_li.hpp"
 
-#include "economy/locks/lock_notices.hpp"
+#include "economy/notices.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/wallet/custom_currency_controller.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
@@ -76,7 +76,7 @@ void CustomCurrencyLI::ShowLockDialog() {
   }
   if (typeLock == TypeOfLock::Shop) return LockItem::ShowLockDialog();
   if (typeLock != TypeOfLock::Simple || !RVC) return;
-  if (!AdsManager::IsRewardedAvailable()) return RVC->PlayDeny();
+  if (!AdsManager::IsRewardedAvailable()) return TellNoVideo();
   // Through the dialog and out again, so the video starts at once.
   LockItem::ShowLockDialog();
   RVC->SimpleLockDialogYes();

@@ -1,5 +1,6 @@
 #include "economy/locks/lock_item.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/achievements/achieve_manager.hpp"
@@ -47,7 +48,7 @@ void LockItem::InitLockItem() {
 
 void LockItem::UpdateCountAdsLabel() {
   if (!currentCountAdsLabelUI) return;
-  currentCountAds = Store::GetInt(prefKey + kCountAds, startCountAds);
+  currentCountAds = std::min(std::max(Store::GetInt(prefKey + kCountAds, startCountAds), 1), startCountAds);
   ShowBadge(currentCountAdsLabelUI, startCountAds >= 1);
   Write(currentCountAdsLabelUI, currentCountAds);
 }

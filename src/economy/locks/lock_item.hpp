@@ -13,8 +13,9 @@ class RewardedVideoController;
 // Something that the player has to unlock. Its overlay covers the item, and takes the taps, until it is open.
 class LockItem : public Component {
  public:
+  using LockItemUnlock = Event<>;
   // Raised after any item unlocks.
-  static inline Event<> OnLockItemUnlock;
+  static inline LockItemUnlock OnLockItemUnlock;
 
   TypeOfLock typeLock = TypeOfLock::Simple;
   bool lockOnStart = false;

@@ -1,5 +1,6 @@
 #include "economy/economy_scene.hpp"
 #include "economy/offers/offer_controls.hpp"
+#include "engine/ui/label.hpp"
 #include "look/look.hpp"
 
 namespace economy {
@@ -12,11 +13,12 @@ constexpr float kCrystalChestRest = 10 * 60;
 look::ButtonView Chest(Handle<Node> parent, const std::string& what, CurrencyType currency, offers::Index index,
                        float rest, const char* closed, const char* open) {
   const auto button = look::Button(parent, "chest/" + what, look::White, look::Icon()).Size(kEntrySize.x, kEntrySize.y);
-  const auto full = look::Group(button, "full").At(0, 20);
+  const auto full = look::Group(button, "full").At(0, 26);
   look::Sunburst(full, 132);
   look::Picture(full, look::Icon(closed), 78).Sway();
-  const auto emptied = look::Picture(button, look::Icon(open), 70).At(0, 20).Tint(kWhite.WithAlpha(0.6f)).Hidden();
-  const auto bar = look::ProgressBar(button, "timer/" + what).Size(144, 38).Value(1).At(0, -25);
+  const auto emptied = look::Picture(button, look::Icon(open), 70).At(0, 26).Tint(kWhite.WithAlpha(0.6f)).Hidden();
+  const auto bar = look::ProgressBar(button, "timer/" + what).Size(156, 48).Value(1).At(0, -27);
+  bar.label->fontSize = 25;
 
   Assemble([&] {
     const Handle<TimeBasedItem> offer = AddCurrencyOffer(button, currency, index, rest);

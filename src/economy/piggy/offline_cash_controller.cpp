@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "economy/notices.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
 #include "engine/store/store.hpp"
@@ -29,7 +30,7 @@ void OfflineCashController::Accrue() {
   constexpr float kSecondsPerHour = 3600;
   isLoaded = true;
   LoadCapacity();
-  currentMoney = Store::GetInt(offlineCashPrefKey);
+  currentMoney = std::clamp(Store::GetInt(offlineCashPrefKey), 0, maxMoney);
   const DateTime now = DateTime::Now();
   const auto away = static_cast<float>((now - shell::StoredDate(offlineTimerPrefKey).value_or(now)).TotalSeconds());
   Store::Delete(offlineTimerPrefKey);
@@ -61,7 +62,7 @@ void OfflineCashController::CollectMoney() {
 void OfflineCashController::UpgradeOfflineContainer() {
   const auto wallet = RewardedVideoController::Instance;
   if (!wallet || !isLoaded || currentUpgradeLvl >= maxUpgradeLvl) return;
-  if (!wallet->CanBuy(upgradePrice)) return wallet->PlayDeny();
+  if (!wallet->CanBuy(upgradePrice)) return economy::TellNotEnough(economy::CurrencyType::Money);
   wallet->AddCurrency(-upgradePrice, true, true);
   Store::SetInt(offlineCashUpgradePrefKey, currentUpgradeLvl + 1);
   LoadCapacity();

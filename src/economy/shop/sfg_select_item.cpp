@@ -2,7 +2,7 @@
 
 #include "economy/badges/lia_indicators.hpp"
 #include "economy/locks/custom_currency_li.hpp"
-#include "economy/locks/lock_notices.hpp"
+#include "economy/notices.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/shop/sfg.hpp"
 #include "economy/shop/slime_slot_view.hpp"

@@ -1,9 +1,11 @@
 #include "economy/slot_machine/bsm_core.hpp"
 
+#include "economy/bonuses/unpaid_prizes.hpp"
 #include "economy/locked_items/locked_items_assistant.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/slot_machine/bsm_free_roll_button.hpp"
 #include "economy/slot_machine/bsm_slot.hpp"
+#include "economy/wallet/balance.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -44,7 +46,7 @@ void BSM_Core::SaveVipPoints() {
 }
 
 void BSM_Core::AddVipPoints(int addedValue) {
-  vipPoints += addedValue;
+  vipPoints = AddToBalance(vipPoints, addedValue);
   SaveVipPoints();
   UpdateUI();
   OnVIPPointsChange(vipPoints);
@@ -76,6 +78,7 @@ void BSM_Core::OnLockedItemsGathered() {
 void BSM_Core::UpdateSlotItems() {
   needToReinitSlots = false;
   for (int i = 1; i < std::ssize(slots); ++i) InitSlotByIndex(i);
+  if (slotsState == BSM_SlotsState::Spin) KeepResult();
 }
 
 void BSM_Core::InitSlotByIndex(int index) { slots[index]->Init(FillSlotItems(*slots[index])); }
@@ -102,12 +105,20 @@ void BSM_Core::UpdateUI() {
   Show(vipSpinButton, IsVIPRollAvailable());
   Show(disabledUI, !IsFreeRollAvailable() && !IsVIPRollAvailable());
   for (const Handle<BSM_Slot>& reel : slots) reel->UpdateSlotActive();
-  SetClaimActive(false);
+  SetClaimInactive();
 }
 
-void BSM_Core::SetClaimActive(bool isActive) {
-  Show(claimButton, isActive);
-  respinButton->interactable = isActive;
+void BSM_Core::SetClaimActive() {
+  Show(claimButton, true);
+  respinButton->interactable = true;
+  if (SoundPlayer::Instance) SoundPlayer::Instance->StopLoopSound();
+  shell::PlaySound(stopLastSlotSound);
+  slotsState = BSM_SlotsState::WaitForClaim;
+}
+
+void BSM_Core::SetClaimInactive() {
+  Show(claimButton, false);
+  respinButton->interactable = false;
 }
 
 // ---- The spin
@@ -118,12 +129,21 @@ void BSM_Core::RollActiveSlots(bool isRespin) {
   for (const Handle<BSM_Slot>& reel : slots) {
     if (reel->isActive) reel->Roll();
   }
+  KeepResult();
+}
+
+void BSM_Core::KeepResult() const {
+  std::vector<BSM_ItemData> prizes;
+  for (const Handle<BSM_Slot>& reel : slots) {
+    if (reel->isActive) prizes.push_back(reel->Winner()->prize);
+  }
+  UnpaidPrizes::Keep(UnpaidPrizes::Source::Slots, prizes);
 }
 
 void BSM_Core::OnRollStart(int) {
   if (++currentRollActiveSlotsCount > 1) return;
   for (const Handle<Node>& control : {freeSpinButton, vipSpinButton, disabledUI}) Show(control, false);
-  SetClaimActive(false);
+  SetClaimInactive();
   if (SoundPlayer::Instance) SoundPlayer::Instance->PlayLoopSound(rollSound);
   slotsState = BSM_SlotsState::Spin;
   constexpr float kRefillDelay = 0.5f;  // by then the reels are a blur
@@ -132,10 +152,7 @@ void BSM_Core::OnRollStart(int) {
 
 void BSM_Core::OnRollComplete(int) {
   if (--currentRollActiveSlotsCount > 0) return shell::PlaySound(stopSlotSound);
-  SetClaimActive(true);
-  if (SoundPlayer::Instance) SoundPlayer::Instance->StopLoopSound();
-  shell::PlaySound(stopLastSlotSound);
-  slotsState = BSM_SlotsState::WaitForClaim;
+  SetClaimActive();
 }
 
 void BSM_Core::ClaimRewards() {
@@ -145,6 +162,7 @@ void BSM_Core::ClaimRewards() {
   for (const Handle<BSM_Slot>& reel : slots) {
     if (reel->isActive) reel->GetItem();
   }
+  UnpaidPrizes::Forget(UnpaidPrizes::Source::Slots);
   UpdateUI();
 }
 

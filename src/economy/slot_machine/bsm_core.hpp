@@ -14,10 +14,12 @@ class BSM_Slot;
 enum class BSM_SlotsState { Idle, Spin, WaitForClaim };
 
 // The slot machine, and the wallet of the VIP points that pay for its spins. Every reel wins; there are no
-// combinations. A spin that is cut short, by quitting or by leaving the scene, is paid at once.
+// combinations. A spin that is cut short, by quitting or by leaving the scene, is paid at once; UnpaidPrizes
+// sees to one that is killed.
 class BSM_Core : public Single<BSM_Core> {
  public:
-  static inline Event<int> OnVIPPointsChange;  // with the new total
+  using VIPPointsChangeEvent = Event<int>;  // with the new total
+  static inline VIPPointsChangeEvent OnVIPPointsChange;
 
   std::vector<Handle<BSM_Slot>> slots;  // in the order of BSM_SlotType
   BSM_SlotsState slotsState = BSM_SlotsState::Idle;
@@ -69,7 +71,9 @@ class BSM_Core : public Single<BSM_Core> {
   void OnLockedItemsGathered();
   void OnRollStart(int slotIndex);
   void OnRollComplete(int slotIndex);
-  void SetClaimActive(bool isActive);
+  void SetClaimActive();
+  void SetClaimInactive();
+  void KeepResult() const;
   void SettleSpin();
 
   std::vector<BSM_ItemData> tmpSlotItems;

@@ -16,13 +16,13 @@ void BSM_Item::Init(const BSM_ItemData& slotData) {
   quantityLabel->node->SetActive(prize.value > 0);
 }
 
-void BSM_Item::AddItem() {
-  if (prize.itemType == BSM_ItemType::Money) return PayCoins(prize.value);
-  if (prize.itemType == BSM_ItemType::Crystals) return PayCrystals(prize.value);
+void BSM_ItemData::Pay() const {
+  if (itemType == BSM_ItemType::Money) return PayCoins(value);
+  if (itemType == BSM_ItemType::Crystals) return PayCrystals(value);
   if (const auto assistant = LockedItemsAssistant::Instance) {
-    assistant->UnlockItemByIndex(prize.id);
+    assistant->UnlockItemByIndex(id);
   } else {
-    StoreUnlocked(prize.id);
+    StoreUnlocked(id);
   }
   if (const auto machine = BSM_Core::Instance) machine->UpdateReinitItemSlots();
 }

@@ -13,9 +13,10 @@ struct BSM_ItemData {
   BSM_ItemType itemType = BSM_ItemType::Money;
   int value = 0;  // of coins or crystals
   int id = -1;    // an item's lock index
-  SpritePtr sprite;
-  Color tint;
+  SpritePtr sprite = {};
+  Color tint = {};
 
+  void Pay() const;
   bool operator==(const BSM_ItemData&) const = default;
 };
 
@@ -27,8 +28,7 @@ class BSM_Item : public Component {
   Handle<Label> quantityLabel;
 
   void Init(const BSM_ItemData& slotData);
-  // Pays the prize.
-  void AddItem();
+  void AddItem() { prize.Pay(); }
 };
 
 }  // namespace economy

@@ -44,7 +44,7 @@ void BSM_Slot::SetItem() {
 
 void BSM_Slot::AimAtWinner() {
   const float rollValue = filledCount * slotAnimationSpinsCount * kCellHeight;
-  winItemStartPosition = currentWinPosition = -slotItems.at(winItemIndex)->node->LocalPosition().y;
+  winItemStartPosition = currentWinPosition = -Winner()->node->LocalPosition().y;
   resultWinItemPosition = winItemStartPosition - rollValue;
 }
 
@@ -90,10 +90,9 @@ void BSM_Slot::UpdateSlotAnimtion() {
 
 void BSM_Slot::GetItem() {
   if (animated) return;
-  const Handle<BSM_Item> winner = slotItems.at(winItemIndex);
-  winner->AddItem();
+  Winner()->AddItem();
   slotIndicator->SetActive(false);
-  onPaid(winner->prize);
+  onPaid(Winner()->prize);
 }
 
 }  // namespace economy

@@ -45,6 +45,7 @@ class BSM_Slot : public Component {
   Routine PlayAnimation();
   // Draws the result.
   void SetItem();
+  Handle<BSM_Item> Winner() const { return slotItems.at(winItemIndex); }
   // Pays the result, unless the reel is spinning.
   void GetItem();
   // Stops with the winner in the window.

@@ -50,7 +50,7 @@ class CabinetShow : public Component {
 
   void Land(int index) {
     const Handle<BSM_Slot> reel = reels.at(index);
-    Bounce(reel->slotItems.at(reel->winItemIndex)->node);
+    Bounce(reel->Winner()->node);
     look::Sparkles(node).PlayOnceAt(reel->node->Position());
     if (reel == reels.back()) confetti->Play();
   }

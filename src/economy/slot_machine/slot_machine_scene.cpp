@@ -66,6 +66,7 @@ Handle<BSM_FreeRollButton> AddFreeRoll(Handle<Node> floor) {
   constexpr float kLineY = -306;
   const auto roll = floor->Add<BSM_FreeRollButton>();
   roll->updateAvailabilityAtRuntime = true;
+  roll->usesCountToShowReview = 20;  // each opening of the panel that finds the roll waiting is a use
   roll->mainContainer = look::Group(floor, "free_roll");
   const auto countdown = look::Label(roll->mainContainer, {}).Named("slots/countdown").Font(26).OneLine();
   roll->сoundownLabel = countdown.At(0, kLineY).Hidden().label;

@@ -1,5 +1,7 @@
 #include "economy/slot_machine/vip_point_tbi.hpp"
 
+#include <algorithm>
+
 #include "economy/optional_parts.hpp"
 #include "economy/slot_machine/bsm_core.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
@@ -20,7 +22,7 @@ void VIPPoint_TBI::SetVideosLeft(int count) {
 }
 
 void VIPPoint_TBI::OnEnable() {
-  videosLeft = Store::GetInt(VideosLeftKey(), videosToUnlock);
+  videosLeft = std::clamp(Store::GetInt(VideosLeftKey(), videosToUnlock), 0, videosToUnlock);
   UpdateLabel();
 }
 

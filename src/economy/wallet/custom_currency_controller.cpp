@@ -4,6 +4,7 @@
 #include "economy/offers/custom_currency_tbi.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/wallet/custom_currency_data.hpp"
+#include "economy/wallet/rewarded_video_controller.hpp"
 #include "shell/ads/ads_manager.hpp"
 
 namespace economy {
@@ -102,7 +103,14 @@ void CustomCurrencyController::CloseRewardDialog() {
   Show(rewardDialogUI, false);
 }
 
-void CustomCurrencyController::ShowVideoBanner() { AdsManager::ShowRewarded(); }
+void CustomCurrencyController::ShowVideoBanner() {
+  // A lock or an offer whose own video never showed is still listed, and must not be paid by this one.
+  if (const auto coins = RewardedVideoController::Instance) {
+    coins->ClearLockItem();
+    coins->ClearTimeBasedItem();
+  }
+  RequestVideo();
+}
 
 void CustomCurrencyController::SetTimeBasedItem(Handle<CustomCurrencyTBI> offer) {
   currentTBI = offer;

@@ -12,7 +12,8 @@ namespace Zib {
 class CustomCurrencyData : public shell::Persistent<CustomCurrencyData> {
  public:
   // Raised with the new total, after the change, and whether it counts for the achievements.
-  static inline Event<int, bool> OnCustomCurrencyChange;
+  using CustomCurrencyChangeEvent = Event<int, bool>;
+  static inline CustomCurrencyChangeEvent OnCustomCurrencyChange;
 
   // Until the start value has been granted every change is silent, so a wallet needs this on to show anything.
   bool useStartValue = false;

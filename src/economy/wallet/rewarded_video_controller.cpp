@@ -4,6 +4,7 @@
 
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/locks/lock_item.hpp"
+#include "economy/notices.hpp"
 #include "economy/offers/time_based_item.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/wallet/balance.hpp"
@@ -29,7 +30,7 @@ constexpr std::array kClosedByVideo{&Wallet::CloseRewardDialog, &Wallet::CloseSi
 
 }  // namespace
 
-Event<>& Wallet::OnRewardDialogYes = RewardedAdsChecker::OnRewardDialogYes;
+Wallet::RewardDialogYesEvent& Wallet::OnRewardDialogYes = RewardedAdsChecker::OnRewardDialogYes;
 
 void Wallet::OnCreate() {
   for (const auto close : kClosedByVideo) AdsManager::OnRewardedVideoShown_Lock.Add(this, close);
@@ -55,7 +56,7 @@ void Wallet::LoadCurrency() {
   currency = Store::GetInt(kBalanceKey);
   if (currency == 0 && debug) AddCurrency(kDebugGrant, true, true);
   if (useCustomCurrency && !Store::Has(kBalanceKey)) AddCurrency(startCurrency, false, true);
-  showedCurrencyValue = static_cast<float>(currency);
+  showedCurrencyValue = currency;
   Write(currencyLabel, currency);
 }
 
@@ -75,10 +76,9 @@ int Wallet::AddCurrency(int value, bool useSound, bool isAddAchievement) {
 void Wallet::SaveCurrency() const { Store::SetInt(kBalanceKey, currency); }
 
 void Wallet::Update() {
-  const float balance = static_cast<float>(currency);
-  if (showedCurrencyValue == balance) return;
+  if (showedCurrencyValue == currency) return;
   showedCurrencyValue = CountTowards(showedCurrencyValue, currency, currencyUpdateSpeed, Time::UnscaledDelta());
-  Write(currencyLabel, showedCurrencyValue == balance ? currency : static_cast<int>(showedCurrencyValue));
+  Write(currencyLabel, static_cast<int>(showedCurrencyValue));
 }
 
 // ---- The registry
@@ -284,7 +284,12 @@ void Wallet::RewardDialogYes(bool) {
   }
 }
 
-void Wallet::ShowVideoBanner() { AdsManager::ShowRewarded(); }
+void RequestVideo() {
+  if (!AdsManager::IsRewardedAvailable()) return TellNoVideo();
+  AdsManager::ShowRewarded();
+}
+
+void Wallet::ShowVideoBanner() { RequestVideo(); }
 
 void Wallet::UpdateRewardLabel(int value) {
   Write(rewardAmountLabel, fmt::format("+{}", value == -1 ? videoRewardAmount : value));
@@ -317,8 +322,13 @@ void PlayDeny() {
 
 std::string Wallet::SecondsToTime(float seconds) {
   const int whole = static_cast<int>(std::min(seconds, 2e9f));
-  if (whole > 3600) return fmt::format("{}h:{:02}m", whole / 3600, whole / 60 % 60);
-  return fmt::format("{}m:{:02}s", whole / 60, whole % 60);
+  const bool hasHours = whole > 3600;
+  const int major = whole / (hasHours ? 3600 : 60);
+  const std::string minor = fmt::format("{:02}", hasHours ? whole / 60 % 60 : whole % 60);
+  const Text text =
+      hasHours ? Localized(Phrase("common/hours_minutes", major, minor), fmt::format("{}h:{}m", major, minor))
+               : Localized(Phrase("common/minutes_seconds", major, minor), fmt::format("{}m:{}s", major, minor));
+  return text.Resolve();
 }
 
 }  // namespace economy

@@ -18,11 +18,15 @@ class TimeBasedItem;
 // It lives in the hub, so a game that runs alone finds it absent.
 class RewardedVideoController : public Single<RewardedVideoController> {
  public:
+  using CurrencyChangeEvent = Event<int>;
+  using RVLoadedEvent = Event<>;
+  using RewardDialogYesEvent = Event<>;
+
   // Raised with the amount, before the balance changes.
-  static inline Event<int> OnCurrencyChange;
-  static inline Event<> OnRewardedVideoControllerLoad;
+  static inline CurrencyChangeEvent OnCurrencyChange;
+  static inline RVLoadedEvent OnRewardedVideoControllerLoad;
   // Raised just before a video is requested for a lock or for coins.
-  static Event<>& OnRewardDialogYes;
+  static RewardDialogYesEvent& OnRewardDialogYes;
 
   // ---- Coins
 
@@ -31,7 +35,7 @@ class RewardedVideoController : public Single<RewardedVideoController> {
   int currency = 0;                // the start amount; once created, the balance
   int startCurrency = 0;
   Handle<Label> currencyLabel;
-  float showedCurrencyValue = 0;
+  double showedCurrencyValue = 0;
   float currencyUpdateSpeed = 100;
 
   // A negative value charges. There is no floor, so test CanBuy first. Answers `value`.
@@ -123,7 +127,7 @@ class RewardedVideoController : public Single<RewardedVideoController> {
   void PlayAddRewardSound() { PlaySound(addRewardSound); }
   void PlaySpentMoneySound() { PlaySound(spentMoneySound); }
 
-  // "1h:05m" above an hour, else "59m:07s".
+  // "1h:05m" above an hour, else "59m:07s", with the units in the player's language.
   static std::string SecondsToTime(float seconds);
 
   void OnCreate() override;
@@ -142,5 +146,7 @@ class RewardedVideoController : public Single<RewardedVideoController> {
 
 // The wallet's "no", when there is a wallet.
 void PlayDeny();
+// Shows a video to the receivers that are listed now, or tells the player that none is loaded.
+void RequestVideo();
 
 }  // namespace economy

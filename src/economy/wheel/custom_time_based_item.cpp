@@ -1,8 +1,10 @@
 #include "economy/wheel/custom_time_based_item.hpp"
 
+#include <algorithm>
+
+#include "economy/notices.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/wallet/custom_currency_controller.hpp"
-#include "economy/wallet/rewarded_video_controller.hpp"
 #include "economy/wheel/roulette.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
@@ -34,7 +36,7 @@ void CustomTimeBasedItem::UpdateEffect() {
   Roulette& wheel = *rouletteScript;
   CheckLastTimeOnStart(false);
   if (available) Store::SetInt(SpinsLeftKey(), wheel.maxCoins);
-  wheel.coins = Store::GetInt(SpinsLeftKey(), wheel.maxCoins);
+  wheel.coins = std::max(0, Store::GetInt(SpinsLeftKey(), wheel.maxCoins));
 
   const bool hasVideoSpins = wheel.coins >= 1 && wheel.coins < wheel.maxCoins;
   state = available ? RouletteState::Free : hasVideoSpins ? RouletteState::Video : RouletteState::Crystals;
@@ -54,9 +56,10 @@ void CustomTimeBasedItem::OnClick() {
   if (!CanSpin()) return;
   if (state == RouletteState::Crystals) {
     const auto crystals = CustomCurrencyController::Instance;
-    return crystals && crystals->SpinRoulette(rouletteScript->crystalPrice) ? OnVideoShown() : PlayDeny();
+    return crystals && crystals->SpinRoulette(rouletteScript->crystalPrice) ? OnVideoShown()
+                                                                            : TellNotEnough(CurrencyType::Crystals);
   }
-  if (state == RouletteState::Video && !shell::AdsManager::IsRewardedAvailable()) return PlayDeny();
+  if (state == RouletteState::Video && !shell::AdsManager::IsRewardedAvailable()) return TellNoVideo();
   RequestReward();
 }
 

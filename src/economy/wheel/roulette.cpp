@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/achievements/achieve_manager.hpp"
+#include "economy/bonuses/unpaid_prizes.hpp"
 #include "economy/optional_parts.hpp"
 #include "economy/wheel/roulette_prize.hpp"
 #include "engine/core/random.hpp"
@@ -12,7 +13,18 @@
 
 namespace economy {
 
+namespace {
+
 constexpr float kExtraTurns = 4 * 360;
+
+void KeepUntilPaid(const RoulettePrize& sector) {
+  using enum RewardManager::RewardType;
+  if (sector.type != money && sector.type != crystals) return UnpaidPrizes::Keep(UnpaidPrizes::Source::Wheel, {});
+  const BSM_ItemType type = sector.type == money ? BSM_ItemType::Money : BSM_ItemType::Crystals;
+  UnpaidPrizes::Keep(UnpaidPrizes::Source::Wheel, {{.itemType = type, .value = sector.num}});
+}
+
+}  // namespace
 
 void Roulette::OnCreate() {
   if (!tweenRotation) tweenRotation = node->Get<TweenRotation>();
@@ -37,6 +49,7 @@ void Roulette::ApplyRotation() {
   tweenRotation->to.z = roulettePrizes.at(destination)->angle + kExtraTurns;
   tweenRotation->Restart();
   isToGive = true;
+  KeepUntilPaid(*roulettePrizes[destination]);
   --coins;
   theButton->interactable = false;
 }
@@ -54,6 +67,7 @@ void Roulette::GivePrize() {
   if (!std::exchange(isToGive, false)) return;
   const Handle<RoulettePrize> prize = roulettePrizes.at(destination);
   if (const auto payer = RewardManager::Instance) payer->AddCurrency(prize->type, prize->num);
+  UnpaidPrizes::Forget(UnpaidPrizes::Source::Wheel);
   OnRouletteStopped();
   AddProgress(TypeAchive::SpinWheel);
   AddProgress(TypeAchive::Daily_SpinWheel);

@@ -14,10 +14,12 @@ namespace economy {
 
 class RoulettePrize;
 
-// The prize wheel. A spin that is cut short, by quitting or by leaving the scene, is paid at once.
+// The prize wheel. A spin that is cut short, by quitting or by leaving the scene, is paid at once; UnpaidPrizes sees to
+// one that is killed.
 class Roulette : public Single<Roulette> {
  public:
-  static inline Event<> OnRouletteStopped;  // after the prize is paid
+  using RouletteStoppedEvent = Event<>;
+  static inline RouletteStoppedEvent OnRouletteStopped;  // after the prize is paid
 
   int crystalPrice = 7;
   int maxCoins = 4;       // spins in a cycle of the spin offer

@@ -1,5 +1,6 @@
 #include "hub/maker/collection_scene.hpp"
 
+#include "economy/badges/badge_marks.hpp"
 #include "engine/scene/templates.hpp"
 #include "hub/maker/jar_scene.hpp"
 #include "hub/maker/user_slime.hpp"
@@ -43,6 +44,7 @@ Handle<Node> MakeNewTemplate(Handle<Node> root) {
   const auto glass = look::Picture(jar, look::Icon("maker/jar_back")).Size(kJarSize.x, kJarSize.y);
   look::Badge(glass, look::Green, {}, look::Icon("plus")).Size(112, 108).At(0, 4).Pulse();
   look::Label(glass, Phrase("maker/new")).Font(26).Size(172, 44).OneLine().At(0, -82);
+  economy::AddListBadge(jar, economy::LIA_ItemType::MakeItem);
   const auto opener = jar->Add<BtnMakeNewSlime>();
   opener->parentSprite = glass.sprite;
   return jar.OnClick(opener, &BtnMakeNewSlime::OnClick);

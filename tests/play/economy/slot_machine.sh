@@ -37,7 +37,6 @@ jq -se '
   seq 0 13399 | grep -vx 109 | sed 's/.*/set lockitem_& int 1/'
   cat <<'SCRIPT'
 set ChristmasPresentGot string 0
-set RTBUsesCountToReview int 9
 start
 wait 1
 tap open/bonuses
