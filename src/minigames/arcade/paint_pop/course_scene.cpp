@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kPaintColors = 4;
 constexpr int kSplashes = 6, kHitSounds = 12;
-constexpr float kRoadWidth = 1.9f, kRoadStart = -7, kRoadEnd = 42, kRoadTile = 0.95f;
+constexpr float kRoadWidth = 1.9f, kRoadStart = -7, kRoadEnd = 44, kRoadTile = 0.95f;
 constexpr Color kWallColor = Color::Hex(0x32225e), kWallTrim = Color::Hex(0xff3d6e);
 constexpr Color kGroove = Color::Hex(0xe4dbf7), kBed = Color::Hex(0x7a66c8);
 
@@ -52,6 +52,7 @@ Handle<PaintPop_ColorsController> AddColors(Handle<Node> root, Handle<Camera> ca
     colors.colorsEnvironment = table["environment"].Colors();
     colors.environmentTextures = table["textures"].Map([](const Data& path) { return LoadTexture(path.String()); });
     colors.environmentMaterials = {Material::Unlit(kWhite), Material::Unlit(kWhite)};
+    colors.environmentMaterials[1]->queue += 1;  // the towers are mostly hidden, so they are cheapest drawn last
     colors.backgroundGradient = camera;
   });
 }
@@ -60,21 +61,22 @@ Handle<PaintPop_ColorsController> AddColors(Handle<Node> root, Handle<Camera> ca
 
 void AddCauseway(Handle<Node> root, const MaterialPtr& paving) {
   constexpr float kLength = kRoadEnd - kRoadStart;
+  constexpr float kKerbWidth = 0.14f, kKerbX = (kRoadWidth + kKerbWidth) / 2;
   const Handle<Node> road = root->AddChild("causeway", {0, -0.03f, (kRoadStart + kRoadEnd) / 2});
   AddMesh(road, "paving", Shapes::Ground({kRoadWidth, kLength}, 1, 12), paving);
   paving->SetTextureScale(Vec2(kRoadWidth, kLength) / kRoadTile);
-  const MeshPtr kerb = Shapes::RoundedBox({0.16f, 0.04f, kLength}, 0.02f, 1);
-  AddMesh(road, "kerbs", Shapes::Combine({{kerb, kRight * kRoadWidth / 2.f}, {kerb, -kRight * kRoadWidth / 2.f}}),
+  const MeshPtr kerb = Shapes::Ground({kKerbWidth, kLength}, 1, 12);
+  AddMesh(road, "kerbs", Shapes::Combine({{kerb, kRight * kKerbX}, {kerb, -kRight * kKerbX}}),
           Material::Unlit(look::kPaper));
 }
 
 // Towers of blocks rise from the deep on both sides. They have their own numbers, so they stand alike in every run.
 MeshPtr TowersMesh() {
-  constexpr float kHeight = 7;
-  const MeshPtr tower = Shapes::RoundedBox({1, kHeight, 1}, 0.14f, 2);
+  constexpr float kHeight = 9;
+  const MeshPtr tower = Shapes::RoundedBox({1, kHeight, 1}, 0.1f, 1);
   RandomSource random(7);
   std::vector<Shapes::Piece> towers;
-  for (float z = kRoadStart + 4; z < kRoadEnd; z += 2.3f) {
+  for (float z = kRoadStart + 4; z < kRoadEnd; z += 2.8f) {
     for (const float side : {-1.f, 1.f}) {
       const Vec3 top{side * random.Range(2.3f, 4.4f), random.Range(-2.6f, -1.f), z + random.Range(-0.5f, 0.5f)};
       const float width = random.Range(0.8f, 1.3f);
@@ -87,7 +89,7 @@ MeshPtr TowersMesh() {
   for (int i = 0; i < mesh->VertexCount(); ++i) {
     const Vec3 normal = mesh->Normals()[i];
     const Color lit = Lerp(Color::Hex(0x9c98d8), kWhite, 0.35f + normal.y - 0.45f * normal.x);
-    shades.push_back(Lerp(Color::Hex(0x6c6c94), lit, 1 + (mesh->Positions()[i].y + 2.6f) / 5));
+    shades.push_back(Lerp(Color::Hex(0x585868), lit, 1 + (mesh->Positions()[i].y + 2.6f) / 7));
   }
   return mesh;
 }
@@ -99,7 +101,7 @@ MeshPtr PlatformMesh() {
   std::vector<Shapes::Piece> pieces;
   float inner = 0;
   const auto band = [&](float outer, Color color) {
-    pieces.push_back({Shapes::Lathe({{outer, 0}, {inner, 0}}, 64), {}, color});
+    pieces.push_back({Shapes::Lathe({{outer, 0}, {inner, 0}}, 48), {}, color});
     inner = outer;
   };
   band(kDiskRadius + 0.1f, kBed);
@@ -110,7 +112,7 @@ MeshPtr PlatformMesh() {
   band(kPlatformRadius, look::kPaper);
   const float r = kPlatformRadius;
   pieces.push_back(
-      {Shapes::Lathe({{r - 0.1f, -0.5f}, {r + 0.06f, -0.38f}, {r + 0.08f, -0.1f}, {r + 0.05f, -0.03f}, {r, 0}}, 64),
+      {Shapes::Lathe({{r - 0.1f, -0.5f}, {r + 0.06f, -0.38f}, {r + 0.08f, -0.1f}, {r + 0.05f, -0.03f}, {r, 0}}, 48),
        {},
        kGroove});
   pieces.push_back({Shapes::Polygon(Outline::Rounded(Outline::Star(5, 0.4f, 0.21f), 0.07f)),
@@ -122,11 +124,12 @@ MeshPtr PlatformMesh() {
 
 PaintPop_LevelController_WallSettings AddWall(Handle<Node> station, float radius, int partCount) {
   const float half = 180.f / partCount;
-  const auto sector = [&](float thickness, float height) {
-    return Shapes::RingSector(radius - thickness / 2, radius + thickness / 2, height, -half, half, 0.05f);
+  const auto sector = [&](float margin, float height) {
+    const float reach = kWallThickness / 2 + margin, angle = half + margin / radius * kRadToDeg;
+    return Shapes::RingSector(radius - reach, radius + reach, height, -angle, angle, 0.05f);
   };
-  const MeshPtr mesh = Shapes::Combine({{sector(kWallThickness, kWallHeight), kUp * kWallHeight / 2.f, kWallColor},
-                                        {sector(kWallThickness + 0.04f, 0.12f), kUp * (kWallHeight - 0.03f), kWallTrim},
+  const MeshPtr mesh = Shapes::Combine({{sector(0, kWallHeight), kUp * kWallHeight / 2.f, kWallColor},
+                                        {sector(0.02f, 0.12f), kUp * (kWallHeight - 0.03f), kWallTrim},
                                         {Shapes::Cone(0.09f, 0.2f, 10), {0, kWallHeight + 0.12f, radius}, kWallColor}});
   const MaterialPtr material = look::Toy(kWhite);
 

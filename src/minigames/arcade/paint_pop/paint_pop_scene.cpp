@@ -39,7 +39,7 @@ void AddRainbowButton(Handle<Node> screen, Handle<PaintPop_Controller> game) {
   const look::GroupView ready = look::Group(meter, "rainbow/ready").Hidden();
   look::Sunburst(ready, 300);
   look::Twinkles(ready, 90);
-  look::Shape(meter, "circle", Vec2(176), look::kInk.WithAlpha(0.6f));
+  look::Shape(meter, "circle", Vec2(176), look::kSwatches[look::Violet].top);
   game->nearProgressBarUI = look::RadialTimer(meter, "charge", 0, look::Amber).Size(184).fill;
   const look::ButtonView button = look::Button(meter, "rainbow", look::White, look::Icon("paint_pop/rainbow"));
   button.Size(132).Round().OnClick(game, &PaintPop_Controller::BtnNearMiss);

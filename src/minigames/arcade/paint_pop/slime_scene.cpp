@@ -1,10 +1,11 @@
 #include "minigames/arcade/paint_pop/slime_scene.hpp"
 
 #include "engine/mesh/shapes.hpp"
-#include "engine/render/contact_shadow.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/templates.hpp"
 #include "hub/slime/slime_materials.hpp"
@@ -27,7 +28,7 @@ constexpr float kLoseSpread = 0.09f, kNearSpread = 0.42f;
 
 // A ball settled into a gumdrop, with a skirt that ripples in two ways, and a squash.
 MeshPtr SlimeMesh() {
-  const MeshPtr mesh = Shapes::Sphere(1, 54);
+  const MeshPtr mesh = Shapes::Sphere(1, 36);
   mesh->blendShapes.resize(PaintPop_Player::kBlendShapeCount);
   std::vector<Vec2>& uvs = mesh->EditUvs();
   for (size_t i = 0; i < uvs.size(); ++i) {
@@ -49,7 +50,7 @@ MeshPtr SlimeMesh() {
 
 // A piece with "pair" is worn on both sides.
 MeshPtr HatMesh(const Data& pieces) {
-  const MeshPtr shapes[] = {Shapes::Sphere(0.5f, 16), Shapes::Cone(0.5f, 1, 16), Shapes::Cylinder(0.5f, 1, 0.08f, 20),
+  const MeshPtr shapes[] = {Shapes::Sphere(0.5f, 14), Shapes::Cone(0.5f, 1, 16), Shapes::Cylinder(0.5f, 1, 0.08f, 20),
                             Shapes::Torus(0.5f, 0.08f, 24, 8)};
   std::vector<Shapes::Piece> all;
   for (const Data& row : pieces.Items()) {
@@ -69,7 +70,10 @@ void AddBody(PaintPop_Player& player, const economy::ShopTab& skins) {
   player.tweenScaleSlime = AddTween<TweenScale>(player.slime, Vec3(1), Vec3(1), 0.7f, Ease::OutElastic);
   player.slimeSMR = AddMesh(player.slime, "body", SlimeMesh());
   player.face = minigames::AddSlimeFace(player.slime, {0, 0.76f, -0.58f}, 0.76f);
-  player.slime->Add<ContactShadow>()->radius = 0.85f;
+  const auto shadow = AddSprite(player.slime, "shadow", Sprite::Builtin(Sprite::Shape::Glow), 0, {0, 0.02f, -0.08f});
+  shadow->node->SetLocalEulerAngles({90, 0, 0});
+  shadow->size = Vec2(2.1f);
+  shadow->color = look::kInk.WithAlpha(0.85f);
 
   hub::ProvideSlimeMaterials();
   const MaterialPtr plastic = look::Toy(kWhite);

@@ -50,10 +50,10 @@ Handle<SlimeHit_ColorsController> AddColors(Handle<Node> root, Handle<Camera> ca
 
 // A cushion with soft lobes at its rim.
 MeshPtr SlimeMesh() {
-  constexpr int kRows = 20;
+  constexpr int kRows = 10;
   std::vector<Vec2> profile;
   for (int row = 0; row <= kRows; ++row) profile.push_back(Rotated({1, 0}, 90.f * row / kRows) * Vec2(0.5f, 0.3f));
-  const MeshPtr mesh = Shapes::Lathe(profile, 110);
+  const MeshPtr mesh = Shapes::Lathe(profile, 88);
   for (Vec3& position : mesh->EditPositions()) {
     const float outwards = 2 * Length(Vec2(position.x, position.z));
     const float heading = std::atan2(position.x, position.z);
@@ -83,9 +83,9 @@ void DressSlime(SlimeHit_LevelGenerator& level, const TexturePtr& fill) {
 Handle<SlimeHit_Part> PartTemplate(Handle<Node> root, int countParts, const MaterialPtr& hitted) {
   const float half = 180.f / countParts;
   const float width = 2 * kRingRadius * std::tan(half * kDegToRad);
-  const MeshPtr brick = Shapes::RoundedBox({width, 0.6f, kPartDepth}, 0.17f, 4);
+  const MeshPtr brick = Shapes::RoundedBox({width, 0.6f, kPartDepth}, 0.17f, 2);
   for (Vec3& corner : brick->EditPositions()) corner.x *= 0.98f * (kPartDistance - corner.z) / kRingRadius;
-  const MeshPtr drop = Shapes::Sphere(1, 14);
+  const MeshPtr drop = Shapes::Sphere(1, 12);
   const float face = -kPartDepth / 2;
 
   const Handle<Node> node = Templates::Create(root, "part");
@@ -103,6 +103,16 @@ Handle<SlimeHit_Part> PartTemplate(Handle<Node> root, int countParts, const Mate
     part.rb->isKinematic = true;
     part.coll = node->Add<BoxCollider>([&](BoxCollider& box) { box.size = {width, 0.6f, kPartDepth}; });
   });
+}
+
+// Only the band that shows beside the slime, fading outwards: blending is dear on a software driver.
+MeshPtr ShadowMesh() {
+  const MeshPtr mesh = Shapes::Lathe({{kRingRadius + 0.22f, 0}, {kRingRadius - 0.1f, 0}, {kSlimeWidth * 0.43f, 0}}, 40);
+  mesh->Transform(Compose({}, Euler(-90, 0, 0), Vec3(1)));
+  std::vector<Color>& colors = mesh->EditColors();
+  colors.clear();
+  for (const Vec3& position : mesh->Positions()) colors.push_back(kWhite.WithAlpha(Length(position) < kRingRadius));
+  return mesh;
 }
 
 Handle<TweenScale> AddRingTween(Handle<Node> ring, Vec3 from, Vec3 to, Ease ease, Callback<> onFinished) {
@@ -135,8 +145,8 @@ RingView AddRing(Handle<Node> root, Handle<Camera> camera, int mostAttempts) {
       AddRingTween(ring, Vec3(1), kVanished, Ease::InBack, {level, &SlimeHit_LevelGenerator::EndLoseTween});
   level->loseTweenScale->delay = 0.45f;  // the ball is seen to bounce first
 
-  const auto shadow = AddSprite(ring, "shadow", LoadSprite("slime_hit/shadow"), 0, {0, -0.14f, 1});
-  shadow->size = Vec2(2 * kRingRadius + 0.7f);
+  const auto shadow =
+      AddMesh(ring, "shadow", ShadowMesh(), Material::Unlit(look::kInk.WithAlpha(0.45f)), {0, -0.1f, 1});
 
   // The body turns with the ring inside a slime that stays upright, so that a squash is always from below.
   const Handle<Node> slime = ring->AddChild("slime");

@@ -2,6 +2,8 @@
 
 #include "economy/offers/action_offer.hpp"
 #include "engine/mesh/shapes.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -29,10 +31,26 @@ constexpr Vec3 kContactPoint = kRingCenter - kUp * kRingRadius;
 
 class SlimeHitSecondChanceTBI : public economy::ActionOffer {};
 
+MeshPtr RaysMesh() {
+  constexpr int kRays = 12;
+  constexpr float kPitch = 360.f / kRays, kInner = 1.6f, kOuter = 5;
+  const auto mesh = std::make_shared<Mesh>();
+  for (int i = 0; i < kRays; ++i) {
+    const auto corner = [&](float radius, float side) {
+      return mesh->AddVertex({Rotated({radius, 0}, kPitch * (i + side * 0.2f)), 0});
+    };
+    const uint32_t corners[] = {corner(kInner, 1), corner(kOuter, 1), corner(kOuter, -1), corner(kInner, -1)};
+    mesh->AddQuad(corners[0], corners[1], corners[2], corners[3]);
+  }
+  std::vector<Color>& colors = mesh->EditColors();
+  colors.clear();
+  for (const Vec3& position : mesh->Positions()) colors.push_back(kWhite.WithAlpha(Length(position) < kOuter / 2));
+  return mesh;
+}
+
 void AddScenery(Handle<Node> root) {
-  const auto rays = AddSprite(root, "rays", LoadSprite("look/rays"), 0, kRingCenter + kForward * 6.f);
-  rays->size = Vec2(10);
-  rays->color = kWhite.WithAlpha(0.3f);
+  const auto rays =
+      AddMesh(root, "rays", RaysMesh(), Material::Unlit(kWhite.WithAlpha(0.22f)), kRingCenter + kForward * 6.f);
   AddEndlessTween<TweenRotation>(rays->node, {}, {0, 0, 360}, 70, Tween::Style::Loop);
 
   const auto hills = AddSprite(root, "hills", LoadSprite("slime_hit/hills"), 0, {0, -5.1f, 4});
