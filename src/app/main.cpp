@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include "app/boot.hpp"
 #include "app/main_loop.hpp"
 #include "engine/core/folders.hpp"
 #include "engine/scene/application.hpp"
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   try {
-    app::RunInWindow([&] { app::Boot(scene); });
+    app::RunInWindow(scene);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     status = 1;

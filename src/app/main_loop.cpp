@@ -3,13 +3,17 @@
 #include <chrono>
 #include <thread>
 
+#include "app/boot.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/core/guard.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/window/window.hpp"
+#include "hub/select/shelves_scene.hpp"
 
 namespace app {
 namespace {
@@ -36,24 +40,56 @@ class FramePacer {
   Clock::time_point due_ = last_;
 };
 
+// The start-up is mostly waiting, and much of it is counted in frames. So that opening the window and drawing slowly
+// add nothing to it, the frames that they cost are run without a picture; and the wait is spent on the hub's pictures.
+class StartUp {
+ public:
+  explicit StartUp(std::string firstScene) : firstScene_(std::move(firstScene)) {
+    Boot(firstScene_);
+    if (firstScene_.empty()) unprepared_ = hub::FirstShelfPictures();
+  }
+
+  // Runs the frames that were missed in `seconds`, and answers what is left for the one that is drawn.
+  double CatchUp(Engine& engine, double seconds) {
+    constexpr double kFrame = 1.0 / Time::kMaxFrameRate;
+    for (; !IsOver() && seconds > 1.5 * kFrame; seconds -= kFrame) engine.Tick(kFrame);
+    return seconds;
+  }
+
+  void PrepareOnePicture() {
+    if (IsOver() || unprepared_.empty()) return;
+    Guarded([&] { unprepared_.back()->GetRegion(); });
+    unprepared_.pop_back();
+  }
+
+ private:
+  bool IsOver() { return isOver_ = isOver_ || IsReady(firstScene_); }
+
+  std::string firstScene_;
+  std::vector<SpritePtr> unprepared_;
+  bool isOver_ = false;
+};
+
 }  // namespace
 
-void RunInWindow(const std::function<void()>& boot) {
+void RunInWindow(const std::string& firstScene) {
+  FramePacer pacer;  // first, so that the time that the window takes is counted
   Window window{std::string(Application::kProductName)};
   Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
   Engine engine;
   Audio::OpenDevice();
-  boot();
+  StartUp startUp(firstScene);
 
   const std::function<void()> draw = [&] {
     const Vec2i size = window.PixelSize();
     Graphics::DrawToWindow(size.x, size.y, window.Viewport());
     window.Present();
   };
-  for (FramePacer pacer; !Application::IsQuitRequested();) {
+  while (!Application::IsQuitRequested()) {
     const double seconds = pacer.NextFrame();
     if (!window.PumpEvents(engine)) break;
-    engine.Tick(seconds, draw);
+    engine.Tick(startUp.CatchUp(engine, seconds), draw);
+    startUp.PrepareOnePicture();
   }
   engine.Quit();
   Audio::CloseDevice();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <string>
 
 namespace app {
 
-// Opens the window, calls `boot` on a new engine, and runs frames until the player quits.
+// Opens the window, boots the game towards `firstScene`, and runs frames until the player quits.
 // Throws, with a line for the player, if there can be no window.
-void RunInWindow(const std::function<void()>& boot);
+void RunInWindow(const std::string& firstScene);
 
 }  // namespace app

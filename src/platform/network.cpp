@@ -15,6 +15,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr auto kAnswerLifetime = 60s;
+constexpr auto kShortestTrip = 5ms;
 
 // Unlike the wall clock it cannot be set, and unlike the steady clock it runs on while the machine sleeps.
 microseconds SinceBoot() {
@@ -30,9 +31,9 @@ class HttpNetwork : public Network {
   void RequestTime(Callback<const NetworkTime&> answer) override {
     const WallClock::Instant deviceTime = WallClock::Now();
     if (isCutOff) {
-      Later([=] { answer({false, deviceTime, "no connection"}); });
+      AnswerSoon(answer, {false, deviceTime, "no connection"});
     } else if (host.empty()) {
-      Later([=] { answer({true, deviceTime}); });
+      AnswerSoon(answer, {true, deviceTime});
     } else if (HasFreshAnswer()) {
       Later([this, answer] { answer({true, HostTime()}); });
     } else {
@@ -51,6 +52,13 @@ class HttpNetwork : public Network {
     Callback<const NetworkTime&> answer;
     WallClock::Instant deviceTime;
   };
+
+  // No sooner than a host could, however fast the frames run: the day counter ignores a time that equals the device's.
+  void AnswerSoon(const Callback<const NetworkTime&>& answer, const NetworkTime& result) {
+    Later([this, answer, result] {
+      abs(WallClock::Now() - result.time) < kShortestTrip ? AnswerSoon(answer, result) : answer(result);
+    });
+  }
 
   bool HasFreshAnswer() const { return answeredAt && SinceBoot() - *answeredAt < kAnswerLifetime; }
   WallClock::Instant HostTime() const { return answeredTime + (SinceBoot() - *answeredAt); }

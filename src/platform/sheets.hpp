@@ -23,7 +23,7 @@ class Sheets {
   // `closed` is told whether the video was watched to its end.
   virtual void ShowVideo(Callback<bool> closed) = 0;
   virtual bool IsVideoShowing() const = 0;
-  // `closed` is told whether the player agreed.
+  // It may wait for as long as the player is busy. `closed` is told whether the player agreed.
   virtual void ShowReview(Callback<bool> closed) = 0;
   virtual void ShowShare(const ShareRequest& request, Callback<> closed) = 0;
   virtual void ShowPicker(const std::vector<std::filesystem::path>& pictures,

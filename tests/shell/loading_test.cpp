@@ -31,7 +31,7 @@ TEST_F(ShellTest, TheHubLoadsThoughNoServiceEverStarts) {
   };
   platform::GameServices::Replace<FailingCore>();
   UseSettings(R"({"adsEnabled": false, "analyticsEnabled": false})");
-  EXPECT_LT(StartUp(), 10);
+  EXPECT_LT(StartUp(), 3.5);
   EXPECT_FALSE(AdsManager::IsRewardedAvailable());
   EXPECT_EQ(TakeLogged("UnavailableDisabled"), 1);
 }

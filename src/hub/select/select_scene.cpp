@@ -10,6 +10,7 @@
 #include "look/screen.hpp"
 #include "look/tabs.hpp"
 #include "shell/settings_dialog.hpp"
+#include "shell/sheets/review_card.hpp"
 
 namespace hub {
 namespace {
@@ -82,6 +83,7 @@ void AddSelectScreen(Hub& hub) {
 
   hub.games = CardList(select.gamesSelectContainer_9);
   hub.fluids = CardList(select.select_11);
+  shell::ReviewCard::Build(container).At(0, look::kTabBarTop + 24 + shell::ReviewCard::kSize.y / 2);
 }
 
 }  // namespace hub

@@ -9,10 +9,12 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/lists/optim_helper.hpp"
 #include "hub/lists/optim_select.hpp"
+#include "hub/play/slime_assets.hpp"
 #include "hub/select/center_when_shown.hpp"
 #include "hub/select/select_lizun.hpp"
 #include "hub/select/select_scene.hpp"
 #include "hub/select/yox_select.hpp"
+#include "hub/slime/slime_thumbnails.hpp"
 #include "look/cells.hpp"
 #include "look/tabs.hpp"
 
@@ -164,6 +166,13 @@ look::CellView AddShelves(const Hub& hub) {
   NameMaterials(select, table);
   AddCollections(hub, table["collections"]);
   return cell;
+}
+
+std::vector<SpritePtr> FirstShelfPictures() {
+  ProvideSlimeAssets();
+  const Data materials = Shelves()["slimes"]["innerTab"][0]["materials"];
+  return materials["names"].Map(
+      [&](const Data& name) { return SlimeThumbnail(materials["folder"].String() + name.String()); });
 }
 
 std::vector<economy::LIA_SettingsSlimeData> SlimePrizeLists() {

@@ -13,6 +13,9 @@ namespace hub {
 // Answers the template of the cells, to whose button more may be bound.
 look::CellView AddShelves(const Hub& hub);
 
+// The thumbnails of the list that the hub opens on. They are slow to make, and can be made before the hub is.
+std::vector<SpritePtr> FirstShelfPictures();
+
 // The lists whose locked slimes the slot machine gives away: those that have a category of badges.
 std::vector<economy::LIA_SettingsSlimeData> SlimePrizeLists();
 

@@ -23,6 +23,7 @@
 #include "shell/review/rate_scene.hpp"
 #include "shell/review/stars_rate_controller.hpp"
 #include "shell/settings_dialog.hpp"
+#include "shell/sheets/review_card.hpp"
 
 namespace shell {
 
@@ -110,7 +111,8 @@ void BuildGuestScene(Handle<Node> root) {
 void BuildServicesScene(Handle<Node> root) {
   Scenes::Register(kGuestScene, BuildGuestScene);
   const auto screen = Screen(root, "services", Layer::Hub);
-  Background(screen);
+  const auto menu = Group(screen, "menu");
+  Background(menu);
   look::Button(screen, "open/settings", Violet, Icon("settings")).At(kLeftX, kTopBarY).Opens(SettingsDialog(screen));
   AddRateDialog(root);
   screen->Add<GPP_ShowDelayedReview>();
@@ -128,7 +130,7 @@ void BuildServicesScene(Handle<Node> root) {
   lab->rewards->defaultValue = "0";
   lab->rewards->postfix = "paid";
 
-  const auto list = List(screen, "tools", {700, 1000}, 3, {228, 116}).At(0, -120);
+  const auto list = List(menu, "tools", {700, 1000}, 3, {228, 116}).At(0, -120);
   const auto tool = [&](const char* name, Hue hue) {
     return look::Button(list, fmt::format("try/{}", name), hue, name).Size(216, 96);
   };
@@ -164,6 +166,7 @@ void BuildServicesScene(Handle<Node> root) {
   const auto scripts = screen->Add<LoadLevelOnClickAsync>();
   scripts->levelName = "SceneScripts";
   tool("scripts", White).OnClick(scripts, &LoadLevelOnClickAsync::OnClick);
+  ReviewCard::Build(menu).At(0, -520);
 }
 
 }  // namespace shell

@@ -1,13 +1,15 @@
 #include "shell/sheets/desktop_sheets.hpp"
 
+#include <algorithm>
+
 #include "engine/render/texture.hpp"
-#include "engine/tween/sequence.hpp"
 #include "engine/ui/ui_texture.hpp"
 #include "engine/window/device.hpp"
 #include "look/look.hpp"
 #include "platform/gallery.hpp"
 #include "platform/share_sheet.hpp"
 #include "shell/sheets/house_video.hpp"
+#include "shell/sheets/review_card.hpp"
 
 namespace shell {
 
@@ -16,25 +18,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kReviewSeconds = 6;
 constexpr int kThumbnailSide = 240;
 
-// The middle of a picture, which is read only if its cell is ever drawn.
-TexturePtr Thumbnail(const fs::path& file) {
-  return Texture::Lazy(kThumbnailSide, kThumbnailSide, [file] {
-    const Image picture = Image::Load(file).value_or(Image(1, 1, kWell));
+// Fills the picker's cells as they come into view, one in a frame: a camera's picture is slow to decode.
+class ThumbnailLoader : public Component {
+ public:
+  struct Cell {
+    Handle<UITexture> photo;
+    fs::path file;
+  };
+  std::vector<Cell> unfilled;
+
+  void Update() override {
+    const auto cell = std::ranges::find_if(
+        unfilled, [](const Cell& each) { return std::abs(each.photo->node->Position().y) < kScreenHeight / 2; });
+    if (cell == unfilled.end()) return;
+    if (const auto picture = Image::Load(cell->file)) cell->photo->texture->SetPixels(MiddleOf(*picture));
+    unfilled.erase(cell);
+  }
+
+ private:
+  static Image MiddleOf(const Image& picture) {
     const int side = std::min(picture.Width(), picture.Height());
     return picture.Cropped((picture.Width() - side) / 2, (picture.Height() - side) / 2, side, side)
         .Resized(kThumbnailSide, kThumbnailSide);
-  });
-}
+  }
+};
 
 // As large as fits the box.
-void AddPhoto(Handle<Node> parent, const TexturePtr& texture, Vec2 box) {
+Handle<UITexture> AddPhoto(Handle<Node> parent, const TexturePtr& texture, Vec2 box) {
   const auto photo = parent->AddChild("photo")->Add<UITexture>();
   photo->texture = texture;
   photo->size = texture->Size() * std::min(box.x / texture->Width(), box.y / texture->Height());
   photo->cornerRadius = 24;
+  return photo;
 }
 
 }  // namespace
@@ -67,27 +84,9 @@ void DesktopSheets::Close(Callback<> answer) {
   answer();
 }
 
-// It comes unasked, so it displaces no other sheet, blocks nothing, and leaves by itself.
-void DesktopSheets::ShowReview(Callback<bool> closed) {
-  if (sheet) return closed(false);
-  Open([closed] { closed(false); },
-       [&] {
-         const auto card = Card(node, {672, 200}).At(0, 400).Named("review").Hidden();
-         card->Add<PopIn>();
-         Picture(card, Icon("shell/mascot_pink"), 160).At(-236, 0).Sway();
-         look::Label(card, Phrase("review/question")).Size(400, 50).OneLine().At(60, 56);
-         look::Button(card, "review/rate", Green, Icon("star"), Phrase("review/rate"))
-             .Size(330, 92)
-             .At(60, -36)
-             .OnClick(this, [this, closed] { Close([closed] { closed(true); }); });
-         look::Button(card, "review/close", Pink, Icon("close"))
-             .Round()
-             .Size(88)
-             .At(306, 76)
-             .OnClick(this, &DesktopSheets::Dismiss);
-         Sequence(card.node).RealTime().Wait(kReviewSeconds).Call({this, &DesktopSheets::Dismiss});
-         return card.node;
-       });
+void DesktopSheets::Update() {
+  const auto card = ReviewCard::Instance;
+  if (waitingReview && card && card->IsMenuAtRest()) card->Show(std::exchange(waitingReview, nullptr));
 }
 
 void DesktopSheets::ShowShare(const platform::ShareRequest& request, Callback<> closed) {
@@ -124,9 +123,10 @@ void DesktopSheets::ShowPicker(const std::vector<fs::path>& pictures, Picked clo
            dialog.Message(Phrase("picker/empty"));
          } else {
            const auto list = List(dialog, "pictures", {620, 770}, 3, {200, 200}).At(0, 35);
+           const auto loader = dialog->Add<ThumbnailLoader>();
            for (size_t i = 0; i < pictures.size(); ++i) {
              const auto cell = Plate(list, {188, 188}).Named(fmt::format("picture/{}", i));
-             AddPhoto(cell, Thumbnail(pictures[i]), {176, 176});
+             loader->unfilled.push_back({AddPhoto(cell, Texture::From(Image(1, 1, kWell)), {176, 176}), pictures[i]});
              MakePressable(cell)->onClick.Add(this, [pick, file = pictures[i]] { pick(file); });
            }
          }

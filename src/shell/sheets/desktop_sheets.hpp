@@ -18,11 +18,12 @@ class DesktopSheets : public Component, public platform::Sheets {
 
   void ShowVideo(Callback<bool> closed) override;
   bool IsVideoShowing() const override;
-  void ShowReview(Callback<bool> closed) override;
+  void ShowReview(Callback<bool> closed) override { waitingReview = std::move(closed); }
   void ShowShare(const platform::ShareRequest& request, Callback<> closed) override;
   void ShowPicker(const std::vector<std::filesystem::path>& pictures, Picked closed) override;
 
   void OnCreate() override;
+  void Update() override;
 
  private:
   // Dismisses the sheet that shows, and builds and shows another.
@@ -34,6 +35,7 @@ class DesktopSheets : public Component, public platform::Sheets {
   Handle<HouseVideo> video;
   Handle<Node> sheet;
   Callback<> onDismissed;
+  Callback<bool> waitingReview;  // for a ReviewCard to have room
 };
 
 }  // namespace shell

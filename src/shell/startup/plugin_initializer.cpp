@@ -47,20 +47,20 @@ Routine PluginInitializer::StartInitRoutine() {
   DebugLog("Run AdsManager Init!");
   Switch(AdsManagerObject, true);
   progressStep = Random::Range(0.5f, 0.6f);
-  co_await WaitFor("advertising", AdsManagerInit);
+  co_await WaitFor("advertising", AdsManagerInit, adsTimeout);
 
   co_await Seconds(initializationDelay);
   DebugLog("Run Analytics Init!");
   Switch(AnalitycsObject, true);
   progressStep = Random::Range(0.2f, 0.3f);
-  co_await WaitFor("analytics", AnalitycsInit);
+  co_await WaitFor("analytics", AnalitycsInit, analyticsTimeout);
 
   co_await Seconds(initializationDelay);
   LoadNewScene();
 }
 
-Routine PluginInitializer::WaitFor(const char* service, const bool& isReady) {
-  const double deadline = Time::PreciseUnscaled() + readinessTimeout;
+Routine PluginInitializer::WaitFor(const char* service, const bool& isReady, float timeout) {
+  const double deadline = Time::PreciseUnscaled() + timeout;
   while (!isReady && Time::PreciseUnscaled() < deadline) {
     UpdateProgressBar();
     co_await EndOfFrame();

@@ -12,7 +12,9 @@ class PluginInitializer : public Persistent<PluginInitializer>, public DebugLine
  public:
   bool useInitializer = false;    // off: all three objects are switched on at once
   float initializationDelay = 1;  // before each step
-  float readinessTimeout = 4;     // seconds, after which the game goes on without a service
+  // Seconds, after which the hub loads without the service. One that is merely late still joins in. The ads'
+  // back-end spends the first two waiting.
+  float adsTimeout = 2.4f, analyticsTimeout = 0.4f;
   Handle<Node> AnalitycsObject, AdsManagerObject, loadingSceneObject;
   Handle<LoadingScreen> loadingScreen;
   std::string environment = "production";
@@ -29,7 +31,7 @@ class PluginInitializer : public Persistent<PluginInitializer>, public DebugLine
 
  private:
   Routine StartInitRoutine();
-  Routine WaitFor(const char* service, const bool& isReady);
+  Routine WaitFor(const char* service, const bool& isReady, float timeout);
   void MarkReady(bool& isReady);
   void ShowProgress(float progress);
   void HideFirstBanner();
