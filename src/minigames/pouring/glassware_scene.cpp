@@ -87,7 +87,7 @@ Handle<HG_Tube> AddTube(Handle<Node> parent) {
   return node->Add<HG_Tube>([&](HG_Tube& tube) {
     tube.tubeSprites = {AddTubeWater(water)};
     tube.tweensAlpha = {AddTween<TweenAlpha>(plug->node, 1, 0, 0.1f),
-                        AddTween<TweenAlpha>(drained->node, 0, 0.85f, 4, Ease::InQuad)};
+                        AddTween<TweenAlpha>(drained->node, 0, 0.85f, 5.5f, Ease::InQuad)};
     for (const Handle<Tween>& tween : tube.tweensAlpha) tween->ignoreTimeScale = false;
   });
 }

@@ -18,7 +18,7 @@ void HG_Mel::Init(Color color) {
   }
   if (!core) return;
   paint(*core);
-  core->size = Vec2(scale) + Vec2(0.06f, 0.015f);
+  core->size = Vec2(scale) + Vec2(0.085f, 0.04f);
 }
 
 void HG_Mel::RandomDestroy() {
