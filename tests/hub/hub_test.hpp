@@ -12,8 +12,8 @@ class HubTest : public EngineTest {
  protected:
   HubTest() { Store::SetString("ChristmasPresentGot", "0"); }
 
-  void LoadHub() {
-    LoadScene("game1", [](Handle<Node> root) { BuildHubScene(root, {}); });
+  void LoadHub(const HubContent& content = {}) {
+    LoadScene("game1", [content](Handle<Node> root) { BuildHubScene(root, content); });
     select = YoxSelect::Instance;
   }
 

@@ -116,6 +116,15 @@ TEST_F(PaintTest, NothingIsPaintedWhileAPanelOrTheWebcamIsOnOrDrawingIsOff) {
   }
 }
 
+TEST_F(PaintTest, TheCustomBrushStampsItsPictureUnderTheFinger) {
+  Open(&YoxSelect::ShowSelect_03_JustDraw);
+  Painter::Instance->drawMode = Painter::DrawMode::CustomBrush;
+  Painter::Instance->customBrush = Texture::From(Image(40, 40, kBlue));
+  Tap({360, 640});
+  EXPECT_EQ(CanvasAt(Vec2(0.5f)), kBlue);
+  EXPECT_EQ(CanvasAt(Vec2(0.55f)), kPaper);
+}
+
 TEST_F(PaintTest, MixingStartsFromEachRowsFirstColourAndANewChoiceDropsTheThird) {
   Open(&YoxSelect::ShowSelect_03_MixingColors);
   PainterGame& game = *PainterGame::Instance;

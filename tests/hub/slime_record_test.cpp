@@ -1,6 +1,7 @@
 #include "hub/maker/slime_record.hpp"
 
-#include <gtest/gtest.h>
+#include "engine/store/store.hpp"
+#include "support/engine_test.hpp"
 
 namespace hub {
 namespace {
@@ -16,6 +17,20 @@ TEST(SlimeRecord, PriceFollowsTheLook) {
   for (const auto& [look, price] : cases) {
     EXPECT_EQ(SellPrice(look), price) << look.texture << ", " << look.color << ", " << look.items;
   }
+}
+
+using SlimeRecordsTest = engine::EngineTest;
+
+TEST_F(SlimeRecordsTest, ADamagedCountNeitherHidesNorOverwritesARecord) {
+  SlimeRecords::Append({.look = {7, 7}});
+  int next = 1;
+  for (const int damaged : {-1, -2'000'000'000, 0, 1, 2'147'483'647}) {
+    engine::Store::SetInt("CountUserSlimes", damaged);
+    EXPECT_EQ(SlimeRecords::Append({}), next++) << damaged;
+  }
+  engine::Store::SetString("CountUserSlimes", "many");
+  EXPECT_EQ(SlimeRecords::Count(), next);
+  EXPECT_EQ(SlimeRecords::Read(0).look.texture, 7);
 }
 
 }  // namespace

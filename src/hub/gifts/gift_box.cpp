@@ -27,14 +27,22 @@ void JumpToEnd(Tween& tween) {
 }  // namespace
 
 void SlimeGift_SlimeUI::InitSlime(const SlimeLook& look) {
-  current = look;
+  currentTexture = look.texture;
+  currentColor = look.color;
+  currentItems = look.items;
   slimeUI->SetActive(true);
-  Draw(look);
+  SetUI(look);
 }
 
-void SlimeGift_BoxUI::MoveLid(Vec3 from, Vec3 to, bool isInstantly) {
-  Run(*boxOpenTween, from, to);
+void SlimeGift_BoxUI::OpenOrCloseBox(bool isForward, bool isInstantly, bool needReset, bool deactivateAfterTween) {
+  const Handle<Node> lid = boxOpenTween->node;
+  const auto [from, to] =
+      isForward ? std::pair(tmpOpenTweenTo, tmpOpenTweenFrom) : std::pair(tmpOpenTweenFrom, tmpOpenTweenTo);
+  Run(*boxOpenTween, needReset ? from : lid->LocalPosition(), to);
   if (isInstantly) JumpToEnd(*boxOpenTween);
+  lid->SetActive(!(isInstantly && deactivateAfterTween));
+  boxOpenTween->onFinished.Clear();
+  if (deactivateAfterTween) boxOpenTween->onFinished.Add(lid, [](Node& self) { self.SetActive(false); });
 }
 
 void SlimeGift_BoxUI::LateUpdate() {

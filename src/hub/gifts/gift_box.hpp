@@ -15,9 +15,11 @@ namespace hub {
 class SlimeGift_SlimeUI : public Component, public SlimePicture {
  public:
   Handle<Node> slimeUI;
-  SlimeLook current;
+  int currentTexture = 0, currentColor = 0, currentItems = SlimeLook::kNoItem;
 
+  // Keeps the look, and shows it.
   void InitSlime(const SlimeLook& look);
+  void SetUI(const SlimeLook& look) const { UpdateSlimeUI(look); }
 };
 
 // Marks the ribbon of a box.
@@ -35,9 +37,10 @@ class SlimeGift_BoxUI : public Component {
   Vec3 tmpOpenTweenFrom;  // the lid, open
   Vec3 tmpOpenTweenTo;    // and closed
 
-  void OpenBox(bool isInstantly) { MoveLid(tmpOpenTweenTo, tmpOpenTweenFrom, isInstantly); }
-  void CloseBox(bool isInstantly) { MoveLid(tmpOpenTweenFrom, tmpOpenTweenTo, isInstantly); }
-  void OpenOrCloseBox(bool isForward, bool isInstantly) { isForward ? OpenBox(isInstantly) : CloseBox(isInstantly); }
+  void OpenBox(bool isInstantly) { OpenOrCloseBox(true, isInstantly, true, false); }
+  void CloseBox(bool isInstantly) { OpenOrCloseBox(false, isInstantly, true, false); }
+  // Forward opens. Without `needReset` the lid sets out from where it is; `deactivateAfterTween` hides it on arrival.
+  void OpenOrCloseBox(bool isForward, bool isInstantly, bool needReset, bool deactivateAfterTween);
   void SetColorBox(Color color, bool isInstantly);
   void SetColorRibbon(Color color, bool isInstantly);
   static void InitTweenColor(TweenColor& tween, Color color, bool isInstantly);
@@ -51,9 +54,6 @@ class SlimeGift_BoxUI : public Component {
   void PlayGetGiftAnimation();
 
   void LateUpdate() override;
-
- private:
-  void MoveLid(Vec3 from, Vec3 to, bool isInstantly);
 };
 
 }  // namespace hub

@@ -27,7 +27,7 @@ void SlimeGiftController::CheckForRecievedGift() {
 void SlimeGiftController::GetRecievedGiftParameters(std::vector<std::string> inputParameters) {
   if (const auto links = shell::DynamicLinkGenerator::Instance) links->inputParameters.clear();
   const std::optional<Gift> gift = Gift::FromParameters(inputParameters);
-  if (!gift || !IsKnownLook(gift->Look()) || !IsKnownPreset(gift->slimeSettingsIndex)) {
+  if (!gift || !IsKnownSlime(gift->AsRecord())) {
     return Log::Warning("Not a gift: {:.120}", fmt::to_string(fmt::join(inputParameters, "_")));
   }
 

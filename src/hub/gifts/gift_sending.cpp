@@ -117,14 +117,14 @@ void SlimeGiftController::GenerateAndShareURL() {
   const auto links = shell::DynamicLinkGenerator::Instance;
   if (!links) return OnShortUrlFailed();
   curSendUI->generateURLLoading->SetActive(true);
-  const SlimeLook look = curBoxUI->slimeUI->current;
+  const SlimeGift_SlimeUI& slime = *curBoxUI->slimeUI;
   const Gift gift{.boxIndex = index_curBox,
                   .bowIndex = index_curBow,
                   .boxColorIndex = index_curColorBox,
                   .ribbonColorIndex = index_curColorRibbon,
-                  .slimeColorIndex = look.color,
-                  .slimeTextureIndex = look.texture,
-                  .slimeItemsIndex = look.items,
+                  .slimeColorIndex = slime.currentColor,
+                  .slimeTextureIndex = slime.currentTexture,
+                  .slimeItemsIndex = slime.currentItems,
                   .slimeSettingsIndex = slimeMaker->currentSetting,
                   .slimeBigInt = NewSlimeId()};
   links->GenerateShortLink(gift.ToParameters());

@@ -23,7 +23,10 @@ void SlimeGiftController::OnDisable() {
   Links::OnShortUrlGenerated.RemoveAll(this);
   Links::OnShortUrlFailed.RemoveAll(this);
   Links::OnGetParameters.RemoveAll(this);
-  // A load that was already under way may take the hub from under an open gift.
+  // A load that was already under way may take the hub from under a gift. The next hub shows it, if it is still
+  // wrapped.
+  const bool isWrapped = isTimeStopped && currentRecievedGift->indexInSelect == SlimeRecords::kNone;
+  if (isWrapped && Links::Instance) Links::Instance->inputParameters = currentRecievedGift->ToParameters();
   ResumeTime();
 }
 

@@ -55,6 +55,14 @@ class LoadWhenShown : public Component {
   }
 };
 
+// Makes all of a strip's cells as it is first shown. It is centred, so it would jump about if it grew over frames.
+class MakeCellsWhenShown : public Component {
+ public:
+  Handle<Optim_Make> list;
+
+  void OnCreate() override { list->CreateMoreObjects(static_cast<int>(list->infoSO->list.size())); }
+};
+
 Handle<Node> CellTemplate(Handle<Node> root, const Stage& stage) {
   const auto cell = look::Cell(Templates::Create(root, "pick_cell"), "cell").Size(kCellPitch.x, kCellPitch.y);
   if (stage.type == Type::items) cell.Holds({});
@@ -78,6 +86,7 @@ Handle<Optim_Make> AddList(const Hub& hub, const std::string& page, const look::
   list->categoryName = "Make_" + page;
   list->ShowIn(strip.grid, cell);
   list->itemsScrollView = strip.scroll;
+  strip->Add<MakeCellsWhenShown>([&](MakeCellsWhenShown& cells) { cells.list = list; });
   return list;
 }
 

@@ -15,6 +15,14 @@ void AddCopies(Handle<Node> original, Handle<Node> parent, int count) {
 
 }  // namespace
 
+int SlimeMaker::GetCountUserSlimes() const {
+  int count = 0;
+  for (int number = SlimeRecords::Count() - 1; number >= 0; --number) {
+    count += SlimeRecords::IsListed(number) && IsKnownSlime(SlimeRecords::Read(number));
+  }
+  return count;
+}
+
 void SlimeMaker::SaveNewSlime(const SlimeLook& look, int settings, int bigInt, int gift, int isVip) {
   currentIndexPP = SlimeRecords::Append({currentMakeMode, look, settings, bigInt, gift, isVip});
   currentBigInt = bigInt;
@@ -47,7 +55,7 @@ void SlimeMaker::LoadUserSlimes(MakeMode makeMode) {
     SlimeRecords::Migrate(number);
     const SlimeRecord record = SlimeRecords::Read(number);
     // Kept, though: it may be from a later version that has more to choose from.
-    if (!IsKnownLook(record.look) || !IsKnownPreset(record.settings)) {
+    if (!IsKnownSlime(record)) {
       Log::Warning("Slime {} has an unknown look, and is not listed", number);
       continue;
     }

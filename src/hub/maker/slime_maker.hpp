@@ -135,7 +135,8 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
   void SaveGiftedSlime(Gift& gift);
   void LoadUserSlimes(MakeMode makeMode);
   void AddSlimeInSelect(const SlimeRecord& slime, int indexPP);
-  int GetCountUserSlimes() const { return SlimeRecords::CountExisting(); }
+  // Over both make modes. A record that no list can show takes no room, since it could never be sold.
+  int GetCountUserSlimes() const;
   bool IsCanMakeNewSlimes() const { return GetCountUserSlimes() < maxUserSlimes; }
   void UpdateInventoryCountLabel(const std::string& text);
 

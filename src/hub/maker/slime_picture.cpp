@@ -33,9 +33,11 @@ bool IsKnownLook(const SlimeLook& look) {
          IsBelow(look.color, SlimeMaker::Instance->ColorCount()) && IsKnownItem(look);
 }
 
-bool IsKnownPreset(int settings) { return IsBelow(settings, std::ssize(SlimeSettings::Instance()->slimeSettings)); }
+bool IsKnownSlime(const SlimeRecord& slime) {
+  return IsKnownLook(slime.look) && IsBelow(slime.settings, std::ssize(SlimeSettings::Instance()->slimeSettings));
+}
 
-void SlimePicture::Draw(const SlimeLook& look, bool isGift, MakeMode makeMode) const {
+void SlimePicture::UpdateSlimeUI(const SlimeLook& look, bool isGift, MakeMode makeMode) const {
   const SlimeColors& colors = *SlimeMaker::Instance;
   const int gradient = colors.GradientIndex(look.color);
   SetGradient(makeMode == MakeMode::M1_HelixBall ? colors.GetS2Gradient_Select(gradient)

@@ -17,7 +17,8 @@ using namespace engine;
 
 // Whether the hub has this texture, colour and item. Stored and received looks are tested before they are used.
 bool IsKnownLook(const SlimeLook& look);
-bool IsKnownPreset(int settings);
+// And its preset.
+bool IsKnownSlime(const SlimeRecord& slime);
 
 // The still picture of a slime, as a collection cell, a slot and a gift box show it.
 struct SlimePicture {
@@ -27,7 +28,7 @@ struct SlimePicture {
   Handle<Node> giftIcon;  // optional
 
   // The look must be a known one.
-  void Draw(const SlimeLook& look, bool isGift = false, MakeMode makeMode = MakeMode::M0_JustSlime) const;
+  void UpdateSlimeUI(const SlimeLook& look, bool isGift = false, MakeMode makeMode = MakeMode::M0_JustSlime) const;
   void SetSlime(SpritePtr texture, Color tint, const SpritePtr& item, bool isNeedChangeColor) const;
   // None hides it.
   void SetGradient(SpritePtr gradient) const;

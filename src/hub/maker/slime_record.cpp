@@ -32,7 +32,11 @@ constexpr const char* kBigInt = "BigInt";
 constexpr const char* kGift = "Gift";
 constexpr const char* kVip = "Vip";
 
+constexpr int kMostTakenOnTrust = 100;
+
 std::string Key(int number, const char* field) { return fmt::format("UserSlime_{}_{}", number, field); }
+
+bool IsWritten(int number) { return Store::Has(Key(number, kTexture)); }
 
 std::string LookPrefix(const SlimeLook& look, int settings) {
   return fmt::format("UserSlime_{}_{}_{}_{}", look.texture, look.color, look.items, settings);
@@ -44,12 +48,12 @@ std::string LookKey(const SlimeLook& look, int settings, int bigInt) {
 
 }  // namespace
 
-int Count() { return Store::GetInt(kCountKey); }
-
-int CountExisting() {
-  int existing = 0;
-  for (int number = Count() - 1; number >= 0; --number) existing += Store::GetInt(Key(number, kIsExist), 1) == 1;
-  return existing;
+// A damaged count must neither hide records, nor have them overwritten, nor promise millions that were never written.
+int Count() {
+  int count = Store::GetInt(kCountKey);
+  if (count < 0 || (count > kMostTakenOnTrust && !IsWritten(count - 1))) count = 0;
+  while (IsWritten(count)) ++count;
+  return count;
 }
 
 SlimeRecord Read(int number) {

@@ -37,8 +37,6 @@ inline constexpr int kNone = -1;
 
 // Of all that were ever written, so also the number of the next.
 int Count();
-// Of those that are in the collection.
-int CountExisting();
 // What is absent reads as 0, for kNone too.
 SlimeRecord Read(int number);
 // Answers its number.

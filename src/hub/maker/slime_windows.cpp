@@ -6,7 +6,7 @@
 namespace hub {
 
 void SlimeWindowSell::OnEnable() {
-  Draw(SlimeMaker::Instance->LookInHand());
+  UpdateSlimeUI(SlimeMaker::Instance->LookInHand());
   costLabel->SetText(std::to_string(SlimeMaker::Instance->sellingNowCost));
 }
 
@@ -18,7 +18,7 @@ void SlimeWindowSell::BtnNo() {
   if (const auto maker = SlimeMaker::Instance) maker->BtnSell_No();
 }
 
-void SlimeWindowRemove::OnEnable() { Draw(SlimeMaker::Instance->LookInHand(), true); }
+void SlimeWindowRemove::OnEnable() { UpdateSlimeUI(SlimeMaker::Instance->LookInHand(), true); }
 
 void SlimeWindowRemove::BtnYes() {
   if (const auto maker = SlimeMaker::Instance) maker->BtnRemove_Yes();

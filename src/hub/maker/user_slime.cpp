@@ -15,16 +15,24 @@ constexpr float kDimmedAlpha = 0.45f;
 }  // namespace
 
 void UserSlime::SetSlimeSettings(const SlimeRecord& record, int indexPP) {
-  slime = record;
+  currentTexture = record.look.texture;
+  currentColor = record.look.color;
+  currentItems = record.look.items;
+  currentSettingNum = record.settings;
   currentIndexPP = indexPP;
-  Draw(slime.look, slime.gift == 1, slime.makeMode);
+  currentBigInt = record.bigInt;
+  isGift = record.gift;
+  UpdateSlimeUI(record.look, isGift == 1, record.makeMode);
 }
 
 void UserSlime::LoadSlime() {
   if (!IsEnabled()) return;
   shell::PlaySound("OpenWindow");
   SlimeMaker& maker = *SlimeMaker::Instance;
-  if (maker.currentMakeMode == MakeMode::M0_JustSlime) maker.OpenSlimePreview(slime, currentIndexPP);
+  if (maker.currentMakeMode != MakeMode::M0_JustSlime) return;
+  const SlimeLook look{currentTexture, currentColor, currentItems};
+  maker.OpenSlimePreview({.look = look, .settings = currentSettingNum, .bigInt = currentBigInt, .gift = isGift},
+                         currentIndexPP);
 }
 
 void BtnMakeNewSlime::Update() {

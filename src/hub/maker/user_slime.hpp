@@ -9,8 +9,11 @@ namespace hub {
 // The jar of one of the player's slimes.
 class UserSlime : public Component, public SlimePicture {
  public:
-  SlimeRecord slime;
-  int currentIndexPP = SlimeRecords::kNone;
+  int currentTexture = 0, currentColor = 0, currentItems = SlimeLook::kNoItem;
+  int currentSettingNum = 0;
+  int currentIndexPP = SlimeRecords::kNone;  // its record
+  int currentBigInt = 0;
+  int isGift = 0;
 
   void SetSlimeSettings(const SlimeRecord& record, int indexPP);
   // Opens its preview.

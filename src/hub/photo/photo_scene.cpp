@@ -1,6 +1,7 @@
 #include "hub/photo/photo_scene.hpp"
 
 #include "economy/exchange/plus_currency.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/ui/ui_texture.hpp"
 #include "hub/photo/albumora_helper.hpp"
 #include "hub/photo/game_script_photo.hpp"
@@ -8,6 +9,7 @@
 #include "hub/photo/ui_script.hpp"
 #include "hub/photo/web_cam_handler.hpp"
 #include "hub/play/swimming_objects_controller.hpp"
+#include "hub/play/yox_game.hpp"
 #include "hub/select/select_scene.hpp"
 #include "hub/select/yox_select.hpp"
 #include "look/look.hpp"
@@ -40,7 +42,7 @@ Handle<Node> AddNoCameraCard(Handle<Node> page, Handle<AlbumoraHelper> gallery) 
   look::Label(card, Phrase("photo/title"), look::Style::Title).Size(620, 64).OneLine().At(0, -44);
   look::Label(card, Phrase("photo/no_camera")).Font(29).Size(600, 110).At(0, -136);
   look::Button(card, "photo/gallery", look::Green, look::Icon("gallery"), Phrase("photo/pick"))
-      .Size(520, 116)
+      .Size(600, 116)
       .At(0, -266)
       .Pulse()
       .OnClick(gallery, &AlbumoraHelper::BtnLoadImageFromGalery);
@@ -79,14 +81,21 @@ void AddPage(Handle<Node> page, GameScript_Photo& photo) {
   });
 }
 
+// The one way from the play screen back to the select screen that does not load the hub afresh.
+void BackToCamera(YoxSelect& select) {
+  select.yoxGame->isStarted = false;  // or pickups would gather for whatever is opened next
+  select.yoxGame->slimeSoundSource->Stop();
+  select.OpenMainSelect();
+  select.ShowSelect_05();
+  economy::ShowPlusButtons(true);
+}
+
 void AddButtons(const Hub& hub, Handle<GameScript_Photo> photo) {
   hub.select->btnRePhoto = look::Button(hub.play.buttonRow, "photo/again", look::White, look::Icon("photo"))
                                .Size(112)
                                .Hidden()
                                .OnClick(photo, &GameScript_Photo::SetRePhoto)
-                               .OnClick(hub.select, &YoxSelect::OpenMainSelect)
-                               .OnClick(hub.select, &YoxSelect::ShowSelect_05)
-                               .OnClick([] { economy::ShowPlusButtons(true); });
+                               .OnClick(hub.select, BackToCamera);
   hub.select->btnSavePhoto = look::Button(hub.play.buttonRow, "photo/save", look::Violet, look::Icon("save"))
                                  .Size(112)
                                  .Hidden()

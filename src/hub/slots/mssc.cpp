@@ -54,6 +54,7 @@ bool MSSC::SetCurrentGame(const std::string& gameName) {
 }
 
 void MSSC::TryOpenGame(const std::string& gameName, bool isFindEmptySlot) {
+  if (blockUIObject->IsActiveSelf()) return;  // another finger has just chosen a game
   SetCurrentGame(gameName);
   if (!currentGame) return;
   if (isFindEmptySlot) currentSlot = currentGame->GetFreeEmptySlot();

@@ -1,6 +1,5 @@
 #include "hub/slots/mssc_slot.hpp"
 
-#include "economy/locks/lock_indices.hpp"
 #include "engine/store/store.hpp"
 #include "hub/maker/slime_maker.hpp"
 #include "hub/maker/slime_picture.hpp"
@@ -73,7 +72,7 @@ void MSSC_GameSlotsInfo::Init(int index) {
   for (int i = 0; i < std::ssize(slots); ++i) {
     slots[i].slotsInfo = this;
     slots[i].slotIndex = i;
-    slots[i].lockItemIndex = economy::locks::kSlimeSlots[gameIndex * kLocksPerGame + i];
+    slots[i].lockItemIndex = lockItemStartIndex + gameIndex * kLocksPerGame + i;
   }
 }
 

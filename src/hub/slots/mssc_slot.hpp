@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/locks/lock_indices.hpp"
 #include "economy/locks/lock_info.hpp"
 #include "engine/scene/component.hpp"
 #include "hub/maker/slime_record.hpp"
@@ -47,12 +48,14 @@ struct MSSC_Slot {
 // The slots of one game.
 class MSSC_GameSlotsInfo : public Component {
  public:
+  static constexpr int lockItemStartIndex = economy::locks::kSlimeSlots.first;
+
   std::string gameName;  // its shop's prefix
   int gameIndex = 0;
   std::string gameScene;
   std::vector<MSSC_Slot> slots;
 
-  // Numbers the slots and their locks, from the start of economy::locks::kSlimeSlots.
+  // Numbers the slots and their locks.
   void Init(int gameIndex);
   std::optional<MSSC_Slot> GetFreeEmptySlot() const;
 };

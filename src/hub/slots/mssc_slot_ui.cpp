@@ -46,7 +46,7 @@ void MSSC_SlotUI::InitLockItem(const MSSC_Slot& slot) {
 void MSSC_SlotUI::InitSlime(const MSSC_Slot& slot) {
   isHaveSlime = slot.IsHaveSlime();
   slimeUI->SetActive(isHaveSlime);
-  if (isHaveSlime) Draw(slot.Look(), SlimeRecords::Read(slot.SlimeSelectIndex()).gift != 0);
+  if (isHaveSlime) UpdateSlimeUI(slot.Look(), SlimeRecords::Read(slot.SlimeSelectIndex()).gift != 0);
 }
 
 void MSSC_SlotUI::UpdateState() {
@@ -60,6 +60,7 @@ void MSSC_SlotUI::OnSlotClick() {
   if (!mssc || state == MSSC_SlotUI_State::Locked) return;
   const auto game = MSSC_GameSceneHelper::Instance;
   if (!game) {
+    if (mssc->blockUIObject->IsActiveSelf()) return;  // another finger has just chosen a slot
     mssc->currentSlot = slotInfo;
     mssc->SetAndPlaySlime();
     InitSlime(slotInfo);

@@ -35,14 +35,17 @@ void SlimeInGame::OnEnable() {
 }
 
 void SlimeInGame::Start() {
-  for (const auto& [name, field] : kStoredFields) shown.*field = Store::GetInt(Key(gameName, name), -1);
-  UserCustomize(shown, false);
+  SlimeLook last;
+  for (const auto& [name, field] : kStoredFields) last.*field = Store::GetInt(Key(gameName, name), -1);
+  UserCustomize(last, false);
 }
 
 void SlimeInGame::UserCustomize(SlimeLook look, bool isCheck) {
   StoreLastLook(gameName, look);
-  if (look.texture == -1 || (isCheck && look == shown)) return;
-  shown = look;
+  if (look.texture == -1 || (isCheck && look == SlimeLook{indexTexture, indexColor, indexItem})) return;
+  indexTexture = look.texture;
+  indexColor = look.color;
+  indexItem = look.items;
   if (!YoxSelect::Instance || !IsKnownLook(look)) return;
 
   ClearObjectsOnSphere();

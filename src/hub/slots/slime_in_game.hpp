@@ -19,9 +19,9 @@ class SlimeInGame : public Component {
  public:
   std::string gameName;
   Handle<Renderer> ballRenderer;
-  std::vector<Handle<Node>> pointsOnSphere;  // each gets one item
-  bool isIgnoreColor = false;                // leaves the ball's material alone
-  SlimeLook shown{-1, -1, -1};
+  std::vector<Handle<Node>> pointsOnSphere;                // each gets one item
+  bool isIgnoreColor = false;                              // leaves the ball's material alone
+  int indexTexture = -1, indexColor = -1, indexItem = -1;  // the look that is shown
 
   static void StoreLastLook(const std::string& gameName, const SlimeLook& look);
 

@@ -2,7 +2,6 @@
 
 #include "economy/locks/lock_plate.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/ui/panel.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/maker/jar_scene.hpp"
 #include "hub/slots/mssc_game_scene_helper.hpp"
@@ -31,7 +30,7 @@ Handle<economy::SlimeSlotView> AddSlotView(const look::CellView& cell) {
     const Handle<MSSC_SlotUI> view = &slot;
     const float scale = cell.card->size.x / 220;
     const look::GroupView content = look::Group(cell, "slot").Scale(scale);
-    content->SetSiblingIndex(cell.frame->node->SiblingIndex() + 1);
+    content->SetSiblingIndex(cell.selected->SiblingIndex() + 1);  // the bin lies on that frame
     look::Picture(content, look::Icon("maker/jar_back")).Size(154, 175).At(0, 4);
     slot.iconPlusUI = look::Badge(content, look::Green, {}, look::Icon("plus")).Size(72, 70).At(0, -12).Pulse();
     slot.slimeUI = look::Group(content, "slime").Hidden();
@@ -40,9 +39,7 @@ Handle<economy::SlimeSlotView> AddSlotView(const look::CellView& cell) {
         .Round()
         .Size(68)
         .At(76, 78)
-        .OnClick(view, &MSSC_SlotUI::DeleteUserSlimeInSlot)
-        ->Add<Panel>()
-        ->lift = 1;  // over the frame of a selected cell
+        .OnClick(view, &MSSC_SlotUI::DeleteUserSlimeInSlot);
     slot.lockItem = economy::AddLock(cell);
     slot.lockItem->node->SetActive(false);
     slot.lockItem->onUnlockLocal.Add(view, &MSSC_SlotUI::SendAnalytics);

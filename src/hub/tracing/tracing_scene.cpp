@@ -171,6 +171,7 @@ void AddTracing(const Hub& hub) {
   game->endPositionEffect = game->effectsParent->AddChild("coin counter", kCoinCounter);
   game->coinVolumeInGame = 0.35f;
 
+  hub.play.home->Get<Button>()->onClick.Add(game, &VemoController::PayFlyingCoins);
   AddWidget(hub, game);
   AddCard(hub.games, {"game/trace", "trace/title", "tracing/card", OpensWith<Vemo_BtnGame>("")});
 }

@@ -279,12 +279,17 @@ void VemoController::ElementSuccess() {
 }
 
 Routine VemoController::AddCurrency_Cor(int value, float time) {
+  curRewardMoney += 2 * value;
   co_await Seconds(time);
-  economy::PayCoins(2 * value);
+  PayFlyingCoins();
   for (int chime = 0; chime < 3; ++chime) {
     soc->coinSound->Play();
     co_await Seconds(0.05f);
   }
+}
+
+void VemoController::PayFlyingCoins() {
+  if (curRewardMoney > 0) economy::PayCoins(std::exchange(curRewardMoney, 0));
 }
 
 // ---- The texture and its material

@@ -95,6 +95,8 @@ class VemoController : public Single<VemoController> {
   void StartDestroyElement(VemoElementInGame& elem, bool _isSuccess);
   void DestroyElement(const VemoElementInGame& elem);
   void ElementSuccess();
+  // For a player who leaves before a shape's coins have reached the counter.
+  void PayFlyingCoins();
 
   void ClearVemoTex();
   void ChangeMaterialAlpha(float _alpha);
@@ -105,6 +107,7 @@ class VemoController : public Single<VemoController> {
   void OnCreate() override { LoadReviewShowed(); }
   void Start() override;
   void Update() override;
+  void OnQuit() override { PayFlyingCoins(); }
 
  private:
   void Init();
@@ -128,6 +131,7 @@ class VemoController : public Single<VemoController> {
   int currentElements = 0;
   float currentTimer = 0;
   float failTimer = 0;
+  int curRewardMoney = 0;  // earned, and still flying
   // The level bar counts whole levels too, so that it runs on through a level's end.
   float fillAmountCountElementsBar = 0;
   float currentFillAmountCountElementsBar = 0;

@@ -31,7 +31,7 @@ void BuildSqueezeTutorial(Handle<Node> node) {
 
 void BuildEndMakeTutorial(Handle<Node> node) {
   const auto note = look::Card(node, {620, 190}).Named("tutorial/end_make").At(0, 210);
-  note->Add<look::PopIn>();
+  note->Add<look::PopIn>()->comesToFront = false;  // the wrapping of a gift covers it with the buttons
   look::Picture(note, look::Icon("gamepad"), 110).At(-226, 2).Sway();
   look::Label(note, Phrase("tutorial/end_make")).Font(27).Size(430, 140).At(54, 0);
   const auto closer = note->Add<ClosePopup>();

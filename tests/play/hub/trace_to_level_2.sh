@@ -8,7 +8,8 @@ scrub() {
   printf "up 0\nframes 1\n"
 }
 
-"$1/slime-play" - <<PLAY
+trace_the_heart() {
+  cat <<PLAY
 set ChristmasPresentGot string 0
 start
 tap tab/games
@@ -19,6 +20,11 @@ expect text label/reward "+ 10"
 down 0 360 730
 $(printf 'move 0 %d %d 0.3\n' 450 800 530 740 530 640 360 470 190 640 190 740 270 800 360 730)
 up 0
+PLAY
+}
+
+"$1/slime-play" - <<PLAY
+$(trace_the_heart)
 wait 0.8
 expect hidden tutorial/trace
 expect key shopcurrency == 320
@@ -30,3 +36,13 @@ tap trace/stop
 expect hidden label/reward
 expect visible open/settings
 PLAY
+
+# Coins that are still flying when the player leaves are paid all the same, and once.
+for leave in "tap home" restart; do
+  "$1/slime-play" - <<PLAY
+$(trace_the_heart)
+$leave
+wait 2
+expect key shopcurrency == 320
+PLAY
+done
