@@ -10,6 +10,7 @@
 #include "look/gallery_scene.hpp"
 #include "minigames/arcade/half_glass/half_glass_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
+#include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/maze/maze_scene.hpp"
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
@@ -31,6 +32,7 @@ void RegisterScenes() {
   Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
   Scenes::Register(slime_hit::kSceneName, slime_hit::BuildSlimeHitScene);
+  Scenes::Register(pull_pin::kSceneName, pull_pin::BuildPullPinScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
 
@@ -41,6 +43,7 @@ void RegisterScenes() {
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
   Scenes::Register("CameraLab", hub::BuildCameraLab);
   Scenes::Register("HalfGlassLab", half_glass::BuildHalfGlassLabScene);
+  Scenes::Register("PinPullLab", pull_pin::BuildPullPinLabScene);
   Scenes::Register("ClothSlime", Zib::BuildClothScene);
   Scenes::Register("MazeMaker", Maze::BuildLevelMakerScene);
   Scenes::Register("CrackLab", RuzEroded::BuildCrackLab);

@@ -66,12 +66,6 @@ void AddFade(Handle<Node> screen, PouringGame& game) {
   game.blackScreen->alpha = 0;
 }
 
-look::ButtonView AddHintButton(Handle<Node> screen) {
-  const auto hint = look::Button(screen, "hint", look::Blue, look::Icon("hint")).At(look::kRightX, kBottomBarY);
-  look::Picture(hint, look::Icon("video"), 50).At(-42, 42).Turn(12);
-  return hint;
-}
-
 // Under the win window: "x3", and what that would add.
 look::ButtonView AddTripleButton(const look::ResultView& win, PouringGame& game) {
   const look::ButtonView triple = win.Offer("win/triple", Phrase("pouring/triple"));
@@ -126,11 +120,11 @@ PouringStage AddPouringStage(Handle<Node> root, Handle<PouringGame> game, const 
 
   PouringStage stage;
   stage.root = root;
-  stage.hud = minigames::AddLevelHud(root, game, {.showsWinCoins = true});
+  stage.hud = minigames::AddLevelHud(root, game, {.showsWinCoins = true, .windowDelay = options.windowDelay});
   const Handle<Node> screen = stage.hud.screen;
   stage.reset = look::Button(screen, "reset", look::Pink, look::Icon("retry")).At(look::kLeftX, kCornerButtonY);
   stage.reset.OnClick(game, &PouringGame::BtnReset);
-  game->btnHint = stage.hint = AddHintButton(screen);
+  game->btnHint = stage.hint = AddVideoButton(screen, "hint", look::kRightX);
   AddCountdown(screen, *game);
   AddFade(screen, *game);
 
@@ -138,6 +132,12 @@ PouringStage AddPouringStage(Handle<Node> root, Handle<PouringGame> game, const 
   game->btnNExtLevel = stage.hud.win.button.OnClick(stage.hud.win.button.node, &FlyReward).button;
   screen->Find("home")->Get<Button>()->onClick.Add(game, &PouringGame::SettleWin);
   return stage;
+}
+
+look::ButtonView AddVideoButton(Handle<Node> screen, const std::string& name, float x) {
+  const auto button = look::Button(screen, name, look::Blue, look::Icon(name)).At(x, kBottomBarY);
+  look::Picture(button, look::Icon("video"), 50).At(-Sign(x) * 42, 42).Turn(Sign(x) * 12);
+  return button;
 }
 
 void LinkOffer(Handle<PouringOffer> offer, HG_TBI_Type type, economy::offers::Index index,

@@ -15,6 +15,7 @@ struct StageOptions {
   Color ruling = kWhite.WithAlpha(0.45f);  // of the paper's squares
   float glassScale = 1;
   Vec2 glassBorder{4.5f, 7.5f};
+  float windowDelay = 0;  // see LevelHudOptions
 };
 
 struct PouringStage {
@@ -35,6 +36,9 @@ inline constexpr float kBottomBarY = -574;
 //   AddOffers<HG_TBI>(stage, offers::kHalfGlassHint, offers::kHalfGlassReward);
 //   economy::AddShop<SFG_HG>(stage.hud.screen, "shops/half_glass", ShopOptions());
 PouringStage AddPouringStage(Handle<Node> root, Handle<PouringGame> game, const StageOptions& options);
+
+// On the bottom line, with the icon of its own name and a video mark.
+look::ButtonView AddVideoButton(Handle<Node> screen, const std::string& name, float x);
 
 void LinkOffer(Handle<PouringOffer> offer, HG_TBI_Type type, economy::offers::Index index,
                const look::ButtonView& button);
