@@ -4,9 +4,9 @@
 #include "hub/hub_scene.hpp"
 #include "minigames/arcade/half_glass/half_glass_scene.hpp"
 #include "minigames/arcade/helix/helix_scene.hpp"
-#include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/maze/maze_scene.hpp"
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
+#include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
@@ -28,7 +28,8 @@ void BuildHub(Handle<Node> root) {
   content.slimeGames.push_back({Maze::kShopTable, Maze::kSceneName, "maze/title", "maze/card"});
   content.games.push_back(
       {"game/glass", "half_glass/title", "half_glass/card", Opens(half_glass::kSceneName), economy::LIA_ItemType::HG});
-  content.games.push_back({"game/pull-pin", "pull_pin/title", "pull_pin/card", Opens(pull_pin::kSceneName), economy::LIA_ItemType::PinPull});
+  content.games.push_back({"game/pull-pin", "pull_pin/title", "pull_pin/card", Opens(pull_pin::kSceneName),
+                           economy::LIA_ItemType::PinPull});
   content.games.push_back({"game/paint-pop", "paint_pop/title", "paint_pop/card", Opens(paint_pop::kSceneName),
                            economy::LIA_ItemType::PaintPop});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});

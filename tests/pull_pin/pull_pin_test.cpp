@@ -19,10 +19,10 @@ namespace {
 using namespace Zib;
 
 constexpr int kOnePin = 1;
-constexpr int kColourOverGrey = 3;    // 55 drops of each; a pin under each
-constexpr int kSideBySide = 5;        // 50 of each, with only a pin between them
-constexpr int kWaterOverBombs = 14;   // 95 drops, a bomb, a bomb; a pin under each
-constexpr int kChainReaction = 27;    // pin 1 drops a bomb on another; the third lies far below
+constexpr int kColourOverGrey = 3;   // 55 drops of each; a pin under each
+constexpr int kSideBySide = 5;       // 50 of each, with only a pin between them
+constexpr int kWaterOverBombs = 14;  // 95 drops, a bomb, a bomb; a pin under each
+constexpr int kChainReaction = 27;   // pin 1 drops a bomb on another; the third lies far below
 
 class PullPinTest : public EngineTest {
  protected:

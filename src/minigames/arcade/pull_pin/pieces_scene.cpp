@@ -29,7 +29,7 @@ constexpr const char* kBlastTemplate = "PP_Blast";
 constexpr float kDropRadius = 0.085f;
 constexpr float kDropMass = 0.04f;
 constexpr float kBombRadius = 0.28f;
-constexpr float kRingReach = 0.46f;  // for a finger
+constexpr float kRingReach = 0.46f;   // for a finger
 constexpr float kRingRadius = 0.38f;  // of the pictures' heads
 constexpr int kBombOrder = kShapeOrder + 6;
 
@@ -167,7 +167,8 @@ void AddBomb(Handle<Node> level, const Data& record) {
     bomb.bombSprite = picture;
     bomb.explosionProtoform = Templates::Load(kBlastTemplate);
     bomb.bombScaleTween = AddGameTween<TweenScale>(picture->node, Vec3(1), Vec3(1.55f), 0, Ease::InBounce);
-    bomb.bombColorTween = AddGameTween<TweenColor>(glow->node, glow->color, glow->color.WithAlpha(0.85f), 0, Ease::InBounce);
+    bomb.bombColorTween =
+        AddGameTween<TweenColor>(glow->node, glow->color, glow->color.WithAlpha(0.85f), 0, Ease::InBounce);
     if (isBig) bomb.SetBigBoom();
   });
 }
@@ -179,7 +180,8 @@ Handle<Node> AddHintMark(Handle<Node> hint, Vec2 ring, int number) {
     root.inWorld = true;
     root.sortingOrder = kHintOrder;
   });
-  look::Badge(mark, look::Green, fmt::format("{}", number)).Size(74).Pulse().sprite->sprite = look::RoundSprite(look::Green);
+  look::Badge(mark, look::Green, fmt::format("{}", number)).Size(74).Pulse().sprite->sprite =
+      look::RoundSprite(look::Green);
   return mark;
 }
 
@@ -211,7 +213,8 @@ Handle<PP_Drop> DropTemplate() { return Templates::Load(kDropTemplate)->Get<PP_D
 void AddPieces(HG_Level& level, const Data& record) {
   AddVessel(level.node, record);
   const PP_PinData skins = PP_PinData::Load();
-  AddHint(level, record["solution"], record["pins"].Map([&](const Data& pin) { return AddPin(level.node, pin, skins); }));
+  AddHint(level, record["solution"],
+          record["pins"].Map([&](const Data& pin) { return AddPin(level.node, pin, skins); }));
 
   const PP_SlimeColorsData colors = PP_SlimeColorsData::Load();
   int drops = 0;

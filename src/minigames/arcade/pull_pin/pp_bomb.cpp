@@ -86,7 +86,8 @@ Routine PP_Bomb::ExecuteExplosion(bool isDetonate) {
 void PP_Bomb::ShowBlast(Vec3 center) {
   if (const auto sounds = PP_SoundController::Instance) sounds->PlayExplosionSound();
   if (const auto game = PP_Controller::Instance) game->ShakeCamera();
-  if (explosionProtoform) Instantiate(explosionProtoform, center, Euler(0, 0, 0), node->Parent())->Destroy(kEffectSeconds);
+  if (explosionProtoform)
+    Instantiate(explosionProtoform, center, Euler(0, 0, 0), node->Parent())->Destroy(kEffectSeconds);
   bombSprite->node->SetActive(false);
 }
 

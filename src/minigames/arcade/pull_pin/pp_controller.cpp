@@ -110,7 +110,8 @@ void PP_Controller::ShakeCamera() {
   for (const Handle<Camera>& camera : camerasForResize) {
     Sequence::KillAll(camera);
     const Sequence shake(camera);
-    for (const Vec2& jolt : kJolts) shake.Then(MoveTo(camera->node, Vec3(jolt, camera->node->LocalPosition().z), 0.05f));
+    for (const Vec2& jolt : kJolts)
+      shake.Then(MoveTo(camera->node, Vec3(jolt, camera->node->LocalPosition().z), 0.05f));
   }
 }
 

@@ -91,7 +91,8 @@ void PP_DropsController::CountDrops() const {
   if (!counter) return;
   const int count = static_cast<int>(drops.size());
   counter->IncreaseTotalDropsByValue(count);
-  dropsType == DropsType::Active ? counter->IncreaseActivatedByValue(count) : counter->IncreaseDeactivatedByValue(count);
+  dropsType == DropsType::Active ? counter->IncreaseActivatedByValue(count)
+                                 : counter->IncreaseDeactivatedByValue(count);
 }
 
 void PP_DropsController::ReturnDropsToPool() {

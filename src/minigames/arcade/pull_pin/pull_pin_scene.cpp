@@ -81,7 +81,8 @@ void AddRetryPrompt(const PouringStage& stage) {
 PouringStage AddGame(Handle<Node> root, Handle<PP_Controller> game) {
   RegisterPieceTemplates();
   const PouringStage stage = AddPouringStage(
-      root, game, {.levels = kLevels, .levelExtras = AddPieces, .paper = kPaper, .glassScale = 1.9f, .windowDelay = 0.9f});
+      root, game,
+      {.levels = kLevels, .levelExtras = AddPieces, .paper = kPaper, .glassScale = 1.9f, .windowDelay = 0.9f});
   AddGates(game->glass);
   AddGates(game->glass2);
   AddSounds(root);
