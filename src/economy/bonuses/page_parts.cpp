@@ -6,26 +6,6 @@
 
 namespace economy {
 
-namespace {
-
-class Watcher : public Component {
- public:
-  Handle<Node> shown;
-  std::function<bool()> holds;
-
-  void LateUpdate() override { shown->SetActive(holds()); }
-};
-
-}  // namespace
-
-void ShowWhile(Handle<Node> shown, std::function<bool()> holds) {
-  shown->SetActive(false);
-  shown->Parent()->Add<Watcher>([&](Watcher& watcher) {
-    watcher.shown = shown;
-    watcher.holds = std::move(holds);
-  });
-}
-
 look::LabelView PageTitle(Handle<Node> page, const Text& text, look::Hue hue) {
   return look::Label(page, text, look::Style::Headline).Font(54).Outline(look::kSwatches[hue].lip).OneLine().At(0, 474);
 }

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <functional>
-
-#include "economy/fwd.hpp"
+#include "economy/show_while.hpp"
 #include "look/look.hpp"
 
 // What the pages of the bonus panel have in common.
 namespace economy {
-
-// Shows `shown` for as long as `holds` does; its parent does the watching.
-void ShowWhile(Handle<Node> shown, std::function<bool()> holds);
 
 // The page's name, under the wallets.
 look::LabelView PageTitle(Handle<Node> page, const Text& text, look::Hue hue);

@@ -4,7 +4,6 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "shell/localization/language_changer_glim.hpp"
-#include "shell/localization/localization_assistant.hpp"
 
 namespace Zib {
 
@@ -21,7 +20,7 @@ void DailyRewardItemMono::InitItem(int day, const DailyRewardItem& rewardItem) {
 }
 
 void DailyRewardItemMono::UpdateLabel() {
-  const std::string word = LocalizationAssistant::main ? LocalizationAssistant::main["select/bonuses/day"] : "Day";
+  const std::string word = economy::Localized(Phrase("select/bonuses/day"), "Day").Resolve();
   economy::Write(dayLabel, fmt::format("{} {}", word, dayIndex));
 }
 

@@ -1,23 +1,11 @@
 #include "economy/offers/offer_controls.hpp"
 
 #include "economy/offers/custom_currency_tbi.hpp"
+#include "economy/show_while.hpp"
 #include "look/look.hpp"
 #include "shell/ads/rewarded_ads_checker.hpp"
 
 namespace economy {
-
-namespace {
-
-// Shows a node exactly while another is switched off.
-class ShowInstead : public Component {
- public:
-  Handle<Node> watched;
-  Handle<Node> standIn;
-
-  void LateUpdate() override { standIn->SetActive(!watched->IsActiveSelf()); }
-};
-
-}  // namespace
 
 look::ButtonView WatchButton(const look::DialogView& dialog) {
   const auto watch = dialog.Yes(look::Icon("video"), Phrase("common/watch"));
@@ -55,10 +43,7 @@ Handle<TimeBasedItem> AddCurrencyOffer(const look::ButtonView& button, CurrencyT
 
 void ShowByAvailability(Handle<TimeBasedItem> offer, Handle<Node> available, Handle<Node> resting) {
   offer->availableEffect = available;
-  offer->node->Add<ShowInstead>([&](ShowInstead& swap) {
-    swap.watched = available;
-    swap.standIn = resting;
-  });
+  ShowWhile(resting, [offer] { return !offer->available; });
 }
 
 }  // namespace economy
