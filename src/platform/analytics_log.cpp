@@ -7,6 +7,7 @@
 #include "engine/core/folders.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/wall_clock.hpp"
+#include "platform/fatal_signals.hpp"
 #include "platform/line_file.hpp"
 #include "platform/settings.hpp"
 
@@ -49,6 +50,7 @@ class AnalyticsFiles : public AnalyticsLog {
   void StartCrashReports() override {
     Log::OnEntry.Remove(this, &AnalyticsFiles::Report);
     Log::OnEntry.Add(this, &AnalyticsFiles::Report);
+    ReportFatalSignals(crashes.Path(), Application::Version());
   }
 
  private:

@@ -38,7 +38,7 @@ class AnalyticsLog : public Service<AnalyticsLog> {
   virtual void SetSessionTimeout(std::chrono::seconds timeout) = 0;
   virtual void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {}) = 0;
 
-  // From here on, every fault that the game logs is reported.
+  // From here on, every fault that the game logs is reported, and so is a crash.
   virtual void StartCrashReports() = 0;
 };
 

@@ -8,6 +8,11 @@
 
 namespace platform {
 
+// For a service that keeps links on a server. The desktop's links have no suffix: they carry their whole target.
+struct ShortLinkOptions {
+  enum class Suffix { Default, Short, Unguessable } suffix = Suffix::Default;
+};
+
 struct ShortLinkResult {
   enum class Outcome { Done, Cancelled, Failed } outcome = Outcome::Done;
   std::string link;
@@ -26,7 +31,7 @@ class DynamicLinks : public Service<DynamicLinks> {
   Event<const std::string&> onReceived;
 
   virtual std::string BuildLongLink(const DynamicLinkComponents& link) const = 0;
-  virtual void RequestShortLink(const DynamicLinkComponents& link, Callback<const ShortLinkResult&> done) = 0;
+  virtual void RequestShortLink(const DynamicLinkComponents& link, const ShortLinkOptions& options, Callback<const ShortLinkResult&> done) = 0;
 };
 
 }  // namespace platform

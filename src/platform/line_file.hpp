@@ -12,6 +12,7 @@ class LineFile {
  public:
   explicit LineFile(std::filesystem::path path, std::uintmax_t maxBytes = 1 << 20);
 
+  const std::filesystem::path& Path() const { return path; }
   // False when the line could not be written.
   bool Append(std::string_view line) const;
 

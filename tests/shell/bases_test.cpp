@@ -1,7 +1,9 @@
 #include "engine/core/time.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
+#include "engine/render/material.hpp"
 #include "shell/bases/library.hpp"
 #include "shell/bases/list_extensions.hpp"
+#include "shell/bases/standard_shader_utils.hpp"
 #include "support/engine_test.hpp"
 
 namespace shell {
@@ -46,6 +48,16 @@ TEST_F(BasesTest, TheTwoRatesOfEasingFollowTheTargetsSign) {
   for (auto [value, target, after] : cases) {
     Library::ToValue(2, 5, target, value);
     EXPECT_NEAR(value, after, 1e-6) << target;
+  }
+}
+
+TEST_F(BasesTest, ARenderModeUndoesTheOneBeforeIt) {
+  using enum StandardShaderUtils::BlendMode;
+  const MaterialPtr material = Material::Create("lit");
+  for (const auto& [mode, writesDepth, queue] : {std::tuple{Fade, false, 3000}, {Cutout, true, 2450}, {Transparent, false, 3000}}) {
+    StandardShaderUtils::ChangeRenderMode(*material, mode);
+    EXPECT_EQ(material->depthWrite, writesDepth);
+    EXPECT_EQ(material->queue, queue);
   }
 }
 

@@ -36,6 +36,17 @@ TEST_F(ShellTest, TheHubLoadsThoughNoServiceEverStarts) {
   EXPECT_EQ(TakeLogged("UnavailableDisabled"), 1);
 }
 
+TEST_F(ShellTest, WithoutTheSequenceTheHubLoadsAtOnceAndTheServicesJoinIn) {
+  LoadScene(HubLink::kFirstScene, [](Handle<Node> root) {
+    BuildInitScene(root, HubLink::kHubScene);
+    root->GetInChildren<PluginInitializer>(Inactive::Include)->useInitializer = false;
+  });
+  EXPECT_LT(SecondsUntil([&] { return hubLoads > 0; }), 0.1);
+  RunSeconds(10);
+  EXPECT_TRUE(AdsManager::IsRewardedAvailable());
+  EXPECT_EQ(hubLoads, 1);
+}
+
 TEST_F(ShellTest, TheFirstSceneLoadedAgainLeavesTheServicesAsTheyWere) {
   StartUp();
   const auto sequencer = PluginInitializer::Instance;

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "engine/audio/audio.hpp"
 #include "engine/ui/phrase.hpp"
 #include "platform/dynamic_links.hpp"
@@ -6,6 +8,7 @@
 #include "shell/localization/label_tables.hpp"
 #include "shell/localization/localization_assistant.hpp"
 #include "shell/sound/sound_player.hpp"
+#include "shell/sound/sounds_controller.hpp"
 #include "shell_test.hpp"
 
 namespace shell {
@@ -81,6 +84,22 @@ TEST_F(ShellTest, OneShotsOverlapAndLoopsAreNotRestarted) {
   EXPECT_EQ(player->node->ChildCount(), 0);
 }
 
+TEST_F(ShellTest, ASetOfSourcesPlaysTheFirstFreeOneOrOneAlone) {
+  using SoundsController_Zr::SoundsController;
+  SoundsController::Sources sources;
+  for (int i = 0; i < 3; ++i) {
+    sources.push_back(Node::Create("source")->Add<AudioSource>());
+    sources.back()->clip = LoadAudioClip("Sounds/squish_0");
+  }
+  const auto playing = [&] { return std::ranges::count_if(sources, [](auto source) { return source->IsPlaying(); }); };
+  SoundsController::PlayAnyFree(sources);
+  SoundsController::PlayAnyFree(sources, {1, 2, 3});
+  EXPECT_EQ(playing(), 2);
+  EXPECT_EQ(sources[1]->node->Position(), Vec3(1, 2, 3));
+  SoundsController::PlayRandom(sources, true);
+  EXPECT_EQ(playing(), 1);
+}
+
 TEST_F(ShellTest, AnEventKeepsItsParametersInOrderAndTypeInTheFile) {
   AnalyticsEventer::AddLog("too_early");
   StartUp();
@@ -91,6 +110,18 @@ TEST_F(ShellTest, AnEventKeepsItsParametersInOrderAndTypeInTheFile) {
   EXPECT_EQ(events, (Names{"day1", "typed"}));
   EXPECT_NE(ReadFile(folder.Path() / "analytics.jsonl")->find(R"("parameters":{"z":"7","a":7,"m":0.5})"),
             std::string::npos);
+}
+
+TEST_F(ShellTest, ACrashIsReportedAndStillEndsTheProcess) {
+  StartUp();
+  EXPECT_EXIT(std::abort(), testing::KilledBySignal(SIGABRT), "");
+  EXPECT_TRUE(ReadFile(folder.Path() / "crashes.jsonl").value_or("").starts_with(R"({"error":"Fatal signal SIGABRT")"));
+}
+
+TEST_F(ShellTest, ADayIsCountedHoweverFastTheFramesRun) {
+  LoadScene(HubLink::kFirstScene, [](Handle<Node> root) { BuildInitScene(root, HubLink::kHubScene); });
+  while (!Scenes::IsLoaded(HubLink::kHubScene)) engine->Tick(0.001);
+  EXPECT_EQ(events, Names{"day1"});
 }
 
 TEST_F(ShellTest, ReceivedLinksAreCutIntoParameters) {

@@ -17,7 +17,8 @@ class AdsManager : public Persistent<AdsManager> {
   static inline Event<> OnRewardedVideoShown;
   // When a video has ended: after its reward and again as it closes, so a listener must be safe to run twice.
   static inline Event<> OnRewardedVideoShown_Lock;
-  static inline Event<> OnAdsInitEvent;
+  using AdsInitEvent = Event<>;
+  static inline AdsInitEvent OnAdsInitEvent;
 
   static inline bool isInit = false;
   static inline bool canShowInterstitial = true;

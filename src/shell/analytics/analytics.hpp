@@ -10,8 +10,9 @@ using namespace shell;
 // Starts the analytics service, and sends it every event. The game's own door is AnalyticsEventer::AddLog.
 class Analytics : public Persistent<Analytics> {
  public:
+  using AnalyticsInitEvent = Event<>;
   // Once, and never if the service cannot start.
-  static inline Event<> OnAnalyticsInit;
+  static inline AnalyticsInitEvent OnAnalyticsInit;
 
   bool isDebug = false;
   bool isThrowTestException = false;

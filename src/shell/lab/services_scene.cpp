@@ -81,9 +81,7 @@ class ServicesLab : public Component {
   }
 
   void ShowLink(DynamicLinkGenerator::Parameters parameters) {
-    const std::string text = fmt::format("link {}", fmt::join(parameters, " "));
-    Log::Info("{}", text);
-    answer->SetText(text);
+    answer->SetText(fmt::format("link {}", fmt::join(parameters, " ")));
   }
 
   void ShowPicked(std::optional<std::filesystem::path> file) {

@@ -34,13 +34,15 @@ void DynamicLinkGenerator::GenerateShortLink(Parameters parameters) {
   CreateAndDisplayShortLinkAsync();
 }
 
-void DynamicLinkGenerator::CreateAndDisplayShortLinkAsync() {
+void DynamicLinkGenerator::CreateAndDisplayShortLinkAsync() { CreateAndDisplayShortLinkAsync({}); }
+
+void DynamicLinkGenerator::CreateAndDisplayShortLinkAsync(const platform::ShortLinkOptions& options) {
   if (kDomainUriPrefix == kInvalidDomain) {
     OnShortUrlFailed();
     return DebugLog("kDomainUriPrefix is not valid, link shortening will fail. It is \"linkDomain\" in settings.json.");
   }
   DebugLog("Generated long link {}", CreateLongLink());
-  DynamicLinks::Get().RequestShortLink(CreateDynamicLinkComponents(paramList),
+  DynamicLinks::Get().RequestShortLink(CreateDynamicLinkComponents(paramList), options,
                                        {this, &DynamicLinkGenerator::OnShortLink});
 }
 

@@ -8,6 +8,7 @@
 
 namespace platform {
 struct DynamicLinkComponents;
+struct ShortLinkOptions;
 struct ShortLinkResult;
 }  // namespace platform
 
@@ -17,6 +18,7 @@ namespace shell {
 class DynamicLinkGenerator : public Persistent<DynamicLinkGenerator>, public DebugLines {
  public:
   using Parameters = std::vector<std::string>;
+  using GetParametersEvent = Event<Parameters>;
 
   static constexpr const char* kInvalidDomain = "THIS_IS_AN_INVALID_DOMAIN";
   static constexpr const char* kDefaultIcon = "https://slimetoy.example/icon.png";
@@ -24,7 +26,7 @@ class DynamicLinkGenerator : public Persistent<DynamicLinkGenerator>, public Deb
   static inline Event<> OnShortUrlGenerated;  // the link is in `currentUrl`
   static inline Event<> OnShortUrlFailed;
   // The parameters come from outside: their number and form are for the listener to check.
-  static inline Event<Parameters> OnGetParameters;
+  static inline GetParametersEvent OnGetParameters;
   static inline std::string lastRecievedUrl;
 
   std::string kDomainUriPrefix = kInvalidDomain, kDomainUriPrefixIOS = kInvalidDomain;
@@ -38,6 +40,7 @@ class DynamicLinkGenerator : public Persistent<DynamicLinkGenerator>, public Deb
   // Raises OnShortUrlGenerated later, or else OnShortUrlFailed.
   void GenerateShortLink(Parameters parameters);
   void CreateAndDisplayShortLinkAsync();
+  void CreateAndDisplayShortLinkAsync(const platform::ShortLinkOptions& options);
   platform::DynamicLinkComponents CreateDynamicLinkComponents(const Parameters& param) const;
   std::string CreateLongLink() const;
   std::string GetLocalizedDescription() const;

@@ -9,8 +9,9 @@ namespace shell {
 // Opens a mini-game over the hub, unless one is open.
 class ButtonLoadGame : public AddressedScene {
  public:
+  using SceneLoadedEvent = Event<>;
   // After a load behind the loading screen, before the game's components start.
-  static inline Event<> OnSceneLoaded;
+  static inline SceneLoadedEvent OnSceneLoaded;
 
   std::string scene;
   bool isLoadGameOnClick = true;

@@ -44,8 +44,9 @@ class LanguageButton : public Component {
 // The drop-down language picker. Its first button shows the current language.
 class LanguageChangerGlim : public Single<LanguageChangerGlim> {
  public:
+  using LanguageChangeEvent = Event<>;
   // After the player has picked a language.
-  static inline Event<> OnLanguageChange;
+  static inline LanguageChangeEvent OnLanguageChange;
 
   SystemLanguage currentLanguage = SystemLanguage::English;
   Handle<Node> languagesContainer;

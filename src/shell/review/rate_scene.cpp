@@ -51,7 +51,7 @@ bool BuildWindow(std::string_view, Handle<Node> node) {
 void AddRateDialog(Handle<Node> sceneRoot) {
   Templates::Provide(kWindowPath, BuildWindow);
   const auto screen = Screen(sceneRoot, "rating", Layer::Dialogs, 50);
-  screen->Add<RateDialog>([](RateDialog& reminder) { reminder.disableAll = false; });
+  sceneRoot->AddChild("RateDialog")->Add<RateDialog>([](RateDialog& reminder) { reminder.disableAll = false; });
   screen->Add<StarsRateController>([&](StarsRateController& stars) {
     stars.inactive = false;
     stars.protoformParent = screen;

@@ -4,20 +4,20 @@ set -eu
 home=$(mktemp -d)
 export XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-"$1/slime-toy" --scene Services 'slimetoy://gift/slimetoy.example/?1_2' 2>"$home/log" &
+"$1/slime-toy" 'slimetoy://gift/slimetoy.example/?1_1_1_1_5_5_5_0_100' 2>"$home/log" &
 game=$!
 trap 'kill $game; wait $game; rm -rf "$home"' EXIT
 
-await() {
+await_gifts() {
   for _ in $(seq 600); do
-    grep -qs "$1" "$home/log" && return
+    [ "$(grep -sc GiftRecieve "$home"/*/analytics.jsonl)" = "$1" ] && return
     sleep 0.1
   done
   cat "$home/log"
-  echo "never logged: $1"
+  echo "gift $1 never arrived"
   exit 1
 }
 
-await 'link 1 2'
-"$1/slime-toy" 'slimetoy://gift/slimetoy.example/?3_4'
-await 'link 3 4'
+await_gifts 1
+"$1/slime-toy" 'slimetoy://gift/slimetoy.example/?2_2_2_2_6_6_6_0_200'
+await_gifts 2
