@@ -49,7 +49,6 @@ bool OpenUrl(const std::string& address) {
     Log::Error("Cannot open {}", address);
     return false;
   }
-  OnUrlOpened(address);
   return true;
 }
 

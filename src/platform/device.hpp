@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/event.hpp"
 #include "platform/system_language.hpp"
 
 // What a phone would say of itself. A desktop is a recent one that grants everything.
@@ -24,6 +23,5 @@ std::filesystem::path PicturesFolder();
 
 // Opens an http(s) address in the system's browser; any other is logged and refused. In a sandbox nothing opens.
 bool OpenUrl(const std::string& address);
-inline engine::Event<const std::string&> OnUrlOpened;
 
 }  // namespace platform

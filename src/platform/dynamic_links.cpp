@@ -41,7 +41,8 @@ class SchemeLinks : public DynamicLinks {
 
   std::string BuildLongLink(const DynamicLinkComponents& link) const override { return LongLink(link); }
 
-  void RequestShortLink(const DynamicLinkComponents& link, const ShortLinkOptions&, Callback<const ShortLinkResult&> done) override {
+  void RequestShortLink(const DynamicLinkComponents& link, const ShortLinkOptions&,
+                        Callback<const ShortLinkResult&> done) override {
     ShortLinkResult result{.link = ShortLink(link)};
     if (TargetOfLink(result.link) != link.target) {
       result = {.outcome = ShortLinkResult::Outcome::Failed, .error = "the link domain must be slimetoy://NAME"};

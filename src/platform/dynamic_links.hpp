@@ -31,7 +31,8 @@ class DynamicLinks : public Service<DynamicLinks> {
   Event<const std::string&> onReceived;
 
   virtual std::string BuildLongLink(const DynamicLinkComponents& link) const = 0;
-  virtual void RequestShortLink(const DynamicLinkComponents& link, const ShortLinkOptions& options, Callback<const ShortLinkResult&> done) = 0;
+  virtual void RequestShortLink(const DynamicLinkComponents& link, const ShortLinkOptions& options,
+                                Callback<const ShortLinkResult&> done) = 0;
 };
 
 }  // namespace platform

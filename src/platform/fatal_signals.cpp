@@ -29,10 +29,11 @@ void WriteReport(const char* signalName) {
   const hh_mm_ss time(now - floor<days>(now));
   char line[256];
   const char* end =
-      fmt::format_to_n(line, sizeof line,
-                       "{{\"error\":\"Fatal signal {}\",\"version\":\"{}\",\"time\":\"{}-{:02}-{:02}T{:02}:{:02}:{:02}Z\"}}\n",
-                       signalName, gameVersion, int(date.year()), unsigned(date.month()), unsigned(date.day()),
-                       time.hours().count(), time.minutes().count(), time.seconds().count())
+      fmt::format_to_n(
+          line, sizeof line,
+          "{{\"error\":\"Fatal signal {}\",\"version\":\"{}\",\"time\":\"{}-{:02}-{:02}T{:02}:{:02}:{:02}Z\"}}\n",
+          signalName, gameVersion, int(date.year()), unsigned(date.month()), unsigned(date.day()), time.hours().count(),
+          time.minutes().count(), time.seconds().count())
           .out;
   const int file = open(reportFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (file < 0) return;

@@ -54,7 +54,8 @@ TEST_F(BasesTest, TheTwoRatesOfEasingFollowTheTargetsSign) {
 TEST_F(BasesTest, ARenderModeUndoesTheOneBeforeIt) {
   using enum StandardShaderUtils::BlendMode;
   const MaterialPtr material = Material::Create("lit");
-  for (const auto& [mode, writesDepth, queue] : {std::tuple{Fade, false, 3000}, {Cutout, true, 2450}, {Transparent, false, 3000}}) {
+  for (const auto& [mode, writesDepth, queue] :
+       {std::tuple{Fade, false, 3000}, {Cutout, true, 2450}, {Transparent, false, 3000}}) {
     StandardShaderUtils::ChangeRenderMode(*material, mode);
     EXPECT_EQ(material->depthWrite, writesDepth);
     EXPECT_EQ(material->queue, queue);

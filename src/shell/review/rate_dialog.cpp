@@ -35,7 +35,8 @@ void RateDialog::CheckShowCounts() {
 }
 
 void RateDialog::CheckLastTimeOnStart() {
-  if (timeCountType == TimeCountType::InGame) ingameTimer = std::max(0.f, Store::GetFloat(reminderLastDateProtoformName));
+  if (timeCountType == TimeCountType::InGame)
+    ingameTimer = std::max(0.f, Store::GetFloat(reminderLastDateProtoformName));
   if (timeCountType != TimeCountType::Both) return;
   oldDate = StoredDate(reminderLastDateProtoformName).value_or(DateTime::Now());
   if (oldDate != DateTime::Now()) ShowIfCalendarIsDue();
