@@ -1,51 +1,61 @@
 // The ice plate and its loose pieces. See ice/looks/ice_mesh.cpp for what their vertices carry:
 // aExtra is whiteness, share of the frost picture, density and alpha; aColor is "loose", and the time it shows at.
+// It covers the screen, so all that can be is worked out at the vertices. FREEZING is for a plate that comes or goes.
 #include "common.glsl"
 
-varying vec2 vUv;
-varying vec4 vInk;
-varying vec3 vFrost;
-varying vec3 vSweep;  // How far it has frozen over; 1 if that shows it, -1 if that hides it; place in the gleam.
+varying vec3 vPlace;    // In the picture, and in the gleam that crosses the ice now and then.
+varying vec4 vBare;     // The colour where the picture is black,
+varying vec4 vFrosted;  // and where it is white.
+#ifdef FREEZING
+varying vec2 vSweep;  // How far the frost has come; 1 if it brings this plate, -1 if it hides it.
+#endif
 
 #ifdef VERTEX
 uniform vec4 _Color = vec4(1, 1, 1, 1);
+uniform vec4 _BareColor = vec4(0.6, 0.8, 1, 0.5);
 uniform float _Covered = 0.0;
 
 // The picture covers only as much of the plate as the camera sees.
 const vec2 kSeen = vec2(5.3, 9.42);
 
+vec4 Ice(float white, vec3 frost) {
+  vec3 shade = pow(_BareColor.rgb, vec3(5.0)) * vec3(0.5, 0.55, 0.68);
+  vec3 color = white < 0.0 ? mix(_BareColor.rgb, shade, -white) : mix(_BareColor.rgb, frost, white);
+  return vec4(color, mix(_BareColor.a, 1.0, clamp(max(white * 0.95, aExtra.z), 0.0, 1.0)));
+}
+
 void main() {
   bool isLoose = aColor.r > 0.5;
-  vUv = aPosition.xz / kSeen + 0.5;
-  vInk = aExtra;
-  vInk.a *= clamp((uTime - aColor.g) * 40.0 + 1.0, 0.0, 1.0);
+  float alpha = aExtra.a * clamp((uTime - aColor.g) * 40.0 + 1.0, 0.0, 1.0);
   // A piece melts: slowly at first, so that it can be played with. A plate grows in from the edges instead.
-  if (isLoose) vInk.a *= _Color.a * (2.0 - _Color.a);
-  vFrost = isLoose ? _Color.rgb : _Color.rgb / max(_Color.a, 0.001);
-  vSweep.xy = _Covered > 0.0 ? vec2(_Covered, -1.0) : vec2(isLoose ? 1.0 : _Color.a, 1.0);
-  vSweep.z = aPosition.z * 0.8 - aPosition.x * 0.6 - 14.0 + mod(uTime * 4.0, 34.0);
+  if (isLoose) alpha *= _Color.a * (2.0 - _Color.a);
+  vec3 frost = isLoose ? _Color.rgb : _Color.rgb / max(_Color.a, 0.001);
+
+  vPlace = vec3(aPosition.xz / kSeen + 0.5, aPosition.z * 0.8 - aPosition.x * 0.6 - 14.0 + mod(uTime * 4.0, 34.0));
+  vBare = Ice(aExtra.x, frost) * vec4(1, 1, 1, alpha);
+  vFrosted = Ice(aExtra.x + aExtra.y, frost) * vec4(1, 1, 1, alpha);
+#ifdef FREEZING
+  vSweep = _Covered > 0.0 ? vec2(_Covered, -1.0) : vec2(_Color.a, 1.0);
+#endif
   gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
-uniform sampler2D _MainTex;  // Grey: black is bare ice, white is thick frost.
-uniform vec4 _BareColor = vec4(0.6, 0.8, 1, 0.5);
+uniform sampler2D _MainTex;
 
 void main() {
-  float picture = texture(_MainTex, vUv).r;
-  float gleam = max(1.0 - abs(vSweep.z), 0.0);
-  float white = vInk.x + vInk.y * (picture + gleam * gleam * (0.08 + 0.3 * picture));
-
+  float picture = texture(_MainTex, vPlace.xy).r;
+  float gleam = max(0.6 - 0.6 * abs(vPlace.z), 0.0);
+  float white = picture + gleam * gleam * (0.22 + picture);
+#ifdef FREEZING
   // Frost runs in from the edges, along its own crystals first, behind a white front.
-  vec2 fromMiddle = vUv - 0.5;
-  float age = vSweep.x * 1.25 - 0.95 + dot(fromMiddle, fromMiddle) * 1.3 + picture * 0.3;
-  age = vSweep.x * 0.55 + age - 0.1;
-  float frozen = clamp(age * 9.0, 0.0, 1.0);
-  white += clamp(0.7 - age * 1.5, 0.0, 1.0) * max(vSweep.y, 0.0);
-
-  vec3 color = mix(_BareColor.rgb, vFrost, white);
-  float alpha = mix(_BareColor.a, 1.0, clamp(max(white * 0.95, vInk.z), 0.0, 1.0));
-  fragColor = vec4(color, alpha * vInk.a * (0.5 + vSweep.y * (frozen - 0.5)));
+  vec2 fromMiddle = vPlace.xy - 0.5;
+  float age = vSweep.x * 1.6 - 0.95 + dot(fromMiddle, fromMiddle) * 1.3 + picture * 0.3;
+  fragColor = mix(vBare, vFrosted, white + clamp(0.6 - age * 1.1, 0.0, 0.5) * max(vSweep.y, 0.0));
+  fragColor.a *= 0.5 + vSweep.y * (clamp(age * 9.0, 0.0, 1.0) - 0.5);
+#else
+  fragColor = mix(vBare, vFrosted, white);
+#endif
 }
 #endif

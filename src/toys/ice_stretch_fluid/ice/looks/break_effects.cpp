@@ -14,11 +14,26 @@ namespace RuzEroded::Views {
 namespace {
 
 constexpr Vec2 kHalfPlate = kPlateSize / 2.f;
-constexpr float kReach = 3.4f;  // the model's lines are short: they are drawn this many times as long
-constexpr float kFanning = 3;   // and the branches of a fork this many times as far apart
-constexpr float kStep = 0.11f;
+constexpr float kReach = 4.6f;       // the model's lines are short: they are drawn this many times as long
+constexpr float kFanning = 3;        // and the branches of a fork this many times as far apart
+constexpr float kSpareReach = 1.8f;  // in radii, of the crack at an exit point that has no lines
+constexpr float kStep = 0.08f;
+constexpr float kStraight = 0.3f;  // between two kinks
+constexpr float kKink = 0.055f;
 constexpr float kSpeed = 11;  // units a second
-constexpr float kRootWidth = 0.017f, kTipWidth = 0.003f;
+constexpr float kRootWidth = 0.018f, kTipWidth = 0.004f;
+
+// The same path, in short straight stretches that stray to either side.
+std::vector<Vec2> Kinked(const std::vector<Vec2>& corners, RandomSource& random) {
+  std::vector<Vec2> kinked{corners.front()};
+  for (size_t i = 1; i < corners.size(); ++i) {
+    const int count = CeilToInt(Distance(corners[i - 1], corners[i]) / kStraight);
+    for (int kink = 1; kink <= count; ++kink) {
+      kinked.push_back(Lerp(corners[i - 1], corners[i], 1.f * kink / count) + random.InsideUnitCircle() * kKink);
+    }
+  }
+  return kinked;
+}
 
 }  // namespace
 
@@ -55,13 +70,23 @@ void BreakEffects::TraceNewCores() {
         Trace(corners);
       }
     }
-    for (const Vec2i& exit : core.GetSparePositions()) {
-      Trace({onPlate(core.position), onPlate(LerpUnclamped<Vec2>(core.position, exit, 1.55f))});
+    const auto outwards = [&](Vec2 exit, float radii) {
+      return onPlate(LerpUnclamped<Vec2>(core.position, exit, radii));
+    };
+    for (const Vec2i& exit : core.GetSparePositions()) Trace({outwards(exit, 0), outwards(exit, kSpareReach)});
+    // Some neighbouring spokes are joined, as in a struck pane.
+    const std::vector<Vec2i>& exits = core.ExitCrackPositions();
+    for (size_t i = 1; i < exits.size(); ++i) {
+      if (random.Chance(0.4f)) continue;
+      Trace({outwards(exits[i - 1], random.Range(1.4f, kSpareReach)),
+             outwards(exits[i], random.Range(1.4f, kSpareReach))},
+            0.55f);
     }
   }
 }
 
-void BreakEffects::Trace(const std::vector<Vec2>& corners) {
+void BreakEffects::Trace(const std::vector<Vec2>& path, float boldness) {
+  const std::vector<Vec2> corners = Kinked(path, random);
   std::vector<HairlinePoint>& points = traces.emplace_back();
   for (size_t i = 1; i < corners.size(); ++i) {
     const int steps = CeilToInt(Distance(corners[i - 1], corners[i]) / kStep);
@@ -69,7 +94,7 @@ void BreakEffects::Trace(const std::vector<Vec2>& corners) {
   }
   for (size_t i = 0; i < points.size(); ++i) {
     const float share = (i + 1.f) / points.size();
-    points[i].width = Lerp(kRootWidth, kTipWidth, share * share);
+    points[i].width = boldness * Lerp(kRootWidth, kTipWidth, share * share);
     points[i].shownAt = Time::Now() + i * kStep / kSpeed;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.hpp"
 #include "engine/scene/component.hpp"
 #include "toys/ice_stretch_fluid/ice/looks/ice_mesh.hpp"
 
@@ -21,10 +22,11 @@ class BreakEffects : public Component {
 
  private:
   void TraceNewCores();
-  void Trace(const std::vector<Vec2>& corners);
+  void Trace(const std::vector<Vec2>& path, float boldness = 1);
   void DrawOnWhatIsLeft();
 
   std::vector<std::vector<HairlinePoint>> traces;
+  RandomSource random;  // its own, so that a change of looks changes no game
   size_t coresTraced = 0;
   bool isStale = false;
 };

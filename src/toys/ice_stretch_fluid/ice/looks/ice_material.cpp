@@ -8,6 +8,7 @@ namespace RuzEroded::Views {
 namespace {
 
 constexpr std::string_view kAuthoredColor = "_AuthoredColor";
+constexpr std::string_view kFreezing = "FREEZING";
 
 }  // namespace
 
@@ -21,6 +22,7 @@ MaterialPtr ReadIceMaterial(const Data& row) {
   const MaterialPtr material = Material::Create("ice", Blend::Alpha);
   material->cull = Cull::Off;
   material->depthTest = false;
+  material->EnableKeyword(kFreezing);
   material->SetTexture(frost);
   material->SetColor(row["color"].AsColor());
   material->SetColor(kAuthoredColor, material->GetColor());
@@ -33,9 +35,13 @@ Color AuthoredColor(const Material& material) { return material.GetColor(kAuthor
 MaterialPtr CopyAsAuthored(const Material& material) {
   const MaterialPtr copy = material.Clone();
   copy->SetColor(AuthoredColor(material));
+  copy->DisableKeyword(kFreezing);
   return copy;
 }
 
-void SetCoveredShare(Material& material, float share) { material.SetFloat("_Covered", share); }
+void SetCoveredShare(Material& material, float share) {
+  material.EnableKeyword(kFreezing);
+  material.SetFloat("_Covered", share);
+}
 
 }  // namespace RuzEroded::Views

@@ -16,6 +16,7 @@ MaterialPtr ReadIceMaterial(const Data& row);
 
 // The colour that it was read with, wherever a fade has left it since.
 Color AuthoredColor(const Material& material);
+// For ice that has finished freezing.
 MaterialPtr CopyAsAuthored(const Material& material);
 // Hides as much of a plate as the next one has frozen over, 0..1.
 void SetCoveredShare(Material& material, float share);

@@ -1,6 +1,7 @@
 #include "toys/ice_stretch_fluid/ice/looks/ice_mesh.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -25,11 +26,10 @@ struct Contour {
   Ink lit, unlit;  // where the edge faces the light, and where it faces away
 };
 
-constexpr Contour kPlateShadow[] = {{0, -0.2f, {-1.1f, 0, 1, 0.3f}, {-1.1f, 0, 1, 0.62f}},
-                                    {0.12f, -0.3f, {-1.1f, 0, 1, 0.08f}, {-1.1f, 0, 1, 0.36f}},
-                                    {0.34f, -0.4f, {-1.1f, 0, 1, 0}, {-1.1f, 0, 1, 0}}};
-constexpr Contour kPieceShadow[] = {{0, -0.2f, {-1.1f, 0, 1, 0.15f}, {-1.1f, 0, 1, 0.45f}},
-                                    {0.1f, -0.3f, {-1.1f, 0, 1, 0}, {-1.1f, 0, 1, 0}}};
+constexpr Ink Shade(float alpha) { return {-1, 0, 1, alpha}; }
+
+constexpr Contour kPlateShadow[] = {{0.03f, -0.2f, Shade(0.3f), Shade(0.62f)}, {0.27f, -0.4f, Shade(0), Shade(0)}};
+constexpr Contour kPieceShadow[] = {{0, -0.2f, Shade(0.2f), Shade(0.6f)}, {0.09f, -0.3f, Shade(0), Shade(0)}};
 constexpr Contour kPlateLip[] = {{0.012f, 0, {1.2f, 0, 1, 0}, {1.2f, 0, 1, 0}},
                                  {-0.004f, 0, {1.3f, 0, 1, 1}, {1.2f, 0, 1, 0.9f}},
                                  {-0.028f, 0, {1.1f, 0, 1, 0.55f}, {0.9f, 0, 1, 0.4f}},
@@ -57,6 +57,18 @@ Vec2 Ragged(Vec2 p) {
 uint32_t KeyOf(Vec2 point) {
   const glm::uvec2 steps = (point + kPlateSize) * 1024.f + 0.5f;
   return steps.x << 16 | steps.y;
+}
+
+// The plate's own border lies off the screen.
+bool IsOnBorder(Vec2 point) { return glm::any(glm::greaterThan(glm::abs(point), kPlateSize * 0.499f)); }
+
+// Grows a block by another that continues it towards +x or +z.
+bool TryJoin(Bounds& block, const Bounds& next) {
+  const auto meets = [](Vec2 a, Vec3 b) { return KeyOf(a) == KeyOf(Flat(b)); };
+  const bool isAbove = meets({block.min.x, block.max.z}, next.min) && meets({block.max.x, next.max.z}, next.max);
+  const bool isBeside = meets({block.max.x, block.min.z}, next.min) && meets({next.max.x, block.max.z}, next.max);
+  if (isAbove || isBeside) block.max = next.max;
+  return isAbove || isBeside;
 }
 
 // Adds vertices and triangles to a mesh.
@@ -98,51 +110,56 @@ Ink Between(const Ink& from, const Ink& to, float t) {
 
 class SlabDresser {
  public:
-  SlabDresser(const Mesh& slab, bool isLoose, Mesh& dressed) : slab(slab), isLoose(isLoose), pen(dressed, isLoose) {
-    const Mesh::Indices& corners = slab.Triangles();
-    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-      const Triangle triangle{corners[i], corners[i + 1], corners[i + 2]};
-      const bool isTop =
-          std::ranges::all_of(triangle, [&](uint32_t corner) { return slab.Positions()[corner].y == 0; });
-      (isTop ? tops : skirts).push_back(triangle);
-    }
+  SlabDresser(const Mesh& slab, bool isLoose, Mesh& dressed) : isLoose(isLoose), pen(dressed, isLoose) {
+    SortFaces(slab);
     FindOpenEdges();
+    box = slab.GetBounds();
   }
 
   // From the bottom up, since nothing is sorted by depth.
   void Dress() {
     AddStrips(isLoose ? std::span<const Contour>(kPieceShadow) : kPlateShadow);
-    AddSkirts();
-    AddTops();
+    for (const Face& skirt : skirts) AddSkirt(skirt);
+    isLoose ? AddPieceTop() : AddPlateTop();
     AddStrips(isLoose ? std::span<const Contour>(kPieceLip) : kPlateLip);
   }
 
  private:
-  using Triangle = std::array<uint32_t, 3>;
+  using Face = std::span<const Vec3>;
 
-  Vec2 PointOf(uint32_t corner) const { return Flat(slab.Positions()[corner]); }
+  // A polygon mesh writes each face as a fan over vertices of its own.
+  void SortFaces(const Mesh& slab) {
+    const Mesh::Indices& corners = slab.Triangles();
+    for (size_t i = 0; i < corners.size(); i += 3) {
+      if (i + 3 < corners.size() && corners[i + 3] == corners[i]) continue;
+      const Face face = std::span(slab.Positions()).subspan(corners[i], corners[i + 2] - corners[i] + 1);
+      (std::ranges::all_of(face, [](const Vec3& at) { return at.y == 0; }) ? tops : skirts).push_back(face);
+    }
+  }
 
   void FindOpenEdges() {
     std::vector<std::pair<uint64_t, Edge>> all;
-    all.reserve(tops.size() * 3);
-    for (const Triangle& triangle : tops) {
-      std::array points{PointOf(triangle[0]), PointOf(triangle[1]), PointOf(triangle[2])};
-      if (Cross(points[1] - points[0], points[2] - points[0]) < 0) std::swap(points[1], points[2]);
-      for (int i = 0; i < 3; ++i) {
-        const Edge edge{points[i], points[(i + 1) % 3]};
+    all.reserve(tops.size() * 4);
+    for (const Face& face : tops) {
+      const bool isClockwise = Cross(Flat(face[1] - face[0]), Flat(face[2] - face[0])) < 0;
+      for (size_t i = 0; i < face.size(); ++i) {
+        Edge edge{Flat(face[i]), Flat(face[(i + 1) % face.size()])};
+        if (isClockwise) std::swap(edge.from, edge.to);
         const uint64_t a = KeyOf(edge.from), b = KeyOf(edge.to);
         all.emplace_back(std::min(a, b) << 32 | std::max(a, b), edge);
       }
     }
-    std::ranges::sort(all, {}, &std::pair<uint64_t, Edge>::first);
+    std::ranges::stable_sort(all, {}, &std::pair<uint64_t, Edge>::first);
     for (size_t i = 0; i < all.size(); ++i) {
       const auto& [key, edge] = all[i];
       if ((i > 0 && all[i - 1].first == key) || (i + 1 < all.size() && all[i + 1].first == key)) continue;
-      openEdges.push_back(edge);
       const Vec2 along = Normalized(Ragged(edge.to) - Ragged(edge.from));
       for (const Vec2& end : {edge.from, edge.to}) outwards[KeyOf(end)] += Vec2(along.y, -along.x);
+      if (!IsOnBorder(edge.from)) openEdges.push_back(edge);
     }
   }
+
+  bool IsOnRim(const Vec3& at) const { return outwards.contains(KeyOf(Flat(at))); }
 
   void AddStrips(std::span<const Contour> contours) {
     for (const Edge& edge : openEdges) {
@@ -158,48 +175,56 @@ class SlabDresser {
   }
 
   // Clear ice, each face of which catches the light in its own way.
-  void AddSkirts() {
-    for (const Triangle& triangle : skirts) {
-      const Vec3 normal = slab.Normals()[triangle[0]];
-      const float light = glm::dot(Normalized(Flat(normal)) * Sign(normal.y), kToLight);
-      const Vec2 first = PointOf(triangle[0]);
-      const float whiteness = 0.3f + 0.4f * light + 0.22f * Zigzag(7.3f * first.x + 5.1f * first.y);
-      AddTriangle(triangle, [&](Vec3 at) {
-        return at.y == 0 ? Ink{whiteness - 0.15f, 0, 1, 0.92f} : Ink{whiteness + 0.3f, 0, 1, 0.7f};
-      });
+  void AddSkirt(Face face) {
+    const Vec2 lean = Normalized(Flat(face[0] + face[1] - face[2] - face[3]));
+    const float whiteness =
+        0.2f + 0.5f * glm::dot(lean, kToLight) + 0.25f * Zigzag(7.3f * face[0].x + 5.1f * face[0].z);
+    AddFace(face, [&](Vec3 at) {
+      return at.y == 0 ? Ink{whiteness - 0.2f, 0, 1, 0.92f} : Ink{whiteness + 0.3f, 0, 1, 0.7f};
+    });
+  }
+
+  // A loose piece lies askew, so a gleam runs across it.
+  void AddPieceTop() {
+    const Vec2 middle = Flat(box.Center());
+    const Vec2 slope = Rotated(kToLight, 70 * Zigzag(9.7f * middle.x + 13.1f * middle.y)) / Length(Flat(box.Size()));
+    for (const Face& face : tops) {
+      AddFace(face, [&](Vec3 at) { return Ink{0.36f + glm::dot(Flat(at) - middle, slope), 0.65f, 0.2f, 0.92f}; });
     }
   }
 
-  void AddTops() {
-    if (!isLoose) {
-      for (const Triangle& triangle : tops) AddTriangle(triangle, [](Vec3) { return Ink{0, 1, 0, 1}; });
-      return;
+  // Whole cells are joined into blocks, since a software driver is slow to fill small triangles.
+  void AddPlateTop() {
+    const auto frosted = [](Vec3) { return Ink{0, 1, 0, 1}; };
+    std::vector<Bounds> runs, blocks;
+    for (const Face& face : tops) {
+      if (std::ranges::any_of(face, [this](const Vec3& at) { return IsOnRim(at); })) {
+        AddFace(face, frosted);
+        continue;
+      }
+      const Bounds cell{glm::min(face[0], face[2]), glm::max(face[0], face[2])};
+      if (runs.empty() || !TryJoin(runs.back(), cell)) runs.push_back(cell);
     }
-    // A loose piece lies askew, so a gleam runs across it.
-    const Bounds box = slab.GetBounds();
-    const Vec2 middle = Flat(box.Center());
-    const Vec2 slope = Rotated(kToLight, 70 * Zigzag(9.7f * middle.x + 13.1f * middle.y)) / Length(Flat(box.Size()));
-    for (const Triangle& triangle : tops) {
-      AddTriangle(triangle, [&](Vec3 at) {
-        return Ink{0.36f + 0.9f * glm::dot(Flat(at) - middle, slope), 0.65f, 0.35f, 1};
-      });
+    for (const Bounds& run : runs) {
+      if (std::ranges::none_of(blocks, [&](Bounds& block) { return TryJoin(block, run); })) blocks.push_back(run);
     }
+    for (const auto& [min, max] : blocks)
+      AddFace(std::array{min, Vec3(min.x, 0, max.z), max, Vec3(max.x, 0, min.z)}, frosted);
   }
 
   template <class InkAt>
-  void AddTriangle(const Triangle& triangle, InkAt inkAt) {
-    Triangle added;
-    for (int i = 0; i < 3; ++i) {
-      const Vec3 at = slab.Positions()[triangle[i]];
-      added[i] = pen.Vertex(Ragged(Flat(at)), at.y, inkAt(at));
+  void AddFace(Face face, InkAt inkAt) {
+    for (uint32_t i = 0; i < face.size(); ++i) {
+      const Vec3 at = face[i];
+      const uint32_t added = pen.Vertex(at.y != 0 || IsOnRim(at) ? Ragged(Flat(at)) : Flat(at), at.y, inkAt(at));
+      if (i >= 2) pen.Triangle(added - i, added - 1, added);
     }
-    pen.Triangle(added[0], added[1], added[2]);
   }
 
-  const Mesh& slab;
   bool isLoose;
   Pen pen;
-  std::vector<Triangle> tops, skirts;
+  Bounds box;
+  std::vector<Face> tops, skirts;
   std::vector<Edge> openEdges;
   std::unordered_map<uint32_t, Vec2> outwards;  // at the ends of the open edges
 };
@@ -219,13 +244,10 @@ void AddHairline(Mesh& mesh, std::span<const HairlinePoint> points) {
   const Vec2 normal{along.y, -along.x};
   const Vec2 side = normal * Sign(glm::dot(normal, kToLight));
   for (const HairlinePoint& point : points) {
-    const Vec2 at = Ragged(point.at);
-    const float sheet = 4.5f + 2.5f * Zigzag(3.1f * at.x + 2.3f * at.y);
-    const std::pair<float, Ink> across[] = {{-2.4f, {-0.5f, 0, 1, 0}},
-                                            {-1.1f, {-0.5f, 0, 1, 0.75f}},
-                                            {0, {1.4f, 0, 1, 1}},
-                                            {1, {1.2f, 0, 1, 0.55f}},
-                                            {sheet, {1, 0, 1, 0}}};
+    const Vec2 at = point.at;
+    const float sheet = 6 + 4 * Zigzag(3.1f * at.x + 2.3f * at.y);
+    const std::pair<float, Ink> across[] = {
+        {-2.4f, Shade(0)}, {-1.1f, Shade(0.4f)}, {0, {1.4f, 0, 1, 1}}, {1, {1.2f, 0, 1, 0.55f}}, {sheet, {1, 0, 1, 0}}};
     for (const auto& [widths, ink] : across) pen.Vertex(at + side * widths * point.width, 0, ink, point.shownAt);
     if (&point != &points.front()) pen.JoinRows(std::size(across));
   }

@@ -36,10 +36,12 @@ CrackLine CrackLine::GenerateCrackLineWithForce(float& force, Vec2i start, Vec2 
 }
 
 Branch CrackLine::GenerateMultipleLinedCrackLines(float force, Vec2i start, Vec2 direction) {
-  constexpr float kGain = 1.1f;
+  constexpr float kGain = 0.1f;
+  // Less than any line uses, or a great force would grow for ever.
+  const float mostGain = 0.9f * TOKEN_MINIMAL_LINE_FORCE_VALUE;
   Branch branch;
   do {
-    force *= kGain;
+    force += std::min(force * kGain, mostGain);
     branch.push_back(GenerateCrackLineWithForce(force, start, direction, false));
     start = branch.back().endPoint;
     direction = branch.back().direction();

@@ -25,7 +25,7 @@ Routine MeshCrackVisualizer::Appear_Cor() {
   }
   Show(1);
   // From here on it has a copy, so that it does not blink out when the next plate begins to fade in.
-  meshRenderer->OwnMaterial();
+  meshRenderer->SetMaterial(CopyAsAuthored(*currentMaterial));
   OnAppear();
 }
 
