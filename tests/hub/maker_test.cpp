@@ -1,10 +1,14 @@
+#include <set>
+
 #include "engine/core/time.hpp"
 #include "engine/scene/scenes.hpp"
 #include "hub/gifts/slime_gift_controller.hpp"
+#include "hub/lists/optim_make.hpp"
 #include "hub/maker/slime_maker.hpp"
 #include "hub/maker/user_slime.hpp"
 #include "hub/play/swimming_objects_controller.hpp"
 #include "hub/play/yox_game.hpp"
+#include "hub/select/make_tab.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
 #include "hub/slots/mssc.hpp"
 #include "hub/slots/mssc_slot_ui.hpp"
@@ -55,6 +59,29 @@ TEST_F(MakerTest, AFreshTextureIsStiffButSettlesAfterRoughKneading) {
     }
     EXPECT_LT(fastest, 0.01f) << "preset " << preset;  // about a pixel
   }
+}
+
+TEST_F(MakerTest, EveryCellMakesASlimeThatCanBeShownAgain) {
+  std::set<int> textures, colors;
+  for (const auto& tabs : {maker->tabs_textures, maker->tabs_colors, maker->tabs_items}) {
+    for (const Handle<MakeTab>& tab : tabs) {
+      for (const OptimItemInfo_Make& cell : tab->optim_Make->infoSO->list) {
+        SlimeRecord slime{.settings = cell.settingsNum};
+        if (cell.type == Mode4_TypeBtn::Texture) textures.insert(slime.look.texture = cell.NUM);
+        if (cell.type == Mode4_TypeBtn::Color) colors.insert(slime.look.color = cell.NUM);
+        if (cell.type == Mode4_TypeBtn::Item_3d) slime.look.items = 100 + cell.NUM;
+        if (cell.type == Mode4_TypeBtn::Item_2d && cell.NUM != -1) {
+          const SpritePtr strawberry = maker->soc->Get2dSprite(0, false);
+          maker->ChangeItems(slime.look.items = cell.NUM, true, cell.typeLock == economy::TypeOfLock::VIP);
+          EXPECT_TRUE(maker->soc->selectedSprite) << cell.NUM;
+          EXPECT_EQ(maker->soc->Get2dSprite(0, false), strawberry) << "after item " << cell.NUM;
+        }
+        EXPECT_TRUE(IsKnownSlime(slime)) << cell.itemIndex;
+      }
+    }
+  }
+  EXPECT_EQ(textures.size(), 37u);
+  EXPECT_EQ(std::ssize(colors), maker->ColorCount());
 }
 
 TEST_F(MakerTest, ABallIsKeptInAListOfItsOwnButTakesRoom) {

@@ -87,10 +87,9 @@ void SlimeGift_BoxUI::PlayGetGiftAnimation() {
   UnparentTop();
   UnparentSlime();
   boxShowTween->onFinished.Clear();
-  for (const auto& tween : {boxOpenTween, boxShowTween}) {
-    tween->duration = kUnwrapSeconds;
-    tween->ease = Ease::InBack;
-  }
+  boxOpenTween->duration = boxShowTween->duration = kUnwrapSeconds;
+  boxOpenTween->ease = Ease::OutQuad;
+  boxShowTween->ease = Ease::InCubic;
   Run(*boxOpenTween, tmpOpenTweenTo, tmpOpenTweenFrom + kLidFlight);
   Run(*boxShowTween, {}, kBoxFall);
   slimeRevealTween->Restart();

@@ -116,6 +116,7 @@ void SlimeMaker::ChangeItems(int num, bool is2d, bool isVip) {
   }
   currentItems = is2d ? num : num + SlimeLook::kFirstSolidItem;
   soc->SetItem(num, is2d, isVip);
+  soc->isVip = false;  // the sprite is chosen; left on, this would swap the items of gifts and slots too
   economy::AddProgress(TypeAchive::Make_AddItems);
   economy::AddProgress(TypeAchive::Daily_Make_AddItems);
 }

@@ -83,7 +83,10 @@ void AddPage(Handle<Node> page, GameScript_Photo& photo) {
 
 // The one way from the play screen back to the select screen that does not load the hub afresh.
 void BackToCamera(YoxSelect& select) {
-  select.yoxGame->isStarted = false;  // or pickups would gather for whatever is opened next
+  // No pickup may be left for whatever is opened next.
+  select.yoxGame->isStarted = false;
+  select.soc->coinsParent->DestroyChildren();
+  select.soc->crystalsParent->DestroyChildren();
   select.yoxGame->slimeSoundSource->Stop();
   select.OpenMainSelect();
   select.ShowSelect_05();
