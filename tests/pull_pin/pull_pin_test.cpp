@@ -139,11 +139,22 @@ TEST_F(PullPinTest, BombsSetEachOtherOffWithoutKilling) {
   EXPECT_EQ(DeadDrops(), 0);
 }
 
-TEST_F(PullPinTest, ABombInTheGlassStartsTheCountdown) {
+TEST_F(PullPinTest, ABombThatHasGoneOffCannotFallIntoTheGlass) {
+  Open(kWaterOverBombs);
+  Pull(1);
+  RunSeconds(1.9);
+  ASSERT_FALSE(All<PP_Bomb>()[1]->bombSprite->IsActiveAndEnabled());
+  Pull(2);
+  RunSeconds(3);
+  EXPECT_EQ(DeadDrops(), 0);
+}
+
+TEST_F(PullPinTest, ABombInTheGlassKillsAllTheWaterAndStartsTheCountdown) {
   Open(kWaterOverBombs);
   PutInGates(*All<PP_Bomb>()[1]);
   EXPECT_FALSE(game->isTimer);
-  RunSeconds(1.2);
+  RunSeconds(3);
+  EXPECT_EQ(DeadDrops(), 95);
   EXPECT_TRUE(game->isTimer);
 }
 

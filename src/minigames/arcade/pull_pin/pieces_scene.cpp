@@ -158,12 +158,12 @@ void AddBomb(Handle<Node> level, const Data& record) {
   fuse->loop = true;
   fuse->rate = 22;
 
-  // It glows red through a white copy of itself.
+  // A disc over it turns red as the fuse burns.
   const auto glow = AddSprite(picture->node, "glow", LoadSprite("pull_pin/bomb_glow"), kBombOrder + 1);
   glow->color = Color::Hex(0xff3b3b, 0);
   node->Add<PP_Bomb>([&](PP_Bomb& bomb) {
     bomb.explosionPower = 5 * kDropMass;
-    bomb.explosionRadius = 2.2f;
+    bomb.explosionRadius = 9.5f;  // from the glass to the top of a vessel, so the glass is no place to be rid of it
     bomb.bombSprite = picture;
     bomb.explosionProtoform = Templates::Load(kBlastTemplate);
     bomb.bombScaleTween = AddGameTween<TweenScale>(picture->node, Vec3(1), Vec3(1.55f), 0, Ease::InBounce);

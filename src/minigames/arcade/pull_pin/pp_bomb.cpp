@@ -61,6 +61,8 @@ Routine PP_Bomb::ExecuteExplosion(bool isDetonate) {
   const Vec3 center = node->Position();
   const auto caught = Physics2D::OverlapCircleAll(center, explosionRadius);
   ShowBlast(center);
+  // The blast takes seconds to go round, and a bomb that is gone must neither dam the water nor fall into the glass.
+  ownRB->simulated = false;
   for (const Handle<Collider2D>& collider : caught) {
     if (!collider) continue;
     if (collider->HasTag(kBombTag)) collider->node->Get<PP_Bomb>()->Explosion(true);

@@ -13,7 +13,7 @@ namespace {
 using namespace pouring;
 
 constexpr float kCornerReach = 0.28f;
-constexpr int kCornerSegments = 5;
+constexpr float kDegreesPerSegment = 18;
 
 // The frosted back of the vessel, which sets the water off from the paper.
 class Backing : public Drawable {
@@ -34,8 +34,9 @@ Path2D ReadWall(const Data& record) {
       return MoveTowards(corners[i], other, std::min(kCornerReach, 0.45f * Distance(corners[i], other)));
     };
     const Vec2 from = towards(corners[i - 1]), to = towards(corners[i + 1]);
-    for (int step = 0; step <= kCornerSegments; ++step) {
-      const float t = static_cast<float>(step) / kCornerSegments;
+    const float segments = std::ceil(std::abs(SignedAngle(corners[i] - from, to - corners[i])) / kDegreesPerSegment);
+    for (float step = 0; step <= segments; ++step) {
+      const float t = step / std::max(segments, 1.f);
       line.push_back(Lerp(Lerp(from, corners[i], t), Lerp(corners[i], to, t), t));
     }
   }
