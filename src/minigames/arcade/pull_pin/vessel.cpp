@@ -13,7 +13,7 @@ namespace {
 using namespace pouring;
 
 constexpr float kCornerReach = 0.28f;
-constexpr float kDegreesPerSegment = 18;
+constexpr float kDegreesPerSegment = 10;
 
 // The frosted back of the vessel, which sets the water off from the paper.
 class Backing : public Drawable {
