@@ -1,5 +1,6 @@
 #include "engine/input/input.hpp"
 #include "engine/render/mesh.hpp"
+#include "hub/maker/slime_maker.hpp"
 #include "hub/slime/cloth/cloth_scene.hpp"
 #include "hub/slime/cloth/grid.hpp"
 #include "hub/slime/cloth/mesh_deformer.hpp"
@@ -23,7 +24,7 @@ class ClothSlime : public EngineTest {
 };
 
 TEST_F(ClothSlime, EveryPresetDentsUnderAFingerAndSpringsBack) {
-  for (int preset = 0; preset < std::ssize(SlimeSettings::Instance->slimeSettings); ++preset) {
+  for (const int preset : {0, 1, 2, 3, 4, 5, 6, 7, 109}) {
     SCOPED_TRACE(preset);
     const MeshDeformer& body = Choose(preset);
     const auto dent = [&] { return body.displacedVertices[kMiddle].z - body.originalVertices[kMiddle].z; };
@@ -47,6 +48,16 @@ TEST_F(ClothSlime, AVertexAtTheVeryRadiusIsNotTakenAndWaterWidensItForGood) {
   }
   Choose(2);
   EXPECT_EQ(Choose(0).sqrMagn_FingerRadius, 4);
+}
+
+TEST_F(ClothSlime, WhileTheMakerMakesABallEveryPresetIsTheBalls) {
+  const auto maker = SlimeSettings::Instance->node->Add<hub::SlimeMaker>();
+  maker->SetEnabled(false);
+  for (const auto& [mode, name] : {std::pair{hub::MakeMode::M1_HelixBall, "Ball"}, {hub::MakeMode::M0_JustSlime, "Jelly"}}) {
+    maker->currentMakeMode = mode;
+    SlimeSettings::Instance->SetSettings(1);
+    EXPECT_EQ(SlimeSettings::Instance->currentSettings.name, name);
+  }
 }
 
 TEST_F(ClothSlime, ALiftStartsOneWave) {

@@ -36,6 +36,19 @@ Providers<Sprite>& SpriteProviders() {
   return providers;
 }
 
+std::map<std::string, SpritePtr, std::less<>>& LoadedSprites() {
+  static std::map<std::string, SpritePtr, std::less<>> loaded;
+  return loaded;
+}
+
+// With no second copy in main memory.
+TexturePtr TextureOf(const Image& picture) {
+  const auto texture = std::make_shared<Texture>(picture.Width(), picture.Height(), TextureFormat::Rgba8);
+  if (picture.Empty()) return texture;
+  texture->Write(0, 0, picture.Width(), picture.Height(), {&picture.Pixels()[0].r, picture.Pixels().size_bytes()});
+  return texture;
+}
+
 SpritePtr FindPackaged(std::string_view path) {
   const auto picture = PackagedPicture::Find(path);
   if (!picture) return nullptr;
@@ -88,9 +101,14 @@ const Sprite::Region& Sprite::GetRegion() {
   if (region_.texture) return region_;
   Image picture = ReadPixels();
   const auto core = FindPlainCore(picture, size, border);
-  region_ = PackIntoAtlas(std::move(picture));
+  region_ = sharesAtlas ? PackIntoAtlas(std::move(picture)) : Region{TextureOf(picture)};
   region_.core = core;
   return region_;
+}
+
+void Sprite::Unload() {
+  // An atlas page has other holders.
+  if (make_ && region_.texture.use_count() == 1) region_ = {};
 }
 
 Image Sprite::ReadPixels() const {
@@ -103,7 +121,7 @@ Image Sprite::ReadPixels() const {
 }
 
 SpritePtr FindSprite(std::string_view path) {
-  static std::map<std::string, SpritePtr, std::less<>> loaded;
+  auto& loaded = LoadedSprites();
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
 
   SpritePtr sprite = SpriteProviders().Provide(path);
@@ -117,6 +135,12 @@ SpritePtr LoadSprite(std::string_view path) {
   SpritePtr sprite = FindSprite(path);
   if (!sprite) Assets::ReportMissing("sprite", path);
   return sprite;
+}
+
+void UnloadUnusedSprites() {
+  for (const auto& [path, sprite] : LoadedSprites()) {
+    if (sprite.use_count() == 1) sprite->Unload();
+  }
 }
 
 void RegisterSpriteProvider(std::string prefix, SpriteProvider provider) {

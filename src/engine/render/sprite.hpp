@@ -42,9 +42,13 @@ class Sprite {
   Border border;
   Vec2 pivot{0.5f};           // for sprite renderers
   float pixelsPerUnit = 100;  // likewise
+  // Off for one of hundreds that are seldom seen together: it gets a texture of its own, which can be given back.
+  bool sharesAtlas = true;
 
   // For drawing: the first call decodes and packs the picture.
   const Region& GetRegion();
+  // Gives back a lazy sprite's own texture. It is made again when next drawn.
+  void Unload();
   // A copy of the picture, made anew on each call.
   Image ReadPixels() const;
 
@@ -57,6 +61,9 @@ class Sprite {
 SpritePtr LoadSprite(std::string_view path);
 // The same for a path that may well name nothing: no log.
 SpritePtr FindSprite(std::string_view path);
+
+// Unloads every sprite that was loaded by path and that nobody holds any more.
+void UnloadUnusedSprites();
 
 // Serves the paths that begin with `prefix`, before the packaged pictures. It gets the whole path, and gives null for
 // one that it does not know. What it gives is kept.

@@ -2,11 +2,6 @@
 
 namespace hub {
 
-void Optim_Make::Load(Callback<> callback) {
-  TakeAsset();
-  StartRoutine(Build_Cor(std::move(callback)));
-}
-
 void Optim_Make::Fill(size_t index, OptimPref_Par& cell) {
   const OptimItemInfo_Make& record = info.at(index);
   dynamic_cast<OptimPref_Make&>(cell).onFilled(record, index == 0);

@@ -13,10 +13,6 @@ class OptimPref_Make : public OptimPref_Par {
 
 // One page of the maker's textures, colours or items. Its cells carry an OptimPref_Make.
 class Optim_Make : public Optim_Of<OptimItemInfo_Make> {
- public:
-  // `callback` runs when every cell is there.
-  void Load(Callback<> callback) override;
-
  protected:
   void Fill(size_t index, OptimPref_Par& cell) override;
 };

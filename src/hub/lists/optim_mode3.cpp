@@ -2,11 +2,6 @@
 
 namespace hub {
 
-void Optim_Mode3::Load(Callback<> callback) {
-  TakeAsset();
-  StartRoutine(Build_Cor(std::move(callback)));
-}
-
 void Optim_Mode3::Fill(size_t index, OptimPref_Par& cell) {
   SizeIcon(cell);
   dynamic_cast<OptimPref_Mode3&>(cell).onFilled(info.at(index));

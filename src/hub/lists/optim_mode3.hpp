@@ -13,10 +13,6 @@ class OptimPref_Mode3 : public OptimPref_Par {
 
 // A row of the paint mode's colours. Its cells carry an OptimPref_Mode3.
 class Optim_Mode3 : public Optim_Of<OptimItemInfo_Mode3> {
- public:
-  // `callback` runs when every cell is there.
-  void Load(Callback<> callback) override;
-
  protected:
   void Fill(size_t index, OptimPref_Par& cell) override;
 };

@@ -96,6 +96,11 @@ class Optim_Of : public Optim_Par {
     infoSO = OptimItemInfo_List<Record>::Load(path);
     resourceSpritesPath = infoSO->resourceSpritesPath;
   }
+  // `callback` runs when every cell is there.
+  void Load(Callback<> callback) override {
+    TakeAsset();
+    StartRoutine(Build_Cor(std::move(callback)));
+  }
 
  protected:
   void TakeAsset() {

@@ -18,15 +18,23 @@ void ShowNewBadge(const OptimItemInfo_Select& record, OptimPref_Par& cell) {
   cell.iconNew->SetActive(record.isNew && !Store::Has(seenKey));
 }
 
-void ShowItem(UISprite& icon, int itemsNum) {
+void ShowItem(const OptimPref_Select& cell, int itemsNum) {
   const auto soc = SwimmingObjectsController::Instance;
   const FloatingItems items = ItemsOfListCell(itemsNum, {});
   const bool hasItems = soc && !items.batches.empty();
-  icon.node->Parent()->SetActive(hasItems);
+  cell.iconItem->node->Parent()->SetActive(hasItems);
   if (!hasItems) return;
-  icon.sprite = items.is2d ? soc->Get2dSprite(items.num, false) : soc->Get3dSprite(items.num);
-  // The mini items are drawn white, to be tinted.
-  icon.color = soc->IsNewMiniItems(itemsNum, true) ? soc->randomColors.at(0) : kWhite;
+  const SpritePtr picture = items.is2d ? soc->Get2dSprite(items.num, false) : soc->Get3dSprite(items.num);
+  const bool isMini = soc->IsNewMiniItems(itemsNum, true);
+  cell.iconItem->sprite = picture;
+  cell.iconItem->node->SetActive(!isMini);
+  size_t tint = 0;
+  for (const Handle<UISprite>& mini : cell.iconMiniItems) {
+    mini->node->SetActive(isMini);
+    mini->sprite = picture;
+    mini->color = soc->randomColors.at(tint % soc->randomColors.size());
+    tint += 2;  // neighbours in that list look alike
+  }
 }
 
 }  // namespace
@@ -53,7 +61,7 @@ void Optim_Select::Fill(size_t index, OptimPref_Par& cell) {
   SizeIcon(cell);
 
   auto& parts = dynamic_cast<OptimPref_Select&>(cell);
-  if (parts.iconItem) ShowItem(*parts.iconItem, record.itemsNum);
+  if (parts.iconItem) ShowItem(parts, record.itemsNum);
   SelectLizun& slime = *parts.selectLizun;
   slime.mode = record.mode;
   slime.NUM = record.NUM;

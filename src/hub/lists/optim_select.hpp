@@ -10,6 +10,7 @@ class OptimPref_Select : public OptimPref_Par {
  public:
   Handle<SelectLizun> selectLizun;
   Handle<UISprite> iconItem;  // of what floats in the slime; optional. Its parent is hidden when nothing does
+  std::vector<Handle<UISprite>> iconMiniItems;  // beside it: they stand in for it when the items are a sprinkling
 };
 
 // The slimes of one inner tab, standing on shelves. Its cells carry an OptimPref_Select.

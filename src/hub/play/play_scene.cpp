@@ -28,7 +28,7 @@ namespace {
 
 constexpr Vec3 kFacingUp{90, 0, 0};
 constexpr int kPickupOrder = 110;  // over the flat items, which take 50 to 100
-constexpr float kFlatItemScale = 0.115f;
+constexpr float kFlatItemScale = 0.135f;
 
 Handle<Camera> AddCamera(Handle<Node> root) {
   const Handle<Node> node = root->AddChild("Main Camera", {0, kCameraHeight, 0});
@@ -86,7 +86,7 @@ Handle<Node> PickupTemplate(Handle<Node> root, const char* name, bool isCrystal,
     layer->billboard = true;
     return layer->node;
   };
-  addLayer("look/glow", 2.3f);
+  addLayer("look/glow", 1.9f);
   addLayer("look/bubble", 1.4f);
   AddEndlessTween<TweenScale>(addLayer(fmt::format("icons/{}", name), 0.95f), Vec3(1), Vec3(1.12f), 0.45f);
   for (const float side : {-0.68f, 0.68f}) addLayer("look/sparkle", 0.42f, {side, 0, 0});
@@ -150,7 +150,7 @@ Handle<BonusStar> AddBonusStar(Handle<Node> parent, TypeBonusInGame type, Vec2 p
   look::Picture(star->star3d, look::Icon("star"), 132).Sway();
   look::Badge(star->star3d, isCoin ? look::Amber : look::Violet, "×2", look::Icon(isCoin ? "coin" : "crystal"))
       .Size(112, 52)
-      .At(0, -62);
+      .At(0, -80);
 
   economy::TimeBasedItem& offer = *node->Add<economy::TimeBasedItem>();
   offer.itemIndex = isCoin ? economy::offers::kBonusStarCoins : economy::offers::kBonusStarCrystals;

@@ -8,7 +8,6 @@
 #include "hub/play/swimming_object.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
-
 #include "shell/scripts/render_scripts.hpp"
 
 namespace hub {

@@ -33,7 +33,7 @@ class SwimmingObjectsController : public Single<SwimmingObjectsController> {
   Handle<Node> items2dProtoform, coinProtoform, crystalProtoform;
   Handle<AudioSource> coinSound;
   std::vector<Color> randomColors;  // for the mini items
-  float miniItemScale = 0.6f;       // hundreds of them float at once
+  float miniItemScale = 0.5f;       // hundreds of them float at once
 
   std::vector<Vec3> clothVertices;  // the slime's vertices in this frame, in its own space
   std::vector<Handle<Node>> spawnedItems;

@@ -55,11 +55,14 @@ struct YoxGame::Bonus {
   void Activate(bool resetTimer) const {
     isOn = true;
     if (icon) icon->SetActive(true);
-    if (resetTimer) secondsLeft = seconds;
+    if (!resetTimer) return;
+    // Stored at once: a video has paid for it, and the player may leave before the next hundredth frame.
+    secondsLeft = seconds;
+    Store::SetFloat(key, secondsLeft);
   }
 
   void Restore() const {
-    secondsLeft = Store::GetFloat(key);
+    secondsLeft = std::min(Store::GetFloat(key), seconds);
     if (secondsLeft > 0) Activate(false);
   }
 

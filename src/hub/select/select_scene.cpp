@@ -42,15 +42,15 @@ void AddModeTab(Handle<Node> bar, const ModeTab& mode, Handle<YoxSelect> select)
   const std::string name = mode.name;
   const auto button = look::Tab(bar, "tab/" + name, look::Icon(mode.icon), Phrase("select/tab_" + name))
                           .Size(kModeTabSize.x, kModeTabSize.y);
-  button.icon->size = Vec2(66);
-  button.label->size.x = kModeTabSize.x - 10;
+  button.icon->size = Vec2(70);
+  button.label->size.x = kModeTabSize.x - 14;
   const auto tab = button->Add<TabMode>();
   tab->oldLogicDeprecated = true;
   tab->spriteOn = look::TabSprite(true);
   tab->spriteOff = look::TabSprite(false);
   tab->useNewSprite = mode.startsNew;
-  if (mode.startsNew) tab->newIcon = look::NewBadge(button).Scale(0.65f).At(0, 72);
-  button.OnClick(select, mode.open);
+  if (mode.startsNew) tab->newIcon = look::NewBadge(button).Scale(0.8f).At(0, 74);
+  button.OnClick(tab, &TabMode::OnClick).OnClick(select, mode.open);
   select->tabs.at(mode.index) = tab;
 }
 

@@ -26,6 +26,10 @@ using economy::OptimItemInfo_Category;
 constexpr int kColumns = 3;
 constexpr Vec2 kCellPitch{228, 238};
 constexpr float kTabRowHeight = 92;
+// A long row shows half a tab at its edge, which tells a child that it goes on.
+constexpr int kWholeTabsInView = 4;
+constexpr float kTabPitch = kScreenWidth / (kWholeTabsInView + 0.6f);
+constexpr float kRoomyTabPitch = 230;
 
 Data Shelves() { return Data::Load("select/shelves"); }
 
@@ -47,6 +51,9 @@ look::CellView CellTemplate(Handle<Node> root) {
   parts->iconNew = cell.newBadge;
   parts->iconIce = AddSticker(cell, look::Icon("select/snowflake"), look::Blue)->node->Parent();
   parts->iconItem = AddSticker(cell, {}, look::White);
+  for (const Vec2 place : {Vec2(-13, -3), Vec2(14, -3), Vec2(0, 19)}) {
+    parts->iconMiniItems.push_back(look::Picture(parts->iconItem->node->Parent(), look::Icon(), 26).At(place).sprite);
+  }
   parts->lockItem = economy::AddLock(cell);
   parts->indicator = economy::AddItemBadge(cell);
   parts->selectLizun = cell->Add<SelectLizun>();
@@ -95,6 +102,8 @@ struct ShelfBuilder {
   // `group` is the position in innerTabsSettings.
   void AddPage(Handle<Node> page, int group, const Data& table) const {
     const auto tabRow = look::TabRow(page, "inner_tabs").At(0, kPageTop - kTabRowHeight / 2);
+    const float pitch = table["innerTab"].Size() > kWholeTabsInView ? kTabPitch : kRoomyTabPitch;
+    tabRow.grid->cellWidth = pitch;
     InnerTabs& tabs = hub.select->innerTabsSettings.at(group);
     tabs.name = table["name"].String();
     for (const Data& row : table["innerTab"].Items()) {
@@ -108,6 +117,7 @@ struct ShelfBuilder {
       tab.tabScenodes = {list->itemsScrollView->node};
 
       const auto button = look::Tab(tabRow, fmt::format("inner/{}", index), Phrase("select/shelf_" + tab.name));
+      button.Size(pitch - 6, 80);
       const auto opener = button->Add<BtnInnerTab>();
       opener->mode = group;
       opener->tabIndex = index;

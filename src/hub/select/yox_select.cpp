@@ -5,6 +5,7 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/grid.hpp"
 #include "engine/ui/label.hpp"
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kLastSelectKey = "LastSelect";
 constexpr int kNoSelect = -1;
 constexpr int kPermissionFrames = 5;
+constexpr float kListBuildSeconds = 0.5f;
 
 // The 2D mini-games are tuned on these.
 void SetUpPhysics2D() {
@@ -54,6 +56,12 @@ void YoxSelect::Start() {
   Light::SetAmbient({0.5f, 0.5f, 0.5f, 1});
   // A game that has sent the player for a new slime has had the maker opened.
   if (!MSSC::Instance || !MSSC::Instance->currentGame) ReopenLastSelect();
+  StartRoutine(UnloadUnusedAssets());
+}
+
+Routine YoxSelect::UnloadUnusedAssets() {
+  co_await Seconds(kListBuildSeconds);  // the reopened list takes its own pictures back first
+  UnloadUnusedSprites();
 }
 
 void YoxSelect::ReopenLastSelect() {

@@ -87,6 +87,8 @@ class YoxSelect : public Single<YoxSelect> {
   void ShowGame();
   Routine SelectContainer_Disable();
   void EnableGrids();
+  // Gives back the pictures of the lists and games that the last hub showed.
+  Routine UnloadUnusedAssets();
 
   // ---- The maker and the preview (yox_select.cpp)
 

@@ -12,20 +12,16 @@ namespace hub {
 using namespace engine;
 namespace {
 
-// The largest values that the shader's bytes stand for.
-constexpr float kMostRelief = 2;
-constexpr float kMostScale = 4.25f;
-
 Data Table() { return Data::Load("slime/materials"); }
 
-// Three bytes fit a float exactly.
-float Pack(Color32 bytes) { return static_cast<float>(bytes.r | bytes.g << 8 | bytes.b << 16); }
-float Pack(float a, float b, float c) { return Pack(Color{a, b, c}); }
-
 // The shader's palette has five colours, however many the table gives.
-float PaletteColor(const std::vector<Color>& colors, int index) {
-  const float place = index / 4.0f * static_cast<float>(colors.size() - 1);
-  return Pack(Lerp(colors[FloorToInt(place)], colors[CeilToInt(place)], place - std::floor(place)));
+std::vector<Vec4> Palette(const std::vector<Color>& colors) {
+  std::vector<Vec4> palette;
+  for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+    const float place = share * static_cast<float>(colors.size() - 1);
+    palette.push_back(Lerp(colors[FloorToInt(place)], colors[CeilToInt(place)], place - std::floor(place)).Rgba());
+  }
+  return palette;
 }
 
 TexturePtr PatternTexture(const Data& field) {
@@ -52,13 +48,11 @@ MaterialPtr MakeMaterial(const Data& look, Color shelfTint) {
   material->SetTexture("_BumpMap", pattern);
   material->SetTexture("_NormalMap", pattern);
   material->SetColor(look["tint"].AsColor(shelfTint));
-  material->SetVector(
-      "_Palette", {PaletteColor(colors, 0), PaletteColor(colors, 1), PaletteColor(colors, 2), PaletteColor(colors, 3)});
-  material->SetVector(
-      "_Finish", {PaletteColor(colors, 4), Pack(look["accent"].AsColor(kWhite)),
-                  Pack(amount("gloss"), amount("sharpness"), amount("depth")),
-                  Pack(finish["relief"].Float(1) / kMostRelief, amount("glow"), look["scale"].Float(1) / kMostScale)});
-  material->SetFloat("_Extras", Pack(amount("glitter"), amount("metal"), amount("sheen")));
+  material->SetVectorArray("_Palette", Palette(colors));
+  material->SetColor("_Accent", look["accent"].AsColor(kWhite));
+  material->SetVector("_Coat", {amount("gloss"), amount("sharpness"), amount("depth"), 0});
+  material->SetVector("_Grain", {finish["relief"].Float(1), amount("glow"), look["scale"].Float(1), 0});
+  material->SetVector("_Extras", {amount("glitter"), amount("metal"), amount("sheen"), 0});
   material->SetKeyword("GLITTER", amount("glitter") > 0);
   material->SetKeyword("METAL", amount("metal") > 0 || amount("sheen") > 0);
   return material;

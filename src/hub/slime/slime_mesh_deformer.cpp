@@ -18,9 +18,7 @@ void SlimeMeshDeformer::Start() {
   node->SetLocalRotation(Quat());
   u_distanceToCam = Distance(node->Position(), Camera::Main()->node->Position());
   surface->emplace(*this, u_distanceToCam);
-  const Handle<SlimeRenderer> renderer = node->Get<SlimeRenderer>();
-  renderer->mesh = (*surface)->GetMesh();
-  renderer->OwnMaterial();
+  node->Get<SlimeRenderer>()->OwnMaterial();
 }
 
 void SlimeMeshDeformer::Update() {
@@ -72,10 +70,7 @@ void SlimeRenderer::Draw(Batcher& batcher) {
   SlimeSurface* surface = node->Get<SlimeMeshDeformer>()->Surface();
   if (!surface) return;
   const View& view = batcher.GetView();
-  const Mat4 rows = glm::transpose(view.viewProjection);
-  const Vec2 zoom{Length(Vec3(rows[0])), Length(Vec3(rows[1]))};
-  const Vec3 eye = glm::abs(node->InverseTransformPoint(view.position));
-  surface->Crop(Vec2(eye) + eye.z / (zoom * Vec2(node->WorldScale())));
+  mesh = surface->MeshFor(view, node->InverseTransformPoint(view.position));
   MeshRenderer::Draw(batcher);
 }
 

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/mesh.hpp"
+#include "engine/render/view.hpp"
 #include "hub/slime/soft_body.hpp"
 
 namespace hub {
@@ -23,6 +24,7 @@ constexpr float kPrintRadius = 0.55f;    // In finger radii.
 constexpr float kCreaseShare = 0.25f;
 // The skin lies, enlarged to look the same, behind the deepest press: nothing afloat is cut by it.
 constexpr float kSetBack = 7;
+constexpr float kPixelBlock = 4;
 
 int Cell(int x, int y) { return std::clamp(x, 0, kLast) + std::clamp(y, 0, kLast) * SlimeSurface::kSide; }
 
@@ -42,32 +44,15 @@ SlimeSurface::SlimeSurface(const SoftBody& body, float eyeDistance)
     : mesh(std::make_shared<engine::Mesh>()),
       size(body.xSize, body.ySize),
       eyeDistance(eyeDistance),
-      corners(body.posOrig.size()) {
-  for (int i = 0; i < kSide * kSide; ++i) {
-    mesh->AddVertex({(RestUv(i) - 0.5f) * size * (1 + kSetBack / eyeDistance), kSetBack});
-  }
-  grid.resize(kSide * kSide);
-  halfBlurred.resize(grid.size());
-  mesh->EditColors().resize(grid.size());
+      corners(body.posOrig.size()),
+      grid(kSide * kSide),
+      halfBlurred(grid.size()),
+      looks(grid.size()) {
   for (const glm::vec2 rest : body.posOrig) {
     const glm::vec2 bent = rest + 1.6f * glm::vec2(Noise(rest * 0.3f, 1.5f), Noise(rest * 0.3f, 7.5f));
     lumps.emplace_back(Noise(bent * glm::vec2(0.42f, 0.66f), 3.3f), Noise(rest * 1.9f, 5.4f));
   }
-  Crop(size / 2.0f);
   Update(body);
-}
-
-void SlimeSurface::Crop(glm::vec2 halfView) {
-  const glm::ivec2 margin(glm::max(0.5f - halfView / size, 0.0f) * static_cast<float>(kLast));
-  if (margin == std::exchange(cropped, margin)) return;
-  engine::Mesh::Indices& triangles = mesh->EditTriangles();
-  triangles.clear();
-  for (int y = margin.y; y < kLast - margin.y; ++y) {
-    for (int x = margin.x; x < kLast - margin.x; ++x) {
-      const std::uint32_t a = Cell(x, y);
-      triangles.insert(triangles.end(), {a, a + kSide, a + kSide + 1, a + kSide + 1, a + 1, a});
-    }
-  }
 }
 
 void SlimeSurface::Update(const SoftBody& body, std::span<const Fingerprint> prints) {
@@ -176,9 +161,6 @@ void SlimeSurface::Blur() {
 
 void SlimeSurface::Shade() {
   const glm::vec2 cell = size / static_cast<float>(kLast);
-  auto& normals = mesh->EditNormals();
-  auto& uvs = mesh->EditUvs();
-  auto& shades = mesh->EditColors();
   const auto heightAt = [this](int x, int y) { return grid[Cell(x, y)].skin.z; };
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
@@ -186,26 +168,75 @@ void SlimeSurface::Shade() {
       const auto& [skin, crease] = grid[i];
       const glm::vec2 slope =
           glm::vec2(heightAt(x + 1, y) - heightAt(x - 1, y), heightAt(x, y + 1) - heightAt(x, y - 1)) / (2.0f * cell);
-      normals[i] = glm::normalize(glm::vec3(kCreaseShare * glm::vec2(crease) - slope, -1));
-      uvs[i] = RestUv(i) + glm::vec2(skin);
+      looks[i].normal = glm::normalize(glm::vec3(kCreaseShare * glm::vec2(crease) - slope, -1));
+      looks[i].uv = RestUv(i) + glm::vec2(skin);
 
       const float around = heightAt(x - 3, y) + heightAt(x + 3, y) + heightAt(x, y - 3) + heightAt(x, y + 3);
       const float hollow = (around / 4 - skin.z) * 0.9f - skin.z * 0.26f;
       // The light comes from the upper left: whatever stands high on that side casts a shadow.
       const float blocked =
           Saturate(heightAt(x - 2, y + 2) - skin.z - 0.2f) + Saturate(heightAt(x - 3, y + 5) - skin.z - 0.5f);
-      shades[i] = {1 - Saturate(hollow), 1 - Saturate(blocked * 0.6f), 1 - skin.w, 1};
+      looks[i].shades = {1 - Saturate(hollow), 1 - Saturate(blocked * 0.6f), 1 - skin.w};
     }
   }
 }
 
-glm::vec2 SlimeSurface::UvAt(glm::vec2 point) const {
+SlimeSurface::Look SlimeSurface::LookAt(glm::vec2 point) const {
   const glm::vec2 at = glm::clamp(point / size + 0.5f, 0.0f, 1.0f) * static_cast<float>(kLast);
   const glm::ivec2 low(at);
   const glm::vec2 part = at - glm::vec2(low);
-  const auto& uvs = mesh->Uvs();
-  const auto row = [&](int y) { return glm::mix(uvs[Cell(low.x, y)], uvs[Cell(low.x + 1, y)], part.x); };
-  return glm::mix(row(low.y), row(low.y + 1), part.y);
+  const auto mix = [](const Look& a, const Look& b, float t) {
+    return Look{glm::mix(a.uv, b.uv, t), glm::mix(a.normal, b.normal, t), glm::mix(a.shades, b.shades, t)};
+  };
+  const auto row = [&](int y) { return mix(looks[Cell(low.x, y)], looks[Cell(low.x + 1, y)], part.x); };
+  return mix(row(low.y), row(low.y + 1), part.y);
+}
+
+glm::vec2 SlimeSurface::UvAt(glm::vec2 point) const { return LookAt(point).uv; }
+
+// A software driver shades a whole block of pixels for every triangle that touches it. A mesh whose cells are made of
+// whole blocks spares it two fifths of its work.
+const engine::MeshPtr& SlimeSurface::MeshFor(const engine::View& view, glm::vec3 eye) {
+  const float enlarged = 1 + kSetBack / eyeDistance;
+  const glm::mat4 rows = glm::transpose(view.viewProjection);
+  const glm::vec2 zoom{glm::length(glm::vec3(rows[0])), glm::length(glm::vec3(rows[1]))};
+  const glm::vec2 halfSeen = (kSetBack + std::abs(eye.z)) / enlarged / zoom;
+  const glm::vec2 corner = glm::vec2(eye) / enlarged - halfSeen;
+  const glm::vec2 pixels(view.targetSize);
+  const glm::vec2 pixel = 2.0f * halfSeen / pixels;
+  const glm::vec2 cellPixels = glm::ceil(size / static_cast<float>(kLast) / pixel / kPixelBlock) * kPixelBlock;
+  Triangulate(glm::ceil(pixels / cellPixels));
+
+  auto& positions = mesh->EditPositions();
+  auto& normals = mesh->EditNormals();
+  auto& uvs = mesh->EditUvs();
+  auto& shades = mesh->EditColors();
+  for (int y = 0, i = 0; y <= meshCells.y; ++y) {
+    for (int x = 0; x <= meshCells.x; ++x, ++i) {
+      const glm::vec2 seen = corner + glm::min(glm::vec2(x, y) * cellPixels, pixels) * pixel;
+      const glm::vec2 point = glm::clamp(seen, -size / 2.0f, size / 2.0f);
+      const Look look = LookAt(point);
+      positions[i] = {point * enlarged, kSetBack};
+      normals[i] = look.normal;
+      uvs[i] = look.uv;
+      shades[i] = {look.shades.r, look.shades.g, look.shades.b, 1};
+    }
+  }
+  return mesh;
+}
+
+void SlimeSurface::Triangulate(glm::ivec2 cells) {
+  if (cells == std::exchange(meshCells, cells)) return;
+  const int row = cells.x + 1;
+  mesh->Clear();
+  for (int i = 0; i < row * (cells.y + 1); ++i) mesh->AddVertex({});
+  mesh->EditColors().resize(mesh->Positions().size());
+  for (int y = 0; y < cells.y; ++y) {
+    for (int x = 0; x < cells.x; ++x) {
+      const int a = x + y * row;
+      mesh->AddQuad(a, a + row, a + row + 1, a + 1);
+    }
+  }
 }
 
 }  // namespace hub

@@ -8,6 +8,10 @@
 
 #include "engine/render/resources.hpp"
 
+namespace engine {
+struct View;
+}
+
 namespace hub {
 
 class SoftBody;
@@ -21,19 +25,18 @@ struct Fingerprint {
 
 // The skin that is drawn over the soft body. The body crumples and folds over itself under a
 // finger, which drawn directly shows as shards. So it is flattened, as the eye sees it, onto a
-// regular grid and smoothed there: the skin's vertices never move, and only the way they face,
+// regular grid and smoothed there: the skin's points never move, and only the way they face,
 // the piece of texture they show and their shade change.
 class SlimeSurface {
  public:
-  static constexpr int kSide = 65;  // Vertices along an edge.
+  static constexpr int kSide = 65;  // Points along an edge.
 
   // `eyeDistance` is how far in front of the body's centre the viewer is.
   SlimeSurface(const SoftBody& body, float eyeDistance);
-  // Its colours are shades. Red: open, not in a hollow. Green: lit. Blue: thick, not stretched thin.
-  const engine::MeshPtr& GetMesh() const { return mesh; }
   void Update(const SoftBody& body, std::span<const Fingerprint> prints = {});
-  // Keeps only the triangles within `halfView` of the centre, in the body's x-y plane.
-  void Crop(glm::vec2 halfView);
+  // As much of the skin as a viewer sees who faces it from `eye`, in the body's space. The mesh is reused by the next
+  // call. Its colours are shades. Red: open, not in a hollow. Green: lit. Blue: thick, not stretched thin.
+  const engine::MeshPtr& MeshFor(const engine::View& view, glm::vec3 eye);
   // The texture coordinate that shows at a point of the body's x-y plane.
   glm::vec2 UvAt(glm::vec2 point) const;
 
@@ -47,6 +50,12 @@ class SlimeSurface {
     glm::vec2 at{};  // In grid cells.
     Sample sample;
   };
+  // How a point of the grid is drawn.
+  struct Look {
+    glm::vec2 uv{};
+    glm::vec3 normal{};
+    glm::vec3 shades{};
+  };
 
   void Project(const SoftBody& body);
   void Rasterise(const Corner& a, const Corner& b, const Corner& c);
@@ -54,15 +63,18 @@ class SlimeSurface {
   void Press(const Fingerprint& print, float radius);
   void Blur();
   void Shade();
+  Look LookAt(glm::vec2 point) const;
+  void Triangulate(glm::ivec2 cells);
 
   engine::MeshPtr mesh;
-  glm::ivec2 cropped{-1};  // Cells left out on each side.
+  glm::ivec2 meshCells{0};
   glm::vec2 size;
   float eyeDistance;
   std::vector<glm::vec2> lumps;  // For each vertex of the body: its swell, and its wrinkle.
   std::vector<Corner> corners;
   std::vector<Sample> grid;
   std::vector<Sample> halfBlurred;
+  std::vector<Look> looks;
 };
 
 }  // namespace hub

@@ -1,7 +1,5 @@
 #include "hub/slime/slime_thumbnails.hpp"
 
-#include <map>
-
 #include "engine/render/batcher.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
@@ -18,7 +16,14 @@ namespace {
 constexpr int kSide = 200;
 constexpr float kCornerRadius = 28;
 constexpr float kEyeDistance = 9;
+constexpr Vec3 kEye{0, 0, -kEyeDistance};
 constexpr float kFieldOfView = 27;
+
+View Viewfinder() {
+  View view = View::Perspective(kEye, {}, kFieldOfView);
+  view.targetSize = Vec2i(kSide);
+  return view;
+}
 
 // A finger's curved stroke, played through the real simulation. Neighbouring cells get different ones.
 MeshPtr Squeeze(Vec2 from, Vec2 over, Vec2 to) {
@@ -43,8 +48,7 @@ MeshPtr Squeeze(Vec2 from, Vec2 over, Vec2 to) {
   SlimeSurface surface(body, kEyeDistance);
   const Fingerprint print{to, 0.8f};
   surface.Update(body, {&print, 1});
-  surface.Crop(Vec2(2.4f));
-  return surface.GetMesh();
+  return surface.MeshFor(Viewfinder(), kEye);
 }
 
 const MeshPtr& Squeezed(size_t variety) {
@@ -72,18 +76,15 @@ const MeshPtr& Nudged() {
 
 Image Photograph(const MaterialPtr& material, const MeshPtr& mesh) {
   RenderTexture target(kSide, kSide);
-  Graphics::Draw(target, View::Perspective({0, 0, -kEyeDistance}, {}, kFieldOfView), kWhite,
+  Graphics::Draw(target, Viewfinder(), kWhite,
                  [&](Batcher& batcher) { batcher.DrawMesh(mesh, 0, Mat4(1), material); });
   Image image = target.Read();
   RoundCorners(image);
   return image;
 }
 
-}  // namespace
-
-SpritePtr SlimeThumbnail(std::string_view materialPath) {
-  static std::map<std::string, SpritePtr, std::less<>> thumbnails;
-  if (const auto found = thumbnails.find(materialPath); found != thumbnails.end()) return found->second;
+SpritePtr Thumbnail(std::string_view path) {
+  const std::string_view materialPath = path.substr(kThumbnailFolder.size());
   const MaterialPtr shared = FindMaterial(materialPath);
   if (!shared) return {};
   const size_t variety = materialPath.back();
@@ -92,12 +93,12 @@ SpritePtr SlimeThumbnail(std::string_view materialPath) {
     return Photograph(material, isTexture ? Nudged() : Squeezed(variety));
   });
   sprite->name = materialPath;
-  return thumbnails[sprite->name] = sprite;
+  sprite->sharesAtlas = false;
+  return sprite;
 }
 
-void ProvideSlimeThumbnails() {
-  RegisterSpriteProvider(std::string(kThumbnailFolder),
-                         [](std::string_view path) { return SlimeThumbnail(path.substr(kThumbnailFolder.size())); });
-}
+}  // namespace
+
+void ProvideSlimeThumbnails() { RegisterSpriteProvider(std::string(kThumbnailFolder), Thumbnail); }
 
 }  // namespace hub

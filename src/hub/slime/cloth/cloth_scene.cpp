@@ -113,7 +113,11 @@ void BuildClothScene(Handle<Node> root) {
   root->Add<MeshDeformerInput>();
   const Handle<SlimeSettings> settings = root->Add<SlimeSettings>();
   settings->meshSettings = {Sheet("sheet", 0.3f), Sheet("cushion", 2)};
-  settings->slimeSettings = Data::Load("slime/cloth").Map([&](const Data& row) { return ReadPreset(root, row); });
+  const Data table = Data::Load("slime/cloth");
+  settings->slimeSettings = table["presets"].Map([&](const Data& row) { return ReadPreset(root, row); });
+  // The numbers between the last preset and the ball's repeat the first.
+  settings->slimeSettings.resize(SlimeSettings::kHelixBallPreset, SlimeSetting(settings->slimeSettings.at(0)));
+  settings->slimeSettings.push_back(ReadPreset(root, table["helixBall"]));
   settings->isSceneMenu = true;
   const Handle<Node> body = AddBody(root, settings->meshSettings[0]);
   settings->cloth = body->Get<Cloth>();
@@ -124,7 +128,7 @@ void BuildClothScene(Handle<Node> root) {
 
   const Handle<Node> screen = look::Screen(root, "ui", look::Layer::Game);
   const Handle<Node> presets = look::Strip(screen, "presets", {720, 190}, {176, 90}, 2).At(0, -530);
-  for (int i = 0; i < std::ssize(settings->slimeSettings); ++i) {
+  for (int i = 0; i < table["presets"].Size(); ++i) {
     look::Button(presets, fmt::format("preset/{}", i), look::Violet, settings->slimeSettings[i].name)
         .Size(168, 80)
         .OnClick(settings, [i](SlimeSettings& self) { Apply(self, i); });

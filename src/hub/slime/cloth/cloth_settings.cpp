@@ -1,6 +1,7 @@
 #include "hub/slime/cloth/cloth_settings.hpp"
 
 #include "engine/physics3d/collider.hpp"
+#include "hub/maker/slime_maker.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/slime/cloth/grid.hpp"
 #include "hub/slime/cloth/mesh_deformer.hpp"
@@ -14,6 +15,8 @@ void SlimeSettings::Start() {
 
 void SlimeSettings::SetSettings(int num) {
   if (currentSettings.meshNumber == kLockedMesh) return;
+  const auto maker = hub::SlimeMaker::Instance;
+  const bool isMakingHelixBall = maker && maker->currentMakeMode == hub::MakeMode::M1_HelixBall;
   const SlimeSetting& preset = slimeSettings.at(isMakingHelixBall ? kHelixBallPreset : num);
   MeshSettings& shape = meshSettings.at(preset.meshNumber);
   shape.csc.clear();

@@ -44,7 +44,7 @@ struct SlimeSetting {
 // The cloth body's presets. Applying one rebuilds the body, which then lies still until Grid::ClothActivate_Cor runs.
 class SlimeSettings : public Single<SlimeSettings> {
  public:
-  static constexpr int kHelixBallPreset = 109;
+  static constexpr int kHelixBallPreset = 109;  // stands in for any other while the maker makes a ball
   static constexpr int kLockedMesh = 10;  // a body of this shape keeps its preset
 
   std::vector<MeshSettings> meshSettings;
@@ -52,7 +52,6 @@ class SlimeSettings : public Single<SlimeSettings> {
   SlimeSetting currentSettings;
   bool isSceneMenu = false;
   int startSettingsIndex = 0;
-  bool isMakingHelixBall = false;  // for the maker to set: every preset is then the ball's
   Handle<Cloth> cloth;
   int msi = 0;
 

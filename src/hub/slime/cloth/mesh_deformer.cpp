@@ -172,11 +172,11 @@ void MeshDeformer::Bubbles() {
   const int centre = Random::Range(0, Count());
   const Vec3 push = kForward * adds->bubblesForce;
   vertexVelocities[centre] += 2.0f * push;
-  AddVelocityForNeighbors(vertexNeighbors.at(centre), 2.0f * push);
-  AddVelocityForNeighbors(vertexNeighbors_2.at(centre), -push);
+  AddVelocityForNeighbors(centre, 2.0f * push);
+  AddVelocityForNeighbors_2(centre, -push);
 }
 
-void MeshDeformer::AddVelocityForNeighbors(const VertexNeighbors& ring, Vec3 velocity) {
+void MeshDeformer::Push(const VertexNeighbors& ring, Vec3 velocity) {
   for (const int neighbor : ring.neighborsIndexes) {
     if (IsFree(neighbor)) vertexVelocities[neighbor] += velocity;
   }

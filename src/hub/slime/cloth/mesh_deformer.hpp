@@ -61,7 +61,9 @@ class MeshDeformer : public Single<MeshDeformer> {
   void Worms();
   void BubblesUpdate();
   void Bubbles();
-  void AddVelocityForNeighbors(const VertexNeighbors& ring, Vec3 velocity);
+  void AddVelocityForNeighbors(int vertexIndex, Vec3 velocity) { Push(vertexNeighbors.at(vertexIndex), velocity); }
+  void AddVelocityForNeighbors_2(int vertexIndex, Vec3 velocity) { Push(vertexNeighbors_2.at(vertexIndex), velocity); }
+  void Push(const VertexNeighbors& ring, Vec3 velocity);
 
   void SharePositions();
   void ShareVelocities();
