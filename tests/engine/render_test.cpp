@@ -314,6 +314,30 @@ TEST_F(RenderTest, ALazySpriteMayDrawItselfInTheMiddleOfAFrame) {
   EXPECT_EQ(At({0, -0.3f}), Color32(kBlue));
 }
 
+TEST_F(RenderTest, AnUnusedSpriteGivesItsOwnTextureBackAndIsMadeAgain) {
+  static int made;
+  made = 0;
+  RegisterSpriteProvider("counted/", [](std::string_view path) {
+    const SpritePtr sprite = Sprite::Lazy({100, 100}, [] { return ++made, Image(8, 8, kGreen); });
+    sprite->sharesAtlas = path.ends_with("packed");
+    return sprite;
+  });
+  const auto shown = AddSprite(root, "picture", nullptr);
+  const auto timesMade = [&](const char* path, bool isHeld) {
+    const int before = made;
+    for (int round = 0; round < 2; ++round) {
+      shown->sprite = LoadSprite(path);
+      EXPECT_EQ(At({0, 0}), Color32(kGreen));
+      if (!isHeld) shown->sprite = nullptr;
+      UnloadUnusedSprites();
+    }
+    return made - before;
+  };
+  EXPECT_EQ(timesMade("counted/dropped", false), 2);
+  EXPECT_EQ(timesMade("counted/held", true), 1);
+  EXPECT_EQ(timesMade("counted/packed", false), 1);
+}
+
 TEST_F(RenderTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
   const Image picture = Image::Painted(16, 32, [](Vec2 uv) { return uv.y < 0.5f ? kRed : kBlue.WithAlpha(0.5f); });
   const std::string png = picture.EncodePng();

@@ -53,7 +53,8 @@ TEST_F(ClothSlime, AVertexAtTheVeryRadiusIsNotTakenAndWaterWidensItForGood) {
 TEST_F(ClothSlime, WhileTheMakerMakesABallEveryPresetIsTheBalls) {
   const auto maker = SlimeSettings::Instance->node->Add<hub::SlimeMaker>();
   maker->SetEnabled(false);
-  for (const auto& [mode, name] : {std::pair{hub::MakeMode::M1_HelixBall, "Ball"}, {hub::MakeMode::M0_JustSlime, "Jelly"}}) {
+  for (const auto& [mode, name] :
+       {std::pair{hub::MakeMode::M1_HelixBall, "Ball"}, {hub::MakeMode::M0_JustSlime, "Jelly"}}) {
     maker->currentMakeMode = mode;
     SlimeSettings::Instance->SetSettings(1);
     EXPECT_EQ(SlimeSettings::Instance->currentSettings.name, name);

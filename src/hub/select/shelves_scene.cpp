@@ -5,6 +5,7 @@
 #include "engine/assets/data.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene/templates.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/lists/optim_helper.hpp"
@@ -51,7 +52,7 @@ look::CellView CellTemplate(Handle<Node> root) {
   parts->iconNew = cell.newBadge;
   parts->iconIce = AddSticker(cell, look::Icon("select/snowflake"), look::Blue)->node->Parent();
   parts->iconItem = AddSticker(cell, {}, look::White);
-  for (const Vec2 place : {Vec2(-13, -3), Vec2(14, -3), Vec2(0, 19)}) {
+  for (const Vec2& place : {Vec2(-13, -3), Vec2(14, -3), Vec2(0, 19)}) {
     parts->iconMiniItems.push_back(look::Picture(parts->iconItem->node->Parent(), look::Icon(), 26).At(place).sprite);
   }
   parts->lockItem = economy::AddLock(cell);
@@ -118,6 +119,8 @@ struct ShelfBuilder {
 
       const auto button = look::Tab(tabRow, fmt::format("inner/{}", index), Phrase("select/shelf_" + tab.name));
       button.Size(pitch - 6, 80);
+      button.label->fontSize = 27;  // small enough for most names, so that they match
+      button.label->size.x = pitch - 26;
       const auto opener = button->Add<BtnInnerTab>();
       opener->mode = group;
       opener->tabIndex = index;

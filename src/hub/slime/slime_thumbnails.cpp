@@ -1,5 +1,7 @@
 #include "hub/slime/slime_thumbnails.hpp"
 
+#include <deque>
+
 #include "engine/render/batcher.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
@@ -76,11 +78,21 @@ const MeshPtr& Nudged() {
 
 Image Photograph(const MaterialPtr& material, const MeshPtr& mesh) {
   RenderTexture target(kSide, kSide);
-  Graphics::Draw(target, Viewfinder(), kWhite,
-                 [&](Batcher& batcher) { batcher.DrawMesh(mesh, 0, Mat4(1), material); });
+  Graphics::Draw(target, Viewfinder(), kWhite, [&](Batcher& batcher) { batcher.DrawMesh(mesh, 0, Mat4(1), material); });
   Image image = target.Read();
   RoundCorners(image);
   return image;
+}
+
+// All the shelves together would take 45 MB: each new picture pushes out the oldest.
+void MakeRoomFor(const std::string& path) {
+  constexpr size_t kMostKept = 96;
+  static std::deque<std::string> taken;
+  std::erase(taken, path);
+  taken.push_back(path);
+  if (taken.size() <= kMostKept) return;
+  LoadSprite(taken.front())->Unload();
+  taken.pop_front();
 }
 
 SpritePtr Thumbnail(std::string_view path) {
@@ -89,7 +101,8 @@ SpritePtr Thumbnail(std::string_view path) {
   if (!shared) return {};
   const size_t variety = materialPath.back();
   const bool isTexture = materialPath.starts_with(SlimeShelfNamed("maker").folder);
-  const SpritePtr sprite = Sprite::Lazy(Vec2(kSide), [material = shared->Clone(), variety, isTexture] {
+  const SpritePtr sprite = Sprite::Lazy(Vec2(kSide), [=, material = shared->Clone(), ownPath = std::string(path)] {
+    MakeRoomFor(ownPath);
     return Photograph(material, isTexture ? Nudged() : Squeezed(variety));
   });
   sprite->name = materialPath;

@@ -45,7 +45,7 @@ struct SlimeSetting {
 class SlimeSettings : public Single<SlimeSettings> {
  public:
   static constexpr int kHelixBallPreset = 109;  // stands in for any other while the maker makes a ball
-  static constexpr int kLockedMesh = 10;  // a body of this shape keeps its preset
+  static constexpr int kLockedMesh = 10;        // a body of this shape keeps its preset
 
   std::vector<MeshSettings> meshSettings;
   std::vector<SlimeSetting> slimeSettings;
