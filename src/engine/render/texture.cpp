@@ -113,8 +113,13 @@ void Texture::Allocate() {
   glTexStorage2D(GL_TEXTURE_2D, allocatedLevels_, layout.storage, width_, height_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (image_.Empty()) {
-    const std::vector<uint8_t> zeros(layout.bytesPerTexel * width_ * height_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, layout.channels, layout.type, zeros.data());
+    // In strips: the heap would keep the room for a whole page of zeros.
+    constexpr int kStripRows = 64;
+    const std::vector<uint8_t> zeros(layout.bytesPerTexel * width_ * kStripRows);
+    for (int y = 0; y < height_; y += kStripRows) {
+      const int rows = std::min(kStripRows, height_ - y);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, rows, layout.channels, layout.type, zeros.data());
+    }
   } else {
     Edit();
   }

@@ -112,6 +112,10 @@ SpritePtr Thumbnail(std::string_view path) {
 
 }  // namespace
 
+SpritePtr SlimeThumbnail(std::string_view materialPath) {
+  return LoadSprite(std::string(kThumbnailFolder).append(materialPath));
+}
+
 void ProvideSlimeThumbnails() { RegisterSpriteProvider(std::string(kThumbnailFolder), Thumbnail); }
 
 }  // namespace hub
