@@ -1,0 +1,22 @@
+# Going into the games and back a hundred times leaves no node and next to no memory behind.
+source "$(dirname "$0")/tour.bash"
+mapfile -t places < <(stops | grep -vx 'select\|maker')
+trips=${TRIPS:-100}
+
+{
+  begin
+  for ((trip = 1; trip <= trips; ++trip)); do
+    stop=${places[trip % ${#places[@]}]}
+    go_to "$stop"
+    echo 'wait 0.3'
+    # Drawn once, so that its pictures and shaders are in memory too.
+    echo 'shot trip.png'
+    leave "$stop"
+    if ((trip == 1 || trip == ${#places[@]} || trip == trips)); then printf 'tap tab/games\nwait 3\ndump\nmeasure 0\n'; fi
+  done
+} | "$1/slime-play" - >reports.json
+
+jq -rs 'map(.nodes // empty) as $nodes | map(.rss_mb // empty) as $mb | "nodes \($nodes), MB \($mb)"' reports.json
+jq -es 'map(.nodes // empty) | first == last' reports.json >/dev/null
+# The sanitizer holds on to freed memory, so only a plain build can be weighed.
+[[ $1 == *sanitize ]] || jq -es 'map(.rss_mb // empty) | .[2] <= .[1] * 1.1' reports.json >/dev/null

@@ -1,0 +1,17 @@
+# Source this to turn the stops of tour.txt into lines of a slime-play script.
+tour_file=$(dirname "${BASH_SOURCE[0]}")/tour.txt
+
+stops() { awk '!/^#/ { print $1 }' "$tour_file"; }
+
+stop_column() { awk -F '|' -v name="$1" -v column="$2" '$1 ~ "^" name " *$" { print $column }' "$tour_file" | tr ';' '\n'; }
+go_to() { stop_column "$1" 2; }
+play_at() { stop_column "$1" 3; }
+
+# Lifts the fingers, and goes back to the select screen.
+leave() {
+  printf 'up 0\nup 1\nframes 2\n'
+  [[ $1 == select ]] || printf 'tap home\nwait 0.2\nuntil visible tab/games\n'
+}
+
+# A first start, without the present that covers the hub.
+begin() { printf 'set ChristmasPresentGot string 0\nstart\n'; }
