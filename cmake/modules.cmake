@@ -46,7 +46,7 @@ endfunction()
 # at another level of optimisation, so there is one for each.
 function(slime_precompile name)
   target_link_libraries(${name} PRIVATE fmt::fmt glm::glm)
-  if("FAST" IN_LIST ARGN AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  if("FAST" IN_LIST ARGN)
     target_compile_options(${name} PRIVATE ${SLIME_FAST_FLAGS})
     target_precompile_headers(${name} REUSE_FROM precompiled_fast)
   else()

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/core/guard.hpp"
 #include "engine/scene/scene_list.hpp"
+#include "engine/scene/scenes.hpp"
 
 namespace engine {
 namespace {
@@ -33,7 +34,7 @@ Handle<Node> Templates::TryLoad(std::string_view path) {
   // Backwards, so that the longer of two prefixes is asked first.
   for (auto entry = providers.rbegin(); entry != providers.rend(); ++entry) {
     if (!path.starts_with(entry->first)) continue;
-    const Handle<Node> node = Create({}, std::string(path.substr(path.rfind('/') + 1)));
+    const Handle<Node> node = Create(Scenes::Root(Scenes::Active()), std::string(path.substr(path.rfind('/') + 1)));
     bool exists = false;
     Guarded([&] { exists = entry->second(path.substr(entry->first.size()), node); });
     if (exists) return built[std::string(path)] = node;

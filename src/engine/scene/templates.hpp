@@ -17,7 +17,8 @@ using Provider = std::function<bool(std::string_view rest, Handle<Node> node)>;
 // Replaces an earlier provider of the same prefix, so a scene's builder may call it.
 void Provide(std::string pathPrefix, Provider provider);
 
-// The template at a resource path, built on first use and kept across loads. A missing one is reported and absent.
+// The template at a resource path, built on first use; it goes with the active scene. A missing one is reported and
+// absent.
 Handle<Node> Load(std::string_view path);
 // The same, for a path that may well name nothing.
 Handle<Node> TryLoad(std::string_view path);

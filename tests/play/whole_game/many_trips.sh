@@ -1,7 +1,14 @@
 # Going into the games and back a hundred times leaves no node and next to no memory behind.
 source "$(dirname "$0")/tour.bash"
-mapfile -t places < <(stops | grep -vx 'select\|maker')
+mapfile -t places < <(stops | grep -vx select)
 trips=${TRIPS:-100}
+
+# The hub builds the list that was open last, so it is always counted after a trip from the games list.
+weigh() {
+  go_to maze
+  leave maze
+  printf 'wait 3\ndump\nmeasure 0\n'
+}
 
 {
   begin
@@ -12,7 +19,7 @@ trips=${TRIPS:-100}
     # Drawn once, so that its pictures and shaders are in memory too.
     echo 'shot trip.png'
     leave "$stop"
-    if ((trip == 1 || trip == ${#places[@]} || trip == trips)); then printf 'tap tab/games\nwait 3\ndump\nmeasure 0\n'; fi
+    if ((trip == 1 || trip == ${#places[@]} || trip == trips)); then weigh; fi
   done
 } | "$1/slime-play" - >reports.json
 

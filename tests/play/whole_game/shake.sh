@@ -1,0 +1,15 @@
+# The monkey finds no crash, hang, thrown error or missing asset, wherever it is let loose, poor or rich.
+# For a long hunt: SEEDS="1 2 3" SECONDS_AT_EACH=45 tools/run_journey build/sanitize tests/play/whole_game/shake.sh
+source "$(dirname "$0")/tour.bash"
+
+for seed in ${SEEDS:-1 2}; do
+  # Each stop starts from a store of its own, since nobody can tell where the last monkey has left the app.
+  for stop in $(stops); do
+    {
+      ((seed % 2)) || printf 'set shopcurrency int 900000\nset CustomCurrencyValue int 90000\nset BSM_VipPoints int 50\n'
+      begin
+      go_to "$stop"
+      printf 'monkey %s\nrestart\nmonkey 1\n' "${SECONDS_AT_EACH:-10}"
+    } | "$1/slime-play" --seed "$seed" - || { echo "seed $seed, from $stop" >&2; exit 1; }
+  done
+done | jq -sc '{scenes: map(.scenes[]) | unique, controls: map(.controls) | add}'

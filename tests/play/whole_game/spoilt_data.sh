@@ -1,0 +1,56 @@
+# Whatever the stored keys hold, every place can be reached and left, and the keys that were sound keep their values.
+# KEYS names a `dump` whose keys are used instead of those of a tour.
+source "$(dirname "$0")/tour.bash"
+play=$1/slime-play
+
+if [[ -z ${KEYS:-} ]]; then
+  KEYS=profile.json
+  {
+    printf 'set shopcurrency int 50000\nset CustomCurrencyValue int 5000\n'
+    begin
+    for stop in $(stops); do
+      go_to "$stop"
+      play_at "$stop"
+      leave "$stop"
+    done
+    # A slime of one's own, taken into a game.
+    go_to maker
+    printf 'tap cell/%s\ndrag 250 700 480 760 5.2\n' 2 4 1
+    printf 'tap slime/games\ntap play/Helix\nuntil scene Helix\n'
+    printf 'monkey 120\nquit\ndump\n'
+  } | "$play" - | tail -n 1 >"$KEYS"
+fi
+
+# What a player has earned, which only playing may change.
+precious='^(lockitem_[0-9]+|UserSlime_.*|CountUserSlimes|.*_CurrentLevel|shopcurrency)$'
+
+# Lines that store the profile, with the keys that match $2 (or, with $3 "not", the others) spoilt in the way $1.
+profile() {
+  jq -r --arg way "$1" --arg keys "$2" --arg not "${3:-}" '
+    def typed: if type == "string" then "string \"\(.)\"" elif . == floor then "int \(.)" else "float \(.)" end;
+    def spoilt: type as $type | (if $type == "string" then "string" elif . == floor then "int" else "float" end) as $kind |
+      { negative: "\($kind) -7",
+        huge: { int: "int 2147483647", float: "float 3e38", string: "string 9223372036854775807" }[$kind],
+        retyped: (if $kind == "int" then "float 2.5" else "int 3" end),
+        garbage: "string \"../<x>_%s {0} ☃ __\"" }[$way];
+    .keys | to_entries[] | select(.key != "ChristmasPresentGot") |
+      "set \"\(.key)\" \(if (.key | test($keys)) == ($not == "") then .value | spoilt else .value | typed end)"' "$KEYS"
+}
+
+for way in negative huge retyped garbage; do
+  for not in '' not; do
+    echo "$way, $not precious"
+    {
+      profile "$way" "$precious" "$not"
+      begin
+      printf 'wait 2\ndump\n'
+      for stop in $(stops); do
+        go_to "$stop"
+        echo 'wait 1'
+        leave "$stop"
+      done
+    } | "$play" - >after.json
+    [[ -z $not ]] || diff <(jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' "$KEYS") \
+      <(jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' after.json)
+  done
+done
