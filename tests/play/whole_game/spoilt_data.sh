@@ -42,6 +42,8 @@ for way in negative huge retyped garbage; do
     echo "$way, $not precious"
     {
       profile "$way" "$precious" "$not"
+      # An enormous play time rightly brings the rating dialog, which the tour does not expect.
+      echo 'set IsUserClickButtonRate int 1'
       begin
       printf 'wait 2\ndump\n'
       for stop in $(stops); do
