@@ -72,9 +72,9 @@ vec3 Palette(float tone) {
 vec3 Spectrum(float turn) { return abs(fract(turn + vec3(0.0, 0.33, 0.67)) * 2.0 - 1.0); }
 
 // A lamp with rounded corners, as mirrored in the direction `ray`.
-float SoftBox(vec2 ray, vec2 centre, vec2 halfSize) {
+float SoftBox(vec2 ray, vec2 centre, vec2 halfSize, float sharpness) {
   vec2 d = (ray - centre) / halfSize;
-  float cover = Sat((vCoat.y - length(d * d)) * vCoat.z);
+  float cover = Sat((vCoat.y - length(d * d)) * vCoat.z * sharpness);
   return cover * cover;
 }
 
@@ -124,10 +124,12 @@ void main() {
   vec3 albedo = tint * dye * mix(tint, vec3(1.0), Sat(dye.g * 4.0 - 3.0));
 
   // Light that goes deep comes back more saturated: it has passed through the dye again.
-  float light = (dot(normal, kStudioLight) * 0.56 + 0.54) * (0.7 + 0.3 * vShade.g) * (0.62 + 0.38 * vShade.r);
+  float light = (dot(normal, kStudioLight) * 0.56 + 0.54) * (0.7 + 0.3 * vShade.g) * (0.72 + 0.28 * vShade.r);
   float peak = max(albedo.r, max(albedo.g, albedo.b));
   vec3 hue = albedo * (1.0 / (peak + 0.001));
-  vec3 deep = albedo * (0.1 + 0.9 * hue * hue) * vec3(0.76, 0.56, 0.74);
+  // A dark yellow would look burnt, so yellows deepen to amber instead.
+  float yellow = Sat(hue.r * hue.g - hue.b) * 0.28;
+  vec3 deep = albedo * (0.1 + 0.9 * hue * hue) * (vec3(0.74, 0.55, 0.72) + vec3(yellow, yellow, 0.0));
   vec3 color = mix(deep * Sat(0.68 + light * 1.2), albedo, Sat(light * 1.5 - 0.4));
   vec3 pale = 0.3 + 0.7 * albedo;
   color += (1.0 - color) * (Sat(light - 0.88) * 1.9 + (1.0 - vShade.b) * 0.2) * pale;
@@ -154,8 +156,8 @@ void main() {
 #endif
 
   vec2 diagonal = vec2(ray.x + ray.y, ray.y - ray.x) * 0.7071;
-  float key = SoftBox(diagonal, vec2(0.08, 0.70), vec2(0.46, 0.17)) * Sat(diagonal.y * 2.2 - 0.85);
-  float fill = SoftBox(diagonal, vec2(0.15, -0.82), vec2(0.5, 0.08));
+  float key = SoftBox(diagonal, vec2(0.08, 0.70), vec2(0.46, 0.17), 1.0) * Sat(diagonal.y * 2.2 - 0.85);
+  float fill = SoftBox(diagonal, vec2(0.15, -0.82), vec2(0.54, 0.09), 0.4);
   float haze = Sat(dot(ray, kStudioLight));
   haze *= haze;
   haze *= haze;
