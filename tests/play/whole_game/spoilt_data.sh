@@ -51,7 +51,8 @@ for way in negative huge retyped garbage; do
         echo 'wait 1'
         leave "$stop"
       done
-    } | "$play" - >after.json
+      echo 'monkey 60'
+    } | "$play" - | sed -n 1p >after.json
     [[ -z $not ]] || diff <(jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' "$KEYS") \
       <(jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' after.json)
   done
