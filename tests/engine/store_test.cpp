@@ -8,6 +8,7 @@
 
 #include "engine/assets/files.hpp"
 #include "engine/core/random.hpp"
+#include "engine/store/database.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -85,6 +86,34 @@ TEST_F(SettingsStore, OnAFullDiskItSaysSoOnceAndSavesWhenItCan) {
   EXPECT_TRUE(Store::Sync());
   Open();
   EXPECT_EQ(Store::Snapshot().size(), 4u);
+}
+
+TEST_F(SettingsStore, ADiskThatTurnedReadOnlyAfterACrashStillGivesTheLatestProgress) {
+  // A copy of an open store is what a crash leaves: the latest changes are in the log alone.
+  Open();
+  Store::SetInt("coins", 1);
+  ASSERT_TRUE(Store::Sync());
+  Store::SetInt("coins", 2);
+  Store::Commit();
+  const fs::path log = file.string() + "-wal";
+  const TemporaryFolder crashed;
+  for (Store::Value saved; saved != Store::Value(2);) {
+    for (const fs::path& each : {file, log}) ASSERT_TRUE(WriteFile(crashed.Path() / each.filename(), *ReadFile(each)));
+    saved = Store::Database::Read(crashed.Path() / file.filename()).at("coins");
+  }
+  Store::Close();
+
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  for (const auto& entry : fs::directory_iterator(crashed.Path())) fs::permissions(entry, fs::perms{0444});
+  fs::permissions(crashed.Path(), fs::perms{0555});
+  if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "nothing is read-only to root";
+  EXPECT_TRUE(Store::Open(crashed.Path()));
+  EXPECT_EQ(Store::GetInt("coins"), 2);
+  Store::Close();
+  EXPECT_EQ(TakeLogged("Cannot save"), 1);
+  ASSERT_EQ(seteuid(user), 0);
+  fs::permissions(crashed.Path(), fs::perms::owner_all);
 }
 
 constexpr int kFortune = 1'000'000'000;

@@ -64,10 +64,13 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-std::string ImmutableUri(const fs::path& file) {
+// A read-only disk allows neither a lock nor a new log. A log that a crash left there holds the latest changes, and
+// must be read all the same.
+std::string ReadOnlyUri(const fs::path& file) {
   std::string uri = "file:";
   for (const unsigned char c : file.string()) uri += c == '/' ? "/" : fmt::format("%{:02x}", c);
-  return uri + "?immutable=1";
+  std::error_code ignored;
+  return uri + (fs::exists(LogOf(file), ignored) ? "?vfs=unix-none" : "?immutable=1");
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -95,6 +98,8 @@ Database::~Database() { sqlite3_close(connection_); }
 void Database::Run(const char* sql) { Check(connection_, sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr)); }
 
 Values Database::ReadAll() {
+  sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Run(kExclusive);
   Statement check(connection_, "PRAGMA integrity_check(1)");
   if (!check.NextRow() || check.Text(0) != "ok") throw DatabaseError(check.Text(0), true);
   Values values;
@@ -112,14 +117,10 @@ Values Database::Read(const fs::path& file) {
   if (!ignored && (size == 0 || size % kSmallestPage != 0)) throw DatabaseError("the file is cut short", true);
 
   try {
-    Database database(file.string(), SQLITE_OPEN_READWRITE);
-    sqlite3_db_config(database.connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database.Run(kExclusive);
-    return database.ReadAll();
+    return Database(file.string(), SQLITE_OPEN_READWRITE).ReadAll();
   } catch (const DatabaseError& error) {
     if (error.isDamage) throw;
-    // A read-only disk allows no log, not even an empty one.
-    return Database(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+    return Database(ReadOnlyUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
   }
 }
 
