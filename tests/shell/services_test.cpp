@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "engine/audio/audio.hpp"
+#include "engine/ui/inspector.hpp"
 #include "engine/ui/phrase.hpp"
 #include "platform/dynamic_links.hpp"
 #include "shell/analytics/analytics.hpp"
@@ -135,6 +136,20 @@ TEST_F(ShellTest, ReceivedLinksAreCutIntoParameters) {
 
   links->OnDynamicLink("x?1_2_3_4_5_6_7_8");
   EXPECT_EQ(links->inputParameters.size(), 9u);
+}
+
+TEST_F(ShellTest, AStoreThatFailsDuringTheStartUpIsToldOfOnceTheHubShows) {
+  ASSERT_TRUE(WriteFile(folder.Path() / "file", ""));
+  ASSERT_TRUE(Store::Open(folder.Path() / "file/no folder"));
+  LoadScene(HubLink::kFirstScene, [](Handle<Node> root) { BuildInitScene(root, HubLink::kHubScene); });
+  ASSERT_FALSE(Store::Sync());
+  SecondsUntil([] { return Scenes::IsLoaded(HubLink::kHubScene); });
+  RunSeconds(1);
+  EXPECT_TRUE(Inspector::Find("toast/text"));
+  RunSeconds(5);
+  ASSERT_FALSE(Store::Sync());
+  RunSeconds(1);
+  EXPECT_FALSE(Inspector::Find("toast/text"));
 }
 
 TEST_F(ShellTest, NoLinkIsMadeForADomainThatCouldNotBeReceived) {

@@ -18,6 +18,7 @@
 #include "shell/sound/sound_volume_controller.hpp"
 #include "shell/startup/load_scene_game.hpp"
 #include "shell/startup/plugin_initializer.hpp"
+#include "shell/startup/save_warning.hpp"
 
 namespace shell {
 
@@ -136,6 +137,7 @@ void BuildInitScene(Handle<Node> root, const std::string& nextScene) {
 
   // Below the sequencer, to be kept with it.
   AddInformer(sequencer->node);
+  sequencer->node->Add<SaveWarning>();
   DesktopSheets::Build(sequencer->node);
 }
 
