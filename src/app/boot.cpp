@@ -1,5 +1,7 @@
 #include "app/boot.hpp"
 
+#include <algorithm>
+
 #include "app/scenes.hpp"
 #include "engine/scene/scenes.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -18,12 +20,14 @@ std::string Destination(const std::string& scene) {
 
 }  // namespace
 
-void Boot(const std::string& firstScene) {
+bool Boot(const std::string& firstScene) {
   // Any scene is reached through the start-up, and so finds the services in place.
   Scenes::Register(kFirstScene,
                    [next = Destination(firstScene)](Handle<Node> root) { shell::BuildInitScene(root, next); });
   RegisterScenes();
+  if (std::ranges::count(Scenes::Registered(), Destination(firstScene)) == 0) return false;
   Scenes::Load(kFirstScene);
+  return true;
 }
 
 bool IsReady(const std::string& firstScene) {

@@ -5,6 +5,7 @@
 
 #include "app/boot.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/core/folders.hpp"
 #include "engine/core/guard.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -12,8 +13,10 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/window/device.hpp"
 #include "engine/window/window.hpp"
 #include "hub/select/shelves_scene.hpp"
+#include "platform/link_inbox.hpp"
 
 namespace app {
 namespace {
@@ -45,7 +48,7 @@ class FramePacer {
 class StartUp {
  public:
   explicit StartUp(std::string firstScene) : firstScene_(std::move(firstScene)) {
-    Boot(firstScene_);
+    if (!Boot(firstScene_)) throw std::runtime_error("There is no scene named " + firstScene_);
     if (firstScene_.empty()) unprepared_ = hub::FirstShelfPictures();
   }
 
@@ -70,6 +73,12 @@ class StartUp {
   bool isOver_ = false;
 };
 
+// A minimised game runs no frames, so it would not notice a link that is handed to it.
+void DozeOrComeBackForLink() {
+  std::this_thread::sleep_for(std::chrono::duration<double>(platform::LinkInbox::kPeriod));
+  if (!platform::LinkInbox(Folders::Data()).IsEmpty()) Device::RaiseWindow();
+}
+
 }  // namespace
 
 void RunInWindow(const std::string& firstScene) {
@@ -77,8 +86,8 @@ void RunInWindow(const std::string& firstScene) {
   Window window{std::string(Application::kProductName)};
   Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
   Engine engine;
-  Audio::OpenDevice();
   StartUp startUp(firstScene);
+  Audio::OpenDevice();
 
   const std::function<void()> draw = [&] {
     const Vec2i size = window.PixelSize();
@@ -86,6 +95,7 @@ void RunInWindow(const std::string& firstScene) {
     window.Present();
   };
   while (!Application::IsQuitRequested()) {
+    if (Application::IsInBackground()) DozeOrComeBackForLink();
     const double seconds = pacer.NextFrame();
     if (!window.PumpEvents(engine)) break;
     engine.Tick(startUp.CatchUp(engine, seconds), draw);

@@ -11,8 +11,19 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+
 constexpr const char* kExtension = ".link";
+
+std::set<fs::path> LinksIn(const fs::path& folder) {
+  std::error_code ignored;
+  std::set<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.path().extension() == kExtension) files.insert(entry.path());
+  }
+  return files;
 }
+
+}  // namespace
 
 LinkInbox::LinkInbox(const fs::path& dataFolder) : folder(dataFolder / "links") {}
 
@@ -28,15 +39,12 @@ bool LinkInbox::Post(std::string_view link) const {
   return !error;
 }
 
+bool LinkInbox::IsEmpty() const { return LinksIn(folder).empty(); }
+
 std::vector<std::string> LinkInbox::TakeAll() const {
   std::error_code error;
-  std::set<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (entry.path().extension() == kExtension) files.insert(entry.path());
-  }
-
   std::vector<std::string> links;
-  for (const fs::path& file : files) {
+  for (const fs::path& file : LinksIn(folder)) {
     std::string link;
     std::getline(std::ifstream(file), link);
     if (fs::remove(file, error)) links.push_back(link);

@@ -18,6 +18,8 @@ class LinkInbox {
   // False when the link could not be written.
   bool Post(std::string_view link) const;
 
+  bool IsEmpty() const;
+
   // The waiting links, oldest first. They leave the inbox.
   std::vector<std::string> TakeAll() const;
 

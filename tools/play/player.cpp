@@ -8,7 +8,6 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
-#include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/inspector.hpp"
 #include "platform/analytics_log.hpp"
@@ -57,11 +56,7 @@ Player::~Player() {
 
 void Player::Start() {
   engine_ = std::make_unique<Engine>();
-  app::Boot(options.scene);
-  const std::vector<std::string> scenes = Scenes::Registered();
-  if (!options.scene.empty() && std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
-    throw BadScript("there is no scene named " + options.scene);
-  }
+  if (!app::Boot(options.scene)) throw BadScript("there is no scene named " + options.scene);
   if (!WaitUntil([&] { return app::IsReady(options.scene); }, kStartPatience)) throw LineFailed("it never got ready");
   Frame();
 }
