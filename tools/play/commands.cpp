@@ -1,6 +1,7 @@
 #include "tools/play/commands.hpp"
 
-#include "engine/assets/files.hpp"
+#include <fstream>
+
 #include "engine/core/folders.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/graphics.hpp"
@@ -34,7 +35,11 @@ void RunFrames(Player& player, const Line& line) {
 
 void Shot(Player&, const Line& line) {
   const Image picture = Graphics::Capture(kShotWidth, kShotHeight);
-  if (!WriteFile(std::filesystem::absolute(line.words[1]), picture.EncodePng())) throw LineFailed("cannot write it");
+  const std::filesystem::path file = std::filesystem::absolute(line.words[1]);
+  std::filesystem::create_directories(file.parent_path());
+  // Written in place, not renamed over it: the file may be a link, a pipe or the null device.
+  std::ofstream stream(file, std::ios::binary);
+  if (!(stream << picture.EncodePng() << std::flush)) throw LineFailed("cannot write it");
 }
 
 void SendLink(Player& player, const Line& line) {

@@ -27,6 +27,7 @@ engine::WallClock::Instant ParseClock(const std::string& text) {
 }
 
 ExitStatus Play(const std::string& script, Options options, const std::string& clock) {
+  if (!(options.step > 0) || std::isinf(options.step)) throw BadScript("--step is a number of seconds above 0");
   const World world{ParseClock(clock)};
   const std::vector<Line> lines = Compile(ParseScript(ReadScript(script)));
   for (const Line& line : lines) {
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data", options.data, "The data, config and pictures folder; by default a temporary one");
   cli.add_option("--seed", options.seed, "The seed of the game's random numbers")->capture_default_str();
   cli.add_option("--clock", clock, "The date and time at the start, in UTC")->capture_default_str();
-  cli.add_option("--step", options.step, "A frame's length in seconds; by default 1/60")->check(CLI::PositiveNumber);
+  cli.add_option("--step", options.step, "A frame's length in seconds; by default 1/60");
   cli.add_option("--scene", options.scene, "Start in this scene");
   cli.add_flag("--verbose", isVerbose, "Print the game's whole log");
   cli.add_option("script", script, "The script, or - for standard input")->required();

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
@@ -25,6 +26,14 @@ constexpr float kCircleDegreesPerSecond = 360;
 void Print(const Json& json) { std::cout << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl; }
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+template <class Value>
+Json ToJson(const Value& value) {
+  return value;
+}
+
+// By its shortest text, or 0.1 would read 0.10000000149011612.
+Json ToJson(float value) { return ParseNumber(fmt::format("{}", value)).value_or(NAN); }
 
 double MillisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -56,7 +65,8 @@ void Dump(const Player& player) {
     }
   }
   Json keys = Json::object();
-  for (const auto& [key, value] : Store::Snapshot()) std::visit([&](const auto& held) { keys[key] = held; }, value);
+  for (const auto& [key, value] : Store::Snapshot())
+    std::visit([&](const auto& held) { keys[key] = ToJson(held); }, value);
   Print({{"scenes", Scenes::Loaded()},
          {"controls", controls},
          {"keys", keys},

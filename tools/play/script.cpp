@@ -28,7 +28,7 @@ bool Fits(const std::string& word, const std::string& place) {
 void SplitWords(Line& line) {
   bool isQuoted = false, isInWord = false;
   for (const char c : line.text) {
-    if (!isQuoted && c == '#' && !isInWord) break;
+    if (!isQuoted && c == '#') break;
     if (!isQuoted && (c == ' ' || c == '\t')) {
       isInWord = false;
       continue;

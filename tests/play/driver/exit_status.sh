@@ -11,7 +11,7 @@ status_is() { # STATUS MESSAGE SCRIPT
   fi
 }
 
-status_is 0 '' 'set "a b" float 1.5 # comment\nstart\nrestart\nexpect key "a b" >= 1.5\nexpect absent c'
+status_is 0 '' 'set "a b" float 1.5 # comment\nstart\nrestart\nexpect key "a b" >= 1.5\nexpect absent c#comment\nexpect key "a b" != "#"\nwait 0#'
 status_is 1 'line 2: expect key a > 1: it is 1' 'set a int 1\nexpect key a > 1'
 status_is 1 'line 2: tap nothing' 'start\ntap nothing'
 status_is 1 'line 2: until scene nowhere' 'start\nuntil scene nowhere'
@@ -19,3 +19,9 @@ status_is 2 'line 1: jump' 'jump'
 status_is 2 'line 3: down 10 0 0' 'start\ndump\ndown 10 0 0'
 status_is 2 'line 2: set a int 1' 'start\nset a int 1'
 status_is 2 'line 1: expect key a ~ 1' 'expect key a ~ 1'
+
+for options in '--step 0' '--step nan' '--clock noon' '--scene Nowhere'; do
+  status=0
+  timeout 60 "$play" $options - <<<start 2>err || status=$?
+  [[ $status == 2 ]] || { echo "$options gave $status: $(<err)" && exit 1; }
+done

@@ -46,7 +46,8 @@ std::vector<hub::Card> PresetCards() {
       button.keystashKey = FZR_Presets::kIndexKey;
     };
     const std::string path = "fluid/" + preset.name;
-    cards.push_back({path, path, path + "_card", hub::OpensWith<FZR_ButtonLoadGame>(kSceneName, link)});
+    cards.push_back({fmt::format("cell/{}", cards.size()), path, path + "_card",
+                     hub::OpensWith<FZR_ButtonLoadGame>(kSceneName, link)});
   }
   return cards;
 }
