@@ -91,6 +91,7 @@ unsigned Texture::Upload() {
   Pixels();
   if (allocatedLevels_ != LevelCount()) Allocate();
   if (editMin_ != editMax_) UploadEdits();
+  if (!keepsPixels && !image_.Empty()) image_ = {};
   if (!patches_.empty()) UploadPatches();
   if (applied_ != Sampling{filter, wrap}) ApplySampling();
   return gpu_.Id();

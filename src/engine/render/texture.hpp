@@ -35,7 +35,8 @@ class Texture {
   std::string name;
   TextureFilter filter = TextureFilter::Bilinear;
   TextureWrap wrap = TextureWrap::Clamp;
-  int mipLevels = 1;  // more, for a texture that is drawn much smaller than it is
+  int mipLevels = 1;        // more, for a texture that is drawn much smaller than it is
+  bool keepsPixels = true;  // off: the copy in main memory goes once it is uploaded, and the texture is write-only
 
   int Width() const { return width_; }
   int Height() const { return height_; }

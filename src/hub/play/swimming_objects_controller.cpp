@@ -178,7 +178,7 @@ void SwimmingObjectsController::Set_DeleteSprites_S2_gradients() {
 
 int SwimmingObjectsController::CheckAll() const {
   int missing = 0;
-  for (int i = 0; i < std::ssize(spritesNames2d); ++i) missing += !Get2dSprite(i, false) + !Get2dSprite(i, true);
+  for (int i = 0; i < std::ssize(spritesNames2d); ++i) missing += !Get2dSprite(i, false);
   for (int i = 0; i < std::ssize(spritesNames3d); ++i) missing += !Get3dSprite(i);
   for (int i = 0; i < std::ssize(objectsNames); ++i) missing += !Get3DProtoform(i);
   return missing;

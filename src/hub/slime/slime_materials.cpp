@@ -32,6 +32,7 @@ TexturePtr PatternTexture(const Data& field) {
   if (!texture) {
     texture = Texture::Lazy(kPatternSide, kPatternSide, [name] { return PaintSlimePattern(name); });
     texture->wrap = TextureWrap::Repeat;
+    texture->keepsPixels = false;
   }
   return texture;
 }
