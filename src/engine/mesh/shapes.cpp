@@ -200,7 +200,7 @@ MeshPtr RingSector(float innerRadius, float outerRadius, float height, float fro
   std::vector<Vec2> section = Closed(Outline::RoundedRect({outerRadius - innerRadius, height}, bevel, kBevelSegments),
                                      {(innerRadius + outerRadius) / 2, 0});
   const MeshPtr mesh =
-      Lathe(section, CeilToInt((toDegrees - fromDegrees) / kDegreesPerSegment), fromDegrees, toDegrees);
+      Lathe(section, std::max(RoundToInt((toDegrees - fromDegrees) / kDegreesPerSegment), 1), fromDegrees, toDegrees);
   if (toDegrees - fromDegrees >= 360) return mesh;
 
   section.pop_back();

@@ -25,6 +25,7 @@ namespace {
 
 // Brings the first ring's gap into view, but not under the ball.
 constexpr float kTowerTurn = 35;
+constexpr int kColumnSides = 18;  // few, since tall slivers are dear on the software driver
 constexpr float kPartMass = 0.04f;
 
 MaterialPtr RingMaterial(Color color, std::string_view pattern = {}) {
@@ -133,7 +134,8 @@ void AddTower(Handle<Node> world, HelixGame& game, Handle<Camera> camera) {
   game.rotateObject = tower->AddChild("turntable");
   game.cylinder = game.rotateObject->AddChild("cylinder");
   // The game stretches 2 of these units over the tower's height; the rest is above and below the view.
-  AddMesh(game.cylinder, "column", Shapes::Cylinder(kColumnRadius, 3.2f), colors->cylinderTowerMaterial, -kUp * 1.2f);
+  AddMesh(game.cylinder, "column", Shapes::Lathe({{kColumnRadius, -2.8f}, {kColumnRadius, 0.4f}}, kColumnSides),
+          colors->cylinderTowerMaterial);
   game.distanceBetweenBlocks = kRingSpacing;
   game.offsetCheckHeight = 0.08f;
   game.drag = {.rotateSpeed = -19000, .maxRotateSpeed = 1500};  // a drag across the screen is most of a turn

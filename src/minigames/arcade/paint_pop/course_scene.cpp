@@ -51,7 +51,7 @@ Handle<PaintPop_ColorsController> AddColors(Handle<Node> root, Handle<Camera> ca
     colors.rainbowMaterials = table["rainbows"].Map(RainbowMaterial);
     colors.colorsEnvironment = table["environment"].Colors();
     colors.environmentTextures = table["textures"].Map([](const Data& path) { return LoadTexture(path.String()); });
-    colors.environmentMaterials = {Material::Unlit(kWhite), Material::Unlit(kWhite)};
+    colors.environmentMaterials = {Material::Unlit(kWhite), Material::Create("paint_pop_tower")};
     colors.environmentMaterials[1]->queue += 1;  // the towers are mostly hidden, so they are cheapest drawn last
     colors.backgroundGradient = camera;
   });
@@ -73,7 +73,7 @@ void AddCauseway(Handle<Node> root, const MaterialPtr& paving) {
 // Towers of blocks rise from the deep on both sides. They have their own numbers, so they stand alike in every run.
 MeshPtr TowersMesh() {
   constexpr float kHeight = 9;
-  const MeshPtr tower = Shapes::RoundedBox({1, kHeight, 1}, 0.1f, 1);
+  const MeshPtr tower = Shapes::Box({1, kHeight, 1});
   RandomSource random(7);
   std::vector<Shapes::Piece> towers;
   for (float z = kRoadStart + 4; z < kRoadEnd; z += 2.8f) {
@@ -84,42 +84,29 @@ MeshPtr TowersMesh() {
     }
   }
   const MeshPtr mesh = Shapes::Combine(towers);
-  std::vector<Color>& shades = mesh->EditColors();
-  shades.clear();
-  for (int i = 0; i < mesh->VertexCount(); ++i) {
-    const Vec3 normal = mesh->Normals()[i];
-    const Color lit = Lerp(Color::Hex(0x9c98d8), kWhite, 0.35f + normal.y - 0.45f * normal.x);
-    shades.push_back(Lerp(Color::Hex(0x585868), lit, 1 + (mesh->Positions()[i].y + 2.6f) / 7));
-  }
+  // The shader wants each corner's place on its tower.
+  std::vector<Vec3>& places = mesh->EditNormals();
+  for (size_t i = 0; i < places.size(); ++i) places[i] = tower->Positions()[i % tower->VertexCount()] - kUp * kHeight / 2.f;
   return mesh;
 }
 
 // ---- A station
 
 // Flat, since the slime slides over it. Grooves show where the walls run.
-MeshPtr PlatformMesh() {
-  std::vector<Shapes::Piece> pieces;
-  float inner = 0;
-  const auto band = [&](float outer, Color color) {
-    pieces.push_back({Shapes::Lathe({{outer, 0}, {inner, 0}}, 48), {}, color});
-    inner = outer;
-  };
-  band(kDiskRadius + 0.1f, kBed);
-  for (const float radius : kWallRadii) {
-    band(radius - kWallThickness / 2, look::kPaper);
-    band(radius + kWallThickness / 2, kGroove);
-  }
-  band(kPlatformRadius, look::kPaper);
-  const float r = kPlatformRadius;
-  pieces.push_back(
-      {Shapes::Lathe({{r - 0.1f, -0.5f}, {r + 0.06f, -0.38f}, {r + 0.08f, -0.1f}, {r + 0.05f, -0.03f}, {r, 0}}, 48),
-       {},
-       kGroove});
-  pieces.push_back({Shapes::Polygon(Outline::Rounded(Outline::Star(5, 0.4f, 0.21f), 0.07f)),
-                    {0, 0.01f, 0.2f},
-                    look::kSunlight,
-                    {90, 0, 0}});
-  return Shapes::Combine(pieces);
+void AddPlatform(Handle<Node> station) {
+  constexpr float r = kPlatformRadius;
+  const MaterialPtr floor = Material::Create("paint_pop_floor");
+  floor->SetColor(look::kPaper);
+  floor->SetColor("_Bed", kBed);
+  floor->SetColor("_Groove", kGroove);
+  floor->SetVector("_Radii", {kDiskRadius + 0.1f, kWallRadii[0], kWallRadii[1], kWallThickness / 2});
+  AddMesh(station, "floor", Shapes::Lathe({{r, 0}, {0, 0}}, 12), floor, -kUp * 0.005f);  // the rim hides its corners
+
+  const MeshPtr star = Shapes::Polygon(Outline::Rounded(Outline::Star(5, 0.4f, 0.21f), 0.07f));
+  const MeshPtr trim = Shapes::Combine({{Shapes::Lathe({{r, 0}, {r - 0.08f, 0}}, 48), {}, look::kPaper},
+                                        {Shapes::Lathe({{r + 0.06f, -0.4f}, {r + 0.08f, -0.08f}, {r, 0}}, 48), {}, kGroove},
+                                        {star, {0, 0.01f, 0.2f}, look::kSunlight, {90, 0, 0}}});
+  AddMesh(station, "rim and star", trim, Material::Unlit(kWhite));
 }
 
 PaintPop_LevelController_WallSettings AddWall(Handle<Node> station, float radius, int partCount) {
@@ -161,7 +148,7 @@ void AddStations(Handle<Node> root) {
     level.DISTANCE_BETWEEN_DISKS = kStationSpacing;
     level.TIME_MOVE_TO_DISK = 1.55f;  // the slime arrives as the next disk is complete
     const Handle<Node> station = Templates::Create(root, "station");
-    AddMesh(station, "platform", PlatformMesh(), Material::Unlit(kWhite));
+    AddPlatform(station);
     level.emptyDiskProtoform = station->Add<PaintPop_EmptyDisk>();
     for (const float radius : kWallRadii) {
       level.emptyDiskProtoform->walls.push_back(AddWall(station, radius, level.table.wallParts));

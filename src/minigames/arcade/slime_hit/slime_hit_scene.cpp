@@ -26,6 +26,7 @@ using Game = SlimeHit_Controller;
 using Mood = minigames::SlimeFace::Mood;
 
 constexpr int kMarkers = 12;
+constexpr int kBackdrop = -1;  // a sorting order: before anything solid, there is no depth to be tested against
 constexpr Vec3 kHand{0, -4.35f, 0};
 constexpr Vec3 kContactPoint = kRingCenter - kUp * kRingRadius;
 
@@ -51,14 +52,16 @@ MeshPtr RaysMesh() {
 void AddScenery(Handle<Node> root) {
   const auto rays =
       AddMesh(root, "rays", RaysMesh(), Material::Unlit(kWhite.WithAlpha(0.22f)), kRingCenter + kForward * 6.f);
+  rays->sortingOrder = kBackdrop;
   AddEndlessTween<TweenRotation>(rays->node, {}, {0, 0, 360}, 70, Tween::Style::Loop);
 
-  const auto hills = AddSprite(root, "hills", LoadSprite("slime_hit/hills"), 0, {0, -5.1f, 4});
+  const auto hills = AddSprite(root, "hills", LoadSprite("slime_hit/hills"), kBackdrop, {0, -5.1f, 4});
   hills->size = Vec2(7.2f, 2.6f);
   AddSprite(root, "cup", LoadSprite("slime_hit/cup"), 0, kHand + Vec3(0, -0.95f, -1));
   AddSprite(root, "aim", LoadSprite("slime_hit/aim"), 0, Lerp(kHand, kContactPoint, 0.55f) + kForward);
 
   root->AddChild("bubbles", {0, -3, 5})->Add<ParticleSystem>([](ParticleSystem& bubbles) {
+    bubbles.sortingOrder = kBackdrop;
     bubbles.shape = ParticleSystem::Shape::Box;
     bubbles.shapeScale = {7.2f, 12, 0};
     bubbles.loop = true;
