@@ -3,6 +3,7 @@
 #include "economy/economy_test.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/grid.hpp"
 #include "engine/ui/label.hpp"
 #include "minigames/arcade/helix/block_generator.hpp"
 #include "minigames/arcade/helix/helix_ball.hpp"
@@ -46,7 +47,7 @@ class HelixGameTest : public economy::EconomyTest {
   }
 
   void LoseAfter(int rings) {
-    game->bonusImmortal.isDue = false;
+    game->numberFromTheEnd_BlockWithImmortalBonus = 0;
     Pass(rings);
     Trap();
     RunSeconds(1);
@@ -126,7 +127,7 @@ TEST_F(HelixGameTest, AHotBallSmashesDeadlyFloorAndCools) {
 
 TEST_F(HelixGameTest, ThrowsInOneFrameBuildNothingBelowTheFinish) {
   Open(1);
-  game->bonusImmortal.isDue = false;
+  game->numberFromTheEnd_BlockWithImmortalBonus = 0;
   Pass(9);
   ASSERT_EQ(game->howManyBlockWasCreated, 14);
   for (int i = 0; i < 3; ++i) game->blocks[i]->ThrowBlock(true);
@@ -138,11 +139,11 @@ TEST_F(HelixGameTest, ThrowsInOneFrameBuildNothingBelowTheFinish) {
 TEST_F(HelixGameTest, TheFirePickupSmashesFourRingsButNeverTheFinish) {
   for (const auto& [before, after] : {std::pair{2, 6}, {12, 14}}) {
     Open(1);
-    game->bonusImmortal.isDue = false;
+    game->numberFromTheEnd_BlockWithImmortalBonus = 0;
     Pass(before);
     ball->rb->useGravity = false;
     ball->rb->velocity = {};
-    Instantiate(game->bonusImmortal.protoform, ball->node->Position(), Quat());
+    Instantiate(game->bonusImmortalProtoform, ball->node->Position(), Quat());
     RunSeconds(0.7);
     EXPECT_EQ(game->BlocksWasPassed(), after);
     EXPECT_EQ(ball->curColor, Color(1, 0, 0, 1));
@@ -152,7 +153,7 @@ TEST_F(HelixGameTest, TheFirePickupSmashesFourRingsButNeverTheFinish) {
 TEST_F(HelixGameTest, ACrystalPaysOnceAndADeadlyRingHasNoPlaceForIt) {
   Open(1);
   const int crystals = Store::GetInt("CustomCurrencyValue");
-  Instantiate(game->crystal.protoform, ball->node->Position(), Quat());
+  Instantiate(game->crystalProtoform, ball->node->Position(), Quat());
   RunSeconds(1);
   EXPECT_EQ(Store::GetInt("CustomCurrencyValue"), crystals + 2);
 
@@ -179,6 +180,17 @@ TEST_F(HelixGameTest, TheShopResumesOnlyAnUnfinishedAttempt) {
   EXPECT_FALSE(shop.IsOpen());
   EXPECT_FALSE(game->IsStarted());
   EXPECT_TRUE(ball->rb->isKinematic);
+}
+
+TEST_F(HelixGameTest, AnEmptyShopGridIsFilledOnce) {
+  Open(1);
+  RunSeconds(1);
+  const Handle<Node> grid = game->shopBallsGrid->node;
+  const int cells = grid->ChildCount();
+  ASSERT_GE(cells, 6);
+  while (grid->ChildCount() > 0) grid->Child(0)->DestroyImmediate();
+  for (int press = 0; press < 2; ++press) game->TryInitShopBalls();
+  EXPECT_EQ(grid->ChildCount(), cells);
 }
 
 }  // namespace

@@ -166,5 +166,29 @@ TEST_F(PaintPop, ACarefulPlayerWinsEasyAndHardLevels) {
   }
 }
 
+TEST_F(PaintPop, AnInterstitialFollowsTheLevelThatWasWonEvenIfThePlayerHasGoneOn) {
+  Open(1);
+  for (const auto& [level, expected] : {std::pair{8, 0}, {9, 1}, {10, 0}, {11, 0}, {12, 1}, {50, 1}, {51, 0}}) {
+    game->currentLevel = level;
+    ads->interstitials = 0;
+    game->GameOver(true);
+    game->BtnNextLevelAfterWin();
+    RunSeconds(1);
+    EXPECT_EQ(ads->interstitials, 0) << level;
+    RunSeconds(0.4f);
+    EXPECT_EQ(ads->interstitials, expected) << level;
+  }
+}
+
+TEST_F(PaintPop, TheTenthLossBringsAnInterstitialAtTheRetry) {
+  Open(1);
+  for (int loss = 1; loss <= 11; ++loss) {
+    game->GameOver(false);
+    EXPECT_EQ(ads->interstitials, loss > 10);
+    game->BtnResetGame();
+    EXPECT_EQ(ads->interstitials, loss >= 10);
+  }
+}
+
 }  // namespace
 }  // namespace paint_pop

@@ -192,5 +192,23 @@ TEST_F(SlimeHit, APlayerWhoLeadsTheRingWinsTheHardestLevels) {
   }
 }
 
+TEST_F(SlimeHit, InterstitialsFollowThirdWinsThenEvenOnesAndTenthLossesFromLevelFive) {
+  Open(1);
+  for (const auto& [level, expected] : {std::pair{3, 1}, {4, 0}, {14, 0}, {15, 1}, {50, 1}, {51, 0}}) {
+    game->currentLevel = level;
+    ads->interstitials = 0;
+    game->GameOver(true);
+    game->ResetGameAfterWin();
+    EXPECT_EQ(ads->interstitials, expected) << level;
+  }
+  for (const auto& [level, expected] : {std::pair{4, 0}, {5, 1}}) {
+    game->currentLevel = level;
+    game->SetCountAttempts(8);  // with every ball in hand there is no second chance
+    ads->interstitials = 0;
+    for (int loss = 0; loss < 10; ++loss) game->GameOver(false);
+    EXPECT_EQ(ads->interstitials, expected) << level;
+  }
+}
+
 }  // namespace
 }  // namespace slime_hit

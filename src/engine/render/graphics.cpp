@@ -9,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/draw_state.hpp"
+#include "engine/render/edge_smoothing.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/window/gl_context.hpp"
@@ -85,23 +86,30 @@ struct Pass {
   }
 };
 
-// Smoothing doubles the software driver's work. It cannot afford that on a large picture, which needs it least.
-bool CanSmooth(const Texture& target) {
-  constexpr int kMostSoftwarePixels = 720 * 1280;
-  return target.Format() == TextureFormat::Rgba8 &&
-         (!IsSoftware() || target.Width() * target.Height() <= kMostSoftwarePixels);
+bool CanSmooth(const Texture& target) { return target.Format() == TextureFormat::Rgba8; }
+
+// The software driver's pictures lie in main memory, so they are quickly taken out and put back.
+void SmoothAfterwards(RenderTexture& target) {
+  static Image picture;
+  if (Vec2i(picture.Width(), picture.Height()) != Vec2i(target.Size())) picture = Image(target.Width(), target.Height());
+  target.Bind(false);
+  glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  SmoothEdges(picture);
+  glBindTexture(GL_TEXTURE_2D, target.Upload());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.Pixels().data());
 }
 
 // `blank` is what lies under a first camera that does not clear; without it, the target's old picture.
 void DrawPasses(std::list<Pass>& passes, RenderTexture& target, std::optional<Color> blank) {
   const bool clears = !passes.empty() && ClearsColor(passes.front().camera);
   const bool smooths = (clears || blank) && CanSmooth(target) && std::ranges::any_of(passes, &Pass::WantsSmoothing);
-  const RenderTexturePtr smooth = smooths ? Scratch(target.Size(), kSmoothingSamples) : nullptr;
+  const RenderTexturePtr smooth = smooths && !IsSoftware() ? Scratch(target.Size(), kSmoothingSamples) : nullptr;
   RenderTexture& canvas = smooth ? *smooth : target;
   if (!clears && blank) Clear(canvas, *blank);
   bool hasDepth = false;
   for (Pass& pass : passes) hasDepth = pass.Draw(canvas, hasDepth);
-  if (smooth) smooth->ResolveTo(target);
+  if (smooths) smooth ? smooth->ResolveTo(target) : SmoothAfterwards(target);
 }
 
 void DrawAlone(const Camera& camera, const DrawList& list, RenderTexture& target) {

@@ -28,6 +28,25 @@ Layout LayoutOf(TextureFormat format) {
   return kLayouts[static_cast<int>(format)];
 }
 
+// Of the bound texture, each the mean of the one before. Left to itself, the software driver would first spend a tenth
+// of a second on compiling a program for this.
+void UploadSmallerLevels(const Image& larger, int level, int levelCount) {
+  if (level == levelCount) return;
+  Image half(std::max(larger.Width() / 2, 1), std::max(larger.Height() / 2, 1));
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      glm::ivec4 sum(2);
+      for (int corner = 0; corner < 4; ++corner) {
+        const Color32 pixel = larger.Get(2 * x + corner % 2, 2 * y + corner / 2);
+        sum += glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
+      }
+      half.Set(x, y, Color32(sum.r / 4, sum.g / 4, sum.b / 4, sum.a / 4));
+    }
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, half.Width(), half.Height(), GL_RGBA, GL_UNSIGNED_BYTE, half.Pixels().data());
+  UploadSmallerLevels(half, level + 1, levelCount);
+}
+
 }  // namespace
 
 Texture::Texture(Image picture) : Texture(1, 1, TextureFormat::Rgba8) { SetPixels(std::move(picture)); }
@@ -137,7 +156,7 @@ void Texture::UploadEdits() {
   glTexSubImage2D(GL_TEXTURE_2D, 0, editMin_.x, editMin_.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   &image_.Pixels()[editMin_.y * width_ + editMin_.x]);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  if (allocatedLevels_ > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  if (allocatedLevels_ > 1) UploadSmallerLevels(image_, 1, allocatedLevels_);
   editMin_ = editMax_ = {0, 0};
 }
 

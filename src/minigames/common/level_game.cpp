@@ -5,6 +5,7 @@
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/offers/action_offer.hpp"
 #include "economy/wallet/pay.hpp"
+#include "engine/core/time.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tween.hpp"
@@ -54,6 +55,7 @@ void LevelGame::PreInit() {
   hub::MakeWayForGame();
   if (const auto reminder = shell::RateDialog::Instance) reminder->canShowInRuntime = false;
   if (names.playTime != economy::TimeCounterType::None) economy::CountTimeIn(names.playTime);
+  if (physicsStep > 0) Time::SetFixedStep(physicsStep);
   currentLevel = StoredLevel();
 }
 

@@ -47,6 +47,7 @@ class LevelGame : public Component {
   static constexpr int kStartOrder = -100;  // before the shop, which dresses what Init has built
 
   LevelGameNames names;
+  float physicsStep = 0;  // set by PreInit, if it is above 0; the hub sets its own again
   int currentLevel = 1;
   int levelToShowReviewDialog = 10;
   int crystalRewardValue = 1;
@@ -130,6 +131,8 @@ class LevelGame : public Component {
   // The review if `level` is `levelToShowReviewDialog`; otherwise an instant interstitial if IsNeedShowIntBanner.
   void ShowReviewOrInterstitial(int level);
   void LaunchReview() const;
+  // A rule for IsNeedShowIntBanner: every third level, and every second from level 50 on.
+  static bool IsThirdOrLateEven(int wonLevel) { return wonLevel % (wonLevel >= 50 ? 2 : 3) == 0; }
 
   // ---- Losing
   // The window, with the track's percentage if there is a track; the second chance if it is due; the sound.

@@ -26,8 +26,8 @@ void ColorsSettings::ApplyCurrentSettings() {
   cylinderTowerMaterial->SetColor(theme.towerColor);
   BlockGenerator::Instance->Properties(TypePart::Basic).material->SetColor(theme.basicPartColor);
   BlockGenerator::Instance->Properties(TypePart::Death).material = theme.deathMaterial;
-  backgroundCamera->SetSky(theme.backgroudGradientColorTop, theme.backgroudGradientColorBottom);
-  backgroundCamera->fog.color = theme.backgroudGradientColorBottom;
+  backgroundGradientUI->SetSky(theme.backgroudGradientColorTop, theme.backgroudGradientColorBottom);
+  backgroundGradientUI->fog.color = theme.backgroudGradientColorBottom;
 }
 
 }  // namespace helix

@@ -4,6 +4,7 @@
 
 #include "economy/shop/sfg_shop_info.hpp"
 #include "economy/wallet/pay.hpp"
+#include "engine/core/guard.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -46,14 +47,8 @@ HelixGame::HelixGame() {
            .dailyWins = economy::TypeAchive::Daily_HelixLevelReached};
   levelToShowReviewDialog = 5;
   bannerOnLooseLevel = 10;
+  physicsStep = kPhysicsStep;
 }
-
-void HelixGame::OnCreate() {
-  physicsStepBefore_ = Time::FixedStep();
-  Time::SetFixedStep(kPhysicsStep);
-}
-
-void HelixGame::OnDestroy() { Time::SetFixedStep(physicsStepBefore_); }
 
 // ---- An attempt
 
@@ -91,7 +86,7 @@ void HelixGame::ResetGame() {
     block->node->Destroy(kOldTowerSeconds);
   }
   rotateObject->SetLocalRotation({});
-  Init();
+  Guarded([&] { Init(); });
   ball->Reset();
   HelixCamera::Instance->Reset();
 }
@@ -129,10 +124,9 @@ bool HelixGame::IsNeedShowIntBanner() const { return rules::HasInterstitialAfter
 int HelixGame::CalculateMaxBlockInTower(int level) const { return rules::TowerHeight(basicCountBlocks, level); }
 
 void HelixGame::PlanPickups() {
-  crystal.isDue = currentLevel >= kCrystalFromLevel && Random::Range(0, 100) < kCrystalPercent;
-  crystal.numberFromTheEnd = Random::Range(3, 10);
-  bonusImmortal.isDue = true;
-  bonusImmortal.numberFromTheEnd = Random::Range(6, std::max(maxBlockInTower - 4, 6));
+  isNeedCrystalInThisLevel = currentLevel >= kCrystalFromLevel && Random::Range(0, 100) < kCrystalPercent;
+  numberFromTheEnd_BlockWithCrystal = Random::Range(3, 10);
+  numberFromTheEnd_BlockWithImmortalBonus = Random::Range(6, std::max(maxBlockInTower - 4, 6));
 }
 
 void HelixGame::GenerateBlock() {
@@ -145,11 +139,9 @@ void HelixGame::GenerateBlock() {
   block->node->SetPosition(cylinder->Position() - kUp * (static_cast<float>(number) * distanceBetweenBlocks));
   blocks.push_back(block);
 
-  for (Pickup* pickup : {&crystal, &bonusImmortal}) {
-    if (!pickup->isDue || number != maxBlockInTower - pickup->numberFromTheEnd) continue;
-    pickup->isDue = false;
-    SpawnProtoformOnBlock(pickup->protoform, *block);
-  }
+  const int fromTheEnd = maxBlockInTower - number;
+  if (isNeedCrystalInThisLevel && fromTheEnd == numberFromTheEnd_BlockWithCrystal) SpawnProtoformOnBlock(crystalProtoform, *block);
+  if (fromTheEnd == numberFromTheEnd_BlockWithImmortalBonus) SpawnProtoformOnBlock(bonusImmortalProtoform, *block);
   ++howManyBlockWasCreated;
 }
 

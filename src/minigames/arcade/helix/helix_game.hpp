@@ -29,13 +29,6 @@ class HelixGame : public Single<HelixGame, minigames::LevelGame> {
   static constexpr const char* kShopPrefix = "Helix";
   static constexpr const char* kShopBallsFolder = "HelixOptimization/ShopBalls/";
 
-  // A pickup, and where this attempt's tower holds it.
-  struct Pickup {
-    Handle<Node> protoform;
-    bool isDue = false;
-    int numberFromTheEnd = 0;  // the last block is 1
-  };
-
   Handle<Node> helixGameObj;
   Handle<Node> helixGameObjUI;
 
@@ -50,8 +43,13 @@ class HelixGame : public Single<HelixGame, minigames::LevelGame> {
   int howManyBlockWasCreated = 0;
   std::vector<Handle<HelixBlock>> blocks;  // that the ball is still above
   Handle<HelixBlock> loseBlock;
-  Pickup crystal;
-  Pickup bonusImmortal;
+
+  // ---- The pickups. Counted from the end, the last block is 1.
+  Handle<Node> crystalProtoform;
+  Handle<Node> bonusImmortalProtoform;
+  bool isNeedCrystalInThisLevel = false;
+  int numberFromTheEnd_BlockWithCrystal = 0;
+  int numberFromTheEnd_BlockWithImmortalBonus = 0;
 
   // ---- Rewards and effects
   int rewardPerBlock = 0;
@@ -99,10 +97,8 @@ class HelixGame : public Single<HelixGame, minigames::LevelGame> {
   void TryInitShopBalls();
   void CloseMakeAndSelect() { btnOpenSelect->SetActive(true); }
 
-  void OnCreate() override;
   void Start() override { BtnGame(); }
   void Update() override;
-  void OnDestroy() override;
 
  private:
   bool HasEarnedSecondChance() const override;
@@ -119,7 +115,6 @@ class HelixGame : public Single<HelixGame, minigames::LevelGame> {
   bool isStarted_ = false;
   bool isOver_ = false;  // the attempt is won or lost
   int blocksWasPassed_ = 0;
-  float physicsStepBefore_ = 0;
 };
 
 }  // namespace helix

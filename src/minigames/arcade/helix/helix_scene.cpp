@@ -1,5 +1,6 @@
 #include "minigames/arcade/helix/helix_scene.hpp"
 
+#include "economy/offers/action_offer.hpp"
 #include "economy/shop/shop_scene.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/sprite.hpp"
@@ -25,6 +26,9 @@ namespace {
 constexpr float kEyeOverBall = 1.7f;
 constexpr float kEyeDistance = 4.7f;
 constexpr float kSkyDepth = 110;  // past the foot of the tallest tower
+
+// The second chance's offer.
+class HelixSecondChanceTBI : public economy::ActionOffer {};
 
 // Clouds and bubbles far behind the tower, which slide up slowly as the ball falls.
 void AddScenery(Handle<Node> world) {
@@ -97,7 +101,7 @@ void BuildHelixScene(Handle<Node> root) {
   game->soundImmortalBallDestroy = minigames::AddSound(world, "helix_smash");
 
   const auto hud = minigames::AddLevelHud(
-      root, game, {.hasTrack = true, .hasLoseWindow = true, .secondChance = economy::offers::kHelixSecondChance});
+      root, game, {.hasTrack = true, .hasLoseWindow = true, .secondChance = economy::offers::kHelixSecondChance, .offer = root->AddChild("offer")->Add<HelixSecondChanceTBI>()});
   game->helixGameObjUI = hud.screen;
   game->rewardsParent = look::Group(hud.screen, "rewards").At(215, 110);
   game->rewardProtoform = RewardTemplate(hud.screen);
@@ -120,8 +124,10 @@ void BuildHelixLabScene(Handle<Node> root) {
         colors.DebugColorIndex = (colors.DebugColorIndex + 1) % static_cast<int>(colors.colorSettings.size());
         colors.SetSettings();
       });
-  look::Button(tools, "lab/forget", look::Pink, look::Icon("trash"))
-      .OnClick(root->GetInChildren<HelixGame>(Inactive::Include), &HelixGame::ClearKeystash);
+  const auto game = root->GetInChildren<HelixGame>(Inactive::Include);
+  look::Button(tools, "lab/shop", look::Amber, look::Icon("shop")).OnClick(game, &HelixGame::CloseMakeAndSelect);
+  look::Button(tools, "lab/banner", look::Blue, look::Icon("video_white")).OnClick(game, &HelixGame::ShowIntBanner);
+  look::Button(tools, "lab/forget", look::Pink, look::Icon("trash")).OnClick(game, &HelixGame::ClearKeystash);
 }
 
 }  // namespace helix

@@ -14,7 +14,7 @@ inline constexpr const char* kShopTable = "shops/helix";
 using BtnHelixGame = shell::ButtonLoadGame;
 
 void BuildHelixScene(Handle<Node> root);
-// The same, with the developers' buttons for skipping levels and trying themes.
+// The same, with the developers' buttons for skipping levels, trying themes and the like.
 void BuildHelixLabScene(Handle<Node> root);
 
 }  // namespace helix

@@ -25,7 +25,7 @@ namespace {
 
 // Brings the first ring's gap into view, but not under the ball.
 constexpr float kTowerTurn = 35;
-constexpr int kColumnSides = 18;  // few, since tall slivers are dear on the software driver
+constexpr int kColumnSides = 24;  // few, since tall slivers are dear on the software driver
 constexpr float kPartMass = 0.04f;
 
 MaterialPtr RingMaterial(Color color, std::string_view pattern = {}) {
@@ -129,7 +129,7 @@ void AddTower(Handle<Node> world, HelixGame& game, Handle<Camera> camera) {
   colors->cylinderTowerMaterial = Material::Create("helix_column");
   colors->cylinderTowerMaterial->SetFloat("_Spacing", kRingSpacing);
   colors->basicTransparentMaterial = RingMaterial(kWhite.WithAlpha(0.5f));
-  colors->backgroundCamera = camera;
+  colors->backgroundGradientUI = camera;
 
   game.rotateObject = tower->AddChild("turntable");
   game.cylinder = game.rotateObject->AddChild("cylinder");
@@ -139,8 +139,8 @@ void AddTower(Handle<Node> world, HelixGame& game, Handle<Camera> camera) {
   game.distanceBetweenBlocks = kRingSpacing;
   game.offsetCheckHeight = 0.08f;
   game.drag = {.rotateSpeed = -19000, .maxRotateSpeed = 1500};  // a drag across the screen is most of a turn
-  game.crystal.protoform = PickupTemplate(world, HelixBonus_Type::Crystal, "icons/crystal", kWhite);
-  game.bonusImmortal.protoform = PickupTemplate(world, HelixBonus_Type::Immortal, "icons/fire", look::kSunlight);
+  game.crystalProtoform = PickupTemplate(world, HelixBonus_Type::Crystal, "icons/crystal", kWhite);
+  game.bonusImmortalProtoform = PickupTemplate(world, HelixBonus_Type::Immortal, "icons/fire", look::kSunlight);
 }
 
 }  // namespace helix

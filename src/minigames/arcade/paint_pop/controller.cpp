@@ -23,7 +23,6 @@ namespace {
 using Mood = minigames::SlimeFace::Mood;
 
 constexpr float kWinAdDelay = 1.2f;
-constexpr int kFirstLevelOfFrequentAds = 50;
 constexpr float kClockSlack = 1e-4f;  // six frames of a sixtieth are a tenth of a second, whatever the rounding
 
 }  // namespace
@@ -31,6 +30,7 @@ constexpr float kClockSlack = 1e-4f;  // six frames of a sixtieth are a tenth of
 PaintPop_Controller::PaintPop_Controller() {
   names = {"PaintPop_Controller_CurrentLevel", "Pop", economy::TimeCounterType::InPaintPop,
            economy::TypeAchive::PaintPop_LevelReached};
+  physicsStep = 1.f / Time::kMaxFrameRate;  // flying walls move in every frame
 }
 
 // ---- Starting
@@ -39,7 +39,6 @@ void PaintPop_Controller::PreInit() {
   LevelGame::PreInit();
   SetNearValue(0);
   Light::SetAmbient(kWhite);
-  Time::SetFixedStep(1.f / Time::kMaxFrameRate);  // flying walls move in every frame
 }
 
 void PaintPop_Controller::Init() {
@@ -173,7 +172,7 @@ Routine PaintPop_Controller::GameOver_Win_Cor() {
 }
 
 bool PaintPop_Controller::IsNeedShowIntBanner() const {
-  return currentLevel % (currentLevel >= kFirstLevelOfFrequentAds ? 2 : 3) == 0;
+  return IsThirdOrLateEven(currentLevel);
 }
 
 void PaintPop_Controller::BtnNextLevelAfterWin() {

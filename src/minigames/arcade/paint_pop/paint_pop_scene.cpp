@@ -103,7 +103,7 @@ void AddEffects(PaintPop_Controller& game, Handle<Camera> camera) {
 
   game.onNearMiss.Add([camera, disk](Vec3 point) {
     look::Sparkles(disk).Scale(look::kWorldScale / 2).PlayOnceAt(point);
-    look::FloatText(Vec2(camera->WorldToScreenPoint(point + Vec3(3 * point.x, 0, 0))), "+1", look::Amber);
+    look::FloatText(Vec2(camera->WorldToScreenPoint(point + Vec3(3 * point.x, 0, 0))), "+ 1", look::Violet);
   });
 }
 

@@ -21,7 +21,6 @@ namespace {
 using economy::TypeAchive;
 
 constexpr int kDropsPerHit = 5;
-constexpr int kFirstLevelOfFrequentAds = 50;
 
 }  // namespace
 
@@ -32,6 +31,7 @@ SlimeHit_Controller::SlimeHit_Controller() {
            .dailyWins = TypeAchive::Daily_SlimeHit_LevelReached};
   levelToShowReviewDialog = 15;
   bannerOnLooseLevel = 5;
+  physicsStep = 1.f / Time::kMaxFrameRate;  // a force lasts one step, and the ball must move in every frame
 }
 
 // ---- Starting
@@ -39,7 +39,6 @@ SlimeHit_Controller::SlimeHit_Controller() {
 void SlimeHit_Controller::PreInit() {
   LevelGame::PreInit();
   isStart = true;
-  Time::SetFixedStep(1.f / Time::kMaxFrameRate);  // a force lasts one step, and the ball must move in every frame
 }
 
 void SlimeHit_Controller::Init() {
@@ -153,8 +152,7 @@ void SlimeHit_Controller::ResetGameAfterWin() {
 }
 
 bool SlimeHit_Controller::IsNeedShowIntBanner() const {
-  const int won = currentLevel - 1;
-  return won % (won >= kFirstLevelOfFrequentAds ? 2 : 3) == 0;
+  return IsThirdOrLateEven(currentLevel - 1);
 }
 
 void SlimeHit_Controller::LoseLevel() {
