@@ -35,8 +35,9 @@ TEST(EdgeSmoothing, AStaircaseIsShadedAsItsLineCoversIt) {
 }
 
 TEST(EdgeSmoothing, StraightEdgesAndShadingAreLeftAlone) {
-  for (const Image& before : {Shape([](Vec2 p) { return p.x < 20; }), Shape([](Vec2 p) { return p.y < 20; }),
-                              Image::Painted(16, 16, [](Vec2 uv) { return Lerp(kBlack, kWhite, (uv.x + uv.y) / 2); })}) {
+  for (const Image& before :
+       {Shape([](Vec2 p) { return p.x < 20; }), Shape([](Vec2 p) { return p.y < 20; }),
+        Image::Painted(16, 16, [](Vec2 uv) { return Lerp(kBlack, kWhite, (uv.x + uv.y) / 2); })}) {
     Image after = before;
     SmoothEdges(after);
     EXPECT_TRUE(std::ranges::equal(before.Pixels(), after.Pixels()));

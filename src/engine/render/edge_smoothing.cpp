@@ -25,8 +25,8 @@ Lanes Load(const uint8_t* bytes) {
 
 Lanes Excess(Lanes a, Lanes b) { return (a > b ? a : b) - b; }
 
-// All bits are set where the brightness jumps from the pixel `step` before, and by twice as much as it goes on to change on
-// either side: a slope is shading, not an edge.
+// All bits are set where the brightness jumps from the pixel `step` before, and by twice as much as it goes on to
+// change on either side: a slope is shading, not an edge.
 Lanes HardEdges(const uint8_t* brightness, int step) {
   const Lanes a = Load(brightness - 2 * step), b = Load(brightness - step), c = Load(brightness),
               d = Load(brightness + step);
@@ -40,7 +40,9 @@ Lanes HardEdges(const uint8_t* brightness, int step) {
 void Mix(Color32& pixel, Color32 other, uint32_t weight) {
   constexpr uint32_t kPair = 0x00ff00ff;
   const auto own = std::bit_cast<uint32_t>(pixel), theirs = std::bit_cast<uint32_t>(other);
-  const auto mix = [&](int shift) { return (own >> shift & kPair) * (256 - weight) + (theirs >> shift & kPair) * weight; };
+  const auto mix = [&](int shift) {
+    return (own >> shift & kPair) * (256 - weight) + (theirs >> shift & kPair) * weight;
+  };
   pixel = std::bit_cast<Color32>((mix(0) >> 8 & kPair) | (mix(8) & ~kPair));
 }
 
@@ -93,7 +95,8 @@ void SmoothEdges(Image& picture) {
     brightness[i] = ((pixel & 0xff) + (pixel >> 7 & 0x1fe) + (pixel >> 16 & 0xff)) / 4;
   }
   for (int i = first; i <= last; i += kLanes) {
-    const Lanes found = (HardEdges(brightness + i, 1) & uint8_t{kLeft}) | (HardEdges(brightness + i, width) & uint8_t{kBelow});
+    const Lanes found =
+        (HardEdges(brightness + i, 1) & uint8_t{kLeft}) | (HardEdges(brightness + i, width) & uint8_t{kBelow});
     std::memcpy(sides + i, &found, kLanes);
   }
   // A row's first pixel has nothing on its left, and no run goes on from the row before.

@@ -91,7 +91,8 @@ bool CanSmooth(const Texture& target) { return target.Format() == TextureFormat:
 // The software driver's pictures lie in main memory, so they are quickly taken out and put back.
 void SmoothAfterwards(RenderTexture& target) {
   static Image picture;
-  if (Vec2i(picture.Width(), picture.Height()) != Vec2i(target.Size())) picture = Image(target.Width(), target.Height());
+  if (Vec2i(picture.Width(), picture.Height()) != Vec2i(target.Size()))
+    picture = Image(target.Width(), target.Height());
   target.Bind(false);
   glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   SmoothEdges(picture);

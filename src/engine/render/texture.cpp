@@ -43,7 +43,8 @@ void UploadSmallerLevels(const Image& larger, int level, int levelCount) {
       half.Set(x, y, Color32(sum.r / 4, sum.g / 4, sum.b / 4, sum.a / 4));
     }
   }
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, half.Width(), half.Height(), GL_RGBA, GL_UNSIGNED_BYTE, half.Pixels().data());
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, half.Width(), half.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  half.Pixels().data());
   UploadSmallerLevels(half, level + 1, levelCount);
 }
 

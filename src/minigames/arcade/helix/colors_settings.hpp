@@ -30,7 +30,7 @@ class ColorsSettings : public Single<ColorsSettings> {
   ColorSetting currentColorSettings;
   std::vector<ColorSetting> colorSettings;
   MaterialPtr cylinderTowerMaterial;
-  Handle<Camera> backgroundGradientUI;       // its sky is the gradient
+  Handle<Camera> backgroundGradientUI;   // its sky is the gradient
   MaterialPtr basicTransparentMaterial;  // of smashed parts
   int DebugColorIndex = 0;
 

@@ -4,8 +4,8 @@
 
 #include "economy/shop/sfg_shop_info.hpp"
 #include "economy/wallet/pay.hpp"
-#include "engine/core/guard.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/guard.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
@@ -140,7 +140,8 @@ void HelixGame::GenerateBlock() {
   blocks.push_back(block);
 
   const int fromTheEnd = maxBlockInTower - number;
-  if (isNeedCrystalInThisLevel && fromTheEnd == numberFromTheEnd_BlockWithCrystal) SpawnProtoformOnBlock(crystalProtoform, *block);
+  if (isNeedCrystalInThisLevel && fromTheEnd == numberFromTheEnd_BlockWithCrystal)
+    SpawnProtoformOnBlock(crystalProtoform, *block);
   if (fromTheEnd == numberFromTheEnd_BlockWithImmortalBonus) SpawnProtoformOnBlock(bonusImmortalProtoform, *block);
   ++howManyBlockWasCreated;
 }

@@ -100,8 +100,11 @@ void BuildHelixScene(Handle<Node> root) {
   game->soundThrowBlock = minigames::AddSound(world, "helix_pass");
   game->soundImmortalBallDestroy = minigames::AddSound(world, "helix_smash");
 
-  const auto hud = minigames::AddLevelHud(
-      root, game, {.hasTrack = true, .hasLoseWindow = true, .secondChance = economy::offers::kHelixSecondChance, .offer = root->AddChild("offer")->Add<HelixSecondChanceTBI>()});
+  const auto hud = minigames::AddLevelHud(root, game,
+                                          {.hasTrack = true,
+                                           .hasLoseWindow = true,
+                                           .secondChance = economy::offers::kHelixSecondChance,
+                                           .offer = root->AddChild("offer")->Add<HelixSecondChanceTBI>()});
   game->helixGameObjUI = hud.screen;
   game->rewardsParent = look::Group(hud.screen, "rewards").At(215, 110);
   game->rewardProtoform = RewardTemplate(hud.screen);

@@ -171,9 +171,7 @@ Routine PaintPop_Controller::GameOver_Win_Cor() {
   }
 }
 
-bool PaintPop_Controller::IsNeedShowIntBanner() const {
-  return IsThirdOrLateEven(currentLevel);
-}
+bool PaintPop_Controller::IsNeedShowIntBanner() const { return IsThirdOrLateEven(currentLevel); }
 
 void PaintPop_Controller::BtnNextLevelAfterWin() {
   LevelUp();

@@ -86,7 +86,8 @@ MeshPtr TowersMesh() {
   const MeshPtr mesh = Shapes::Combine(towers);
   // The shader wants each corner's place on its tower.
   std::vector<Vec3>& places = mesh->EditNormals();
-  for (size_t i = 0; i < places.size(); ++i) places[i] = tower->Positions()[i % tower->VertexCount()] - kUp * kHeight / 2.f;
+  for (size_t i = 0; i < places.size(); ++i)
+    places[i] = tower->Positions()[i % tower->VertexCount()] - kUp * kHeight / 2.f;
   return mesh;
 }
 
@@ -103,9 +104,10 @@ void AddPlatform(Handle<Node> station) {
   AddMesh(station, "floor", Shapes::Lathe({{r, 0}, {0, 0}}, 12), floor, -kUp * 0.005f);  // the rim hides its corners
 
   const MeshPtr star = Shapes::Polygon(Outline::Rounded(Outline::Star(5, 0.4f, 0.21f), 0.07f));
-  const MeshPtr trim = Shapes::Combine({{Shapes::Lathe({{r, 0}, {r - 0.08f, 0}}, 48), {}, look::kPaper},
-                                        {Shapes::Lathe({{r + 0.06f, -0.4f}, {r + 0.08f, -0.08f}, {r, 0}}, 48), {}, kGroove},
-                                        {star, {0, 0.01f, 0.2f}, look::kSunlight, {90, 0, 0}}});
+  const MeshPtr trim =
+      Shapes::Combine({{Shapes::Lathe({{r, 0}, {r - 0.08f, 0}}, 48), {}, look::kPaper},
+                       {Shapes::Lathe({{r + 0.06f, -0.4f}, {r + 0.08f, -0.08f}, {r, 0}}, 48), {}, kGroove},
+                       {star, {0, 0.01f, 0.2f}, look::kSunlight, {90, 0, 0}}});
   AddMesh(station, "rim and star", trim, Material::Unlit(kWhite));
 }
 

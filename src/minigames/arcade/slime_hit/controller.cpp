@@ -151,9 +151,7 @@ void SlimeHit_Controller::ResetGameAfterWin() {
   if (gameOverWindowWin->IsActiveSelf()) LevelGame::ResetGameAfterWin();
 }
 
-bool SlimeHit_Controller::IsNeedShowIntBanner() const {
-  return IsThirdOrLateEven(currentLevel - 1);
-}
+bool SlimeHit_Controller::IsNeedShowIntBanner() const { return IsThirdOrLateEven(currentLevel - 1); }
 
 void SlimeHit_Controller::LoseLevel() {
   ++countLoses;
