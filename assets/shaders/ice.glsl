@@ -3,7 +3,7 @@
 // It covers the screen, so all that can be is worked out at the vertices. FREEZING is for a plate that comes or goes.
 #include "common.glsl"
 
-varying vec3 vPlace;    // In the picture, and in the gleam that crosses the ice now and then.
+varying vec2 vPlace;    // In the picture.
 varying vec4 vBare;     // The colour where the picture is black,
 varying vec4 vFrosted;  // and where it is white.
 #ifdef FREEZING
@@ -31,7 +31,7 @@ void main() {
   if (isLoose) alpha *= _Color.a * (2.0 - _Color.a);
   vec3 frost = isLoose ? _Color.rgb : _Color.rgb / max(_Color.a, 0.001);
 
-  vPlace = vec3(aPosition.xz / kSeen + 0.5, aPosition.z * 0.8 - aPosition.x * 0.6 - 14.0 + mod(uTime * 4.0, 34.0));
+  vPlace = aPosition.xz / kSeen + 0.5;
   vBare = Ice(aExtra.x, frost) * vec4(1, 1, 1, alpha);
   vFrosted = Ice(aExtra.x + aExtra.y, frost) * vec4(1, 1, 1, alpha);
 #ifdef FREEZING
@@ -45,17 +45,19 @@ void main() {
 uniform sampler2D _MainTex;
 
 void main() {
-  float picture = texture(_MainTex, vPlace.xy).r;
-  float gleam = max(0.6 - 0.6 * abs(vPlace.z), 0.0);
-  float white = picture + gleam * gleam * (0.22 + picture);
+#ifdef HAS_MainTex
+  float picture = texture(_MainTex, vPlace).r;
+#else
+  const float picture = 0.0;
+#endif
 #ifdef FREEZING
   // Frost runs in from the edges, along its own crystals first, behind a white front.
-  vec2 fromMiddle = vPlace.xy - 0.5;
+  vec2 fromMiddle = vPlace - 0.5;
   float age = vSweep.x * 1.6 - 0.95 + dot(fromMiddle, fromMiddle) * 1.3 + picture * 0.3;
-  fragColor = mix(vBare, vFrosted, white + clamp(0.6 - age * 1.1, 0.0, 0.5) * max(vSweep.y, 0.0));
+  fragColor = mix(vBare, vFrosted, picture + clamp(0.6 - age * 1.1, 0.0, 0.5) * max(vSweep.y, 0.0));
   fragColor.a *= 0.5 + vSweep.y * (clamp(age * 9.0, 0.0, 1.0) - 0.5);
 #else
-  fragColor = mix(vBare, vFrosted, white);
+  fragColor = mix(vBare, vFrosted, picture);
 #endif
 }
 #endif

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
@@ -39,7 +40,7 @@ class IceToyTest : public EngineTest {
     LoadScene("hub", [this](Handle<Node> root) {
       economy::AddEconomy(root);
       screen = hub::AddPlayScreen(root);
-      toy = AddIceToy(root, screen.camera, looks);
+      toy = AddIceToy(root, screen, looks);
     });
     controller = toy->Get<SplitMeshController>();
     hub::SlimeSettings::Instance()->SetSettings(10);
@@ -184,6 +185,29 @@ TEST_F(IceToyTest, ARestartLeavesOneWholePlateAndNoPieces) {
     EXPECT_EQ(Cores(), 0u);
     EXPECT_TRUE(Pieces().empty());
   }
+}
+
+TEST_F(IceToyTest, AFrozenPlateLooksAsItDidAtTheEndOfItsFadeAndShowsTheLivingSlimeInItsHoles) {
+  Open();
+  const auto seenAt = [](Vec2 point, int scale) {
+    const Image picture = Graphics::Capture(90 * scale, 160 * scale);
+    const Vec2i pixel = point / 8.f * static_cast<float>(scale);
+    const Color color = picture.Pixels()[pixel.y * picture.Width() + pixel.x].ToColor();
+    return Vec3(color.r, color.g, color.b);
+  };
+  constexpr Vec2 kOnIce{600, 300}, kInHole{250, 700};
+  screen.game->slimeRenderer->SetMaterial(Material::Unlit(Color::Hex(0xff0000)));
+  RunSeconds(0.62);
+  const Vec3 freezing = seenAt(kOnIce, 2);
+  RunSeconds(0.2);
+  EXPECT_LT(Distance(seenAt(kOnIce, 2), freezing), 0.08f);
+  EXPECT_LT(Distance(seenAt(kOnIce, 4), freezing), 0.15f) << "after the window has grown";
+
+  Tap(kInHole);
+  RunSeconds(1);
+  CrackPiecePool::Instance->ReturnAllToPool();
+  screen.game->slimeRenderer->SetMaterial(Material::Unlit(Color::Hex(0x00ff00)));
+  EXPECT_LT(Distance(seenAt(kInHole, 4), Vec3(0, 1, 0)), 0.05f);
 }
 
 TEST_F(IceToyTest, LeavingInMidFadeAndMidCrackLeavesNothingDimOrRunning) {

@@ -132,11 +132,10 @@ TEST(IceMeshTest, JoiningCellsNeitherFillsAHoleNorOpensOne) {
   grid.GetFacet()->WriteTo(slab);
   DressSlab(slab, false, dressed);
   float area = 0;
-  const Mesh::Indices& corners = dressed.Triangles();
+  const Mesh::Indices& corners = dressed.Triangles(kTop);
   for (size_t i = 0; i < corners.size(); i += 3) {
     const auto at = [&](int corner) { return dressed.Positions()[corners[i + corner]]; };
-    const bool showsFrost = dressed.Extras()[corners[i]].y > 0;
-    area += showsFrost ? Length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2 : 0;
+    area += Length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2;
   }
   EXPECT_NEAR(area, TallyOf(*grid.GetFacet()).area, 0.4f);  // each hole takes about 2.4
 }

@@ -18,7 +18,7 @@ void BuildFluidScene(Handle<Node> root) {
 
   controller->fluid = screen->AddChild("picture")->Add<Fluid>([](Fluid& fluid) {
     fluid.resolution = 256;
-    fluid.softwareResolution = 96;
+    fluid.softwareResolution = 72;
     fluid.softwarePictureScale = 0.75f;
   });
   controller->presets = toy->Add<FZR_Presets>([&](FZR_Presets& presets) {

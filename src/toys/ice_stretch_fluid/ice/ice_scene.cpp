@@ -7,13 +7,14 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/templates.hpp"
 #include "hub/hub_scene.hpp"
+#include "hub/play/yox_game.hpp"
 #include "hub/select/yox_select.hpp"
 #include "look/buttons.hpp"
 #include "toys/ice_stretch_fluid/ice/crack_gameplay_settings.hpp"
 #include "toys/ice_stretch_fluid/ice/crack_sound_player.hpp"
 #include "toys/ice_stretch_fluid/ice/looks/break_effects.hpp"
 #include "toys/ice_stretch_fluid/ice/looks/ice_material.hpp"
-#include "toys/ice_stretch_fluid/ice/looks/ice_renderer.hpp"
+#include "toys/ice_stretch_fluid/ice/looks/plate_renderer.hpp"
 #include "toys/ice_stretch_fluid/ice/mesh/simple_mesh_view.hpp"
 #include "toys/ice_stretch_fluid/ice/plate/ice_piece.hpp"
 #include "toys/ice_stretch_fluid/ice/plate/mesh_crack_generator.hpp"
@@ -29,8 +30,8 @@ namespace {
 
 constexpr float kPlateHeight = 1;  // shaders/ice.glsl fits the frost to what the camera sees of a plate there
 constexpr int kCellsAlongSide = 40;
-// Pieces float over the slime's items and under its pickups, and the plate lies over them all.
-constexpr int kPieceOrder = 105, kPlateOrder = 130, kSprayOrder = 131;
+// Pieces float over the slime's items, and the plate lies over both. Pickups show above it, or they would go unseen.
+constexpr int kMaskOrder = -1, kPieceOrder = 105, kPlateOrder = 106, kSprayOrder = 131;
 
 void AddChips(Handle<Node> spray, std::vector<SpritePtr> sprites, int count, ParticleSystem::Range size) {
   spray->AddChild("chips")->Add<ParticleSystem>([&](ParticleSystem& chips) {
@@ -53,8 +54,7 @@ void AddChips(Handle<Node> spray, std::vector<SpritePtr> sprites, int count, Par
 void AddBreakEffects(Handle<IcePiece> plate) {
   const Handle<BreakEffects> effects = plate->node->Add<BreakEffects>();
   effects->plate = plate;
-  effects->hairlines = AddMesh(plate->node, "hairlines", nullptr);
-  effects->hairlines->sortingOrder = kPlateOrder;
+  effects->renderer = plate->node->Get<PlateRenderer>();
   effects->spray = plate->node->AddChild("spray");
   AddChips(effects->spray, {LoadSprite("ice/chip_0"), LoadSprite("ice/chip_1"), LoadSprite("ice/chip_2")}, 16,
            {0.08f, 0.26f});
@@ -62,9 +62,19 @@ void AddBreakEffects(Handle<IcePiece> plate) {
   plate->onBroken.Add(effects, &BreakEffects::OnBroken);
 }
 
-Handle<IcePiece> PlateTemplate(Handle<Node> root, const SettingsPtr& settings) {
+void AddPlateRenderer(Handle<Node> node, Handle<Node> slime) {
+  const Handle<PlateMask> mask = node->Add<PlateMask>();
+  mask->sortingOrder = kMaskOrder;
+  mask->plate = node->Add<PlateRenderer>([&](PlateRenderer& renderer) {
+    renderer.sortingOrder = kPlateOrder;
+    renderer.slime = slime;
+    renderer.firstUnfrozenOrder = kPieceOrder;
+  });
+}
+
+Handle<IcePiece> PlateTemplate(Handle<Node> root, Handle<Node> slime, const SettingsPtr& settings) {
   const Handle<Node> node = Templates::Create(root, "plate");
-  node->Add<IceRenderer>()->sortingOrder = kPlateOrder;
+  AddPlateRenderer(node, slime);
   node->Add<MeshCollider>();
   const Handle<IcePiece> plate = node->Add<IcePiece>();
   plate->meshView = node->Add<SimpleMeshViewWithCollider>();
@@ -128,14 +138,14 @@ std::shared_ptr<CrackGameplaySettings> LoadIceLooks() {
   return looks;
 }
 
-Handle<Node> AddIceToy(Handle<Node> root, Handle<Camera> camera, const SettingsPtr& settings) {
+Handle<Node> AddIceToy(Handle<Node> root, const hub::PlayScreen& screen, const SettingsPtr& settings) {
   const Handle<Node> toy = root->AddChild("ice", {0, kPlateHeight, 0});
   toy->SetActive(false);
   AddPiecePool(toy, settings);
   AddSounds(toy, settings);
   toy->Add<SplitMeshController>([&](SplitMeshController& controller) {
-    controller.protoform = PlateTemplate(toy, settings);
-    controller.raycastCamera = camera;
+    controller.protoform = PlateTemplate(toy, screen.game->slimeObj, settings);
+    controller.raycastCamera = screen.camera;
     controller.splitCountByDepth = {kCellsAlongSide};  // one level: see DressSlab
     controller.settings = settings;
   });
@@ -144,7 +154,7 @@ Handle<Node> AddIceToy(Handle<Node> root, Handle<Camera> camera, const SettingsP
 
 void AddIceToHub(const hub::Hub& hub) {
   const auto looks = LoadIceLooks();
-  const Handle<Node> toy = AddIceToy(hub.root, hub.play.camera, looks);
+  const Handle<Node> toy = AddIceToy(hub.root, hub.play, looks);
   hub.select->iceSettings = looks;
   hub.select->iceScriptObject = toy;
   hub.select->frostButton = look::Button(hub.play.buttonRow, "ice/frost", look::Blue, look::Icon("snow"))

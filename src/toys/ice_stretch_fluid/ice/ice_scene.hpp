@@ -5,6 +5,7 @@
 
 namespace hub {
 struct Hub;
+struct PlayScreen;
 }
 
 namespace RuzEroded {
@@ -13,7 +14,7 @@ namespace RuzEroded {
 std::shared_ptr<CrackGameplaySettings> LoadIceLooks();
 
 // The toy over the slime of the play screen, inactive. Its node holds the SplitMeshController.
-Handle<Node> AddIceToy(Handle<Node> root, Handle<Camera> camera, const SettingsPtr& settings);
+Handle<Node> AddIceToy(Handle<Node> root, const hub::PlayScreen& screen, const SettingsPtr& settings);
 
 // The toy and its frost button, for the hub to show with an ice slime.
 void AddIceToHub(const hub::Hub& hub);

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "toys/ice_stretch_fluid/ice/mesh/plate_space.hpp"
-#include "toys/ice_stretch_fluid/ice/mesh/simple_mesh_view.hpp"
+#include "toys/ice_stretch_fluid/ice/looks/plate_renderer.hpp"
 #include "toys/ice_stretch_fluid/ice/plate/ice_piece.hpp"
 #include "toys/ice_stretch_fluid/ice/plate/mesh_crack_generator.hpp"
 
@@ -46,7 +45,6 @@ void BreakEffects::OnBroken(Bounds box) {
 
 // Not in OnBroken: a core joins its model only after it has broken the plate.
 void BreakEffects::LateUpdate() {
-  hairlines->SetMaterial(plate->meshView->GetMeshRenderer()->SharedMaterial());
   if (!std::exchange(isStale, false)) return;
   TraceNewCores();
   DrawOnWhatIsLeft();
@@ -90,7 +88,9 @@ void BreakEffects::Trace(const std::vector<Vec2>& path, float boldness) {
   std::vector<HairlinePoint>& points = traces.emplace_back();
   for (size_t i = 1; i < corners.size(); ++i) {
     const int steps = CeilToInt(Distance(corners[i - 1], corners[i]) / kStep);
-    for (int step = 1; step <= steps; ++step) points.push_back({Lerp(corners[i - 1], corners[i], 1.f * step / steps)});
+    for (int step = 1; step <= steps; ++step) {
+      points.push_back({.at = Lerp(corners[i - 1], corners[i], 1.f * step / steps), .isCorner = step == steps});
+    }
   }
   for (size_t i = 0; i < points.size(); ++i) {
     const float share = (i + 1.f) / points.size();
@@ -101,12 +101,12 @@ void BreakEffects::Trace(const std::vector<Vec2>& path, float boldness) {
 
 void BreakEffects::DrawOnWhatIsLeft() {
   const auto isOnIce = [this](const HairlinePoint& point) { return plate->HasIceAt(point.at / kHalfPlate); };
-  hairlines->mesh = std::make_shared<Mesh>();
+  renderer->hairlines = std::make_shared<Mesh>();
   for (const std::vector<HairlinePoint>& points : traces) {
     for (auto end = points.begin(); end != points.end();) {
       const auto begin = std::find_if(end, points.end(), isOnIce);
       end = std::find_if_not(begin, points.end(), isOnIce);
-      AddHairline(*hairlines->mesh, {begin, end});
+      AddHairline(*renderer->hairlines, {begin, end});
     }
   }
 }

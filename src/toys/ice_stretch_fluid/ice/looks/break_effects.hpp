@@ -10,11 +10,13 @@ class ParticleSystem;
 
 namespace RuzEroded::Views {
 
+class PlateRenderer;
+
 // What a break does for the eye: chips fly, and the model's lines run out through the ice that is left.
 class BreakEffects : public Component {
  public:
   Handle<IcePiece> plate;
-  Handle<MeshRenderer> hairlines;  // over the plate, and in its material
+  Handle<PlateRenderer> renderer;
   Handle<Node> spray;              // its particle systems throw their `burst` at each break
 
   void OnBroken(Bounds box);

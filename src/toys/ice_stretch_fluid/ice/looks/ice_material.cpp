@@ -44,4 +44,26 @@ void SetCoveredShare(Material& material, float share) {
   material.SetFloat("_Covered", share);
 }
 
+bool IsFreezing(const Material& material) { return material.IsKeywordEnabled(kFreezing); }
+
+MaterialPtr CopyForEdges(const Material& material) {
+  const MaterialPtr copy = material.Clone();
+  copy->SetTexture(nullptr);
+  return copy;
+}
+
+MaterialPtr FrozenTopMaterial(TexturePtr picture) {
+  const MaterialPtr material = Material::ForSprites("ice_top", Blend::Opaque);
+  material->depthTest = material->depthWrite = false;
+  material->SetTexture(std::move(picture));
+  return material;
+}
+
+MaterialPtr MaskMaterial() {
+  const MaterialPtr material = Material::Create("ice_top");
+  material->cull = Cull::Off;
+  material->colorWrite = false;
+  return material;
+}
+
 }  // namespace RuzEroded::Views

@@ -20,5 +20,13 @@ Color AuthoredColor(const Material& material);
 MaterialPtr CopyAsAuthored(const Material& material);
 // Hides as much of a plate as the next one has frozen over, 0..1.
 void SetCoveredShare(Material& material, float share);
+// Whether it is of a plate that is coming or going.
+bool IsFreezing(const Material& material);
+
+// For the parts of a plate that has frozen: its edges, which show no frost; its top, from a picture as large as the
+// target; and the depth of that top alone.
+MaterialPtr CopyForEdges(const Material& material);
+MaterialPtr FrozenTopMaterial(TexturePtr picture);
+MaterialPtr MaskMaterial();
 
 }  // namespace RuzEroded::Views

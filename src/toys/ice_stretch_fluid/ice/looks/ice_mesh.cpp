@@ -78,8 +78,10 @@ class Pen {
       : positions(mesh.EditPositions()),
         notes(mesh.EditColors()),
         inks(mesh.EditExtras()),
-        triangles(mesh.EditTriangles()),
+        mesh(mesh),
         isLoose(isLoose) {}
+
+  void Begin(SlabLayer layer) { triangles = &mesh.EditTriangles(isLoose ? kUnderside : layer); }
 
   uint32_t Vertex(Vec2 at, float height, const Ink& ink, float shownAt = -1) {
     positions.emplace_back(at.x, height, at.y);
@@ -87,7 +89,7 @@ class Pen {
     inks.emplace_back(ink.whiteness, ink.picture, ink.density, ink.alpha);
     return positions.size() - 1;
   }
-  void Triangle(uint32_t a, uint32_t b, uint32_t c) { triangles.insert(triangles.end(), {a, b, c}); }
+  void Triangle(uint32_t a, uint32_t b, uint32_t c) { triangles->insert(triangles->end(), {a, b, c}); }
   // Joins the last `across` vertices to the `across` before them.
   void JoinRows(uint32_t across) {
     for (uint32_t i = positions.size() - across + 1; i < positions.size(); ++i) {
@@ -100,7 +102,8 @@ class Pen {
   std::vector<Vec3>& positions;
   std::vector<Color>& notes;
   std::vector<Vec4>& inks;
-  Mesh::Indices& triangles;
+  Mesh& mesh;
+  Mesh::Indices* triangles = &mesh.EditTriangles();
   bool isLoose;
 };
 
@@ -120,7 +123,9 @@ class SlabDresser {
   void Dress() {
     AddStrips(isLoose ? std::span<const Contour>(kPieceShadow) : kPlateShadow);
     for (const Face& skirt : skirts) AddSkirt(skirt);
+    pen.Begin(kTop);
     isLoose ? AddPieceTop() : AddPlateTop();
+    pen.Begin(kLip);
     AddStrips(isLoose ? std::span<const Contour>(kPieceLip) : kPlateLip);
   }
 
@@ -244,6 +249,7 @@ void AddHairline(Mesh& mesh, std::span<const HairlinePoint> points) {
   const Vec2 normal{along.y, -along.x};
   const Vec2 side = normal * Sign(glm::dot(normal, kToLight));
   for (const HairlinePoint& point : points) {
+    if (!point.isCorner && &point != &points.front() && &point != &points.back()) continue;
     const Vec2 at = point.at;
     const float sheet = 6 + 4 * Zigzag(3.1f * at.x + 2.3f * at.y);
     const std::pair<float, Ink> across[] = {

@@ -10,9 +10,10 @@ class IceRenderer : public MeshRenderer {
  public:
   bool isLoose = false;  // a piece, not a plate
 
- private:
+ protected:
   MeshPtr PosedMesh() override;
 
+ private:
   Transient<MeshPtr> source, dressed;
 };
 
