@@ -6,7 +6,7 @@
 namespace hub {
 struct Hub;
 struct PlayScreen;
-}
+}  // namespace hub
 
 namespace RuzEroded {
 

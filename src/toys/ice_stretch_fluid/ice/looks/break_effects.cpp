@@ -4,8 +4,8 @@
 
 #include "engine/core/time.hpp"
 #include "engine/render/particle_system.hpp"
-#include "toys/ice_stretch_fluid/ice/mesh/plate_space.hpp"
 #include "toys/ice_stretch_fluid/ice/looks/plate_renderer.hpp"
+#include "toys/ice_stretch_fluid/ice/mesh/plate_space.hpp"
 #include "toys/ice_stretch_fluid/ice/plate/ice_piece.hpp"
 #include "toys/ice_stretch_fluid/ice/plate/mesh_crack_generator.hpp"
 

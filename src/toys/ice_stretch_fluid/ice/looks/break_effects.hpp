@@ -17,7 +17,7 @@ class BreakEffects : public Component {
  public:
   Handle<IcePiece> plate;
   Handle<PlateRenderer> renderer;
-  Handle<Node> spray;              // its particle systems throw their `burst` at each break
+  Handle<Node> spray;  // its particle systems throw their `burst` at each break
 
   void OnBroken(Bounds box);
   void LateUpdate() override;

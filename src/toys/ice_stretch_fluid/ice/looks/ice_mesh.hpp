@@ -12,7 +12,7 @@ namespace RuzEroded::Views {
 struct HairlinePoint {
   Vec2 at;
   float width = 0;
-  float shownAt = 0;  // game time
+  float shownAt = 0;      // game time
   bool isCorner = false;  // the crack runs straight through all others
 };
 

@@ -40,7 +40,8 @@ const PlateRenderer::Frozen* PlateRenderer::FrozenFor(const View& view) {
 RenderTexturePtr PlateRenderer::Photograph(const View& view) {
   Batcher batcher(view);
   auto beneath = slime->GetAllInChildren<Drawable>();
-  std::ranges::stable_sort(beneath, {}, [](const auto& thing) { return std::pair(thing->sortingOrder, thing->Queue()); });
+  std::ranges::stable_sort(beneath, {},
+                           [](const auto& thing) { return std::pair(thing->sortingOrder, thing->Queue()); });
   for (const Handle<Drawable>& thing : beneath) {
     if (thing->IsActiveAndEnabled() && thing->sortingOrder < firstUnfrozenOrder) thing->Draw(batcher);
   }
