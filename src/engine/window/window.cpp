@@ -25,9 +25,10 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
   const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER");
-  const bool hasDisplay = isDriverChosen || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+  const bool hasDisplay = isDriverChosen || SDL_getenv("DISPLAY") || hasWayland;
   if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error("Slime Toy needs a display, and could not open one");
   }
@@ -51,6 +52,12 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     case SDL_SCANCODE_RALT: return Key::Alt;
     default: return KeyNamed(SDL_GetScancodeName(code));
   }
+}
+
+// A window that the game itself has restored may be told of nothing but the focus.
+bool IsReturn(Uint8 windowEvent) {
+  return windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_MAXIMIZED ||
+         windowEvent == SDL_WINDOWEVENT_SHOWN || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED;
 }
 
 void FeedButton(const SDL_MouseButtonEvent& button, Vec2 point) {
@@ -97,10 +104,7 @@ bool Window::PumpEvents(Engine& engine) {
       case SDL_QUIT: return false;  // SIGTERM and SIGINT arrive as this too
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.EnterBackground();
-        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
-            event.window.event == SDL_WINDOWEVENT_SHOWN) {
-          engine.Resume();
-        }
+        if (IsReturn(event.window.event)) engine.Resume();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: FeedButton(event.button, MouseToScreen(event.button.x, event.button.y)); break;
