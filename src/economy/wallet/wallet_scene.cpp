@@ -24,7 +24,9 @@ constexpr int kVideoCoins = 1000;
 
 // The wallets play the opening sound themselves.
 look::DialogView BareDialog(Handle<Node> screen, std::string name, const char* title, Callback<> close, float height) {
-  return look::Dialog(screen, std::move(name), Phrase(title)).Size(600, height).Silent().OnClose(std::move(close));
+  const auto dialog = look::Dialog(screen, std::move(name), Phrase(title)).Size(600, height).Silent().OnClose(close);
+  dialog.No().OnClick(std::move(close));
+  return dialog;
 }
 
 look::DialogView WalletDialog(Handle<Node> screen, std::string name, const char* title, const char* hero,
@@ -69,7 +71,6 @@ look::DialogView PriceDialog(Handle<Node> screen, std::string name, Callback<> c
   sale->padlock = dialog.Hero(Icon("lock"));
   sale->preview = look::Cell(sale->padlock->Parent(), "preview").Bob();
   sale->preview.card->ignoresPointer = true;
-  dialog.No().OnClick(close);
   return dialog;
 }
 
