@@ -8,7 +8,6 @@ float ListenerVolume();
 void SetListenerVolume(float volume);
 
 // Holds every source where it is, except those with `ignoreListenerPause`. They still count as playing.
-bool IsListenerPaused();
 void SetListenerPaused(bool isPaused);
 
 // For the host. Without a device the game is silent and otherwise behaves the same.

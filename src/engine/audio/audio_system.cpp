@@ -84,8 +84,6 @@ float Audio::ListenerVolume() { return System::Use<AudioSystem>().listenerVolume
 
 void Audio::SetListenerVolume(float volume) { System::Use<AudioSystem>().listenerVolume = Bounded(volume, 1); }
 
-bool Audio::IsListenerPaused() { return System::Use<AudioSystem>().isListenerPaused; }
-
 void Audio::SetListenerPaused(bool isPaused) { System::Use<AudioSystem>().isListenerPaused = isPaused; }
 
 }  // namespace engine

@@ -42,8 +42,6 @@ class ObjectPool {
     }
   }
 
-  size_t IdleCount() const { return idle_.size(); }
-
  private:
   Rules rules_;
   std::vector<T> idle_;

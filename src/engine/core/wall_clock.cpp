@@ -31,8 +31,6 @@ seconds UtcOffset(Instant at) {
 
 void Simulate(Instant start, seconds utcOffset) { simulation = Simulation{start, utcOffset}; }
 
-void UseDevice() { simulation.reset(); }
-
 void Advance(double seconds) {
   if (simulation) simulation->elapsed += duration<double>(seconds);
 }

@@ -13,7 +13,6 @@ std::chrono::seconds UtcOffset(Instant at);
 
 // Replaces the device's clock by one that moves only with the frames and with Advance.
 void Simulate(Instant start, std::chrono::seconds utcOffset = {});
-void UseDevice();
 // Does nothing to the device's clock.
 void Advance(double seconds);
 

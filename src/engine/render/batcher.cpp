@@ -170,8 +170,6 @@ struct Batcher::State {
 Batcher::Batcher(const View& seen) : view_(seen), state_(std::make_unique<State>()) {}
 Batcher::~Batcher() = default;
 
-float Batcher::PixelsPerUnit() const { return (view_.viewProjection * Vec4(view_.up, 0)).y * view_.targetSize.y / 2; }
-
 Batcher::Batch& Batcher::BatchFor(const Rect& area, const TexturePtr& texture, const MaterialPtr& material) {
   auto& batches = state_->batches;
   const MaterialPtr& chosen = material ? material : texture ? Material::DefaultSprite() : PlainMaterial();

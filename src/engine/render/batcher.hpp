@@ -32,8 +32,6 @@ class Batcher {
   float alpha = 1;
 
   const View& GetView() const { return view_; }
-  // Pixels of the target to a unit of an overlay or an orthographic camera.
-  float PixelsPerUnit() const;
 
   // Four vertices to a quad: bottom left, top left, top right, bottom right.
   void Quads(std::span<const Vertex> vertices, const TexturePtr& texture, const MaterialPtr& material = {});

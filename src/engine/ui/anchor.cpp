@@ -50,9 +50,4 @@ void Anchor::Apply() {
   if (place != node->LocalPosition()) node->SetLocalPosition(place);
 }
 
-void Anchor::KeepPlace() {
-  const Rect span = Span();
-  position = Vec2(node->LocalPosition()) - span.Min() - OwnPivot() * span.Size();
-}
-
 }  // namespace engine

@@ -23,8 +23,6 @@ class Anchor : public Component {
   void Stretch(float margin = 0);
   // Places the node now.
   void Apply();
-  // Sets `position` so that the node stays where it has been put by other means.
-  void KeepPlace();
 
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }
