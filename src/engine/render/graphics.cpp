@@ -86,7 +86,12 @@ struct Pass {
   }
 };
 
-bool CanSmooth(const Texture& target) { return target.Format() == TextureFormat::Rgba8; }
+// The software driver has no time to spare on a large picture, which needs it least.
+bool CanSmooth(const Texture& target) {
+  constexpr int kMostSoftwarePixels = 720 * 1280;
+  return target.Format() == TextureFormat::Rgba8 &&
+         (!IsSoftware() || target.Width() * target.Height() <= kMostSoftwarePixels);
+}
 
 // The software driver's pictures lie in main memory, so they are quickly taken out and put back.
 void SmoothAfterwards(RenderTexture& target) {

@@ -1,6 +1,7 @@
 #include "minigames/common/level_hud_scene.hpp"
 
 #include "economy/offers/action_offer.hpp"
+#include "economy/show_while.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/panel.hpp"
@@ -91,6 +92,20 @@ void Delay(Handle<Node> window, float seconds) {
   for (const auto& effect : window->GetAllInChildren<ParticleSystem>(Inactive::Include)) effect->startDelay += seconds;
 }
 
+// A window that is still to appear takes no taps, and they would open the shop under it.
+void AddEndGuard(Handle<Node> screen, Handle<LevelGame> game) {
+  const Handle<Node> guard = screen->AddChild("end guard");
+  guard->Add<Panel>()->lift = look::kResultLift - 1;
+  guard->Add<Widget>([](Widget& cover) {
+    cover.size = kScreenSize;
+    cover.takesPointer = true;
+  });
+  economy::ShowWhile(guard, [game] {
+    const auto isOpen = [](Handle<Node> window) { return window && window->IsActiveSelf(); };
+    return isOpen(game->gameOverWindowWin) || isOpen(game->gameOverWindowLose) || isOpen(game->secondChanceWindow);
+  });
+}
+
 }  // namespace
 
 LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOptions& options) {
@@ -109,6 +124,7 @@ LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOp
   if (options.hasLoseWindow) hud.lose = AddLoseWindow(hud.screen, game);
   if (options.secondChance) hud.secondChance = AddSecondChance(hud.screen, game, options);
   for (const auto& window : {hud.win.node, hud.lose.node, hud.secondChance.node}) Delay(window, options.windowDelay);
+  AddEndGuard(hud.screen, game);
   game->particleWin = AddWinEffect(hud.screen);
   game->soundWin = AddSound(root, "win");
   game->soundLose = AddSound(root, "lose");
