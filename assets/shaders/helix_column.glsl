@@ -12,7 +12,7 @@ void main() {
   vec4 world = vec4(aPosition.x, (uModel * vec4(aPosition, 1)).y, aPosition.z, 1);
   float turn = atan(uModel[2].x, uModel[2].z) / 6.2831853;
   float sun = 0.5 + 0.5 * dot(normalize(world.xz), normalize(vec2(-0.5, -0.85)));
-  vSurface = vec4((aUv.x - turn) * 3.0 + world.y * 2.0 / _Spacing, sun * sun, smoothstep(0.96, 1.0, sun), uCameraPosition.y - world.y);
+  vSurface = vec4((aUv.x + turn) * 3.0 + world.y * 2.0 / _Spacing, sun * sun, smoothstep(0.96, 1.0, sun), uCameraPosition.y - world.y);
   gl_Position = uViewProjection * world;
 }
 #endif

@@ -66,7 +66,7 @@ void AddBallShop(Handle<Node> screen, HelixGame& game) {
   const auto shop =
       economy::AddShop<SFG_Helix>(screen, kShopTable,
                                   {
-                                      
+
                                       .cellsFolder = HelixGame::kShopBallsFolder,
                                       .addItem = [](Handle<Node> cell) { return cell->Add<SFG_Helix_SelectItem>(); },
                                       .addSlotView = hub::AddSlotView,
