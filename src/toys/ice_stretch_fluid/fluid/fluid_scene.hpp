@@ -10,7 +10,7 @@ inline constexpr const char* kSceneName = "Fluid";
 
 void BuildFluidScene(engine::Handle<engine::Node> root);
 
-// The hub's buttons, one for each preset: "fluid/rainbow" and so on.
+// The hub's buttons, one for each preset: "cell/0" and so on.
 std::vector<hub::Card> PresetCards();
 
 }  // namespace Fluid_Zarn
