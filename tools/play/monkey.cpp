@@ -15,6 +15,11 @@ namespace {
 
 using namespace engine;
 
+// Beside a control that has never been tapped, whose appeal is 1.
+constexpr float kIdleAppeal = 0.2f;
+constexpr float kCloseAppeal = 0.25f;
+constexpr float kWayHomeAppeal = 0.03f;
+
 class Monkey {
  public:
   explicit Monkey(Player& player) : player_(player), random_(~player.options.seed + Time::FrameCount()) {}
@@ -28,7 +33,7 @@ class Monkey {
       if (random_.Chance(0.6f)) player_.Wait(random_.Range(0.f, 0.6f));
       for (const std::string& scene : Scenes::Loaded()) scenes_.insert(scene);
     }
-    ReportMonkey(scenes_, taps_.size());
+    ReportMonkey(scenes_, names_.size());
   }
 
  private:
@@ -49,24 +54,31 @@ class Monkey {
 
   Vec2 AnyPoint() { return Vec2{random_.Value(), random_.Value()} * kScreenSize; }
 
-  // Leans hard towards what it has tapped least, or it would never get past the first screens.
+  // It leans towards what it has tapped least, but never tires of the ways on and out, or it would stay in the first
+  // window that it had tried everything in.
+  float Appeal(const Inspector::Control& control) {
+    const float novelty = 1 / (1.f + taps_[control.node->Path()]);
+    if (control.name == "home") return kWayHomeAppeal;
+    if (control.name.starts_with("game/") || control.name == "tab/games") return 2 * std::sqrt(novelty);
+    return control.name == "window/close" ? kCloseAppeal : novelty * novelty;
+  }
+
   void TapControl() {
-    float total = 0;
-    std::string chosen;
+    float total = kIdleAppeal;
+    std::optional<Inspector::Control> chosen;
     Vec2 point;
     for (const Inspector::Control& control : Inspector::VisibleControls()) {
       const auto reachable = control.takesPointer ? Inspector::TapPoint(control) : std::nullopt;
       if (!reachable) continue;
-      const auto known = taps_.find(control.name);
-      const float tapped = known == taps_.end() ? 0.f : known->second;
-      const float weight = 1 / ((1 + tapped) * (1 + tapped));
-      total += weight;
-      if (!random_.Chance(weight / total)) continue;
-      chosen = control.name;
+      const float appeal = Appeal(control);
+      total += appeal;
+      if (!random_.Chance(appeal / total)) continue;
+      chosen = control;
       point = *reachable;
     }
-    if (total == 0) return player_.Frame();
-    ++taps_[chosen];
+    if (!chosen) return player_.Frame();
+    ++taps_[chosen->node->Path()];
+    names_.insert(chosen->name);
     player_.Tap(point);
     if (random_.Chance(0.1f)) player_.Tap(point);
   }
@@ -100,7 +112,8 @@ class Monkey {
 
   Player& player_;
   RandomSource random_;
-  std::map<std::string, int> taps_;
+  std::map<std::string, int> taps_;  // by the node's path
+  std::set<std::string> names_;
   std::set<std::string> scenes_;
 };
 
