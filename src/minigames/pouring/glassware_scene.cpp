@@ -3,13 +3,14 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tweens.hpp"
+#include "look/palette.hpp"
+#include "minigames/pouring/flat_shape.hpp"
 #include "minigames/pouring/hg_level.hpp"
 #include "minigames/pouring/stage_order.hpp"
 
 namespace pouring {
 namespace {
 
-constexpr Vec3 kOutOfSight{0, 100, 0};
 constexpr int kSkinCount = 9;
 constexpr Vec3 kGlassPictureCenter{0, 0.8f, 0};
 // Just under the line on the glass, and further down, so that neither a splash nor a passing stream counts.
@@ -34,6 +35,15 @@ void AddWalls(Handle<Node> glass) {
   }
 }
 
+// What is behind the water: the shadow down the right side, the frosted far wall, and the far rim.
+void AddBack(Handle<Node> glass) {
+  AddFlatShape(glass, {{0.6f, 1.28f}, {0.7f, 1.28f}, {0.52f, -0.08f}, {-0.37f, -0.08f}, {-0.38f, 0.04f}, {0.44f, 0.04f}},
+               kShadowOrder, look::kInk.WithAlpha(0.08f));
+  AddFlatShape(glass, {{-0.6f, 1.34f}, {0.6f, 1.34f}, {0.44f, 0.06f}, {-0.44f, 0.06f}}, kGlassBackOrder,
+               Color::Hex(0xfaf8ff, 0.72f));
+  AddSprite(glass, "mouth", LoadSprite("pouring/glass_mouth"), kGlassBackOrder + 1, {0, 1.34f, 0});
+}
+
 Handle<HG_TubeSprite> AddTubeWater(Handle<SpriteRenderer> water) {
   using Hook = void (HG_TubeSprite::*)();
   constexpr Hook kHooks[] = {&HG_TubeSprite::EndTween_0, &HG_TubeSprite::EndTween_1, &HG_TubeSprite::EndTween_2,
@@ -56,7 +66,7 @@ Handle<HG_Glass> AddGlass(Handle<Node> parent, std::string name, float scale, Ve
   node->SetLocalScale(scale);
   node->Add<HG_CheckCollisionForSound>();
   AddWalls(node);
-  AddSprite(node, "back", LoadSprite("pouring/glass_back"), kGlassBackOrder, kGlassPictureCenter);
+  AddBack(node);
   return node->Add<HG_Glass>([&](HG_Glass& glass) {
     glass.border = border;
     glass.rb = node->Add<Rigidbody2D>([&](Rigidbody2D& body) {
@@ -72,17 +82,16 @@ Handle<HG_Glass> AddGlass(Handle<Node> parent, std::string name, float scale, Ve
 
 Handle<HG_Tube> AddTube(Handle<Node> parent) {
   const Handle<Node> node = parent->AddChild("tube", kOutOfSight);
-  const auto piece = [&](std::string_view name, int order) {
-    return AddSprite(node, std::string(name), LoadSprite(fmt::format("pouring/tube_{}", name)), order, {0, 0.2f, 0});
+  const auto piece = [&](std::string_view name, int order, float y) {
+    return AddSprite(node, std::string(name), LoadSprite(fmt::format("pouring/tube_{}", name)), order, {0, y, 0});
   };
-  const auto pipe = piece("pipe", kShadowOrder);
+  const auto pipe = piece("pipe", kShadowOrder, -4.3f);
   pipe->size = Vec2(0.34f, 8);
-  pipe->node->SetLocalPosition({0, -4.3f, 0});
-  const auto water = piece("water", kTubeOrder);
-  const auto drained = piece("water", kTubeOrder + 1);
+  const auto water = piece("water", kTubeOrder, 0.05f);
+  const auto drained = piece("water", kTubeOrder + 1, 0.05f);
   drained->color = Color::Hex(0xf4f8ff, 0);
-  const auto plug = piece("plug", kTubeOrder + 2);
-  piece("body", kTubeOrder + 3);
+  const auto plug = piece("plug", kTubeOrder + 2, 0.905f);
+  piece("body", kTubeOrder + 3, 0.2f);
 
   return node->Add<HG_Tube>([&](HG_Tube& tube) {
     tube.tubeSprites = {AddTubeWater(water)};

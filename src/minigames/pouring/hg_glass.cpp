@@ -11,15 +11,11 @@
 #include "minigames/pouring/hg_water_controller.hpp"
 #include "minigames/pouring/pouring_game.hpp"
 #include "minigames/pouring/stage_order.hpp"
+#include "shell/stored.hpp"
 
 namespace pouring {
-namespace {
 
-constexpr Vec3 kParking{0, 100, 0};
-
-}  // namespace
-
-void HG_Glass::Start() { SetSkin(Store::GetInt(prefKey)); }
+void HG_Glass::Start() { SetSkin(shell::StoredIndex(prefKey, skins.size())); }
 
 void HG_Glass::ResetGlass(Handle<Node> anchor) {
   isGlassFilled = false;
@@ -29,7 +25,7 @@ void HG_Glass::ResetGlass(Handle<Node> anchor) {
   rb->angularVelocity = 0;
   SetEnablePhysics(false);
   isGlassEnabled = static_cast<bool>(anchor);
-  node->SetPosition(anchor ? anchor->Position() : kParking);
+  node->SetPosition(anchor ? anchor->Position() : kOutOfSight);
   if (anchor) node->SetRotation(anchor->Rotation());
 }
 

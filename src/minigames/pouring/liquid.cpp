@@ -18,7 +18,8 @@ namespace {
 constexpr float kBlobReach = 2.8f;       // in radii of the drop
 constexpr float kStreakSeconds = 0.06f;  // of its own motion, by which a blob is longer
 constexpr float kLongestStreak = 0.5f;
-constexpr float kTileSide = 0.5f;
+constexpr float kTileSide = 0.125f;
+constexpr float kWetShare = 0.8f;  // of a blob: further out even a crowd of them is too thin to be water
 
 constexpr float kSplashingJolt = 2.5f;  // a change of velocity within one frame
 constexpr float kLongestStep = 0.5f;    // a drop that went further in one frame was put there
@@ -28,7 +29,7 @@ struct Blob {
   Vec2 center, along, across;  // the last two are half of its sides
   Color color;
 
-  Vec2 Extents() const { return glm::abs(along) + glm::abs(across); }
+  Vec2 WetExtents() const { return kWetShare * glm::sqrt(along * along + across * across); }
 };
 
 Blob BlobOf(const LiquidDrop& drop, Vec2 velocity) {
@@ -52,23 +53,29 @@ void AddQuad(std::vector<Vertex>& quads, Vec2 center, Vec2 along, Vec2 across, C
   }
 }
 
-// The squares of a grid that any blob touches: the surface is shaded there and nowhere else.
-std::vector<Vertex> TilesUnder(const std::vector<Blob>& blobs) {
-  std::vector<std::pair<int, int>> cells;
+// Strips over the squares of a grid that any blob wets: the surface is shaded there and nowhere else.
+std::vector<Vertex> StripsUnder(const std::vector<Blob>& blobs) {
+  struct Run {
+    int row, from, to;
+
+    auto operator<=>(const Run&) const = default;
+  };
+  std::vector<Run> runs;
   for (const Blob& blob : blobs) {
-    const Vec2i low = glm::floor((blob.center - blob.Extents()) / kTileSide);
-    const Vec2i high = glm::floor((blob.center + blob.Extents()) / kTileSide);
-    for (int x = low.x; x <= high.x; ++x) {
-      for (int y = low.y; y <= high.y; ++y) cells.emplace_back(x, y);
-    }
+    const Vec2i low = glm::floor((blob.center - blob.WetExtents()) / kTileSide);
+    const Vec2i high = glm::ceil((blob.center + blob.WetExtents()) / kTileSide);
+    for (int row = low.y; row < high.y; ++row) runs.push_back({row, low.x, high.x});
   }
-  std::ranges::sort(cells);
-  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-  std::vector<Vertex> tiles;
-  for (const auto& [x, y] : cells) {
-    AddQuad(tiles, (Vec2(x, y) + 0.5f) * kTileSide, {kTileSide / 2, 0}, {0, kTileSide / 2}, kWhite);
+  std::ranges::sort(runs);
+
+  std::vector<Vertex> strips;
+  for (auto next = runs.begin(); next != runs.end();) {
+    Run run = *next;
+    for (; next != runs.end() && next->row == run.row && next->from <= run.to; ++next) run.to = std::max(run.to, next->to);
+    const Vec2 half = Vec2(run.to - run.from, 1) * (kTileSide / 2);
+    AddQuad(strips, Vec2(run.from, run.row) * kTileSide + half, {half.x, 0}, {0, half.y}, kWhite);
   }
-  return tiles;
+  return strips;
 }
 
 }  // namespace
@@ -127,7 +134,7 @@ void LiquidRenderer::Draw(Batcher& batcher) {
   std::vector<Vertex> quads;
   for (const Blob& blob : blobs) AddQuad(quads, blob.center, blob.along, blob.across, blob.color);
   Graphics::Draw(*field_, view, kClear, [&](Batcher& field) { field.Quads(quads, nullptr, blobMaterial); });
-  batcher.Quads(TilesUnder(blobs), field_, surfaceMaterial);
+  batcher.Quads(StripsUnder(blobs), field_, surfaceMaterial);
 }
 
 Handle<LiquidDrop> MakeDrop(Handle<Node> node, float radius, float mass) {

@@ -141,6 +141,7 @@ void PouringGame::GlassFilled() {
 Routine PouringGame::GameOver_Win_Cor() {
   if (!isStart) co_await NextFrame();
   isStart = false;
+  winStage_ = WinStage::GlassesFull;
   ResetTimer(false);
   PlayWinEffect();
   co_await RealSeconds(kFullGlassSeconds);
@@ -189,20 +190,24 @@ void PouringGame::RaiseDust(Vec2 point) {
 
 // ---- After a win
 
-void PouringGame::ShowReward() {
-  ResetTimer(false);
+void PouringGame::RecordWin() {
   const Reward reward = WinReward();
   curRewardMoney = reward.coins;
   curRewardCrystal = reward.crystals;
   isRewardIncreased = false;
-  isWinUnpaid_ = true;
+  winStage_ = WinStage::Unpaid;
+  ForgetRandomLevel();
+  LogMilestone(currentLevel);
+  CountDailyWin();
+}
+
+void PouringGame::ShowReward() {
+  ResetTimer(false);
+  RecordWin();
   ShowWin();
   Show(btnIncreaseReward, true);
   UpdateContainerWin();
-  ForgetRandomLevel();
   if (btnNExtLevel) btnNExtLevel->interactable = true;
-  LogMilestone(currentLevel);
-  CountDailyWin();
 }
 
 void PouringGame::UpdateContainerWin() {
@@ -226,7 +231,7 @@ void PouringGame::IncreaseReward_x3() {
 }
 
 void PouringGame::PayReward() {
-  isWinUnpaid_ = false;
+  winStage_ = WinStage::None;
   if (btnNExtLevel) btnNExtLevel->interactable = false;
   Show(btnIncreaseReward, false);
   if (curRewardMoney > 0) economy::PayCoins(std::exchange(curRewardMoney, 0));
@@ -239,13 +244,16 @@ void PouringGame::BtnNextLevelAfterWin() {
 }
 
 void PouringGame::SettleWin() {
-  if (!isWinUnpaid_) return;
+  if (winStage_ == WinStage::None) return;
+  StopAllRoutines();
+  if (winStage_ == WinStage::GlassesFull) RecordWin();
   PayReward();
   LevelUp();
 }
 
 Routine PouringGame::NextLevel_Cor() {
   LevelUp();
+  EndTutorial();  // the first level may have been skipped untouched
   co_await BlackScreen_Show();
   BeforeNextLevel();
   Init();

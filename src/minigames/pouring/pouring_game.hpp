@@ -22,6 +22,9 @@ class HG_Glass;
 class HG_Level;
 class HG_Tube;
 
+using LevelResetEvent = Event<>;
+using LevelUnloadEvent = Event<>;
+
 // What the controllers of half glass and pull pin have in common: level templates, the countdown, the fade, hints, and
 // a reward that may be tripled before it is paid. `Instance` is whichever of the two is being played, and is how the
 // pieces of the stage reach it. AddPouringStage makes and links everything that it needs.
@@ -33,8 +36,8 @@ class PouringGame : public Single<PouringGame, minigames::LevelGame> {
   static constexpr float kPhysicsStep = 0.005f;
 
   // Pull pin raises the first for a retry. The second comes before a level's template is destroyed.
-  static inline Event<> OnLevelReset;
-  static inline Event<> OnLevelUnload;
+  static inline LevelResetEvent OnLevelReset;
+  static inline LevelUnloadEvent OnLevelUnload;
 
   std::string levelPrefix;  // of the templates' resource paths
   std::string hintsKey;
@@ -105,7 +108,7 @@ class PouringGame : public Single<PouringGame, minigames::LevelGame> {
   // Pays what is owed, once, and goes on to the next level.
   void BtnNextLevelAfterWin();
   void ResetGameAfterWin() override { BtnNextLevelAfterWin(); }
-  // For a player who leaves instead: a win that is showing is paid and counted.
+  // For a player who leaves instead: a win is paid and counted, even if its window is yet to show.
   void SettleWin();
   bool IsNeedShowIntBanner() const override;
 
@@ -147,13 +150,16 @@ class PouringGame : public Single<PouringGame, minigames::LevelGame> {
   void UpdateBlackScreen();
 
  private:
+  enum class WinStage { None, GlassesFull, Unpaid };
+
   minigames::RandomLevel LevelPicker() const;
+  void RecordWin();
   void ShowReward();
   void PayReward();
   Routine Fade_Cor(float alpha);
 
   int countHints_ = 0;
-  bool isWinUnpaid_ = false;
+  WinStage winStage_ = WinStage::None;
   int shownSecond_ = -1;
 };
 

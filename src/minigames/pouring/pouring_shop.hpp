@@ -9,6 +9,7 @@ namespace pouring {
 class PouringShop : public economy::SFG {
  public:
   static constexpr const char* kGlassTab = "GlassSkin";
+  static constexpr const char* kWaterTab = "ColorDrop";
 
   bool isActiveController = true;  // the game's `isStart`, kept while the shop is open
 

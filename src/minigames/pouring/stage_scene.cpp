@@ -2,13 +2,13 @@
 
 #include "economy/offers/offer_controls.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
-#include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/panel.hpp"
 #include "look/look.hpp"
 #include "minigames/pouring/glassware_scene.hpp"
 #include "minigames/pouring/hg_tutorial.hpp"
 #include "minigames/pouring/liquid.hpp"
+#include "minigames/pouring/paper.hpp"
 #include "minigames/pouring/pouring_shop.hpp"
 #include "minigames/pouring/stage_order.hpp"
 
@@ -20,14 +20,9 @@ using minigames::AddSound;
 constexpr float kCornerButtonY = 468;
 
 void AddPaper(Handle<Node> root, const StageOptions& options) {
-  const MaterialPtr material = Material::ForSprites("paper", Blend::Opaque);
-  material->depthWrite = false;
-  material->SetColor("_Top", options.paper.top);
-  material->SetColor("_Bottom", options.paper.bottom);
-  material->SetColor("_Ruling", options.ruling);
   const auto paper = AddSprite(root, "paper", Sprite::White(), kPaperOrder, {0, 0, 5});
   paper->size = Vec2(40);
-  paper->SetMaterial(material);
+  paper->SetMaterial(PaperMaterial(options.paper, options.ruling));
 }
 
 // Small specks that are thrown out wherever their node is put.

@@ -13,6 +13,7 @@
 #include "minigames/pouring/hg_level.hpp"
 #include "minigames/pouring/hg_water_controller.hpp"
 #include "minigames/pouring/liquid.hpp"
+#include "minigames/pouring/paper.hpp"
 #include "minigames/pouring/stage_order.hpp"
 #include "minigames/pouring/stage_scene.hpp"
 
@@ -98,14 +99,14 @@ Handle<Node> AddGrayLine(Handle<Node> root) {
 
 // The strip at the top of the paper that takes no ink. The tube's pipe goes behind it.
 void AddMargin(Handle<Node> root) {
-  const auto band = [&](float height, Color color) {
+  const auto band = [&](float from, float height, Color color) {
     const auto sprite =
-        AddSprite(root, "margin", Sprite::White(), kShadowOrder + 1, {0, HG_Draw::kTopOfPaper + height / 2, 0});
+        AddSprite(root, "margin", Sprite::White(), kShadowOrder + 1, {0, HG_Draw::kTopOfPaper + from + height / 2, 0});
     sprite->size = Vec2(12, height);
-    sprite->color = color;
+    sprite->SetMaterial(PaperMaterial({color, color}));
   };
-  band(6, Color::Hex(0xddd3ff));
-  band(0.05f, Color::Hex(0xb7a4ff));
+  band(0.05f, 6, Color::Hex(0xddd3ff));
+  band(0, 0.05f, Color::Hex(0xb7a4ff));
 }
 
 // The crystal marks how much must be left for the larger reward.

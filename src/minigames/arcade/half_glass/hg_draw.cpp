@@ -47,6 +47,7 @@ void HG_Draw::UpdateDraw() {
   if (mouse.y > kTopOfPaper || !Input::PointerHeld()) {
     EndCurve();
   } else if (Input::PointerPressed()) {
+    EndCurve();  // one finger may land in the very frame in which another lifts
     if (!UIInput::IsPointerOver()) NewCurve();
   } else if (curCurve) {
     UpdatePen(Vec3(mouse, 0), Distance(mouse, oldMouse));

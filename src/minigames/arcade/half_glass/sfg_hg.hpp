@@ -8,7 +8,6 @@ namespace half_glass {
 class SFG_HG : public pouring::PouringShop {
  public:
   static constexpr const char* kTable = "shops/half_glass";
-  static constexpr const char* kWaterTab = "ColorDrop";
   static constexpr const char* kInkTab = "ColorLine";
 
   bool isActiveDraw = true;  // the drawer's flag, kept while the shop is open

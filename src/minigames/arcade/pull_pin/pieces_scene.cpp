@@ -107,16 +107,16 @@ Handle<PP_Pin> AddPin(Handle<Node> level, const Data& record, const PP_PinData& 
   slide->SetLocalEulerAngles({0, 0, SignedAngle({0, 1}, ring - tip)});
   AddGameTween<TweenPosition>(slide, {}, {}, 0);
 
-  const Handle<Node> node = slide->AddChild("pin");
-  const auto addShaft = [&](float width, bool isTrigger) {
-    node->Add<BoxCollider2D>([&](BoxCollider2D& shaft) {
+  const auto addShaft = [&](Handle<Node> on, float width) {
+    return on->Add<BoxCollider2D>([&](BoxCollider2D& shaft) {
       shaft.size = {width, length};
       shaft.offset = {0, -length / 2};
-      shaft.isTrigger = isTrigger;
     });
   };
-  addShaft(kWallThickness, false);
-  addShaft(kRingReach, true);
+  addShaft(slide, kWallThickness);
+  const Handle<Node> node = slide->AddChild("pin");
+  node->layer = kGripLayer;
+  addShaft(node, kRingReach)->isTrigger = true;
   node->Add<CircleCollider2D>([](CircleCollider2D& grip) {
     grip.radius = kRingReach;
     grip.isTrigger = true;

@@ -7,6 +7,7 @@
 #include "minigames/pouring/hg_glass.hpp"
 #include "minigames/pouring/hg_level.hpp"
 #include "minigames/pouring/hg_tube.hpp"
+#include "minigames/pouring/stage_order.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 
@@ -35,6 +36,7 @@ PP_Controller::PP_Controller() {
 void PP_Controller::OnCreate() {
   PouringGame::OnCreate();
   Physics2D::Settings().gravity = kGravity;
+  Physics2D::Settings().layers.Ignore(pouring::kGripLayer, pouring::kDropLayer);
   isShopOpen = false;  // the last visit may have ended in the shop
 }
 

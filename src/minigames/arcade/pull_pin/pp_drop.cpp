@@ -14,7 +14,6 @@
 namespace Zib {
 namespace {
 
-constexpr Vec3 kParking{0, 100, 0};
 constexpr float kSpiltBelow = -10;
 
 }  // namespace
@@ -151,7 +150,7 @@ void PP_Drop::DeactivateDrop() {
   rb->simulated = false;
   rb->bodyType = BodyType2D::Static;
   col->SetEnabled(false);
-  node->SetPosition(kParking);
+  node->SetPosition(pouring::kOutOfSight);
 }
 
 void PP_Drop::SetDead() {

@@ -10,8 +10,6 @@ namespace Zib {
 
 using namespace engine;
 
-inline constexpr const char* kPullPinShop = "shops/pull_pin";
-
 // Default drops are grey, and count only once an active drop has coloured them.
 enum class DropsType { Default, Active };
 

@@ -12,6 +12,7 @@
 #include "minigames/arcade/pull_pin/pp_win_controller.hpp"
 #include "minigames/arcade/pull_pin/progress_cues.hpp"
 #include "minigames/arcade/pull_pin/sfg_pp.hpp"
+#include "minigames/arcade/pull_pin/vessel.hpp"
 #include "minigames/pouring/hg_glass.hpp"
 #include "minigames/pouring/hg_tube.hpp"
 #include "minigames/pouring/stage_order.hpp"
@@ -24,7 +25,6 @@ using namespace pouring;
 using namespace Zib;
 
 constexpr const char* kLevels = "pull_pin/levels";
-constexpr look::Sky kPaper{Color::Hex(0xffe3c4), Color::Hex(0xffc2df)};
 
 void AddGates(Handle<HG_Glass> glass) {
   const Handle<Node> gates = glass->node->AddChild("gates", {0, HG_Glass::kHeight - 0.1f, 0});
@@ -36,7 +36,7 @@ void AddGates(Handle<HG_Glass> glass) {
 }
 
 void AddPool(Handle<Node> root) {
-  root->AddChild("pool", {0, 100, 0})->Add<PP_DropsPool>([](PP_DropsPool& pool) {
+  root->AddChild("pool", kOutOfSight)->Add<PP_DropsPool>([](PP_DropsPool& pool) {
     pool.dropPrefrab = DropTemplate();
     pool.dropsParent = pool.node;
   });
@@ -90,12 +90,12 @@ PouringStage AddGame(Handle<Node> root, Handle<PP_Controller> game) {
   AddRetryPrompt(stage);
 
   // Every pull is progress, and buys the player this long to think about the next.
-  game->timeGame = 15;
+  game->timeGame = 20;
   PP_Pin::OnPulled.Add(game, &PP_Controller::StartGame);
 
   AddVideoButton(stage.hud.screen, "skip", look::kLeftX).OnClick(game, &PP_Controller::SkipLevel);
   AddOffers<PP_TBI>(stage, economy::offers::kPullPinHint, economy::offers::kPullPinReward);
-  economy::AddShop<SFG_PP>(stage.hud.screen, kPullPinShop, pouring::ShopOptions());
+  economy::AddShop<SFG_PP>(stage.hud.screen, SFG_PP::kTable, pouring::ShopOptions());
   return stage;
 }
 

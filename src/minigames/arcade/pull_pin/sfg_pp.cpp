@@ -5,10 +5,10 @@
 namespace Zib {
 
 void SFG_PP::Wear(const std::string& type, int index) {
-  if (type == "ColorDrop") {
+  if (type == kWaterTab) {
     PP_Controller::dropsColorIndex = index;
     OnDropsColorSet(index);
-  } else if (type == "PinsSkins") {
+  } else if (type == kPinsTab) {
     PP_Controller::pinsSkinIndex = index;
     OnPinSkinSelect(index);
   }

@@ -5,11 +5,17 @@
 
 namespace Zib {
 
-// Pull pin's shop: "GlassSkin", "ColorDrop" and "PinsSkins".
+using DropsColorSetEvent = engine::Event<int>;
+using PinSkinSelectEvent = engine::Event<int>;
+
+// Pull pin's shop: glasses, water and pins.
 class SFG_PP : public pouring::PouringShop {
  public:
-  static inline engine::Event<int> OnDropsColorSet;
-  static inline engine::Event<int> OnPinSkinSelect;
+  static constexpr const char* kTable = "shops/pull_pin";
+  static constexpr const char* kPinsTab = "PinsSkins";
+
+  static inline DropsColorSetEvent OnDropsColorSet;
+  static inline PinSkinSelectEvent OnPinSkinSelect;
 
  private:
   void Wear(const std::string& type, int index) override;

@@ -1,10 +1,9 @@
 #include "minigames/arcade/pull_pin/vessel.hpp"
 
-#include "engine/mesh/outline.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "engine/render/batcher.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "look/palette.hpp"
+#include "minigames/pouring/flat_shape.hpp"
+#include "minigames/pouring/paper.hpp"
 #include "minigames/pouring/stage_order.hpp"
 
 namespace pull_pin {
@@ -13,19 +12,19 @@ namespace {
 using namespace pouring;
 
 constexpr float kCornerReach = 0.28f;
-constexpr float kDegreesPerSegment = 10;
+constexpr float kDegreesPerDrawnSegment = 10;
+constexpr float kDegreesPerSolidSegment = 23;  // every drop near a bend is swept against each of its pieces
 
 // The frosted back of the vessel, which sets the water off from the paper.
-class Backing : public Drawable {
- public:
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
-
-  void Draw(Batcher& batcher) override { batcher.Triangles(vertices, indices, nullptr); }
-};
+void AddBacking(Handle<Node> vessel, Path2D inside, const look::Swatch& hue) {
+  constexpr float kFrost = 0.82f;
+  const Color frost = Lerp(kWhite, hue.top, 0.08f);
+  AddFlatShape(vessel, std::move(inside), kShadowOrder - 1)->material =
+      PaperMaterial({Lerp(kPaper.top, frost, kFrost), Lerp(kPaper.bottom, frost, kFrost)}, kWhite.WithAlpha(0.2f));
+}
 
 // The line of a wall, with its bends rounded.
-Path2D ReadWall(const Data& record) {
+Path2D ReadWall(const Data& record, float degreesPerSegment) {
   const Path2D corners = record.Map([](const Data& point) { return point.AsVec2(); });
   record.Require(corners.size() >= 2, "a wall needs two points");
   Path2D line{corners.front()};
@@ -34,7 +33,7 @@ Path2D ReadWall(const Data& record) {
       return MoveTowards(corners[i], other, std::min(kCornerReach, 0.45f * Distance(corners[i], other)));
     };
     const Vec2 from = towards(corners[i - 1]), to = towards(corners[i + 1]);
-    const float segments = std::ceil(std::abs(SignedAngle(corners[i] - from, to - corners[i])) / kDegreesPerSegment);
+    const float segments = std::ceil(std::abs(SignedAngle(corners[i] - from, to - corners[i])) / degreesPerSegment);
     for (float step = 0; step <= segments; ++step) {
       const float t = step / std::max(segments, 1.f);
       line.push_back(Lerp(Lerp(from, corners[i], t), Lerp(corners[i], to, t), t));
@@ -61,9 +60,11 @@ Path2D Thickened(const Path2D& line) {
   return there;
 }
 
-void AddWall(Handle<Node> vessel, const Path2D& line, const look::Swatch& hue) {
+// Answers the line that is drawn.
+Path2D AddWall(Handle<Node> vessel, const Data& record, const look::Swatch& hue) {
+  const Path2D line = ReadWall(record, kDegreesPerDrawnSegment);
   const Handle<Node> wall = vessel->AddChild("wall");
-  wall->Add<PolygonCollider2D>()->SetPoints(Thickened(line));
+  wall->Add<PolygonCollider2D>()->SetPoints(Thickened(ReadWall(record, kDegreesPerSolidSegment)));
   const auto stroke = [&](int order, float width, Color color, Vec2 shift) {
     wall->Add<LineRenderer>([&](LineRenderer& band) {
       for (const Vec2& point : line) band.points.emplace_back(point + shift, 0);
@@ -76,6 +77,7 @@ void AddWall(Handle<Node> vessel, const Path2D& line, const look::Swatch& hue) {
   stroke(kShapeOrder + 3, 0.22f, hue.lip, {0, 0});
   stroke(kShapeOrder + 4, 0.15f, hue.top, {-0.005f, 0.01f});
   stroke(kShapeOrder + 5, 0.04f, Lerp(hue.top, kWhite, 0.65f), {-0.025f, 0.03f});
+  return line;
 }
 
 }  // namespace
@@ -84,18 +86,12 @@ void AddVessel(Handle<Node> parent, const Data& record) {
   const Handle<Node> vessel = parent->AddChild("vessel");
   const look::Swatch& hue = look::kSwatches.at(record["hue"].OneOf({"pink", "violet", "green", "blue"}));
   Path2D inside;
-  for (const Path2D& line : record["outline"].Map(ReadWall)) {
-    AddWall(vessel, line, hue);
+  for (const Data& wall : record["outline"].Items()) {
+    const Path2D line = AddWall(vessel, wall, hue);
     inside.insert(inside.end(), line.begin(), line.end());
   }
-  for (const Path2D& line : record["walls"].Map(ReadWall)) AddWall(vessel, line, hue);
-
-  vessel->Add<Backing>([&](Backing& backing) {
-    const Color frost = Lerp(kWhite, hue.top, 0.08f).WithAlpha(0.82f);
-    for (const Vec2& point : inside) backing.vertices.push_back({Vec3(point, 0), {}, frost});
-    backing.indices = Outline::Triangulate(inside);
-    backing.sortingOrder = kShadowOrder - 1;
-  });
+  for (const Data& wall : record["walls"].Items()) AddWall(vessel, wall, hue);
+  AddBacking(vessel, std::move(inside), hue);
 }
 
 }  // namespace pull_pin
