@@ -185,6 +185,50 @@ TEST_F(HalfGlassTest, BothGlassesMustBeFullAndThenTheCountdownCannotLose) {
   EXPECT_EQ(game->countLoses, 0);
 }
 
+TEST_F(HalfGlassTest, AFullGlassCountsOnceForAPlayerWhoLeavesBeforeTheWindow) {
+  Open(kWithABlock);
+  game->glass->isGlassFilled = true;
+  game->GlassFilled();
+  RunSeconds(1.5);
+  game->SettleWin();
+  RunSeconds(1);
+  game->SettleWin();
+  EXPECT_EQ(Store::GetInt(HG_Controller::kLevelKey), kWithABlock + 1);
+  EXPECT_FALSE(game->gameOverWindowWin->IsActiveSelf());
+}
+
+TEST_F(HalfGlassTest, InterstitialsFollowEveryThirdLevelAndLaterEverySecond) {
+  Open(1);
+  std::vector<int> levels;
+  for (game->currentLevel = 1; game->currentLevel <= 14; ++game->currentLevel) {
+    if (game->IsNeedShowIntBanner()) levels.push_back(game->currentLevel);
+  }
+  EXPECT_EQ(levels, (std::vector{3, 6, 8, 10, 12, 14}));
+}
+
+TEST_F(HalfGlassTest, AStoredChoiceThatIsNotOnSaleIsTheFirstItem) {
+  for (const int stored : {-7, 9, INT_MAX}) {
+    for (const char* key : {"HG_Glass_Skin", "HG_Shop_GlassSkin_CurrentItemNum", "HG_Shop_ColorDrop_CurrentItemNum",
+                            "HG_Shop_ColorLine_CurrentItemNum"}) {
+      Store::SetInt(key, stored);
+    }
+    Open(1);
+    EXPECT_EQ(TakeLogged("spritesGlass"), 0) << stored;
+    EXPECT_EQ(game->glass->spriteRendererSkin->sprite, game->glass->skins.front());
+    EXPECT_EQ(water->curColors, water->colorsPresets.front().colors);
+  }
+}
+
+TEST_F(HalfGlassTest, ALineEndsWhenAnotherFingerLandsAsItsOwnLifts) {
+  Open(kWithABlock);
+  Begin({-2, 1});
+  MoveThrough({{-1, 1}});
+  Input::Feed::FingerUp(0);
+  Press({0, 2});
+  RunFrames(2);
+  EXPECT_TRUE(water->isPour);
+}
+
 TEST_F(HalfGlassTest, TheRewardFollowsTheInkAndTriplesOnce) {
   const struct {
     float inkUsed;

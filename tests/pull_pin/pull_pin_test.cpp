@@ -11,6 +11,7 @@
 #include "minigames/arcade/pull_pin/sfg_pp.hpp"
 #include "minigames/pouring/hg_glass.hpp"
 #include "minigames/pouring/hg_level.hpp"
+#include "minigames/pouring/hg_tutorial.hpp"
 #include "support/engine_test.hpp"
 
 namespace pull_pin {
@@ -198,6 +199,14 @@ TEST_F(PullPinTest, TheShopRecoloursOnlyColouredDropsAndDeafensPinsOnlyWhileItIs
   Open(kColourOverGrey);
   All<PP_Pin>()[0]->OnMouseDown();
   EXPECT_TRUE(All<PP_Pin>()[0]->tweenScript->IsEnabled());
+}
+
+TEST_F(PullPinTest, TheTutorialDoesNotFollowASkipIntoTheSecondLevel) {
+  Open(1);
+  ASSERT_TRUE(pouring::HG_Tutorial::Instance);
+  game->OnSkipLevelAfterVideo();
+  RunSeconds(1);
+  EXPECT_FALSE(pouring::HG_Tutorial::Instance);
 }
 
 TEST_F(PullPinTest, OnlyTheFirstLevelShowsItsHintUnasked) {

@@ -250,10 +250,16 @@ void Batcher::DrawSprite(Sprite& sprite, const Mat4& transform, Rect rect, Color
   // Another material may want the texture anywhere.
   const std::optional<PlainCore> core = borderScale > 0 && !material ? region.core : std::nullopt;
   const Vec2 before = core ? core->rimBefore : Vec2(0), after = core ? core->rimAfter : Vec2(0);
+  // The clear margin of a picture that is not sliced would cost as much to draw as the rest.
+  const Rect part = margins == Vec2(0) && !material ? region.inked : Rect{0, 0, 1, 1};
+  const Vec2 uvSize = region.uvMax - region.uvMin;
+  const Vec2 uvMin = region.uvMin + part.Min() * uvSize, uvMax = region.uvMin + part.Max() * uvSize;
+  rect = {rect.x + part.x * rect.width, rect.y + part.y * rect.height, part.width * rect.width,
+          part.height * rect.height};
   const Slices across = Slice(rect.x, rect.width, {border.left, border.right}, {before.x, after.x}, scale,
-                              sprite.size.x, region.uvMin.x, region.uvMax.x);
+                              sprite.size.x, uvMin.x, uvMax.x);
   const Slices up = Slice(rect.y, rect.height, {border.bottom, border.top}, {before.y, after.y}, scale, sprite.size.y,
-                          region.uvMin.y, region.uvMax.y);
+                          uvMin.y, uvMax.y);
 
   static SliceQuads textured, plain;
   textured.count = plain.count = 0;

@@ -49,6 +49,22 @@ TexturePtr TextureOf(const Image& picture) {
   return texture;
 }
 
+Rect InkedPart(const Image& picture) {
+  constexpr int kBlur = 8;  // texels over which filtering spreads an edge, on the smallest mip level
+  const Vec2i whole(picture.Width(), picture.Height());
+  Vec2i min = whole, max(0);
+  for (int y = 0; y < whole.y; ++y) {
+    for (int x = 0; x < whole.x; ++x) {
+      if (picture.Pixels()[y * whole.x + x].a == 0) continue;
+      min = glm::min(min, Vec2i(x, y));
+      max = glm::max(max, Vec2i(x, y) + 1);
+    }
+  }
+  if (min.x >= max.x) return {};
+  return Rect::FromCorners(Vec2(glm::max(min - kBlur, 0)) / Vec2(whole),
+                           Vec2(glm::min(max + kBlur, whole)) / Vec2(whole));
+}
+
 SpritePtr FindPackaged(std::string_view path) {
   const auto picture = PackagedPicture::Find(path);
   if (!picture) return nullptr;
@@ -101,8 +117,10 @@ const Sprite::Region& Sprite::GetRegion() {
   if (region_.texture) return region_;
   Image picture = ReadPixels();
   const auto core = FindPlainCore(picture, size, border);
+  const Rect inked = InkedPart(picture);
   region_ = sharesAtlas ? PackIntoAtlas(std::move(picture)) : Region{TextureOf(picture)};
   region_.core = core;
+  region_.inked = inked;
   return region_;
 }
 

@@ -24,6 +24,7 @@ class Sprite {
     TexturePtr texture;
     Vec2 uvMin{0}, uvMax{1};
     std::optional<PlainCore> core = std::nullopt;
+    Rect inked{0, 0, 1, 1};  // in shares of the picture: outside it all is clear
   };
   // White shapes that need no asset.
   enum class Shape { Square, Disc, Glow, Ring, Sparkle };

@@ -26,7 +26,8 @@ Vec3 Node::WorldScale() const {
 
 void Node::SetPosition(Vec3 position) {
   // Physics moves hundreds of nodes in each step, mostly under parents that only shift them: that needs no inverse.
-  if (parent_ && glm::mat3(parent_->LocalToWorld()) == glm::mat3(1)) return SetLocalPosition(position - parent_->Position());
+  if (parent_ && glm::mat3(parent_->LocalToWorld()) == glm::mat3(1))
+    return SetLocalPosition(position - parent_->Position());
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 

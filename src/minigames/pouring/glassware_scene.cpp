@@ -37,7 +37,8 @@ void AddWalls(Handle<Node> glass) {
 
 // What is behind the water: the shadow down the right side, the frosted far wall, and the far rim.
 void AddBack(Handle<Node> glass) {
-  AddFlatShape(glass, {{0.6f, 1.28f}, {0.7f, 1.28f}, {0.52f, -0.08f}, {-0.37f, -0.08f}, {-0.38f, 0.04f}, {0.44f, 0.04f}},
+  AddFlatShape(glass,
+               {{0.6f, 1.28f}, {0.7f, 1.28f}, {0.52f, -0.08f}, {-0.37f, -0.08f}, {-0.38f, 0.04f}, {0.44f, 0.04f}},
                kShadowOrder, look::kInk.WithAlpha(0.08f));
   AddFlatShape(glass, {{-0.6f, 1.34f}, {0.6f, 1.34f}, {0.44f, 0.06f}, {-0.44f, 0.06f}}, kGlassBackOrder,
                Color::Hex(0xfaf8ff, 0.72f));

@@ -71,7 +71,8 @@ std::vector<Vertex> StripsUnder(const std::vector<Blob>& blobs) {
   std::vector<Vertex> strips;
   for (auto next = runs.begin(); next != runs.end();) {
     Run run = *next;
-    for (; next != runs.end() && next->row == run.row && next->from <= run.to; ++next) run.to = std::max(run.to, next->to);
+    for (; next != runs.end() && next->row == run.row && next->from <= run.to; ++next)
+      run.to = std::max(run.to, next->to);
     const Vec2 half = Vec2(run.to - run.from, 1) * (kTileSide / 2);
     AddQuad(strips, Vec2(run.from, run.row) * kTileSide + half, {half.x, 0}, {0, half.y}, kWhite);
   }

@@ -244,7 +244,7 @@ void PouringGame::BtnNextLevelAfterWin() {
 }
 
 void PouringGame::SettleWin() {
-  if (winStage_ == WinStage::None) return;
+  if (!IsWinPending()) return;
   StopAllRoutines();
   if (winStage_ == WinStage::GlassesFull) RecordWin();
   PayReward();

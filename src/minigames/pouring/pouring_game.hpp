@@ -108,6 +108,8 @@ class PouringGame : public Single<PouringGame, minigames::LevelGame> {
   // Pays what is owed, once, and goes on to the next level.
   void BtnNextLevelAfterWin();
   void ResetGameAfterWin() override { BtnNextLevelAfterWin(); }
+  // From the full glass until the reward is paid.
+  bool IsWinPending() const { return winStage_ != WinStage::None; }
   // For a player who leaves instead: a win is paid and counted, even if its window is yet to show.
   void SettleWin();
   bool IsNeedShowIntBanner() const override;

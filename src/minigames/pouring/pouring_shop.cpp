@@ -13,7 +13,8 @@ void PouringShop::SelectItem(const std::string& type, int index, bool) {
 }
 
 void PouringShop::OpenShop(const std::string& type, bool initOnly) {
-  if (!PouringGame::Instance->isBSAnimationNow) SFG::OpenShop(type, initOnly);
+  const auto game = PouringGame::Instance;
+  if (!game->isBSAnimationNow && !game->IsWinPending()) SFG::OpenShop(type, initOnly);
 }
 
 void PouringShop::ShopSetActive(bool active) {

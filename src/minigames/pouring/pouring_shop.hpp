@@ -5,7 +5,7 @@
 namespace pouring {
 
 // The shop of a pouring game: it dresses the glasses, suspends the attempt while it is open, and does not open during
-// a fade.
+// a fade or over a win.
 class PouringShop : public economy::SFG {
  public:
   static constexpr const char* kGlassTab = "GlassSkin";

@@ -74,7 +74,7 @@ void AddRetryPrompt(const PouringStage& stage) {
   const look::GroupView sign = look::Group(stage.hud.screen, "retry prompt").At(stage.reset->LocalPosition());
   sign->SetSiblingIndex(stage.reset->SiblingIndex());
   look::Sunburst(sign, 230);
-  look::Badge(sign, look::Amber, Phrase("common/try_again")).Named("label/retry").Size(230, 58).At(62, -92).Pulse();
+  look::Badge(sign, look::Amber, Phrase("common/try_again")).Named("label/retry").Size(320, 70).At(116, -96).Pulse();
   stage.root->Add<RetryPrompt>()->sign = sign.Hidden();
 }
 

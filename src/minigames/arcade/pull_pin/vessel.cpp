@@ -13,7 +13,8 @@ using namespace pouring;
 
 constexpr float kCornerReach = 0.28f;
 constexpr float kDegreesPerDrawnSegment = 10;
-constexpr float kDegreesPerSolidSegment = 23;  // every drop near a bend is swept against each of its pieces
+constexpr float kDegreesPerHiddenSegment = 60;  // of the backing, whose edge lies under the wall
+constexpr float kDegreesPerSolidSegment = 23;   // every drop near a bend is swept against each of its pieces
 
 // The frosted back of the vessel, which sets the water off from the paper.
 void AddBacking(Handle<Node> vessel, Path2D inside, const look::Swatch& hue) {
@@ -60,8 +61,7 @@ Path2D Thickened(const Path2D& line) {
   return there;
 }
 
-// Answers the line that is drawn.
-Path2D AddWall(Handle<Node> vessel, const Data& record, const look::Swatch& hue) {
+void AddWall(Handle<Node> vessel, const Data& record, const look::Swatch& hue) {
   const Path2D line = ReadWall(record, kDegreesPerDrawnSegment);
   const Handle<Node> wall = vessel->AddChild("wall");
   wall->Add<PolygonCollider2D>()->SetPoints(Thickened(ReadWall(record, kDegreesPerSolidSegment)));
@@ -77,7 +77,6 @@ Path2D AddWall(Handle<Node> vessel, const Data& record, const look::Swatch& hue)
   stroke(kShapeOrder + 3, 0.22f, hue.lip, {0, 0});
   stroke(kShapeOrder + 4, 0.15f, hue.top, {-0.005f, 0.01f});
   stroke(kShapeOrder + 5, 0.04f, Lerp(hue.top, kWhite, 0.65f), {-0.025f, 0.03f});
-  return line;
 }
 
 }  // namespace
@@ -87,7 +86,8 @@ void AddVessel(Handle<Node> parent, const Data& record) {
   const look::Swatch& hue = look::kSwatches.at(record["hue"].OneOf({"pink", "violet", "green", "blue"}));
   Path2D inside;
   for (const Data& wall : record["outline"].Items()) {
-    const Path2D line = AddWall(vessel, wall, hue);
+    AddWall(vessel, wall, hue);
+    const Path2D line = ReadWall(wall, kDegreesPerHiddenSegment);
     inside.insert(inside.end(), line.begin(), line.end());
   }
   for (const Data& wall : record["walls"].Items()) AddWall(vessel, wall, hue);
