@@ -50,6 +50,15 @@ TEST_F(FluidTest, DyeGoesOnlyUnderAHeldFinger) {
   EXPECT_EQ(redAt(18, 16), 0);
 }
 
+TEST_F(FluidTest, ThePictureIsCarriedTheWayItWasPushed) {
+  FluidSolver solver(32, {36, 64}, Plain(kBlack));
+  solver.Step({.deltaTime = 1.f / 60, .force = {0, 1}, .exponent = 60, .dye = kWhite});
+  for (int frame = 0; frame < 15; ++frame) solver.Step({.deltaTime = 1.f / 60});
+  const std::vector<Vec4> picture = solver.Picture()->ReadFloats();
+  EXPECT_GT(picture[39 * 36 + 18].r, 0.5f);
+  EXPECT_LT(picture[30 * 36 + 18].r, 0.2f);
+}
+
 // At the longest frame that the hub allows, which is the harder case, on a small grid to keep the test short.
 TEST_F(FluidTest, FiveMinutesOfViolentStirringStayFinite) {
   constexpr float kStep = 0.05f;

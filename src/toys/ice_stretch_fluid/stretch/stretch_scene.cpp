@@ -115,11 +115,11 @@ Handle<Node> AddControls(Handle<Node> root, Handle<StretchGame> game) {
       .At(look::kRightX, -566)
       .OnClick(game, &StretchGame::ResetBodyMover);
 
-  const auto card = look::Card(screen, {464, 104}).At(0, -564);
-  look::Label(card, Phrase("stretch/spring"), look::Style::Caption).At(0, 32);
+  const auto card = look::Card(screen, {464, 120}).At(0, -562);
+  look::Label(card, Phrase("stretch/spring"), look::Style::Caption).At(0, 33);
   look::Picture(card, look::Icon("stretch/snail"), 56).At(-190, -4);
   look::Picture(card, look::Icon("stretch/bolt"), 56).At(192, -4);
-  game->stretchSlider = look::Slider(card, "stretch/slider").Size(290, 28).At(0, -14).slider;
+  game->stretchSlider = look::Slider(card, "stretch/slider").Size(290, 28).At(0, -16).slider;
   return screen;
 }
 
