@@ -63,6 +63,25 @@ void main() {
 }
 #endif
 
+#ifdef JACOBI4
+// Four steps at once; B1_in is the result of the first four. They spread a cell binomially along both diagonals, and
+// the walls reflect.
+OUTPUT(0) X1_out;
+float Mirrored(ivec2 cell) {
+  ivec2 inside = min(max(cell, -1 - cell), 2 * textureSize(X1_in, 0) - 1 - cell);
+  return texelFetch(X1_in, inside, 0).x;
+}
+float Diagonal(int shift) {
+  ivec2 middle = HERE + ivec2(shift), along = ivec2(1, -1);
+  return Mirrored(middle - 2 * along) + Mirrored(middle + 2 * along) +
+         4.0 * (Mirrored(middle - along) + Mirrored(middle + along)) + 6.0 * Mirrored(middle);
+}
+void main() {
+  float spread = Diagonal(-2) + Diagonal(2) + 4.0 * (Diagonal(-1) + Diagonal(1)) + 6.0 * Diagonal(0);
+  imageStore(X1_out, HERE, vec4(spread / 256.0 + texelFetch(B1_in, HERE, 0).x));
+}
+#endif
+
 #ifdef PFINISH
 OUTPUT(0) U_out_1;
 OUTPUT(1) U_out_2;

@@ -40,6 +40,20 @@ TEST_F(FluidTest, TheProjectionLowersTheDivergenceAndKeepsTheFlow) {
   EXPECT_GT(grids.V1_1->ReadFloats()[44 * 48 + 24].x, 0.3f) << "the middle still moves to the right";
 }
 
+TEST_F(FluidTest, JoinedStepsFindTheSamePressureAlsoBesideTheWalls) {
+  const auto pressure = [](bool joinsSteps) {
+    FluidSolver solver(16, {9, 16}, Plain(kWhite));
+    solver.joinsSteps = joinsSteps;
+    for (const Vec2& corner : {Vec2(-0.2f, -0.45f), Vec2(0.2f, 0.45f)}) {
+      solver.Step({.deltaTime = 1.f / 60, .origin = corner, .force = {1, 2}, .exponent = 30});
+    }
+    return solver.Grids().P1->ReadFloats();
+  };
+  const std::vector<Vec4> plain = pressure(false), joined = pressure(true);
+  EXPECT_GT(std::abs(plain.back().x), 1e-3);
+  for (size_t i = 0; i < plain.size(); ++i) ASSERT_NEAR(joined[i].x, plain[i].x, 1e-6) << "cell " << i;
+}
+
 TEST_F(FluidTest, DyeGoesOnlyUnderAHeldFinger) {
   FluidSolver solver(16, {36, 64}, Plain(kBlack));
   const auto redAt = [&](int x, int y) { return solver.Picture()->ReadFloats()[y * 36 + x].r; };

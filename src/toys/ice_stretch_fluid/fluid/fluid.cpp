@@ -45,6 +45,7 @@ void Fluid::Draw(Batcher& batcher) {
     const Vec2i pictureSize = kScreenSize * (isModest ? softwarePictureScale : 1);
     solver = std::make_unique<FluidSolver>(isModest ? softwareResolution : resolution, pictureSize, initial);
     solver->viscosity = viscosity;
+    solver->joinsSteps = isModest;
   }
   for (; !pending_.empty(); pending_.pop_front()) solver->Step(pending_.front());
 

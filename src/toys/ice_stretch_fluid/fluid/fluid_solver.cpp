@@ -23,7 +23,7 @@ Vec2i FluidSolver::GridSize(int resolution, Vec2 screenSize) {
 FluidSolver::FluidSolver(int resolution, Vec2i pictureSize, const TexturePtr& initial)
     : size_(GridSize(resolution, kScreenSize)),
       colorFormat_(RenderTexture::FinestFormat()),
-      compute("fluid_solver", {"ADVECT", "FORCE", "PSETUP", "PFINISH", "JACOBI1"}),
+      compute("fluid_solver", {"ADVECT", "FORCE", "PSETUP", "PFINISH", "JACOBI1", "JACOBI4"}),
       carry_(Material::Create("fluid")) {
   carry_->depthWrite = false;
   carry_->EnableKeyword("CARRY");
@@ -68,14 +68,35 @@ void FluidSolver::Step(const Stir& stir) {
   compute.SetFloat("Alpha", -dx * dx);
   compute.SetFloat("Beta", 4);
   compute.SetTexture("B1_in", v.V2_1);
-  for (int round = 0; round < kJacobiRounds; ++round) {
-    Run(Kernels::Jacobi1, {{"X1_in", v.P1}, {"X1_out", v.P2}});
-    Run(Kernels::Jacobi1, {{"X1_in", v.P2}, {"X1_out", v.P1}});
-  }
+  joinsSteps ? SolvePressureInLeaps() : SolvePressure();
   Run(Kernels::PFinish,
       {{"W_in_1", v.V3_1}, {"W_in_2", v.V3_2}, {"P_in", v.P1}, {"U_out_1", v.V1_1}, {"U_out_2", v.V1_2}});
 
   CarryPicture(stir);
+}
+
+void FluidSolver::SolvePressure() {
+  const VFB& v = grids_;
+  for (int round = 0; round < kJacobiRounds; ++round) {
+    Run(Kernels::Jacobi1, {{"X1_in", v.P1}, {"X1_out", v.P2}});
+    Run(Kernels::Jacobi1, {{"X1_in", v.P2}, {"X1_out", v.P1}});
+  }
+}
+
+// A step is linear, so four more of them are a fixed blur of the pressure so far, plus what the first four gave.
+void FluidSolver::SolvePressureInLeaps() {
+  static_assert(kJacobiRounds % 4 == 0, "the last leap must land in P1");
+  const VFB& v = grids_;
+  const RenderTexturePtr& firstFour = v.V2_2;  // free since the force was added
+  Run(Kernels::Jacobi1, {{"X1_in", v.P1}, {"X1_out", v.P2}});
+  Run(Kernels::Jacobi1, {{"X1_in", v.P2}, {"X1_out", v.P1}});
+  Run(Kernels::Jacobi1, {{"X1_in", v.P1}, {"X1_out", v.P2}});
+  Run(Kernels::Jacobi1, {{"X1_in", v.P2}, {"X1_out", firstFour}});
+  Run(Kernels::Jacobi4, {{"B1_in", firstFour}, {"X1_in", firstFour}, {"X1_out", v.P1}});
+  for (int round = 4; round < kJacobiRounds; round += 4) {
+    Run(Kernels::Jacobi4, {{"X1_in", v.P1}, {"X1_out", v.P2}});
+    Run(Kernels::Jacobi4, {{"X1_in", v.P2}, {"X1_out", v.P1}});
+  }
 }
 
 void FluidSolver::CarryPicture(const Stir& stir) {

@@ -8,7 +8,7 @@ namespace Fluid_Zarn {
 using namespace engine;
 
 namespace Kernels {
-enum { Advect, Force, PSetup, PFinish, Jacobi1 };
+enum { Advect, Force, PSetup, PFinish, Jacobi1, Jacobi4 };
 }
 
 // What one frame does to the fluid. Places are in screen heights from the centre of the screen.
@@ -38,6 +38,8 @@ class FluidSolver {
   static Vec2i GridSize(int resolution, Vec2 screenSize);
 
   float viscosity = 1e-6f;  // handed to the kernels, of which none diffuses
+  // Finds the same pressure in 13 dispatches instead of 40, for a software driver: each wakes all of its threads.
+  bool joinsSteps = false;
 
   void Step(const Stir& stir);
   const RenderTexturePtr& Picture() const { return colorRT1; }
@@ -48,6 +50,8 @@ class FluidSolver {
   RenderTexturePtr AllocateBuffer(int componentCount, int width = 0, int height = 0) const;
   using Inputs = std::initializer_list<std::pair<const char*, const RenderTexturePtr&>>;
   void Run(int kernel, Inputs inputs);
+  void SolvePressure();
+  void SolvePressureInLeaps();
   void CarryPicture(const Stir& stir);
 
   Vec2i size_;
