@@ -7,7 +7,8 @@ trips=${TRIPS:-100}
 weigh() {
   go_to maze
   leave maze
-  printf 'wait 3\ndump\nmeasure 0\n'
+  # Long enough for a review sheet, and its sound, to come and go.
+  printf 'wait 15\ndump\nmeasure 0\n'
 }
 
 {
