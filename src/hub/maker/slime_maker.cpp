@@ -196,7 +196,8 @@ void SlimeMaker::FinishSlime() {
 }
 
 void SlimeMaker::IncreaseSlimesCount() {
-  if (++currentSlimesCount == slimesToShowReview) shell::AskForReview(false);
+  currentSlimesCount = SaturatingAdd(currentSlimesCount, 1);
+  if (currentSlimesCount == slimesToShowReview) shell::AskForReview(false);
   Store::SetInt(makeSlimeCountPrefKey, currentSlimesCount);
 }
 

@@ -29,7 +29,8 @@ constexpr int kFramesAfterPhoto = 6;
 void GameScript_Photo::LoadPicturesCount() { currentPicturesCount = Store::GetInt(picturesCountToReviewPrefKey); }
 
 void GameScript_Photo::IncreasePicturesCount() {
-  if (++currentPicturesCount == picturesToShowDelayedReview) shell::AskForReview(useDelayedReview);
+  currentPicturesCount = SaturatingAdd(currentPicturesCount, 1);
+  if (currentPicturesCount == picturesToShowDelayedReview) shell::AskForReview(useDelayedReview);
   Store::SetInt(picturesCountToReviewPrefKey, currentPicturesCount);
 }
 

@@ -64,7 +64,8 @@ void YoxSelect::LoadPaintCounts() {
 }
 
 void YoxSelect::CountPainting(int& count, const std::string& key) const {
-  if (++count == paintsToShowDelayedReview) shell::AskForReview(useDelayedReview);
+  count = SaturatingAdd(count, 1);
+  if (count == paintsToShowDelayedReview) shell::AskForReview(useDelayedReview);
   Store::SetInt(key, count);
 }
 
