@@ -1,15 +1,5 @@
 // The fluid's picture. With CARRY, the pass that moves it along the flow and adds dye; without, the one that shows it.
-#include "common.glsl"
-
-uniform sampler2D _MainTex;
-varying vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-  vUv = aUv;
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
-}
-#endif
+#include "flat_quad.glsl"
 
 #ifdef FRAGMENT
 #ifdef CARRY

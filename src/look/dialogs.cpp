@@ -64,7 +64,8 @@ void PlaceHeader(const DialogView& dialog) {
     title->SetLocalPosition({0, dialog.Top() - 8, 0});
   }
   if (const auto close = ChildNamed(dialog, kClose)) {
-    close->SetLocalPosition({width / 2 - 32, dialog.Top() - 16, 0});
+    // On the corner, but clear of the screen's edge.
+    close->SetLocalPosition({std::min(width / 2 - 32, kRightX), dialog.Top() - 16, 0});
   }
 }
 

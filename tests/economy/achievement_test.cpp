@@ -38,6 +38,14 @@ TEST_F(AchievementTest, NoTaskAndNoMarkPointsAtAHiddenKind) {
   EXPECT_FALSE(AchieveManager::Instance->IsHaveAchieveCanTake());
 }
 
+TEST_F(AchievementTest, ProgressMadeWhileTheRowsAreBuiltCountsOnce) {
+  LoadScene("economy", [](Handle<Node> root) { AddEconomy(root, {}); });
+  ASSERT_FALSE(AchieveManager::Instance->GetAchieveWithType(TypeAchive::Stretch_UnlockToy));
+  AddProgress(TypeAchive::Stretch_UnlockToy, 2);
+  RunSeconds(2);
+  EXPECT_EQ(Row(TypeAchive::Stretch_UnlockToy).level, 2);
+}
+
 TEST_F(AchievementTest, ThreeTasksLastUntilTheNextCalendarDay) {
   Load();
   const std::vector<TypeAchive> today = Tasks();

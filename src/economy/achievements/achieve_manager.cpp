@@ -51,6 +51,7 @@ void AchieveManager::Start() { StartRoutine(Init_Cor()); }
 
 Routine AchieveManager::Init_Cor() {
   co_await EndOfFrame();
+  isBuilding_ = true;
   InitDailyAchieves();
   for (size_t i = 0; i < achieveInfos.size(); ++i) {
     co_await EndOfFrame();
@@ -61,6 +62,8 @@ Routine AchieveManager::Init_Cor() {
   CheckAllSlimesLockItems();
   CheckAchieve_AllGames_LevelReached();
   isInit = true;
+  isBuilding_ = false;
+  std::exchange(early_, {}).Raise();
 }
 
 Handle<Achieve> AchieveManager::CreateRow(Handle<Achieve> protoform, const AchieveInfo& info, size_t thresholds) {
@@ -143,6 +146,7 @@ Handle<Achieve> AchieveManager::GetAchieveWithType(TypeAchive type) const {
 
 void AchieveManager::AddLevel(TypeAchive type, float val) {
   const Handle<Achieve> row = GetAchieveWithType(type);
+  if (!row && isBuilding_) early_.Add(this, [=](AchieveManager& self) { self.AddLevel(type, val); });
   if (!row) return;
   row->SetProgress(row->level + val);
   CountReport();
@@ -150,6 +154,7 @@ void AchieveManager::AddLevel(TypeAchive type, float val) {
 
 void AchieveManager::SetLevel(TypeAchive type, int val) {
   const Handle<Achieve> row = GetAchieveWithType(type);
+  if (!row && isBuilding_) early_.Add(this, [=](AchieveManager& self) { self.SetLevel(type, val); });
   if (!row) return;
   row->SetProgress(static_cast<float>(val));
   CountReport();

@@ -81,6 +81,10 @@ class AchieveManager : public Single<AchieveManager> {
   Handle<Achieve> CreateRow(Handle<Achieve> protoform, const AchieveInfo& info, size_t thresholds);
   void CheckAchieve_AllGames_LevelReached();
   void CountReport();
+
+  // Reports that came before their row was built. Those of the hub's first frame, the starting purse, do not count.
+  Event<> early_;
+  bool isBuilding_ = false;
 };
 
 // AddLevel and SetLevel, when there is a manager.

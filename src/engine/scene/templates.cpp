@@ -28,6 +28,13 @@ void Templates::Provide(std::string pathPrefix, Provider provider) {
   providers.insert_or_assign(std::move(pathPrefix), std::move(provider));
 }
 
+void Templates::ProvideOne(std::string path, std::function<void(Handle<Node>)> build) {
+  Provide(std::move(path), [build = std::move(build)](std::string_view rest, Handle<Node> node) {
+    if (rest.empty()) build(node);
+    return rest.empty();
+  });
+}
+
 Handle<Node> Templates::TryLoad(std::string_view path) {
   if (const auto found = built.find(path); found != built.end() && found->second) return found->second;
 

@@ -16,6 +16,8 @@ Handle<Node> Create(Handle<Node> inScene, std::string name);
 using Provider = std::function<bool(std::string_view rest, Handle<Node> node)>;
 // Replaces an earlier provider of the same prefix, so a scene's builder may call it.
 void Provide(std::string pathPrefix, Provider provider);
+// The same for exactly one path.
+void ProvideOne(std::string path, std::function<void(Handle<Node> node)> build);
 
 // The template at a resource path, built on first use; it goes with the active scene. A missing one is reported and
 // absent.

@@ -193,13 +193,6 @@ void BuildGetWindow(Handle<Node> window) {
 
 // ---- The service
 
-void ProvideWindow(const std::string& path, void (*build)(Handle<Node>)) {
-  Templates::Provide(path, [build](std::string_view rest, Handle<Node> node) {
-    if (rest.empty()) build(node);
-    return rest.empty();
-  });
-}
-
 Handle<SlimeGiftRes> AddResources(Handle<Node> holder) {
   const auto res = holder->Add<SlimeGiftRes>();
   res->resPath = "Gifts/";
@@ -209,8 +202,8 @@ Handle<SlimeGiftRes> AddResources(Handle<Node> holder) {
   res->bowsPath = "Bows/";
   res->colorsBox = Table()["colorsBox"].Colors();
   res->colorsRibbon = Table()["colorsRibbon"].Colors();
-  ProvideWindow(res->resPath + res->sendGiftUI_path, BuildSendWindow);
-  ProvideWindow(res->resPath + res->getGiftUI_path, BuildGetWindow);
+  Templates::ProvideOne(res->resPath + res->sendGiftUI_path, BuildSendWindow);
+  Templates::ProvideOne(res->resPath + res->getGiftUI_path, BuildGetWindow);
   Templates::Provide(res->resPath + res->boxesPath, BuildBox);
   return res;
 }

@@ -46,10 +46,7 @@ void BuildEndMakeTutorial(Handle<Node> node) {
 template <class T>
 Handle<T> AddTutorial(Handle<Node> holder, Handle<Node> parent, const char* name, void (*build)(Handle<Node>)) {
   const std::string path = fmt::format("Tutorials/{}", name);
-  Templates::Provide(path, [build](std::string_view rest, Handle<Node> node) {
-    if (rest.empty()) build(node);
-    return rest.empty();
-  });
+  Templates::ProvideOne(path, build);
   return holder->Add<T>([&](T& tutorial) {
     tutorial.tutorialName = name;
     tutorial.path = path;

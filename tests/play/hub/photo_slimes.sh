@@ -46,11 +46,10 @@ echo '{"cameraPicture": "hub.png"}' >data/settings.json
 "$1/slime-play" --data data - <<'PLAY'
 start
 tap tab/photo
-wait 2  # the achievements count only once their rows are built
 tap photo/take
 until key PicturesCountToReview == 1
 expect key mode == 5
-expect key achieve_level_PhotoSlime == 1
+until key achieve_level_PhotoSlime == 1
 expect hidden color/0
 tap paint/draw
 expect visible color/0

@@ -200,12 +200,8 @@ void AddHint(HG_Level& level, const Data& solution, const std::vector<Handle<PP_
 }  // namespace
 
 void RegisterPieceTemplates() {
-  for (const auto& [path, build] : {std::pair(kDropTemplate, &BuildDrop), std::pair(kBlastTemplate, &BuildBlast)}) {
-    Templates::Provide(path, [build](std::string_view rest, Handle<Node> root) {
-      if (rest.empty()) build(root);
-      return rest.empty();
-    });
-  }
+  Templates::ProvideOne(kDropTemplate, BuildDrop);
+  Templates::ProvideOne(kBlastTemplate, BuildBlast);
 }
 
 Handle<PP_Drop> DropTemplate() { return Templates::Load(kDropTemplate)->Get<PP_Drop>(); }
