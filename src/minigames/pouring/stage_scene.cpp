@@ -64,7 +64,7 @@ void AddFade(Handle<Node> screen, PouringGame& game) {
 // Under the win window: "x3", and what that would add.
 look::ButtonView AddTripleButton(const look::ResultView& win, PouringGame& game) {
   const look::ButtonView triple = win.Offer("win/triple", Phrase("pouring/triple"));
-  const look::GroupView extra = look::Row(triple, 0).At(0, -94);
+  const look::GroupView extra = look::Row(look::Plate(triple, {420, 72}, look::kInk).Corners(36).At(0, -100), 0);
   const auto amount = [&](std::string name, std::string_view icon) {
     return look::Amount(extra, std::move(name), look::Icon(icon), "+0", look::Style::Light).Size(190, 60).label;
   };
@@ -142,11 +142,12 @@ void LinkOffer(Handle<PouringOffer> offer, HG_TBI_Type type, economy::offers::In
   button.OnClick(offer, &PouringOffer::OnClick);
 }
 
-void AddTutorial(const PouringStage& stage, const Text& advice, Vec2 from, Vec2 to, float levelSize) {
+void AddTutorial(const PouringStage& stage, const Text& advice, Vec2 from, Vec2 to, Vec2 advicePosition,
+                 float levelSize) {
   const float pixelsPerUnit = kScreenHeight / 2 / levelSize;
   const look::GroupView group = look::Group(stage.hud.screen, "tutorial");
   const look::PictureView plate = look::Plate(group, {440, 96}, look::kInk.WithAlpha(0.85f)).Corners(36);
-  look::Label(plate.At(110, 330), advice).Named("tutorial/text").Tint(kWhite).Font(28).Size(400, 80);
+  look::Label(plate.At(advicePosition), advice).Named("tutorial/text").Tint(kWhite).Font(28).Size(400, 80);
   look::Hand(group, (to - from) * pixelsPerUnit).At(from * pixelsPerUnit);
   group->Add<HG_Tutorial>()->tween = AddTween<TweenAlpha>(group, 1, 0, 0.3f);
 }

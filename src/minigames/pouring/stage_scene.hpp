@@ -51,7 +51,9 @@ void AddOffers(const PouringStage& stage, economy::offers::Index hint, economy::
 }
 
 // The first level's HG_Tutorial: a line of advice, and a hand that taps a point of the world, or drags on to another.
-void AddTutorial(const PouringStage& stage, const Text& advice, Vec2 from, Vec2 to, float levelSize = 5);
+// The advice stands at `advicePosition` on the screen, clear of the level's own things.
+void AddTutorial(const PouringStage& stage, const Text& advice, Vec2 from, Vec2 to, Vec2 advicePosition,
+                 float levelSize = 5);
 
 // An item that has "colors" shows them all. The glasses are "pouring/glass_0" to "pouring/glass_8", and
 // "pouring/drop" is a white drop to tint.

@@ -154,7 +154,9 @@ PouringStage AddGame(Handle<Node> root) {
 void BuildHalfGlassScene(Handle<Node> root) {
   const PouringStage stage = AddGame(root);
   const Data stroke = Data::Load(kLevels)[0]["solution"][0]["draw"];
-  AddTutorial(stage, Phrase("half_glass/advice"), stroke[0].AsVec2(), stroke[stroke.Size() - 1].AsVec2());
+  constexpr Vec2 kBesideTheTap{110, 330};
+  AddTutorial(stage, Phrase("half_glass/advice"), stroke[0].AsVec2(), stroke[stroke.Size() - 1].AsVec2(),
+              kBesideTheTap);
 }
 
 void BuildHalfGlassLabScene(Handle<Node> root) {

@@ -106,7 +106,7 @@ void BuildPullPinScene(Handle<Node> root) {
   AddPool(root);
   const Data first = Data::Load(kLevels)[0];
   const Vec2 ring = first["pins"][0]["ring"].AsVec2();
-  AddTutorial(stage, Phrase("pull_pin/tutorial"), ring, ring, first["size"].Float());
+  AddTutorial(stage, Phrase("pull_pin/tutorial"), ring, ring, {0, 330}, first["size"].Float());
 }
 
 void BuildPullPinLabScene(Handle<Node> root) {

@@ -149,7 +149,8 @@ void AddHud(Handle<Node> root, Handle<Game> game) {
                                 .Turn(-8)
                                 .Pulse();
   const Handle<Node> hint = look::Group(hud.screen, "hint").At(0, -290);
-  look::Label(hint, Phrase("slime_hit/hint"), look::Style::Light).Named("hint/throw").Size(520, 110).Pulse();
+  const look::PictureView plate = look::Plate(hint, {560, 116}, look::kInk).Corners(40);
+  look::Label(plate, Phrase("slime_hit/hint"), look::Style::Light).Named("hint/throw").Size(490, 96).Pulse();
   look::Hand(hint).At(170, -150);
   game->onPlayBegins.Add(game, [boss, hint](Game& self) {
     boss->SetActive(self.IsBoss());
