@@ -66,6 +66,7 @@ void LevelGame::BeginAttempt() {
   if (levelTrack) levelTrack->Begin(currentLevel);
   for (const auto& window : {gameOverWindowWin, gameOverWindowLose, secondChanceWindow}) Show(window, false);
   isWasSecondChanceShowAtThisRound = false;
+  coinsWon = 0;
   if (particleWin) particleWin->Stop();
   if (names.levelReached != TypeAchive::None && (currentLevel > 1 || names.recordsFirstLevel)) {
     economy::SetProgress(names.levelReached, currentLevel - 1);
@@ -91,8 +92,8 @@ void LevelGame::ShowWin() {
   Show(gameOverWindowWin, true);
   if (winLabel) winLabel->SetText(Phrase("common/level_passed", currentLevel));
   if (winTween) winTween->Restart();
-  if (rewardMoneyUI) rewardMoneyUI->SetText(fmt::format("+{}", curRewardMoney));
-  if (rewardCrytsalUI) rewardCrytsalUI->SetText(fmt::format("+{}", WinCrystals()));
+  if (rewardMoneyUI) rewardMoneyUI->SetText(RewardText(coinsWon));
+  if (rewardCrytsalUI) rewardCrytsalUI->SetText(RewardText(WinCrystals()));
   if (levelTrack) levelTrack->Finish();
   if (soundWin) soundWin->Play();
 }
@@ -111,6 +112,14 @@ void LevelGame::LevelUp() {
   currentLevel = SaturatingAdd(currentLevel, 1);
   Store::SetInt(names.levelKey, currentLevel);
 }
+
+void LevelGame::PayPlayCoins(int coins) {
+  curRewardMoney = coins;
+  economy::PayCoins(coins, false);
+  coinsWon = SaturatingAdd(coinsWon, coins);
+}
+
+std::string LevelGame::RewardText(int amount) { return fmt::format("+{}", amount); }
 
 void LevelGame::PayWinCrystals() {
   curRewardCrystal = WinCrystals();

@@ -53,6 +53,7 @@ class LevelGame : public Component {
   int crystalRewardValue = 1;
   int curRewardCrystal = 1;
   int curRewardMoney = 1;
+  int coinsWon = 0;             // what the win window shows: the coins of this attempt, or those the win is to pay
   int countLoses = 0;           // since the last interstitial for losses
   int bannerOnLooseDeath = 10;  // so many of them bring an interstitial,
   int bannerOnLooseLevel = 1;   // from this level on
@@ -119,13 +120,14 @@ class LevelGame : public Component {
   // ---- Winning
   // ShowWin, LogMilestone, LevelUp, PayWinCrystals, CountDailyWin and the win effect.
   void Win();
-  // The window with `currentLevel` as the level passed, and the sound. Set `curRewardMoney` first if the window shows
-  // it.
+  // The window with `currentLevel` as the level passed, `coinsWon` and the crystals, and the sound.
   void ShowWin();
   void PlayWinEffect();
   // "Win_Lvl1_" + tag for 2, and likewise for 4, 11 and 51.
   void LogMilestone(int level) const;
   int WinCrystals() const { return 2 * crystalRewardValue; }
+  // Coins earned in play, at once and without the coin sound; the win window adds them up.
+  void PayPlayCoins(int coins);
   void PayWinCrystals();
   void CountDailyWin() const;
   // The review if `level` is `levelToShowReviewDialog`; otherwise an instant interstitial if IsNeedShowIntBanner.
@@ -143,6 +145,9 @@ class LevelGame : public Component {
   bool TakeLossInterstitial();
   // Counts one, and shows the interstitial if that makes it due.
   void CountLoss();
+
+  // How every result window writes an amount won: "+12".
+  static std::string RewardText(int amount);
 
   // A received gift has opened over the game, or has closed.
   virtual void OnGiftShown(bool /*isShown*/) {}

@@ -49,10 +49,10 @@ Handle<shell::CustomParticle> AddWinEffect(Handle<Node> screen) {
   });
 }
 
-look::ResultView AddWinWindow(Handle<Node> screen, Handle<LevelGame> game, bool showsCoins) {
+look::ResultView AddWinWindow(Handle<Node> screen, Handle<LevelGame> game) {
   const look::ResultView win = look::WinWindow(screen);
   win.button.OnClick(game, &LevelGame::ResetGameAfterWin);
-  if (showsCoins) game->rewardMoneyUI = win.Reward("win/coins", look::Icon("coin")).label;
+  game->rewardMoneyUI = win.Reward("win/coins", look::Icon("coin")).label;
   game->rewardCrytsalUI = win.Reward("win/crystals", look::Icon("crystal")).label;
   game->gameOverWindowWin = win;
   game->winLabel = win.label;
@@ -120,7 +120,7 @@ LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOp
     game->levelLabel = badge.label;
     hud.level = badge;
   }
-  hud.win = AddWinWindow(hud.screen, game, options.showsWinCoins);
+  hud.win = AddWinWindow(hud.screen, game);
   if (options.hasLoseWindow) hud.lose = AddLoseWindow(hud.screen, game);
   if (options.secondChance) hud.secondChance = AddSecondChance(hud.screen, game, options);
   for (const auto& window : {hud.win.node, hud.lose.node, hud.secondChance.node}) Delay(window, options.windowDelay);

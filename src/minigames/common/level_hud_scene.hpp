@@ -9,10 +9,10 @@
 
 namespace minigames {
 
-// How a game's screen differs from the plainest: "home", "label/level" and a win window that shows the crystals.
+// How a game's screen differs from the plainest: "home", "label/level" and a win window that shows the coins and the
+// crystals won.
 struct LevelHudOptions {
-  bool hasTrack = false;       // the level is shown as a progress bar between two numbers
-  bool showsWinCoins = false;  // the win window shows `curRewardMoney` too
+  bool hasTrack = false;  // the level is shown as a progress bar between two numbers
   bool hasLoseWindow = false;
   // Adds the second-chance window and its offer, which logs "AD_SecondChance_" + tag.
   std::optional<economy::offers::Index> secondChance = {};

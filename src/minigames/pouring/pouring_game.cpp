@@ -211,10 +211,10 @@ void PouringGame::ShowReward() {
 }
 
 void PouringGame::UpdateContainerWin() {
-  Write(rewardMoneyUI, curRewardMoney);
-  Write(rewardCrytsalUI, curRewardCrystal);
-  Write(rewardIncreaseMoneyUI, fmt::format("+{}", (kRewardFactor - 1) * curRewardMoney));
-  Write(rewardIncreaseCrystalsUI, fmt::format("+{}", (kRewardFactor - 1) * curRewardCrystal));
+  Write(rewardMoneyUI, RewardText(curRewardMoney));
+  Write(rewardCrytsalUI, RewardText(curRewardCrystal));
+  Write(rewardIncreaseMoneyUI, RewardText((kRewardFactor - 1) * curRewardMoney));
+  Write(rewardIncreaseCrystalsUI, RewardText((kRewardFactor - 1) * curRewardCrystal));
 }
 
 void PouringGame::IncreaseReward_x3() {

@@ -115,7 +115,7 @@ PouringStage AddPouringStage(Handle<Node> root, Handle<PouringGame> game, const 
 
   PouringStage stage;
   stage.root = root;
-  stage.hud = minigames::AddLevelHud(root, game, {.showsWinCoins = true, .windowDelay = options.windowDelay});
+  stage.hud = minigames::AddLevelHud(root, game, {.windowDelay = options.windowDelay});
   const Handle<Node> screen = stage.hud.screen;
   stage.reset = look::Button(screen, "reset", look::Pink, look::Icon("retry")).At(look::kLeftX, kCornerButtonY);
   stage.reset.OnClick(game, &PouringGame::BtnReset);

@@ -9,7 +9,7 @@ jq -r -n -L "$here/../pouring" --slurpfile glass "$1/assets/half_glass/levels.js
   ($glass[0][0] | visit("game/glass")), ($pin[0][0] | visit("game/pull-pin")), ($glass[0][1] | visit("game/glass")),
   "expect key HG_Controller_CurrentLevel == 3", "expect key PP_CurrentLevel == 2", "dump"
 ' | "$1/slime-play" - | jq -e -s '
-  def promised($name): [.[].controls[] | select(.name == $name) | .text | tonumber];
+  def promised($name): [.[].controls[] | select(.name == $name) | .text | ltrimstr("+") | tonumber];
   promised("win/coins") as $coins
   | ($coins | length == 3 and .[1] == 202)
     and last.keys.shopcurrency == 300 + ($coins | add)

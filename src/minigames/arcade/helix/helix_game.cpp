@@ -184,8 +184,7 @@ void HelixGame::BlockWasThrow(bool isImmortalDestroy) {
   ++blocksWasPassed_;
   levelTrack->SetValue(static_cast<float>(blocksWasPassed_) / static_cast<float>(maxBlockInTower - 1));
 
-  curRewardMoney = 2 * rewardPerBlock;
-  economy::PayCoins(curRewardMoney, false);
+  PayPlayCoins(2 * rewardPerBlock);
   Instantiate(rewardProtoform, rewardsParent)->ChangeText(fmt::format("+ {}", curRewardMoney));
 
   StartRoutine(GenerateBlock_Cor());

@@ -46,7 +46,7 @@ void Maze_MainController::Update() {
 void Maze_MainController::GameOverWin() {
   if (std::exchange(isWon_, true)) return;
   isStart = false;
-  curRewardMoney = CoinsForTime(gameTimer);
+  coinsWon = curRewardMoney = CoinsForTime(gameTimer);
   ShowWin();
   btnSkipLevel->SetActive(false);
   winTweenPos->Restart();

@@ -171,7 +171,7 @@ void AddWinPanel(const minigames::LevelHud& hud, Maze_MainController& game) {
 }
 
 void AddControls(Handle<Node> root, Handle<Maze_MainController> game) {
-  const minigames::LevelHud hud = minigames::AddLevelHud(root, game, {.showsWinCoins = true});
+  const minigames::LevelHud hud = minigames::AddLevelHud(root, game);
   AddWinPanel(hud, *game);
   game->btnSkipLevel = look::Button(hud.screen, "maze/skip", look::Blue, look::Icon("video"), Phrase("common/skip"))
                            .Size(330, 96)

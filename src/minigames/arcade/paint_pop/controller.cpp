@@ -93,8 +93,7 @@ void PaintPop_Controller::Shoot() { player->Shoot(); }
 
 void PaintPop_Controller::OnRaycast_Ok() {
   disk->OnShoot();
-  curRewardMoney = 2 * moneyRewardValue;
-  economy::PayCoins(curRewardMoney, false);
+  PayPlayCoins(2 * moneyRewardValue);
   if (disk->CountColored() == disk->maxIndex) FinishDisk();
 }
 

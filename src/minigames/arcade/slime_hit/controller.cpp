@@ -107,8 +107,7 @@ void SlimeHit_Controller::Hit(SlimeHit_Part& part, SlimeHit_Bullet& bullet) {
   IsBoss() ? colors->BossHited(bullet.color) : colors->UpdateGradient((curAttempt + 1.f) / maxAttempts);
   part.Hit(bullet);
   bullet.node->Destroy();
-  curRewardMoney = 2 * moneyPerHit;
-  economy::PayCoins(curRewardMoney, false);
+  PayPlayCoins(2 * moneyPerHit);
   onLanded(bullet.color);
   if (curAttempt < 0 && flying_.empty()) GameOver(true);
 }
