@@ -3,13 +3,14 @@
 # make test   installs what is missing, builds, and runs every test; PRESET=sanitize runs them under the sanitizers
 # make bench  prints the table of measurements
 # make format rewrites the sources in the project's format
+# make check-layers fails on an include that climbs out of its folder or reaches past a library's wrapper
 
 PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.hpp')
 
 .NOTPARALLEL:
-.PHONY: all run test bench format check-format packages
+.PHONY: all run test bench format check-format check-layers packages
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target slime-toy slime-play
@@ -31,6 +32,9 @@ format:
 
 check-format:
 	@printf '%s\n' $(SOURCES) | xargs -P $(shell nproc) -n 40 clang-format --dry-run --Werror
+
+check-layers:
+	@tools/check_layers
 
 packages:
 	@tools/install_packages
