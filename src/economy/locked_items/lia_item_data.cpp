@@ -1,26 +1,21 @@
 #include "economy/locked_items/lia_item_data.hpp"
 
-#include <algorithm>
-#include <array>
+#include "engine/core/enum_names.hpp"
 
 namespace economy {
 
 namespace {
 
-constexpr auto kNames = std::to_array<std::string_view>({"Mode3", "Slime", "MakeItem", "Maze", "Helix", "PaintPop",
-                                                         "SlimeRoad", "SR", "HG", "PinPull", "Pinball", "JellySlice",
-                                                         "SlimeShop", "MiniGamesItem", "SlimeCategory"});
-static_assert(kNames.size() == static_cast<size_t>(LIA_ItemType::SlimeCategory) + 1);
+constexpr auto kNames = engine::MakeEnumNames<LIA_ItemType>(
+    {"Mode3", "Slime", "MakeItem", "Maze", "Helix", "PaintPop", "SlimeRoad", "SR", "HG", "PinPull", "Pinball",
+     "JellySlice", "SlimeShop", "MiniGamesItem", "SlimeCategory"});
+static_assert(kNames.All().size() == static_cast<size_t>(LIA_ItemType::SlimeCategory) + 1);
 
 }  // namespace
 
-std::string_view NameOf(LIA_ItemType type) { return kNames.at(static_cast<size_t>(type)); }
+std::string_view NameOf(LIA_ItemType type) { return kNames[type]; }
 
-std::optional<LIA_ItemType> ItemTypeNamed(std::string_view name) {
-  const auto found = std::ranges::find(kNames, name);
-  if (found == kNames.end()) return std::nullopt;
-  return static_cast<LIA_ItemType>(found - kNames.begin());
-}
+std::optional<LIA_ItemType> ItemTypeNamed(std::string_view name) { return kNames.Find(name); }
 
 bool HasCategories(LIA_ItemType type) {
   using enum LIA_ItemType;

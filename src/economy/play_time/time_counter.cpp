@@ -1,9 +1,8 @@
 #include "economy/play_time/time_counter.hpp"
 
-#include <array>
-
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/wallet/balance.hpp"
+#include "engine/core/enum_names.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -14,12 +13,12 @@ namespace {
 
 using enum TimeCounterType;
 
-constexpr auto kNames = std::to_array<std::string_view>(
+constexpr auto kNames = engine::MakeEnumNames<TimeCounterType>(
     {"None",      "InSlime",    "InMake",          "InPlayMakeSlime", "InPhoto",      "InPaint",
      "InHelix",   "InSlimeHit", "InSlimeRoadJump", "InSlimeRoadRoll", "InHalfGlass",  "InPaintPop",
      "InMaze",    "InPinball",  "InMatch3",        "InVemo",          "InJellySlime", "InSlimeShop",
      "InPullPin", "InFluids",   "InPopIt",         "InStretch",       "InIceSlime"});
-static_assert(kNames.size() == static_cast<size_t>(InIceSlime) + 1);
+static_assert(kNames.All().size() == static_cast<size_t>(InIceSlime) + 1);
 
 constexpr int kReportStep = 10;  // seconds
 
@@ -43,7 +42,7 @@ TypeAchive OwnAchievementOf(TimeCounterType mode) {
 
 }  // namespace
 
-std::string_view NameOf(TimeCounterType type) { return kNames.at(static_cast<size_t>(type)); }
+std::string_view NameOf(TimeCounterType type) { return kNames[type]; }
 
 void TimeCounter::ChangeType(TimeCounterType newType) {
   type = newType;
