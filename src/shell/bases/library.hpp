@@ -4,7 +4,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/physics/force_mode.hpp"
-#include "engine/ui/anchor.hpp"
+#include "shell/bases/anchor_presets.hpp"
 #include "shell/bases/singleton.hpp"
 #include "shell/bases/smoothing.hpp"
 
@@ -14,17 +14,6 @@ class Rigidbody2D;
 }  // namespace engine
 
 namespace shell {
-
-// clang-format off
-enum class AnchorPresets {
-  TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
-  BottomStretch,  // leaves the anchors as they are
-  VertStretchLeft, VertStretchRight, VertStretchCenter, HorStretchTop, HorStretchMiddle, HorStretchBottom, StretchAll,
-};
-enum class PivotPresets {
-  TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
-};
-// clang-format on
 
 // A component that Library::Create can make.
 template <class R>
@@ -71,10 +60,6 @@ void AddExplosionForceCustom(Handle<Rigidbody2D> body, float explosionForce, Vec
 void SetMaterialPrototype(NodeOf target, Color color, std::string_view shaderName);
 void SetMaterialPrototype(NodeOf target, std::string_view htmlColor, std::string_view shaderName);
 void SetMaterialPrototypeMain(MeshRenderer& renderer, Color color, std::string_view shaderName);
-
-void SetOffsetZero(Handle<Anchor> rect);
-void SetAnchor(Handle<Anchor> rect, AnchorPresets preset, float offsetX = 0, float offsetY = 0);
-void SetPivot(Handle<Anchor> rect, PivotPresets preset);
 
 }  // namespace Library
 
