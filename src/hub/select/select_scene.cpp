@@ -43,7 +43,7 @@ void AddModeTab(Handle<Node> bar, const ModeTab& mode, Handle<YoxSelect> select)
   const auto button = look::Tab(bar, "tab/" + name, look::Icon(mode.icon), Phrase("select/tab_" + name))
                           .Size(kModeTabSize.x, kModeTabSize.y);
   button.icon->size = Vec2(70);
-  button.label->size.x = kModeTabSize.x - 14;
+  button.label->size.x = kModeTabSize.x - 6;  // the Russian names are long: all of the tab but its outline
   const auto tab = button->Add<TabMode>();
   tab->oldLogicDeprecated = true;
   tab->spriteOn = look::TabSprite(true);
