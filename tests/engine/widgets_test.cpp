@@ -267,6 +267,22 @@ TEST_F(WidgetsTest, ALabelFollowsTheLanguageAndShrinksToFit) {
   EXPECT_GT(label->TextSize().x, 0) << "damaged text still shows";
 }
 
+TEST_F(WidgetsTest, ALinkBreaksOverLinesAtItsMarksRatherThanShrinkingOntoOne) {
+  const auto label = root->AddChild("link")->Add<Label>();
+  label->size = {300, 120};
+  label->SetText("slimetoy://gift/slimetoy.example/?3_8_0_7_34_14_-12_3_83262844");
+  const float oneLine = label->FittedFontSize();
+  label->breaksWords = true;
+  EXPECT_GT(label->FittedFontSize(), 1.5f * oneLine) << "as large as the box's height allows";
+  EXPECT_GT(label->TextSize().y, 2 * label->FittedFontSize()) << "on three lines or more";
+  EXPECT_LE(label->TextSize().x, 300.01f);
+
+  label->SetText("Ммммммммммммммммммммммммммммммммммм");
+  EXPECT_LE(label->TextSize().x, 300.01f) << "a word with no marks breaks between letters";
+  label->SetText("a b");
+  EXPECT_EQ(label->FittedFontSize(), label->fontSize) << "short words are left alone";
+}
+
 TEST_F(WidgetsTest, PixelsAreClippedFilledAndDrawnInOrder) {
   AddBox(root, "paper", kScreenSize)->color = kBlack;
   const auto window = root->AddChild("window", {0, 300, 0})->Add<Widget>();

@@ -59,7 +59,7 @@ void Label::Resolve() const {
 
 const TextLayout& Label::LaidOut() const {
   const std::string& words = GetText();
-  const TextStyle style{fontSize, size, align, wrap, shrinkToFit, lineSpacing};
+  const TextStyle style{fontSize, size, align, wrap, shrinkToFit, lineSpacing, breaksWords};
   if (laidOutAs_ != style) {
     layout_ = LayOutText(words, style);
     laidOutAs_ = style;

@@ -13,8 +13,9 @@ class Label : public Widget {
   float fontSize = 32;
   Align align = Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
-  bool wrap = true;         // at blanks
-  bool shrinkToFit = true;  // uses the largest size up to `fontSize` at which the text fits the box
+  bool wrap = true;          // at blanks
+  bool breaksWords = false;  // and inside a word that is too long for a line: after a '/', '?' or '_' where it can
+  bool shrinkToFit = true;   // uses the largest size up to `fontSize` at which the text fits the box
   float lineSpacing = 1.2f;
 
   float outlineWidth = 0;  // pixels at `fontSize`; at most a sixth of it

@@ -53,8 +53,22 @@ std::vector<Piece> ReadPieces(std::string_view text, Font& font) {
   return pieces;
 }
 
-// Breaks at blanks only, so a word that is too long makes its line too long.
-std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float maxWidth) {
+// The head of a word that is too long for a line: up to its last '/', '?' or '_' that fits, or else as many letters
+// as fit, and always one at least.
+Line HeadThatFits(const std::vector<Piece>& pieces, const Line& word, float maxWidth) {
+  const auto isMark = [](char32_t code) { return code == '/' || code == '?' || code == '_'; };
+  Line head{word.begin, word.begin + 1, pieces[word.begin].width};
+  Line upToMark{word.begin, word.begin, 0};
+  while (true) {
+    if (isMark(pieces[head.end - 1].code)) upToMark = head;
+    if (head.end == word.end || head.width + pieces[head.end].width > maxWidth) break;
+    head.width += pieces[head.end++].width;
+  }
+  return upToMark.end > upToMark.begin ? upToMark : head;
+}
+
+// Breaks at blanks only, so a word that is too long makes its line too long, unless `breaksWords`.
+std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float maxWidth, bool breaksWords) {
   std::vector<Line> lines;
   Line line{0, 0, 0};
   float blanks = 0;
@@ -69,6 +83,14 @@ std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float maxWidth) {
       Line word{i, i, 0};
       for (; i < pieces.size() && pieces[i].code != ' ' && pieces[i].code != '\n'; ++i) word.width += pieces[i].width;
       word.end = i;
+      while (breaksWords && word.width > maxWidth && word.end - word.begin > 1) {
+        if (line.end != line.begin) lines.push_back(line);
+        const Line head = HeadThatFits(pieces, word, maxWidth);
+        lines.push_back(head);
+        word = {head.end, word.end, word.width - head.width};
+        line = {word.begin, word.begin, 0};
+        blanks = 0;
+      }
       const Line longer{line.begin, i, line.width + std::exchange(blanks, 0) + word.width};
       const bool fits = longer.width <= maxWidth || line.end == line.begin;
       if (!fits) lines.push_back(line);
@@ -88,7 +110,7 @@ struct Block {
   Block(const std::vector<Piece>& pieces, const TextStyle& style, float fontSize) {
     const Vec2 limit{style.box.x > 0 ? style.box.x + kSlack : kNoLimit,
                      style.box.y > 0 ? style.box.y + kSlack : kNoLimit};
-    lines = BreakLines(pieces, style.wrap ? limit.x / fontSize : kNoLimit);
+    lines = BreakLines(pieces, style.wrap ? limit.x / fontSize : kNoLimit, style.breaksWords);
     size = fontSize * Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * style.lineSpacing);
     fits = size.x <= limit.x && size.y <= limit.y;
   }

@@ -22,6 +22,7 @@ struct TextStyle {
   bool wrap = true;
   bool shrinkToFit = true;
   float lineSpacing = 1.2f;
+  bool breaksWords = false;  // a word too long for a line breaks, as a link or a path must
 
   bool operator==(const TextStyle&) const = default;
 };

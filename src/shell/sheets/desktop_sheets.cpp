@@ -102,10 +102,14 @@ void DesktopSheets::ShowShare(const platform::ShareRequest& request, Callback<> 
       Picture(picture, Icon("gift"), 220).Sway();
     }
     look::Label(dialog, Phrase(isLink ? "share/link_copied" : "share/path_copied")).Size(540, 110).At(0, -70);
-    look::Label(Plate(dialog, {540, 120}).At(0, -200), isLink ? request.text : request.file.string(), Style::Caption)
-        .Font(22)
-        .Size(500, 104)
-        .Named("share/text");
+    // A link or a path is one long word: broken over lines, it can be read, where shrunk onto one it could not.
+    const auto text = look::Label(Plate(dialog, {540, 150}).At(0, -215), isLink ? request.text : request.file.string(),
+                                  Style::Caption)
+                          .Font(30)
+                          .Size(500, 130)
+                          .Named("share/text");
+    text.label->breaksWords = true;
+    text.label->lineSpacing = 1.1f;
     dialog.Yes(Icon("check"), Phrase("common/ok")).OnClick(this, &DesktopSheets::Dismiss);
     return dialog.node;
   });
