@@ -1,6 +1,7 @@
 #include "shell/ads/ad_mediation_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "look/hints.hpp"
 #include "platform/ad_network.hpp"
 #include "shell/loading/loading_screen.hpp"
 
@@ -78,6 +79,8 @@ void AdMediationManager::InitializeRewardedAds() {
   });
   events.onDisplayFailed.Add(this, [this](Words, Words error) {
     DebugLog("Rewarded ad failed to display with error code: " + error);
+    // The player pressed "Watch" and would otherwise see nothing happen; the offer stays open to try again.
+    look::Toast(Phrase("video/failed"), look::Icon("video"));
     LoadRewardedAd();
   });
   events.onHidden.Add(this, [this] {
