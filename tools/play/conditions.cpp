@@ -55,6 +55,12 @@ Verdict EventWasSent(const Player& player, const Line& line) {
   return {line.words.size() > 3 ? count == line.Int(3) : count > 0, fmt::format("it was sent {} times", count)};
 }
 
+Verdict SoundWasHeard(const Player& player, const Line& line) {
+  const auto found = player.world.sounds.find(line.words[2]);
+  const int count = found == player.world.sounds.end() ? 0 : found->second;
+  return {line.words.size() > 3 ? count == line.Int(3) : count > 0, fmt::format("it was heard {} times", count)};
+}
+
 Verdict SceneIsLoaded(const Player&, const Line& line) {
   return {Scenes::IsLoaded(line.words[2]), fmt::format("the scenes are {}", fmt::join(Scenes::Loaded(), ", "))};
 }
@@ -81,6 +87,8 @@ constexpr Condition kConditions[] = {
     {"text NAME TEXT", TextIs},
     {"event NAME", EventWasSent},
     {"event NAME N", EventWasSent},
+    {"sound NAME", SoundWasHeard},
+    {"sound NAME N", SoundWasHeard},
     {"scene NAME", SceneIsLoaded},
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/boot.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/folders.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -36,6 +37,7 @@ Player::Player(const Options& options, World& world) : options(options), world(w
     }
   });
   platform::AnalyticsLog::OnRecorded.Add(this, [&world](const std::string& name) { world.events.push_back(name); });
+  AudioSystem::OnHeard.Add(this, [&world](const std::string& clip) { ++world.sounds[clip]; });
   platform::ShareSheet::OnShared.Add(this, [&world](const platform::ShareRequest& request) {
     world.shared.push_back(request.text);
     if (!request.file.empty()) world.shared.push_back(request.file);

@@ -31,6 +31,7 @@ struct World {
   bool isOnline = true;
   std::vector<std::string> events;  // analytics events, by name
   std::vector<std::string> shared;  // what was handed to the share sheet
+  std::map<std::string, int> sounds;  // how many times each clip could be heard
 };
 
 // One life of the app, and the hands that play it. Whatever lets time pass throws LineFailed if the game faults.

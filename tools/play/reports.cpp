@@ -72,6 +72,7 @@ void Dump(const Player& player) {
          {"keys", keys},
          {"events", player.world.events},
          {"shared", player.world.shared},
+         {"sounds", player.world.sounds},
          {"nodes", Scenes::NodeCount()}});
 }
 

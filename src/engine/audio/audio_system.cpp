@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -68,6 +69,7 @@ bool AudioSystem::Advance(Playback& playback) const {
       .gain = source.mute ? 0 : Bounded(source.volume * playback.volumeScale, 1) * listenerVolume,
       .pitch = pitch,
       .loop = source.loop && !playback.isOneShot};
+  if (controls.gain > 0 && !std::exchange(playback.wasHeard, true)) OnHeard.Raise(playback.clip->Name());
   if (Mixer* mixer = DeviceMixer(); !mixer || controls.gain == 0)
     playback.Silence();
   else if (playback.voice)

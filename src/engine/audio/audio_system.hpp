@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/mixer.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/system.hpp"
 
@@ -20,6 +21,7 @@ struct Playback {
   float volumeScale = 1;
   double position = 0;  // seconds
   Mixer::VoiceId voice = 0;
+  bool wasHeard = false;
 
   // Fades the voice out. If the playback goes on, the frame's end gives it a new one at its position.
   void Silence();
@@ -28,6 +30,9 @@ struct Playback {
 // Moves every playback on by the game's clock, and tells the mixer once a frame what should be heard.
 class AudioSystem : public System {
  public:
+  // A clip's name, the first time that one run through it can be heard: loud enough, with or without a device.
+  static inline Event<const std::string&> OnHeard;
+
   float listenerVolume = 1;
   bool isListenerPaused = false;
 
