@@ -25,8 +25,7 @@ struct Handover {
 
 void Pack(const World& world, Handover& handover) {
   const auto bytes = nlohmann::json::to_cbor(
-      {world.clock.time_since_epoch().count(), world.lives, world.isOnline, world.events, world.shared,
-       world.sounds});
+      {world.clock.time_since_epoch().count(), world.lives, world.isOnline, world.events, world.shared, world.sounds});
   if (bytes.size() > sizeof handover.world) throw LineFailed("too many events to keep");
   handover.worldSize = bytes.size();
   std::memcpy(handover.world, bytes.data(), bytes.size());
@@ -34,8 +33,8 @@ void Pack(const World& world, Handover& handover) {
 
 World Unpack(const Handover& handover) {
   const auto json = nlohmann::json::from_cbor(handover.world, handover.world + handover.worldSize);
-  return {engine::WallClock::Instant(std::chrono::microseconds(json[0].get<int64_t>())), json[1], json[2], json[3],
-          json[4], json[5]};
+  const auto clock = engine::WallClock::Instant(std::chrono::microseconds(json[0].get<int64_t>()));
+  return {clock, json[1], json[2], json[3], json[4], json[5]};
 }
 
 void Complain(const std::vector<Line>& lines, size_t index, std::string_view problem) {

@@ -29,8 +29,8 @@ struct World {
   engine::WallClock::Instant clock;
   int lives = 0;
   bool isOnline = true;
-  std::vector<std::string> events;  // analytics events, by name
-  std::vector<std::string> shared;  // what was handed to the share sheet
+  std::vector<std::string> events;    // analytics events, by name
+  std::vector<std::string> shared;    // what was handed to the share sheet
   std::map<std::string, int> sounds;  // how many times each clip could be heard
 };
 
