@@ -72,8 +72,8 @@ void Dump(const Player& player) {
          {"keys", keys},
          {"events", player.world.events},
          {"shared", player.world.shared},
-         {"sounds", player.world.sounds},
-         {"nodes", Scenes::NodeCount()}});
+         {"nodes", Scenes::NodeCount()},
+         {"sounds", player.world.sounds}});
 }
 
 void Measure(Player& player, double seconds) {
