@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/enum_names.hpp"
 #include "engine/core/folders.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/wall_clock.hpp"
@@ -84,8 +85,9 @@ class AnalyticsFiles : public AnalyticsLog {
 }  // namespace
 
 std::string_view NameOf(DependencyStatus status) {
-  constexpr std::string_view kNames[] = {"Available", "UnavailableDisabled", "UnavailableOther"};
-  return kNames[static_cast<int>(status)];
+  constexpr auto kNames =
+      engine::MakeEnumNames<DependencyStatus>({"Available", "UnavailableDisabled", "UnavailableOther"});
+  return kNames[status];
 }
 
 std::unique_ptr<AnalyticsLog> AnalyticsLog::MakeLocal() { return std::make_unique<AnalyticsFiles>(); }

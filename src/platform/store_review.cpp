@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/enum_names.hpp"
 #include "engine/store/store.hpp"
 #include "platform/device.hpp"
 #include "platform/settings.hpp"
@@ -39,8 +40,8 @@ class ReviewSheet : public StoreReview {
 }  // namespace
 
 std::string_view NameOf(ReviewError error) {
-  constexpr std::string_view kNames[] = {"NoError", "ErrorRequestingFlow", "ErrorLaunchingFlow"};
-  return kNames[static_cast<int>(error)];
+  constexpr auto kNames = engine::MakeEnumNames<ReviewError>({"NoError", "ErrorRequestingFlow", "ErrorLaunchingFlow"});
+  return kNames[error];
 }
 
 std::unique_ptr<StoreReview> StoreReview::MakeLocal() { return std::make_unique<ReviewSheet>(); }

@@ -1,7 +1,8 @@
 #include "economy/daily/daily_reward_item.hpp"
 
-#include <array>
 #include <charconv>
+
+#include "engine/core/enum_names.hpp"
 
 namespace Zib {
 
@@ -12,7 +13,8 @@ int DailyRewardItem::Amount() const {
 }
 
 std::vector<DailyRewardItem> DailyRewardGenerator::Generate(int days) const {
-  constexpr std::array kTypeNames{"Money", "Crystals", "VipPoint", "GameItem", "Custom"};
+  constexpr auto kTypeNames =
+      engine::MakeEnumNames<DailyRewardType>({"Money", "Crystals", "VipPoint", "GameItem", "Custom"});
   std::vector<DailyRewardItem> run(days);
   int mainDays = 0, bonusDays = 0;
   for (int day = 1; day <= days; ++day) {
@@ -21,7 +23,7 @@ std::vector<DailyRewardItem> DailyRewardGenerator::Generate(int days) const {
     DailyRewardItem& item = run[day - 1];
     item.rewardType = isBonus ? bonusGeneratedRewardType : mainGeneratedRewardType;
     item.rewardValue = std::to_string(generatedRewardStartValue + generatedRewardStepValue * nth * (nth - 1) / 2);
-    item.name = fmt::format("{}_{}", kTypeNames.at(static_cast<int>(item.rewardType)), item.rewardValue);
+    item.name = fmt::format("{}_{}", kTypeNames[item.rewardType], item.rewardValue);
   }
   return run;
 }
