@@ -3,7 +3,7 @@
 # make test   installs what is missing, builds, and runs every test; PRESET=sanitize runs them under the sanitizers
 # make bench  prints the table of measurements
 # make format rewrites the sources in the project's format
-# make check-layers fails on an include that climbs out of its folder or reaches past a library's wrapper
+# make check-layers fails where the layers are broken in a way the build lets through (also a test)
 
 PRESET ?= release
 BUILD := build/$(PRESET)
