@@ -55,6 +55,7 @@ void BuildCell(Handle<Node> protoform, const ShopTable& table, const ShopTab& ta
     select->colorLocked = cell.picture->color * kOutOfReach;
   } else if (item.lock.IsEnableLockItem) {
     select->lockItem = AddLock(cell, item.lock, "UnlockObject_" + table.prefix);
+    select->lockItem->cellPicture = cell.picture;  // a decoration may stand before it, such as a glass's water
     select->indicator = AddItemBadge(cell);
   }
 }
