@@ -37,11 +37,15 @@ void Show(Handle<Node> window, bool isShown) {
 void LevelGame::OnEnable() {
   hub::GiftWindow::OnGetGiftOpen.Add(this, [](LevelGame& self) { self.OnGiftShown(true); });
   hub::GiftWindow::OnGetGiftClose.Add(this, [](LevelGame& self) { self.OnGiftShown(false); });
+  AdsManager::OnRewardedVideoFailed.Add(this, &LevelGame::ResumeSecondChanceCountdown);
+  AdsManager::OnRewardedVideoShown_Lock.Add(this, &LevelGame::ResumeSecondChanceCountdown);
 }
 
 void LevelGame::OnDisable() {
   hub::GiftWindow::OnGetGiftOpen.RemoveAll(this);
   hub::GiftWindow::OnGetGiftClose.RemoveAll(this);
+  AdsManager::OnRewardedVideoFailed.RemoveAll(this);
+  AdsManager::OnRewardedVideoShown_Lock.RemoveAll(this);
 }
 
 // ---- Starting
@@ -193,6 +197,10 @@ void LevelGame::OpenSecondChanceWindow() {
 void LevelGame::ActivateSecondChance() {
   Show(gameOverWindowLose, false);
   Show(secondChanceWindow, false);
+}
+
+void LevelGame::ResumeSecondChanceCountdown() {
+  if (secondChanceWindow && secondChanceWindow->IsActiveSelf() && tweenFill) tweenFill->SetEnabled(true);
 }
 
 void LevelGame::SecondChanceDeclined() { Show(secondChanceWindow, false); }

@@ -98,6 +98,9 @@ class LevelGame : public Component {
   virtual void ActivateSecondChance();
   // By the button, or when the countdown ends.
   virtual void SecondChanceDeclined();
+  // A video that was closed early or failed to show: the countdown, stopped by "dialog/yes", goes on from where it was.
+  // A watched one has hidden the window already.
+  void ResumeSecondChanceCountdown();
 
   // The game's rule for an interstitial after a win, on `currentLevel` as it stands when the game asks.
   virtual bool IsNeedShowIntBanner() const = 0;

@@ -82,6 +82,7 @@ void AdMediationManager::InitializeRewardedAds() {
     // The player pressed "Watch" and would otherwise see nothing happen; the offer stays open to try again.
     look::Toast(Phrase("video/failed"), look::Icon("video"));
     LoadRewardedAd();
+    AdsManager::OnRewardedVideoFailed();
   });
   events.onHidden.Add(this, [this] {
     DebugLog("Rewarded ad dismissed");

@@ -17,6 +17,8 @@ class AdsManager : public Persistent<AdsManager> {
   static inline Event<> OnRewardedVideoShown;
   // When a video has ended: after its reward and again as it closes, so a listener must be safe to run twice.
   static inline Event<> OnRewardedVideoShown_Lock;
+  // When a video was asked for and could not be shown: what waited for it may go on.
+  static inline Event<> OnRewardedVideoFailed;
   using AdsInitEvent = Event<>;
   static inline AdsInitEvent OnAdsInitEvent;
 
