@@ -71,10 +71,11 @@ Handle<BSM_FreeRollButton> AddFreeRoll(Handle<Node> floor) {
   const auto countdown = look::Label(roll->mainContainer, {}).Named("slots/countdown").Font(26).OneLine();
   roll->сoundownLabel = countdown.At(0, kLineY).Hidden().label;
 
-  const auto notice = OfflineNotice(floor, "slots/offline").At(0, kLineY);
-  const auto retry =
-      look::Button(notice, "slots/retry", look::White, Icon("antenna"), Phrase("select/bonuses/offline_roll"));
-  retry.Size(660, 58).OnClick(roll, &BSM_FreeRollButton::InitRewardsLocal);
+  // In the place of the free spin, so that the player is not left without a button to press.
+  const auto notice = OfflineNotice(floor, "slots/offline");
+  const auto retry = look::Button(notice, "slots/retry", look::Green, Icon("retry"), Phrase("common/retry"));
+  retry.Size(kButtonSize.x, kButtonSize.y).At(0, kButtonsY).OnClick(roll, &BSM_FreeRollButton::InitRewardsLocal);
+  look::Label(notice, Phrase("select/bonuses/offline_roll")).Font(26).OneLine().At(0, kLineY);
   roll->offlineDialog = notice;
   return roll;
 }

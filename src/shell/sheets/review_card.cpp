@@ -40,7 +40,11 @@ GroupView ReviewCard::Build(Handle<Node> menu) {
   look::Button(card, "review/rate", Green, Icon("star"), Phrase("review/rate"))
       .Size(330, 92)
       .At(50, -32)
-      .OnClick(review, [](ReviewCard& self) { self.Close(true); });
+      .OnClick(review, [](ReviewCard& self) {
+        // Here no store comes up to take the review, so the card thanks the player itself.
+        Toast(Phrase("common/rate_thanks"), Icon("star"));
+        self.Close(true);
+      });
   look::Button(card, "review/close", Pink, Icon("close"))
       .Round()
       .Size(88)
