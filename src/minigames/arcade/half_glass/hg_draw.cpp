@@ -73,7 +73,7 @@ void HG_Draw::UpdatePen(Vec3 newPos, float deltaRotation) {
 // ---- A stroke
 
 void HG_Draw::NewCurve() {
-  if (curDistance <= 0) return;
+  if (curDistance <= 0) return onOutOfInk();
   curPoints.clear();
   boxColliders.clear();
   curCurve = curves.emplace_back(Instantiate(colliderProtoform, node));
@@ -206,7 +206,9 @@ Color HG_Draw::GetNextColor() {
 void HG_Draw::ReduceDistance(float value) {
   curDistance -= value;
   UpdateDistance();
-  if (curDistance <= 0) EndCurve();
+  if (curDistance > 0) return;
+  EndCurve();
+  onOutOfInk();
 }
 
 void HG_Draw::UpdateDistance() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/scene/node.hpp"
 #include "minigames/pouring/hg_colors.hpp"
@@ -50,6 +51,7 @@ class HG_Draw : public Single<HG_Draw> {
   std::vector<Color> curColors{kBlack};
   int currentColorNum = 0;
   Handle<AudioSource> soundMel;
+  Event<> onOutOfInk;  // the ink ran out in a stroke, or a stroke was begun with none
 
   // No lines, and all of the ink.
   void ResetDraw();
