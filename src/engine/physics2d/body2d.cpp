@@ -112,11 +112,12 @@ void Body2D::SpreadMass() {
   b2->SetMassData(&whole);
 }
 
-void Body2D::ApplyForce() {
+Vec2 Body2D::ApplyForce() {
   Vec2 force = std::exchange(*component->force_, {});
-  if (force == Vec2(0) || !b2->IsEnabled()) return;
+  if (force == Vec2(0) || !b2->IsEnabled()) return {};
   sane::Motion(force, node);
   b2->ApplyForceToCenter(engine::ToBox2D(force), true);
+  return force;
 }
 
 void Body2D::Write() {

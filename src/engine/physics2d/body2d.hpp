@@ -24,7 +24,8 @@ struct Body2D {
   bool Read();
   // The same for what depends on the shapes, once those have been read.
   void ReadMotion();
-  void ApplyForce();
+  // Answers the force that it applied.
+  Vec2 ApplyForce();
   // Hands the step's result to the component and its node.
   void Write();
 

@@ -38,6 +38,41 @@ void Tell(const Touch& touch, bool isEnter) {
   });
 }
 
+// What a body's solid parts could pass through in one step and still be pushed back the way they came: half the
+// thinnest of them. A wall may be a line with no thickness at all.
+float SafeTravel(const b2Body& body) {
+  float thinnest = INFINITY;
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    const b2Shape& shape = *fixture->GetShape();
+    float thickness = 0;
+    if (shape.GetType() == b2Shape::e_circle) thickness = shape.m_radius;
+    if (shape.GetType() == b2Shape::e_polygon) {
+      const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+      thickness = INFINITY;
+      for (int i = 0; i < polygon.m_count; ++i)
+        thickness = std::min(thickness, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
+      thickness += polygon.m_radius;
+    }
+    thinnest = std::min(thinnest, thickness);
+  }
+  return thinnest / 2;
+}
+
+// The farthest that any point of the body's solid parts lies from its centre of mass.
+float Reach(const b2Body& body) {
+  float farthest = 0;
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    const b2AABB& box = fixture->GetAABB(0);
+    const b2Vec2 from = body.GetWorldCenter();
+    const b2Vec2 away{std::max(std::abs(box.lowerBound.x - from.x), std::abs(box.upperBound.x - from.x)),
+                      std::max(std::abs(box.lowerBound.y - from.y), std::abs(box.upperBound.y - from.y))};
+    farthest = std::max(farthest, away.Length());
+  }
+  return farthest;
+}
+
 }  // namespace
 
 b2World& World2D::Box2D() {
@@ -157,11 +192,41 @@ void World2D::FixedStep() {
       world_->SetGravity(gravity);
       for (const auto& body : bodies_) body->b2->SetAwake(true);
     }
-    for (const auto& body : bodies_) body->ApplyForce();
+    std::vector<Vec2> forces;
+    forces.reserve(bodies_.size());
+    for (const auto& body : bodies_) forces.push_back(body->ApplyForce());
+    world_->SetContinuousPhysics(NeedsSweeps(forces));
     world_->Step(Time::FixedStep(), std::max(settings.velocityIterations, 1), std::max(settings.positionIterations, 1));
     for (const auto& body : bodies_) body->Write();
   }
   ledger_.Deliver(settings.callbacksOnDisable, Tell);
+}
+
+// Box2D's search for the moment of impact walks every contact in the world once for each impact it finds, and takes
+// a quarter of the step of a slow pile of drops, which needs none: where nothing moves a good part of its own
+// thickness in one step, the step alone keeps every body on its side of every wall.
+bool World2D::NeedsSweeps(const std::vector<Vec2>& forces) const {
+  const float step = Time::FixedStep();
+  const auto travel = [&](const b2Body& body, Vec2 force) {
+    const float reach = body.IsFixedRotation() ? 0 : Reach(body);
+    float speed = body.GetLinearVelocity().Length() + std::abs(body.GetAngularVelocity()) * reach;
+    if (body.GetType() == b2_dynamicBody)
+      speed +=
+          (world_->GetGravity().Length() * std::abs(body.GetGravityScale()) + Length(force) / body.GetMass()) * step;
+    return speed * step;
+  };
+  float kinematicTravel = 0;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    const b2Body& body = *bodies_[i]->b2;
+    if (body.GetType() == b2_kinematicBody && body.IsEnabled() && body.IsAwake())
+      kinematicTravel = std::max(kinematicTravel, travel(body, forces[i]));
+  }
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    const b2Body& body = *bodies_[i]->b2;
+    if (body.GetType() != b2_dynamicBody || !body.IsEnabled() || !body.IsAwake()) continue;
+    if (body.IsBullet() || travel(body, forces[i]) + kinematicTravel >= SafeTravel(body)) return true;
+  }
+  return false;
 }
 
 void World2D::BeginContact(b2Contact* contact) {

@@ -33,6 +33,7 @@ class World2D : public System, b2ContactListener, b2ContactFilter {
   void ReadShapes();
   void MarkStale(Handle<CompositeCollider2D> composite);
   void ReadHinges();
+  bool NeedsSweeps(const std::vector<Vec2>& forces) const;
 
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
