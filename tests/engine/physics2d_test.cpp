@@ -225,6 +225,33 @@ TEST_F(Physics2DTest, PinWithoutABodyWakesPushesAndReleasesDrops) {
   EXPECT_NEAR(onTop->Position().y, 0.1, 0.03);
 }
 
+// Steps in which everything is slow skip the search for moments of impact; these are not slow.
+TEST_F(Physics2DTest, NothingFastPassesThroughAThinWall) {
+  struct Case {
+    const char* what;
+    Vec2 dropVelocity, wallVelocity;
+    bool withSlowPile;
+  };
+  for (const Case& c :
+       {Case{"a drop thrown at the wall", {0, -90}, {}, false}, Case{"the same beside a slow pile", {0, -90}, {}, true},
+        Case{"a wall swept through a drop", {}, {0, 90}, false}}) {
+    SCOPED_TRACE(c.what);
+    root->DestroyChildren();
+    Physics2D::Settings().gravity = {0, 0};
+    const auto wall = Box("wall", {0, c.wallVelocity.y > 0 ? -1.f : 0.f}, {4, 0.02f});
+    const auto wallBody = wall->node->Add<Rigidbody2D>();
+    wallBody->bodyType = BodyType2D::Kinematic;
+    wallBody->velocity = c.wallVelocity;
+    const auto drop = Drop({0, c.dropVelocity.y < 0 ? 1.5f : 0.f}, 0.05f);
+    drop->velocity = c.dropVelocity;
+    if (c.withSlowPile) {
+      for (int i = 0; i < 5; ++i) Drop({5 + 0.2f * i, 0})->velocity = {0, 0.1f};
+    }
+    RunSeconds(0.05);
+    EXPECT_GT(drop->Position().y, wall->node->Position().y);
+  }
+}
+
 TEST_F(Physics2DTest, QueriesFollowTheSwitchesAndTheMask) {
   const auto around = Box("around", {0, 0}, {1, 1}), trigger = Box("trigger", {2, 0}, {1, 1}),
              far = Box("far", {4, 0}, {1, 1});
