@@ -1,9 +1,14 @@
 #include "look/controls.hpp"
 
+#include <cmath>
+#include <memory>
+#include <utility>
+
 #include "engine/core/time.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/bars.hpp"
+#include "look/sounds.hpp"
 #include "look/squash.hpp"
 
 namespace look {
@@ -36,6 +41,9 @@ class SwitchKnob : public Component {
 
   float side_ = 0;
 };
+
+// Which tenth of the track a value is in.
+int Detent(float value) { return static_cast<int>(std::floor(Clamp01(value) * 10)); }
 
 PictureView Knob(Handle<Node> parent) { return Picture(parent, RoundSprite(White), 68).Named("knob"); }
 
@@ -73,6 +81,10 @@ SliderView Slider(Handle<Node> parent, std::string name, float value, Hue hue) {
     Knob(made.thumb).At(0, kKnobDrop);
   });
   slider->SetValueQuietly(value);
+  // A soft tick each time the finger carries the value into another tenth, as if the track had detents.
+  slider->onChange.Add(slider, [detent = std::make_shared<int>(Detent(value))](float changed) {
+    if (const int now = Detent(changed); std::exchange(*detent, now) != now) PlaySound("tick");
+  });
   return SliderView{{track}, slider}.Size(kSize.x, kSize.y);
 }
 
