@@ -21,6 +21,11 @@ void Squash::OnClick() {
   PlaySound(sound);
 }
 
+void Squash::OnRefusedClick() {
+  depth_ = 0.3f;
+  PlaySound("blocked");
+}
+
 void Squash::LateUpdate() {
   if (!isPressed_ && depth_ == 0) return;
   const float step = std::min(Time::UnscaledDelta(), kLongestStep);

@@ -16,6 +16,8 @@ class Squash : public Component, public PointerHandler {
   void OnPress(const PointerEvent&) override { isPressed_ = true; }
   void OnRelease(const PointerEvent&) override { isPressed_ = false; }
   void OnClick() override;
+  // A greyed-out button still answers, dully.
+  void OnRefusedClick() override;
   void LateUpdate() override;
   void OnDisable() override;
 

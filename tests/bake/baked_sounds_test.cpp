@@ -93,7 +93,7 @@ const struct Kind {
   double spread;  // decibels between the softest and the loudest
 } kKinds[] = {
     {"buttons and windows",
-     {"click", "TAP", "tab", "toggle", "OpenWindow", "CloseWindow", "deny", "tick", "wheel_tick", "camera"},
+     {"click", "TAP", "tab", "toggle", "OpenWindow", "CloseWindow", "deny", "tick", "wheel_tick", "camera", "blocked"},
      4},
     {"gains", {"coin", "coins", "crystal", "buy", "unlock", "reward", "star_0", "star_1", "star_2", "jackpot"}, 5},
     {"results", {"win", "lose", "glass_full"}, 5},

@@ -24,6 +24,11 @@ namespace {
 constexpr Vec2 kMiddle{360, 640};
 constexpr Color kRed{1, 0, 0, 1};
 
+struct Refusals : Component, PointerHandler {
+  int count = 0;
+  void OnRefusedClick() override { ++count; }
+};
+
 class WidgetsTest : public EngineTest {
  protected:
   static Handle<UIRoot> AddRoot(int order) {
@@ -99,6 +104,22 @@ TEST_F(WidgetsTest, TheTopmostVisibleWidgetTakesThePointer) {
   lifted->blocksPointer = false;
   EXPECT_EQ(ClickAt(kMiddle), "later");
   EXPECT_EQ(ClickAt(kMiddle + Vec2(51, 0)), "");
+}
+
+TEST_F(WidgetsTest, AButtonThatSaysNoHearsOfTheTapsItRefusedButNotOfDrags) {
+  const auto button = AddButton(root, "claim");
+  const auto refusals = button->node->Add<Refusals>();
+  EXPECT_EQ(ClickAt(kMiddle), "claim");
+  EXPECT_EQ(refusals->count, 0);
+
+  button->interactable = false;
+  EXPECT_EQ(ClickAt(kMiddle), "");
+  EXPECT_EQ(refusals->count, 1);
+  Drag(kMiddle, kMiddle + Vec2(40, 0), 4);
+  Input::SetBlocked(true);
+  EXPECT_EQ(ClickAt(kMiddle), "");
+  Input::SetBlocked(false);
+  EXPECT_EQ(refusals->count, 1);
 }
 
 TEST_F(WidgetsTest, GroupsSwitchOffApartAndOnlyTheOverlayIsHeardWhileBlocked) {

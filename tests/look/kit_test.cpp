@@ -34,12 +34,12 @@ TEST_F(KitTest, AButtonThatHidesItselfIsHeardAndComesBackAtItsOwnScale) {
   EXPECT_EQ(button->LocalScale(), Vec3(0.5f));
 }
 
-TEST_F(KitTest, ADisabledButtonIsGreyAndSilentAndReturnsInTheColourGivenMeanwhile) {
+TEST_F(KitTest, ADisabledButtonIsGreyKnocksInsteadOfClickingAndReturnsInTheColourGivenMeanwhile) {
   const ButtonView button = Button(screen, "go", Green, "Go");
   button.button->interactable = false;
   RunFrames();
   Tap(kMiddle);
-  EXPECT_TRUE(heard.empty());
+  EXPECT_THAT(heard, testing::ElementsAre("blocked"));
 
   button.sprite->sprite = ButtonSprite(White);
   RunFrames(2);

@@ -107,16 +107,20 @@ void PointerDispatch::Press(const Finger& finger) {
   const bool isFirst =
       std::ranges::none_of(touches_, [&](const Touch& other) { return other.canClick && other.hit.node == hit.node; });
   // A finger that stops a running list means only that.
-  const bool answers = !CatchViews(hit.node) && Answers(hit);
+  const bool caught = CatchViews(hit.node), answers = !caught && Answers(hit);
   const PointerEvent pointer{finger.id, finger.position, {}, finger.position};
-  touches_.push_back({.pointer = pointer, .hit = hit, .isPressed = answers, .canClick = answers && isFirst});
+  touches_.push_back({.pointer = pointer,
+                      .hit = hit,
+                      .isPressed = answers,
+                      .canClick = answers && isFirst,
+                      .canRefuse = !caught && !answers && hit.interactable && isFirst});
   if (answers) Tell(hit.node, &PointerHandler::OnPress, pointer);
 }
 
 void PointerDispatch::Move(Touch& touch, Vec2 position) {
   if (!touch.hit.node || !touch.hit.node->IsActiveInScene()) ReleaseNode(touch);
   const float travelled = Distance(position, touch.pointer.start);
-  if (travelled > kClickReach) touch.canClick = false;
+  if (travelled > kClickReach) touch.canClick = touch.canRefuse = false;
   if (!touch.isDragging && travelled > kDragThreshold) BeginDrag(touch, position);
   if (!touch.isDragging || position == touch.pointer.position) return;
 
@@ -144,8 +148,11 @@ void PointerDispatch::BeginDrag(Touch& touch, Vec2 position) {
 void PointerDispatch::Lift(Touch& touch) {
   // Judged before the release, whose listeners may well move the widget.
   const bool clicks = touch.canClick && EndsOnItsWidget(touch);
+  const bool refuses = touch.canRefuse && !touch.isDragging && touch.hit.node && touch.hit.node->IsActiveInScene() &&
+                       HitAt(touch.pointer.position).node == touch.hit.node;
   Cancel(touch);
   if (clicks) Tell(touch.hit.node, &PointerHandler::OnClick);
+  if (refuses) Tell(touch.hit.node, &PointerHandler::OnRefusedClick);
 }
 
 bool PointerDispatch::EndsOnItsWidget(const Touch& touch) const {

@@ -37,7 +37,8 @@ class PointerDispatch : public System {
     bool isPressed = false;  // the node was told of the press, and not yet of the release
     bool isDragging = false;
     bool canClick = false;
-    bool isOver = false;  // lifted or cancelled
+    bool canRefuse = false;  // it would click, but for a handler that said no
+    bool isOver = false;     // lifted or cancelled
   };
 
   bool IsHeard(InputGroup group) const;

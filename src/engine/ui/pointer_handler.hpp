@@ -32,6 +32,8 @@ class PointerHandler {
 
   // While any handler of a node says no, none of them hears of new presses or of clicks.
   virtual bool IsInteractable() const { return true; }
+  // Instead of a click, where a handler said no: a sign for the player that the control is off for now.
+  virtual void OnRefusedClick() {}
 
  protected:
   ~PointerHandler() = default;
