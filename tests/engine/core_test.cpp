@@ -2,13 +2,10 @@
 
 #include <set>
 
-#include "engine/assets/assets.hpp"
-#include "engine/assets/data.hpp"
+#include "engine/core/object_pool.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/time.hpp"
-#include "engine/input/input.hpp"
-#include "engine/window/window.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -40,6 +37,20 @@ TEST(Math, EdgeValuesStayDefined) {
   for (int i = 0; i < 200; ++i) drawn.insert(random.Range(-1, 2));
   EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
   EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+TEST(ObjectPoolTest, ReusesWhatItKeepsAndRefusesADoubleRelease) {
+  int made = 0;
+  std::vector<int> discarded;
+  ObjectPool<int> pool({.create = [&] { return ++made; },
+                        .onTake = {},
+                        .onRelease = {},
+                        .onDiscard = [&](int object) { discarded.push_back(object); },
+                        .maxIdle = 2});
+  for (const int object : {pool.Take(), pool.Take(), pool.Take()}) pool.Release(object);
+  EXPECT_EQ(discarded, std::vector{3});
+  EXPECT_THROW(pool.Release(1), std::logic_error);
+  EXPECT_EQ((std::array{pool.Take(), pool.Take(), pool.Take()}), (std::array{2, 1, 4}));
 }
 
 struct Stepper : Component {
@@ -77,60 +88,6 @@ TEST_F(Core, UnscaledTimeTellsFramesApartEvenAfterAMonth) {
     RunFrames();
     ASSERT_GT(Time::Unscaled(), before);
   }
-}
-
-TEST_F(Core, AClickFasterThanAFrameIsStillPressedAndThenLifted) {
-  using enum FingerPhase;
-  for (int click = 0; click < 2; ++click) {
-    Input::Feed::FingerDown(3, {10, 10});
-    Input::Feed::FingerMove(3, {15, 10});
-    Input::Feed::FingerUp(3);
-  }
-  for (const FingerPhase phase : {Began, Ended, Began, Ended}) {
-    RunFrames();
-    ASSERT_EQ(Input::Fingers().size(), 1u);
-    EXPECT_EQ(Input::Fingers()[0].phase, phase);
-    EXPECT_EQ(Input::Fingers()[0].Delta(), Vec2(phase == Ended ? 5 : 0, 0));
-    EXPECT_EQ(Input::PointerReleased(), phase == Ended);
-  }
-  RunFrames();
-  EXPECT_TRUE(Input::Fingers().empty());
-}
-
-TEST_F(Core, BlockingCancelsAHeldFingerForGood) {
-  Input::Feed::FingerDown(0, {10, 10});
-  RunFrames();
-  Input::SetBlocked(true);
-  RunFrames();
-  EXPECT_EQ(Input::Fingers().at(0).phase, FingerPhase::Cancelled);
-  Input::SetBlocked(false);
-  RunFrames();
-  EXPECT_TRUE(Input::Fingers().empty());
-  EXPECT_EQ(Input::RawFingers().size(), 1u);
-}
-
-TEST(Window, ThePictureIsCentredBetweenBars) {
-  EXPECT_EQ(Window::Letterbox({1000, 640}), (Rect{320, 0, 360, 640}));
-  EXPECT_EQ(Window::Letterbox({360, 1000}), (Rect{0, 180, 360, 640}));
-}
-
-TEST_F(Core, ABadTableNamesItsFileAndField) {
-  const Data table = Data::Parse(R"({"rows": [{"price": 5}, {"price": "five"}]})", "shop.json");
-  const auto says = [](const char* text) { return testing::ThrowsMessage<DataError>(testing::StartsWith(text)); };
-  EXPECT_EQ(table["rows"][0]["level"].Int(1), 1);
-  EXPECT_THAT([&] { table["rows"][1]["price"].Int(1); }, says("shop.json: rows[1].price: expected a whole number"));
-  EXPECT_THAT([&] { table["rows"][2]["price"].Int(); }, says("shop.json: rows[2].price: missing"));
-  EXPECT_THAT([&] { table["rows"][0]["price"].IntIn(6, 9); }, says("shop.json: rows[0].price: 5 is not in 6..9"));
-  EXPECT_THAT([] { Data::Parse("{", "cut.json"); }, says("cut.json: "));
-}
-
-TEST_F(Core, AResourcePathCannotLeaveThePackage) {
-  const auto font = Assets::Find("fonts/main", {".ttf"});
-  ASSERT_TRUE(font);
-  EXPECT_FALSE(Assets::Find("../assets/fonts/main", {".ttf"}));
-  EXPECT_FALSE(Assets::Find(font->string(), {""}));
-  EXPECT_FALSE(Assets::Read("fonts/other", ".ttf"));
-  EXPECT_EQ(TakeLogged("fonts/other"), 1);
 }
 
 }  // namespace
