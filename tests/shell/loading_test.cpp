@@ -1,3 +1,4 @@
+#include "engine/ui/inspector.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "platform/game_services.hpp"
@@ -109,6 +110,20 @@ TEST_F(ShellTest, ASceneLoaderCallsBackOnlyForALoadThatSucceededAndCanTryAgain) 
   }
   TakeLogged("nowhere");
   EXPECT_EQ(events, Names{"game"});
+}
+
+TEST_F(ShellTest, AStoreThatFailsDuringTheStartUpIsToldOfOnceTheHubShows) {
+  ASSERT_TRUE(WriteFile(folder.Path() / "file", ""));
+  ASSERT_TRUE(Store::Open(folder.Path() / "file/no folder"));
+  LoadScene(HubLink::kFirstScene, [](Handle<Node> root) { BuildInitScene(root, HubLink::kHubScene); });
+  ASSERT_FALSE(Store::Sync());
+  SecondsUntil([] { return Scenes::IsLoaded(HubLink::kHubScene); });
+  RunSeconds(1);
+  EXPECT_TRUE(Inspector::Find("toast/text"));
+  RunSeconds(5);
+  ASSERT_FALSE(Store::Sync());
+  RunSeconds(1);
+  EXPECT_FALSE(Inspector::Find("toast/text"));
 }
 
 }  // namespace
