@@ -8,6 +8,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
@@ -73,7 +74,8 @@ void Dump(const Player& player) {
          {"events", player.world.events},
          {"shared", player.world.shared},
          {"nodes", Scenes::NodeCount()},
-         {"sounds", player.world.sounds}});
+         {"sounds", player.world.sounds},
+         {"playing", player.IsRunning() ? System::Use<AudioSystem>().Heard() : std::vector<std::string>{}}});
 }
 
 void Measure(Player& player, double seconds) {

@@ -46,6 +46,14 @@ bool AudioSystem::IsPlaying(const AudioSource& source) const {
                              [&](const auto& playback) { return playback->source == &source && !playback->isPaused; });
 }
 
+std::vector<std::string> AudioSystem::Heard() const {
+  std::vector<std::string> names;
+  for (const auto& playback : playbacks_)
+    if (playback->isHeard) names.push_back(playback->clip->Name());
+  std::ranges::sort(names);
+  return names;
+}
+
 void AudioSystem::SilenceAll() {
   for (const auto& playback : playbacks_) playback->Silence();
 }
@@ -59,6 +67,7 @@ void AudioSystem::FrameEnd() {
 bool AudioSystem::Advance(Playback& playback) const {
   const AudioSource& source = *playback.source;
   const float pitch = Bounded(source.pitch, kHighestPitch);
+  playback.isHeard = false;
   if (playback.isPaused || pitch == 0 || Application::IsInBackground() ||
       (isListenerPaused && !source.ignoreListenerPause)) {
     playback.Silence();
@@ -69,7 +78,8 @@ bool AudioSystem::Advance(Playback& playback) const {
       .gain = source.mute ? 0 : Bounded(source.volume * playback.volumeScale, 1) * listenerVolume,
       .pitch = pitch,
       .loop = source.loop && !playback.isOneShot};
-  if (controls.gain > 0 && !std::exchange(playback.wasHeard, true)) OnHeard.Raise(playback.clip->Name());
+  playback.isHeard = controls.gain > 0;
+  if (playback.isHeard && !std::exchange(playback.wasHeard, true)) OnHeard.Raise(playback.clip->Name());
   if (Mixer* mixer = DeviceMixer(); !mixer || controls.gain == 0)
     playback.Silence();
   else if (playback.voice)

@@ -22,6 +22,7 @@ struct Playback {
   double position = 0;  // seconds
   Mixer::VoiceId voice = 0;
   bool wasHeard = false;
+  bool isHeard = false;  // in the last frame
 
   // Fades the voice out. If the playback goes on, the frame's end gives it a new one at its position.
   void Silence();
@@ -42,6 +43,8 @@ class AudioSystem : public System {
   void StopIf(const std::function<bool(const Playback&)>& matches);
   void SetPaused(const AudioSource& source, bool isPaused);
   bool IsPlaying(const AudioSource& source) const;
+  // The clips that could be heard in the last frame, by name, once for each run through them.
+  std::vector<std::string> Heard() const;
   void SilenceAll();
 
   void FrameEnd() override;
