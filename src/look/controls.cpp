@@ -1,7 +1,6 @@
 #include "look/controls.hpp"
 
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "engine/core/time.hpp"
@@ -42,8 +41,24 @@ class SwitchKnob : public Component {
   float side_ = 0;
 };
 
-// Which tenth of the track a value is in.
-int Detent(float value) { return static_cast<int>(std::floor(Clamp01(value) * 10)); }
+// A soft tick each time a finger carries the value into another tenth of the track, as if it had detents. A value
+// that the game sets makes no sound.
+class Detents : public Component, public PointerHandler {
+ public:
+  void OnPress(const PointerEvent&) override { isHeld_ = true; }
+  void OnRelease(const PointerEvent&) override { isHeld_ = false; }
+  void OnDisable() override { isHeld_ = false; }
+
+  void Changed(float value) {
+    if (const int now = Detent(value); std::exchange(detent_, now) != now && isHeld_) PlaySound("tick");
+  }
+
+ private:
+  static int Detent(float value) { return static_cast<int>(std::floor(Clamp01(value) * 10)); }
+
+  bool isHeld_ = false;
+  int detent_ = -1;
+};
 
 PictureView Knob(Handle<Node> parent) { return Picture(parent, RoundSprite(White), 68).Named("knob"); }
 
@@ -81,10 +96,9 @@ SliderView Slider(Handle<Node> parent, std::string name, float value, Hue hue) {
     Knob(made.thumb).At(0, kKnobDrop);
   });
   slider->SetValueQuietly(value);
-  // A soft tick each time the finger carries the value into another tenth, as if the track had detents.
-  slider->onChange.Add(slider, [detent = std::make_shared<int>(Detent(value))](float changed) {
-    if (const int now = Detent(changed); std::exchange(*detent, now) != now) PlaySound("tick");
-  });
+  const auto detents = track->Add<Detents>();
+  detents->Changed(value);
+  slider->onChange.Add(detents, &Detents::Changed);
   return SliderView{{track}, slider}.Size(kSize.x, kSize.y);
 }
 
