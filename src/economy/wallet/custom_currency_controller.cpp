@@ -39,6 +39,7 @@ bool CustomCurrencyController::OfferAt(int price) {
     return false;
   }
   Write(buyPriceLabel, price);
+  Write(buyButtonLabel, fmt::format("-{}", price));
   ClearLockItem();
   OpenBuyDialog();
   return true;

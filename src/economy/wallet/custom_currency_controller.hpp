@@ -21,6 +21,7 @@ class CustomCurrencyController : public Single<CustomCurrencyController> {
   Handle<Node> noCrystalsDialogUI;
   Handle<Node> buyDialogUI;
   Handle<Label> buyPriceLabel;
+  Handle<Label> buyButtonLabel;         // "-" + price, as on the coin dialog's button
   SpritePtr defaultCurrencyIconSprite;  // the coin
   SpritePtr customCurrencyIconSprite;   // the crystal
   Handle<CustomCurrencyLI> currentLI;

@@ -160,7 +160,7 @@ void AddCrystalDialogs(Handle<Node> screen, Handle<Crystals> dialogs, const look
   const Callback<> close{dialogs, &Crystals::CloseBuyDialog};
   const auto buy = PriceDialog(screen, "crystal_lock", close, [dialogs] { return dialogs->currentLI; });
   dialogs->buyPriceLabel = AddAmount(buy, "select/dialogs/unlock_for", "label/price", "crystal");
-  buy.Yes(Icon("crystal"), Phrase("common/buy"), look::Violet).OnClick(dialogs, &Crystals::BuyDialogYes);
+  dialogs->buyButtonLabel = buy.Yes(Icon("crystal"), "0", look::Violet).OnClick(dialogs, &Crystals::BuyDialogYes).label;
   dialogs->buyDialogUI = buy;
   dialogs->noCrystalsDialogUI = AddShortfallDialog(screen, "no_crystals", "select/dialogs/no_crystals",
                                                    {dialogs, &Crystals::CloseNoCrystalsDialog}, view);
