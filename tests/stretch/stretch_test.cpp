@@ -126,8 +126,13 @@ TEST_F(Stretch, AHeldHeadCarriesTheBodyUnlessAWindowIsOpen) {
   };
   EXPECT_LT(Length(carry(false)), 0.1f);
   EXPECT_LT(Distance(carry(true), Vec2(100, 150)), 0.1f);
+  // Sent home, it glides there: on its way after a frame, and there within a second.
   StretchGame::Instance->ResetBodyMover();
   RunFrames();
+  const float away = Distance(OnScreen("rig:Neck"), head);
+  EXPECT_GT(away, 0.1f);
+  EXPECT_LT(away, Length(Vec2(100, 150)) - 10);
+  RunSeconds(1);
   EXPECT_LT(Distance(OnScreen("rig:Neck"), head), 0.1f);
 }
 

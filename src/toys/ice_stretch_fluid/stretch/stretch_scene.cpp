@@ -111,9 +111,10 @@ Handle<Node> AddControls(Handle<Node> root, Handle<StretchGame> game) {
   look::Button(screen, "open/shop", look::Amber, look::Icon("shop"))
       .At(look::kLeftX, -566)
       .OnClick(game, &StretchGame::ShowShop);
-  look::Button(screen, "stretch/reset", look::Pink, look::Icon("retry"))
-      .At(look::kRightX, -566)
-      .OnClick(game, &StretchGame::ResetBodyMover);
+  const auto reset = look::Button(screen, "stretch/reset", look::Pink, look::Icon("retry")).At(look::kRightX, -566);
+  const Handle<AudioSource> boing = AddSource(reset, false);
+  boing->clip = LoadAudioClip("stretch/boing_1");
+  reset.OnClick(boing, &AudioSource::Play).OnClick(game, &StretchGame::ResetBodyMover);
 
   const auto card = look::Card(screen, {464, 120}).At(0, -562);
   look::Label(card, Phrase("stretch/spring"), look::Style::Caption).At(0, 33);

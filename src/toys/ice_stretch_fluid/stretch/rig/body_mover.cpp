@@ -1,5 +1,7 @@
 #include "toys/ice_stretch_fluid/stretch/rig/body_mover.hpp"
 
+#include <cmath>
+
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -7,6 +9,8 @@
 #include "toys/ice_stretch_fluid/stretch/screens/stretch_game.hpp"
 
 namespace VudurizavOzivuz::BodyMoving {
+
+constexpr float kHomingRate = 14;  // per second: most of the way home in a sixth of a second
 
 using Zib::StretchGame;
 
@@ -69,7 +73,10 @@ Vec3 BodyMover::AddingPos() {
 void BodyMover::Update() {
   if (!StretchGame::canMoveModel) return;
   const Vec3 carried = canMove ? Pointer() - startMousePos : Vec3();
-  movingBody->SetPosition(mouseDownMovingBodyPos + carried + AddingPos());
+  const Vec3 goal = mouseDownMovingBodyPos + carried + AddingPos();
+  // A carried toy stays under the finger; one that is sent home glides there.
+  const float share = canMove ? 1 : 1 - std::exp(-kHomingRate * Time::Delta());
+  movingBody->SetPosition(Lerp(movingBody->Position(), goal, share));
 }
 
 }  // namespace VudurizavOzivuz::BodyMoving
