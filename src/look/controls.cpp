@@ -90,13 +90,13 @@ SliderView Slider(Handle<Node> parent, std::string name, float value, Hue hue) {
   constexpr Vec2 kSize{440, 32};
   const PictureView track = Plate(parent, kSize, kViolet.WithAlpha(0.22f)).Named(std::move(name));
   track.sprite->pointerMargin = 28;
+  const auto detents = track->Add<Detents>();  // first, so that a tap that moves the value already ticks
   const auto slider = track->Add<engine::Slider>([&](engine::Slider& made) {
     made.fill = BarFill(track, hue, kSize).sprite;
     made.thumb = Group(track, "thumb");
     Knob(made.thumb).At(0, kKnobDrop);
   });
   slider->SetValueQuietly(value);
-  const auto detents = track->Add<Detents>();
   detents->Changed(value);
   slider->onChange.Add(detents, &Detents::Changed);
   return SliderView{{track}, slider}.Size(kSize.x, kSize.y);

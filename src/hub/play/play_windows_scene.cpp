@@ -10,6 +10,12 @@
 namespace hub {
 namespace {
 
+// A colour field answers the finger that comes down on it, as a button would.
+class PickSound : public Component, public PointerHandler {
+ public:
+  void OnPress(const PointerEvent&) override { look::PlaySound("TAP"); }
+};
+
 // In the order of the clips "Sounds/squish_N". Each has a picture and a phrase of that name.
 constexpr const char* kSquishes[] = {"classic", "thick", "crunchy", "watery", "fluffy", "clicky", "stretchy", "fizzy"};
 
@@ -85,10 +91,15 @@ LowWindow AddLowWindow(Handle<Node> screen, std::string name, const Text& title,
                          }};
   window->Add<Widget>()->size = 2.0f * kScreenSize;
   window->Add<Button>()->onClick.Add(close);
+  window->Get<Button>()->onClick.Add([] { look::PlaySound("CloseWindow"); });
   const Handle<Node> card = look::Card(window, {692, 340});
   card->Add<look::PopIn>();
   look::Badge(card, look::Violet, title).Size(320, 76).At(0, 176);
-  look::Button(card, "window/close", look::Pink, look::Icon("close")).Round().At(296, 168).OnClick(close);
+  look::Button(card, "window/close", look::Pink, look::Icon("close"))
+      .Round()
+      .At(296, 168)
+      .Sound("CloseWindow")
+      .OnClick(close);
   return {window, card};
 }
 
@@ -97,6 +108,7 @@ Handle<ColorPicker> AddColorField(Handle<Node> card) {
   picker->size = {632, 256};
   picker->cornerRadius = 28;
   picker->marker = look::Shape(picker->node, "ring", Vec2(56));
+  picker->node->Add<PickSound>();
   return picker;
 }
 
