@@ -9,6 +9,7 @@
 #include "hub/gifts/slime_gift_controller.hpp"
 #include "hub/gifts/slime_gift_res.hpp"
 #include "hub/maker/slime_maker.hpp"
+#include "look/hints.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/bases/custom_particle.hpp"
 #include "shell/links/dynamic_link_generator.hpp"
@@ -28,6 +29,8 @@ void SlimeGiftController::GetRecievedGiftParameters(std::vector<std::string> inp
   if (const auto links = shell::DynamicLinkGenerator::Instance) links->inputParameters.clear();
   const std::optional<Gift> gift = Gift::FromParameters(inputParameters);
   if (!gift || !IsKnownSlime(gift->AsRecord())) {
+    // The player followed a link and must hear why no gift comes.
+    look::Toast(Phrase("gifts/broken"), look::Icon("gift"));
     return Log::Warning("Not a gift: {:.120}", fmt::to_string(fmt::join(inputParameters, "_")));
   }
 

@@ -119,14 +119,17 @@ void DesktopSheets::ShowPicker(const std::vector<fs::path>& pictures, Picked clo
   const auto pick = [this, closed](const fs::path& file) { Close([closed, file] { closed(file); }); };
   Open([closed] { closed(std::nullopt); },
        [&] {
+         // As tall as its rows of pictures, up to four of them; more scroll.
+         const int rows = static_cast<int>(std::min<size_t>((pictures.size() + 2) / 3, 4));
+         const float listHeight = std::min(770, rows * 200 + 30);
          const auto dialog = Dialog(node, "picker", Phrase("picker/title"))
-                                 .Size(660, pictures.empty() ? 640 : 1000)
+                                 .Size(660, pictures.empty() ? 640 : listHeight + 230)
                                  .OnClose(this, &DesktopSheets::Dismiss);
          if (pictures.empty()) {
            dialog.Hero(Icon("picture"));
            dialog.Message(Phrase("picker/empty"));
          } else {
-           const auto list = List(dialog, "pictures", {620, 770}, 3, {200, 200}).At(0, 35);
+           const auto list = List(dialog, "pictures", {620, listHeight}, 3, {200, 200}).At(0, 35);
            const auto loader = dialog->Add<ThumbnailLoader>();
            for (size_t i = 0; i < pictures.size(); ++i) {
              const auto cell = Plate(list, {188, 188}).Named(fmt::format("picture/{}", i));
