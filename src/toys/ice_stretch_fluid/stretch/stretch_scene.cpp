@@ -120,7 +120,7 @@ Handle<Node> AddControls(Handle<Node> root, Handle<StretchGame> game) {
   look::Label(card, Phrase("stretch/spring"), look::Style::Caption).At(0, 33);
   look::Picture(card, look::Icon("stretch/snail"), 56).At(-190, -4);
   look::Picture(card, look::Icon("stretch/bolt"), 56).At(192, -4);
-  game->stretchSlider = look::Slider(card, "stretch/slider").Size(290, 28).At(0, -16).slider;
+  game->stretchSlider = look::Slider(card, "stretch/slider").Size(290, 32).At(0, -16).slider;
   return screen;
 }
 
