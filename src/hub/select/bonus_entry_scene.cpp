@@ -40,7 +40,8 @@ Handle<Node> AddBonuses(Handle<Node> screen, Handle<Node> entries) {
     return opener;
   };
   bind(bonuses.openButton, true)->uiCenterOnClick = bonuses.calendarTab;
-  bind(bonuses.closeButton, false)
+  // It closes with a sound of its own, or is refused with another.
+  bind(bonuses.closeButton.Sound(""), false)
       ->onFinished.Add(bonuses.panel->GetInChildren<DailyRewardsController>(Inactive::Include),
                        &DailyRewardsController::CloseRewardsWindow);
   bonuses.panel->Add<HideCovered>()->covered = screen->GetOrAdd<Panel>();

@@ -7,6 +7,7 @@
 #include "economy/wheel/roulette_manager.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "look/hints.hpp"
+#include "look/sounds.hpp"
 
 namespace hub {
 
@@ -27,6 +28,7 @@ void OpenBonusPanel::OnClick() {
       PlayDeny();
       return look::Toast(Phrase("select/bonuses/prize_first"), look::Icon("gift"));
     }
+    look::PlaySound("CloseWindow");
     onFinished();
     return bonusPanel->SetActive(false);
   }
