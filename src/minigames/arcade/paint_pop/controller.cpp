@@ -128,7 +128,8 @@ void PaintPop_Controller::SetNearValue(int value) {
 }
 
 void PaintPop_Controller::BtnNearMiss() {
-  if (state != State::S1_Game || curNearValue < maxNearValue) return;
+  if (curNearValue < maxNearValue) return onRainbowNotReady();
+  if (state != State::S1_Game) return;
   const auto colors = PaintPop_ColorsController::Instance;
   colors->SetRandomRainbowMaterial();
   mode = Mode::Rainbow;
