@@ -8,6 +8,7 @@
 #include "economy/offers/offer_controls.hpp"
 #include "engine/assets/data.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "shell/sound/sound_player.hpp"
 
@@ -115,6 +116,12 @@ void AddCalendar(Handle<Node> page) {
   calendar->claimButton = claim.Size(400, 112).At(0, -352)->Add<Zib::ClaimButton>();
   calendar->claimButton->buttonCollider = claim.button;
   claim.OnClick(calendar->claimButton, &Zib::ClaimButton::OnClick);
+  // A child presses the glowing gift itself as often as the button under it.
+  for (const auto& cell : calendar->cells->rewardItemsMono) {
+    cell->node->Add<Button>()->onClick.Add(calendar->claimButton, [cell](Zib::ClaimButton& button) {
+      if (cell->activeBg->IsActiveSelf()) button.OnClick();
+    });
+  }
   ShowWhile(look::Label(window, Phrase("select/bonuses/come_back")).Font(28).OneLine().At(0, -442),
             [calendar] { return calendar->ClaimToday(); });
 
