@@ -49,10 +49,14 @@ struct Recipe {
   std::string family;  // of the takes of one recipe
 };
 
-// Each `sound` line of the recipes, with its takes.
+// Each `sound` line of the recipes, with its takes, by the path of what it bakes without ".wav". Those in "Sounds" go
+// by their names alone.
 std::map<std::string, Recipe> Recipes() {
   std::map<std::string, Recipe> recipes;
-  for (const auto& entry : fs::directory_iterator(fs::path(SOURCE_ASSETS) / "Sounds")) {
+  for (const auto& entry : fs::recursive_directory_iterator(SOURCE_ASSETS)) {
+    if (entry.path().extension() != ".sounds") continue;
+    const fs::path folder = entry.path().parent_path().lexically_relative(SOURCE_ASSETS);
+    const std::string prefix = folder == "Sounds" ? "" : folder.generic_string() + "/";
     std::istringstream lines(ReadFile(entry.path()).value_or(""));
     for (std::string line; std::getline(lines, line);) {
       std::istringstream words(line.substr(0, line.find(" #")));
@@ -64,8 +68,8 @@ std::map<std::string, Recipe> Recipes() {
         recipe.loops |= word.starts_with("loop=");
         if (word.starts_with("takes=")) takes = std::stoi(word.substr(6));
       }
-      if (takes == 0) recipes[name] = recipe;
-      for (int i = 0; i < takes; ++i) recipes[name + "_" + std::to_string(i)] = {recipe.loops, name};
+      if (takes == 0) recipes[prefix + name] = recipe;
+      for (int i = 0; i < takes; ++i) recipes[prefix + name + "_" + std::to_string(i)] = {recipe.loops, prefix + name};
     }
   }
   return recipes;
@@ -74,7 +78,8 @@ std::map<std::string, Recipe> Recipes() {
 std::map<std::string, Sound> BakedSounds(const std::map<std::string, Recipe>& recipes) {
   std::map<std::string, Sound> sounds;
   for (const auto& [name, recipe] : recipes) {
-    const std::string bytes = ReadFile(fs::path(BAKED_ASSETS) / "Sounds" / (name + ".wav")).value_or("");
+    const fs::path folder = name.find('/') == std::string::npos ? "Sounds" : "";
+    const std::string bytes = ReadFile(fs::path(BAKED_ASSETS) / folder / (name + ".wav")).value_or("");
     Sound& sound = sounds[name];
     sound.name = name;
     sound.loops = recipe.loops;
@@ -98,13 +103,16 @@ const struct Kind {
     {"gains", {"coin", "coins", "crystal", "buy", "unlock", "reward", "star_0", "star_1", "star_2", "jackpot"}, 5},
     {"results", {"win", "lose", "glass_full"}, 5},
     {"hits", {"hit", "splat", "bounce", "crack", "shatter", "drop", "pop", "maze_bump", "slime_hit_splat"}, 5},
+    {"ice",
+     {"ice/thin/crack_0", "ice/crust/crack_0", "ice/glass/crack_0", "ice/thick/crack_0", "ice/freeze/freeze_0"},
+     5},
     {"squishes", {"squish_0", "squish_1", "squish_2", "squish_3", "squish_4", "squish_5", "squish_6", "squish_7"}, 3},
 };
 
 TEST(BakedSounds, AreCleanEvenAndNoLongerThanTheyNeedBe) {
   const auto recipes = Recipes();
   const auto sounds = BakedSounds(recipes);
-  ASSERT_GT(sounds.size(), 50u);
+  ASSERT_GT(sounds.size(), 150u);
   std::map<std::string, std::vector<double>> takes;  // NAME_0, NAME_1... by NAME
   for (const auto& [name, sound] : sounds) {
     SCOPED_TRACE(name);
