@@ -15,18 +15,22 @@ namespace {
 
 using namespace economy;
 
-bool IsPrizePending() {
-  return (Roulette::Instance && Roulette::Instance->isToGive) ||
-         (BSM_Core::Instance && BSM_Core::Instance->slotsState != BSM_SlotsState::Idle);
+// What holds the panel open: a result of the slots to claim, or a spin that pays when it stops.
+const char* PendingPrize() {
+  const bool isClaimWaiting = BSM_Core::Instance && BSM_Core::Instance->slotsState == BSM_SlotsState::WaitForClaim;
+  if (isClaimWaiting) return "select/bonuses/prize_first";
+  const bool isSpinning = (Roulette::Instance && Roulette::Instance->isToGive) ||
+                          (BSM_Core::Instance && BSM_Core::Instance->slotsState == BSM_SlotsState::Spin);
+  return isSpinning ? "select/bonuses/prize_coming" : nullptr;
 }
 
 }  // namespace
 
 void OpenBonusPanel::OnClick() {
   if (!active) {
-    if (IsPrizePending()) {
+    if (const char* prize = PendingPrize()) {
       PlayDeny();
-      return look::Toast(Phrase("select/bonuses/prize_first"), look::Icon("gift"));
+      return look::Toast(Phrase(prize), look::Icon("gift"));
     }
     look::PlaySound("CloseWindow");
     onFinished();

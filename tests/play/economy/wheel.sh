@@ -9,6 +9,7 @@ wait 1
 dump
 tap wheel/spin
 tap window/close
+expect text toast/text "Wait for your prize!"
 expect visible wheel/spin
 until visible wheel/video
 expect event Free_Spin 1
