@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <compare>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
@@ -61,6 +62,10 @@ Verdict SoundWasHeard(const Player& player, const Line& line) {
   return {line.words.size() > 3 ? count == line.Int(3) : count > 0, fmt::format("it was heard {} times", count)};
 }
 
+std::vector<std::string> Playing(const Player& player) {
+  return player.IsRunning() ? System::Use<AudioSystem>().Heard() : std::vector<std::string>{};
+}
+
 Verdict SceneIsLoaded(const Player&, const Line& line) {
   return {Scenes::IsLoaded(line.words[2]), fmt::format("the scenes are {}", fmt::join(Scenes::Loaded(), ", "))};
 }
@@ -89,6 +94,17 @@ constexpr Condition kConditions[] = {
     {"event NAME N", EventWasSent},
     {"sound NAME", SoundWasHeard},
     {"sound NAME N", SoundWasHeard},
+    {"playing CLIP",
+     [](const Player& player, const Line& line) {
+       const auto playing = Playing(player);
+       return Verdict{std::ranges::count(playing, line.words[2]) > 0,
+                      fmt::format("playing: {}", fmt::join(playing, ", "))};
+     }},
+    {"quiet",
+     [](const Player& player, const Line&) {
+       const auto playing = Playing(player);
+       return Verdict{playing.empty(), fmt::format("playing: {}", fmt::join(playing, ", "))};
+     }},
     {"scene NAME", SceneIsLoaded},
 };
 
