@@ -209,7 +209,14 @@ bool World2D::NeedsSweeps(const std::vector<Vec2>& forces) const {
   const float step = Time::FixedStep();
   const auto travel = [&](const b2Body& body, Vec2 force) {
     const float reach = body.IsFixedRotation() ? 0 : Reach(body);
-    float speed = body.GetLinearVelocity().Length() + std::abs(body.GetAngularVelocity()) * reach;
+    float turning = std::abs(body.GetAngularVelocity());
+    // A motor may bring a hinged body up to its speed within the step.
+    for (const b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+      const auto* hinge =
+          edge->joint->GetType() == e_revoluteJoint ? static_cast<b2RevoluteJoint*>(edge->joint) : nullptr;
+      if (hinge && hinge->IsMotorEnabled()) turning = std::max(turning, std::abs(hinge->GetMotorSpeed()));
+    }
+    float speed = body.GetLinearVelocity().Length() + turning * reach;
     if (body.GetType() == b2_dynamicBody)
       speed +=
           (world_->GetGravity().Length() * std::abs(body.GetGravityScale()) + Length(force) / body.GetMass()) * step;
