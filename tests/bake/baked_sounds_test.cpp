@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "bake/files.hpp"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double kRate = 44100;
 
 struct Sound {
-  std::string name;
   std::vector<double> wave;
   bool loops = false;
 
@@ -81,7 +81,6 @@ std::map<std::string, Sound> BakedSounds(const std::map<std::string, Recipe>& re
     const fs::path folder = name.find('/') == std::string::npos ? "Sounds" : "";
     const std::string bytes = ReadFile(fs::path(BAKED_ASSETS) / folder / (name + ".wav")).value_or("");
     Sound& sound = sounds[name];
-    sound.name = name;
     sound.loops = recipe.loops;
     if (bytes.size() < 44) continue;
     if (Field(bytes, 22, 2) != 1 || Field(bytes, 24, 4) != kRate || Field(bytes, 34, 2) != 16) continue;
