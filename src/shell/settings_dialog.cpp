@@ -81,7 +81,7 @@ DialogView SettingsDialog(Handle<Node> screen) {
   SwitchRow<SoundVolumeController>(SettingRow(dialog, 220, "settings/sound", Blue), "settings/sound", "sound_on",
                                    "sound_off");
   SwitchRow<VibrationController>(SettingRow(dialog, 86, "settings/vibration", Amber), "settings/vibration", "vibration",
-                                 "vibration")
+                                 "vibration_off")
       ->onChange.Add([](bool isOn) {
         if (isOn) Vibration::Vibrate();
       });
