@@ -6,6 +6,7 @@
 #include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/text_layout.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/screen.hpp"
 #include "look/sounds.hpp"
@@ -20,7 +21,8 @@ constexpr float kStartAlpha = 0.1f;  // not 0: an invisible dialog would let a s
 
 constexpr Color kDim = Color::Hex(0x2b1b52, 0.68f);
 constexpr float kAnswerHeight = 108;
-constexpr float kAnswerRise = 98;  // over the card's lower edge
+constexpr float kAnswerRise = 98;          // over the card's lower edge
+constexpr float kLeastAnswerShare = 0.3f;  // of the row, that either of two answers keeps
 
 constexpr const char* kTitle = "title";
 constexpr const char* kClose = "window/close";
@@ -48,13 +50,35 @@ ButtonView ViewOfButton(Handle<Node> node) {
   return {{{node}, face->button}, face->plate, face->icon, face->label};
 }
 
+// Of an answer given `width`: the width at which its words would not have to shrink.
+float WidthToSayAll(const ButtonView& answer, float width) {
+  answer.Size(width, kAnswerHeight);
+  if (!answer.label || answer.label->GetText().empty()) return 0;
+  const float words = LayOutText(answer.label->GetText(), {answer.label->fontSize}).size.x;
+  return width - answer.label->size.x + words;
+}
+
 void PlaceAnswers(const DialogView& dialog) {
   const Handle<Node> yes = ChildNamed(dialog, kYes), no = ChildNamed(dialog, kNo);
   const float room = dialog.card->size.x - 72;
-  const float width = yes && no ? room / 2 - 8 : std::min(room, 400.f);
-  const float x = yes && no ? room / 4 + 4 : 0;
-  if (yes) ViewOfButton(yes).Size(width, kAnswerHeight).At(x, dialog.Bottom() + kAnswerRise);
-  if (no) ViewOfButton(no).Size(width, kAnswerHeight).At(-x, dialog.Bottom() + kAnswerRise);
+  const float y = dialog.Bottom() + kAnswerRise;
+  if (!yes || !no) {
+    if (const auto answer = yes ? yes : no) ViewOfButton(answer).Size(std::min(room, 400.f), kAnswerHeight).At(0, y);
+    return;
+  }
+  // Half and half, unless the words of one would shrink there ("Watch" is short, and its Russian is not): then each
+  // gets what it needs and half of what is left, or, where the row is too short for both, a share of it.
+  const float both = room - 16, half = both / 2;
+  const float yesNeeds = WidthToSayAll(ViewOfButton(yes), half), noNeeds = WidthToSayAll(ViewOfButton(no), half);
+  float yesWidth = half;
+  if (yesNeeds > half || noNeeds > half) {
+    const float needs = yesNeeds + noNeeds;
+    yesWidth = needs <= both ? yesNeeds + (both - needs) / 2 : both * yesNeeds / needs;
+    yesWidth = std::clamp(yesWidth, both * kLeastAnswerShare, both * (1 - kLeastAnswerShare));
+  }
+  const float noWidth = both - yesWidth;
+  ViewOfButton(yes).Size(yesWidth, kAnswerHeight).At(room / 2 - yesWidth / 2, y);
+  ViewOfButton(no).Size(noWidth, kAnswerHeight).At(noWidth / 2 - room / 2, y);
 }
 
 void PlaceHeader(const DialogView& dialog) {

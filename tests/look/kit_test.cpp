@@ -80,6 +80,19 @@ TEST_F(KitTest, TheLatestDialogBlocksTheWholeScreenAtOnceAndOpensWhileTimeStands
   EXPECT_EQ(notice->LocalScale(), Vec3(1));
 }
 
+TEST_F(KitTest, TwoAnswersShareTheRowHalfAndHalfUnlessTheLongerWouldShrinkThere) {
+  const DialogView english = Dialog(screen, "english"), russian = Dialog(screen, "russian");
+  const ButtonView no = english.No(Icon("close"), "No"), watch = english.Yes(Icon("video"), "Watch");
+  const ButtonView net = russian.No(Icon("close"), "Нет"), smotret = russian.Yes(Icon("video"), "Смотреть");
+  RunFrames();
+  EXPECT_EQ(watch.sprite->size.x, no.sprite->size.x);
+  EXPECT_GT(smotret.sprite->size.x, net.sprite->size.x + 40);
+  EXPECT_GT(smotret.label->FittedFontSize(), 0.75f * watch.label->FittedFontSize());
+  EXPECT_LT(net.sprite->ScreenRect().Max().x, smotret.sprite->ScreenRect().x) << "apart";
+  EXPECT_NEAR(net.sprite->ScreenRect().x, no.sprite->ScreenRect().x, 0.5f) << "the row keeps its edges";
+  EXPECT_NEAR(smotret.sprite->ScreenRect().Max().x, watch.sprite->ScreenRect().Max().x, 0.5f);
+}
+
 TEST_F(KitTest, ACopiedCellChangesItsOwnLockPlate) {
   const CellView original = Cell(Templates::Create(screen, "cells"), "cell").Locked(Lock::Coins, "500");
   const Handle<LockSign> copy = Instantiate(original, screen)->GetInChildren<LockSign>();
