@@ -17,7 +17,9 @@ DialogView Window(Handle<Node> parent, std::string name, const Text& title, Hue 
 
 // What the win and the lose window share below their pictures.
 ResultView Result(const DialogView& dialog, std::string labelName, const Text& text, const ButtonView& button) {
-  const LabelView label = Label(dialog, text, Style::Title).Named(std::move(labelName)).Size(500, 104).At(0, -60);
+  // On one line, shrunk to fit: a long level number must not push a second line onto the rewards.
+  const LabelView label =
+      Label(dialog, text, Style::Title).Named(std::move(labelName)).OneLine().Size(500, 104).At(0, -60);
   const auto bounce = AddTween<TweenScale>(label, Vec3(0.3f), Vec3(1), 0.7f, Ease::OutElastic);
   button.Size(400, 116).At(0, dialog.Bottom() + 104);
   return {{dialog}, dialog, label.label, bounce, button, Row(dialog, 0).At(0, -138)};
