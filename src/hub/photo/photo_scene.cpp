@@ -46,7 +46,7 @@ Handle<Node> AddNoCameraCard(Handle<Node> page, Handle<AlbumoraHelper> gallery) 
       .At(0, -266)
       .Pulse()
       .OnClick(gallery, &AlbumoraHelper::BtnLoadImageFromGalery);
-  look::Label(card, Phrase("picker/drop"), look::Style::Caption).Size(620, 44).At(0, -366);
+  look::Label(card, Phrase("picker/drop"), look::Style::Caption).Size(620, 76).At(0, -372);  // two lines in Russian
   return card;
 }
 
