@@ -1,6 +1,7 @@
 #include "minigames/common/level_game.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/offers/action_offer.hpp"
@@ -35,8 +36,14 @@ void Show(Handle<Node> window, bool isShown) {
 }  // namespace
 
 void LevelGame::OnEnable() {
-  hub::GiftWindow::OnGetGiftOpen.Add(this, [](LevelGame& self) { self.OnGiftShown(true); });
-  hub::GiftWindow::OnGetGiftClose.Add(this, [](LevelGame& self) { self.OnGiftShown(false); });
+  hub::GiftWindow::OnGetGiftOpen.Add(this, [](LevelGame& self) {
+    self.HoldSecondChanceCountdown(true);
+    self.OnGiftShown(true);
+  });
+  hub::GiftWindow::OnGetGiftClose.Add(this, [](LevelGame& self) {
+    self.HoldSecondChanceCountdown(false);
+    self.OnGiftShown(false);
+  });
   AdsManager::OnRewardedVideoFailed.Add(this, &LevelGame::ResumeSecondChanceCountdown);
   AdsManager::OnRewardedVideoShown_Lock.Add(this, &LevelGame::ResumeSecondChanceCountdown);
 }
@@ -70,6 +77,7 @@ void LevelGame::BeginAttempt() {
   if (levelTrack) levelTrack->Begin(currentLevel);
   for (const auto& window : {gameOverWindowWin, gameOverWindowLose, secondChanceWindow}) Show(window, false);
   isWasSecondChanceShowAtThisRound = false;
+  isCountdownHeld_ = false;
   coinsWon = 0;
   if (particleWin) particleWin->Stop();
   if (names.levelReached != TypeAchive::None && (currentLevel > 1 || names.recordsFirstLevel)) {
@@ -201,6 +209,16 @@ void LevelGame::ActivateSecondChance() {
 
 void LevelGame::ResumeSecondChanceCountdown() {
   if (secondChanceWindow && secondChanceWindow->IsActiveSelf() && tweenFill) tweenFill->SetEnabled(true);
+}
+
+void LevelGame::HoldSecondChanceCountdown(bool isHeld) {
+  if (!isHeld) {
+    if (std::exchange(isCountdownHeld_, false) && tweenFill) tweenFill->SetEnabled(true);
+    return;
+  }
+  if (!secondChanceWindow || !secondChanceWindow->IsActiveSelf() || !tweenFill || !tweenFill->IsEnabled()) return;
+  tweenFill->SetEnabled(false);
+  isCountdownHeld_ = true;
 }
 
 void LevelGame::SecondChanceDeclined() { Show(secondChanceWindow, false); }

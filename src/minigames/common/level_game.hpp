@@ -154,6 +154,11 @@ class LevelGame : public Component {
 
   // A received gift has opened over the game, or has closed.
   virtual void OnGiftShown(bool /*isShown*/) {}
+
+ private:
+  // A gift over the second-chance window stops its countdown until it closes: the player cannot see it run out.
+  void HoldSecondChanceCountdown(bool isHeld);
+  bool isCountdownHeld_ = false;
 };
 
 }  // namespace minigames
