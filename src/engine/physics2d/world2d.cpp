@@ -192,10 +192,9 @@ void World2D::FixedStep() {
       world_->SetGravity(gravity);
       for (const auto& body : bodies_) body->b2->SetAwake(true);
     }
-    std::vector<Vec2> forces;
-    forces.reserve(bodies_.size());
-    for (const auto& body : bodies_) forces.push_back(body->ApplyForce());
-    world_->SetContinuousPhysics(NeedsSweeps(forces));
+    forces_.clear();
+    for (const auto& body : bodies_) forces_.push_back(body->ApplyForce());
+    world_->SetContinuousPhysics(NeedsSweeps());
     world_->Step(Time::FixedStep(), std::max(settings.velocityIterations, 1), std::max(settings.positionIterations, 1));
     for (const auto& body : bodies_) body->Write();
   }
@@ -205,7 +204,7 @@ void World2D::FixedStep() {
 // Box2D's search for the moment of impact walks every contact in the world once for each impact it finds, and takes
 // a quarter of the step of a slow pile of drops, which needs none: where nothing moves a good part of its own
 // thickness in one step, the step alone keeps every body on its side of every wall.
-bool World2D::NeedsSweeps(const std::vector<Vec2>& forces) const {
+bool World2D::NeedsSweeps() const {
   const float step = Time::FixedStep();
   const auto travel = [&](const b2Body& body, Vec2 force) {
     const float reach = body.IsFixedRotation() ? 0 : Reach(body);
@@ -226,12 +225,12 @@ bool World2D::NeedsSweeps(const std::vector<Vec2>& forces) const {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     const b2Body& body = *bodies_[i]->b2;
     if (body.GetType() == b2_kinematicBody && body.IsEnabled() && body.IsAwake())
-      kinematicTravel = std::max(kinematicTravel, travel(body, forces[i]));
+      kinematicTravel = std::max(kinematicTravel, travel(body, forces_[i]));
   }
   for (size_t i = 0; i < bodies_.size(); ++i) {
     const b2Body& body = *bodies_[i]->b2;
     if (body.GetType() != b2_dynamicBody || !body.IsEnabled() || !body.IsAwake()) continue;
-    if (body.IsBullet() || travel(body, forces[i]) + kinematicTravel >= SafeTravel(body)) return true;
+    if (body.IsBullet() || travel(body, forces_[i]) + kinematicTravel >= SafeTravel(body)) return true;
   }
   return false;
 }

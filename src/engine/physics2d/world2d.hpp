@@ -33,7 +33,7 @@ class World2D : public System, b2ContactListener, b2ContactFilter {
   void ReadShapes();
   void MarkStale(Handle<CompositeCollider2D> composite);
   void ReadHinges();
-  bool NeedsSweeps(const std::vector<Vec2>& forces) const;
+  bool NeedsSweeps() const;
 
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
@@ -48,6 +48,7 @@ class World2D : public System, b2ContactListener, b2ContactFilter {
   std::vector<std::unique_ptr<Hinge2D>> hinges_;
 
   std::vector<Handle<CompositeCollider2D>> staleComposites_;
+  std::vector<Vec2> forces_;  // that each body was given for this step, in their order
   std::optional<uint64_t> linkedTree_;
   uint64_t nextSerial_ = 0;
 };
