@@ -129,7 +129,9 @@ void DesktopSheets::ShowPicker(const std::vector<fs::path>& pictures, Picked clo
            dialog.Hero(Icon("picture"));
            dialog.Message(Phrase("picker/empty"));
          } else {
-           const auto list = List(dialog, "pictures", {620, listHeight}, 3, {200, 200}).At(0, 35);
+           const int columns =
+               static_cast<int>(std::min<size_t>(pictures.size(), 3));  // one or two stand in the middle
+           const auto list = List(dialog, "pictures", {620, listHeight}, columns, {200, 200}).At(0, 35);
            const auto loader = dialog->Add<ThumbnailLoader>();
            for (size_t i = 0; i < pictures.size(); ++i) {
              const auto cell = Plate(list, {188, 188}).Named(fmt::format("picture/{}", i));
