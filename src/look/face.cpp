@@ -54,7 +54,7 @@ void Face::FitRow(Vec2 size) {
   const float iconSize = height * (isGlyph ? (label ? 0.46f : 0.54f) : Lerp(0.7f, label ? 0.58f : 0.68f, air));
   if (icon) icon->size = Vec2(iconSize);
   if (!label) return;
-  const float margins = plate ? std::min(height * 0.45f, 48.f) : 0;
+  const float margins = !plate ? 0 : isTight ? height * 0.25f : std::min(height * 0.45f, 48.f);
   label->size = {size.x - margins - (icon ? iconSize * (1 + kGapShare) : 0), height * 0.72f};
   label->wrap = height >= 88;
   label->lineSpacing = 1.05f;

@@ -25,6 +25,7 @@ class Face : public Component {
   Handle<engine::Button> button;
   bool isGlyph = false;
   bool isStacked = false;  // the icon above the text
+  bool isTight = false;    // the words may come nearer the ends, as on a tab, which is all words
 
   // Gives the widget a size, and the icon and the text the sizes that suit it.
   void Fit(Vec2 size);

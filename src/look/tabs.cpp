@@ -2,12 +2,14 @@
 
 #include "engine/render/sprite.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/face.hpp"
 
 namespace look {
 namespace {
 
 ButtonView AsTab(const ButtonView& button) {
   button.sprite->sprite = TabSprite(false);
+  button->Get<Face>()->isTight = true;
   return button.Sound("tab");
 }
 
