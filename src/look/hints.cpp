@@ -1,15 +1,91 @@
 #include "look/hints.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/time.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/placement.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/dialogs.hpp"
 #include "look/screen.hpp"
 
 namespace look {
 namespace {
 
 constexpr float kToastSeconds = 2.2f;
+constexpr float kToastY = -340;     // where it stands when nothing is in the way, from the centre
+constexpr float kToastRise = 60;    // it comes up from this far below
+constexpr float kToastMargin = 16;  // kept from the screen's edges and from what it avoids
+constexpr float kToastStep = 20;    // between the heights that it tries
+
+const Rect kScreenRect = Rect::FromCorners({}, kScreenSize);  // origin bottom left
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+Handle<Node> DialogOf(Handle<Node> node) {
+  while (node && !node->Get<PopIn>()) node = node->Parent();
+  return node;
+}
+
+// Where it will be once the dialog it lies on has popped in.
+Rect AtRest(const Widget& widget) {
+  Rect rect = widget.ScreenRect();
+  const Handle<Node> dialog = DialogOf(widget.node);
+  const float scale = dialog ? dialog->LocalScale().x : 1;
+  if (scale <= 0 || scale == 1) return rect;
+  const Vec2 centre = UIToScreen(dialog->Position());
+  return Rect::FromCorners(centre + (rect.Min() - centre) / scale, centre + (rect.Max() - centre) / scale);
+}
+
+// What the player may want to read or press now: text, controls and dialogs' cards, over the last thing that hides
+// the whole screen (a dialog's dim, a background). Pagers, lists and the like, which take up much of it, are ground.
+std::vector<Rect> InUse() {
+  std::vector<Rect> used;
+  for (const Handle<UIRoot>& root : ScreenRoots()) {
+    for (const Placement& placement : PlaceWidgets(*root)) {
+      const Widget* widget = placement.widget;
+      if (!widget) continue;
+      const Rect clip = Rect::Around(UIToScreen({placement.clip.Center(), 0}), placement.clip.Size());
+      const Rect rect = AtRest(*widget).Intersection(clip).Intersection(kScreenRect);
+      if (placement.TakesPointer() && rect == kScreenRect) {
+        used.clear();
+        continue;
+      }
+      const auto* label = dynamic_cast<const engine::Label*>(widget);
+      const bool isText = label && !label->GetText().empty();
+      const bool isCard = widget->node->name == "card" && DialogOf(widget->node) == widget->node->Parent();
+      if (!placement.TakesPointer() && !isText && !isCard) continue;
+      if (Area(rect) == 0 || (Area(rect) > Area(kScreenRect) / 3 && !isCard)) continue;
+      used.push_back(rect);
+    }
+  }
+  return used;
+}
+
+// The height, from the centre, nearest the usual one at which a toast of this size hides least of what is in use:
+// each thing counts by the share of it that is hidden, so that a word weighs as much as a picture.
+float ToastY(Vec2 size) {
+  const std::vector<Rect> used = InUse();
+  const float lowest = -kScreenSize.y / 2 + size.y / 2 + kToastMargin;
+  const float highest = kContentTop - size.y / 2;  // the wallets stay in sight: a toast often speaks of them
+  const auto covered = [&](float y) {
+    const Rect toast = Rect::Around(UIToScreen({0, y, 0}), size + Vec2(2 * kToastMargin));
+    float sum = 0;
+    for (const Rect& rect : used) sum += Area(toast.Intersection(rect)) / Area(rect);
+    return sum;
+  };
+  float best = kToastY, least = covered(kToastY);
+  for (float offset = kToastStep; least > 0 && offset < kScreenSize.y; offset += kToastStep) {
+    for (const float y : {kToastY - offset, kToastY + offset}) {
+      if (y < lowest || y > highest) continue;
+      if (const float area = covered(y); area < least) best = y, least = area;
+    }
+  }
+  return best;
+}
 
 // Presses, drags if there is a stroke, lifts, and starts again.
 class HandMime : public Component {
@@ -50,7 +126,7 @@ void Toast(const Text& text, const Icon& icon) {
   if (showing) showing->DestroyImmediate();
   showing = Screen({}, "toast", Layer::Overlay, 1);
 
-  const PictureView plate = Plate(showing, {}, kInk.WithAlpha(0.92f)).Corners(40).At(0, -400);
+  const PictureView plate = Plate(showing, {}, kInk.WithAlpha(0.92f)).Corners(40);
   const float iconRoom = icon.sprite ? 76 : 0;
   const LabelView label = Label(plate, text).Named("toast/text").Tint(kWhite).Size(580 - iconRoom, 200);
   const Vec2 size = label.label->TextSize() + Vec2(76 + iconRoom, 52);
@@ -58,11 +134,13 @@ void Toast(const Text& text, const Icon& icon) {
   label.At(iconRoom / 2, 0);
   if (icon.sprite) Picture(plate, icon, 60).Tint(kWhite).At(60 - size.x / 2, 0);
 
-  plate.sprite->alpha = 0;
+  plate.sprite->alpha = 0;  // also keeps it out of its own way
+  const float y = ToastY(size);
+  plate.At(0, y - kToastRise);
   Sequence(showing)
       .RealTime()
       .Then(FadeTo(plate, 1, 0.15f))
-      .With(MoveTo(plate, {0, -340, 0}, 0.3f, Ease::OutBack))
+      .With(MoveTo(plate, {0, y, 0}, 0.3f, Ease::OutBack))
       .Wait(kToastSeconds)
       .Then(FadeTo(plate, 0, 0.3f))
       .Call({showing, &Node::DestroyImmediate});
