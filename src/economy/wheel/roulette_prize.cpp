@@ -1,6 +1,7 @@
 #include "economy/wheel/roulette_prize.hpp"
 
 #include "economy/optional_parts.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 
 namespace economy {
@@ -14,6 +15,10 @@ void RoulettePrize::ItemInit(RewardManager::RewardType newType, int newChance, f
   num = newNum;
   sound = std::move(newSound);
   Draw();
+}
+
+void RoulettePrize::LateUpdate() {
+  if (text) text->node->SetRotation(Quat());
 }
 
 void RoulettePrize::Draw() {

@@ -20,6 +20,8 @@ class RoulettePrize : public Component {
                 AudioClipPtr newSound);
 
   void OnCreate() override { Draw(); }
+  // The amount stays upright as the disc turns, so that no sector's "9" reads as a "6", wherever the wheel stops.
+  void LateUpdate() override;
 
  private:
   void Draw();
