@@ -90,6 +90,9 @@ class LevelGame : public Component {
   // "lose/retry": counts the loss, then ResetGame.
   virtual void BtnReset();
   virtual void ResetGame() { Init(); }
+  // Pays a win that is still owed, for a player who leaves by "home" or closes the game on the win window: what it
+  // promised is never lost. Games that pay as they are won owe nothing.
+  virtual void SettleWin() {}
 
   virtual bool IsNeedShowSecondChanceWindow();
   // Only while a video is loaded.
@@ -111,6 +114,7 @@ class LevelGame : public Component {
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
+  void OnQuit() override { SettleWin(); }
 
  protected:
   // ---- Starting

@@ -111,7 +111,7 @@ void AddEndGuard(Handle<Node> screen, Handle<LevelGame> game) {
 LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOptions& options) {
   LevelHud hud;
   hud.screen = look::Screen(root, "ui", look::Layer::Game);
-  look::HomeButton(hud.screen).OnClick(&shell::HubLink::ReturnToHub);
+  look::HomeButton(hud.screen).OnClick(&shell::HubLink::ReturnToHub).OnClick(game, &LevelGame::SettleWin);
   if (options.hasTrack) {
     game->levelTrack = AddTrack(hud.screen);
     hud.level = game->levelTrack->node;

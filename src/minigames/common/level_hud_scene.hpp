@@ -30,7 +30,8 @@ struct LevelHud {
 };
 
 // Builds a level game's screen, its win effect and its two end sounds, and links them to the game. "win/next" is bound
-// to ResetGameAfterWin, "lose/retry" to BtnReset; the second chance is declined when its countdown ends.
+// to ResetGameAfterWin, "lose/retry" to BtnReset, "home" also to SettleWin; the second chance is declined when its
+// countdown ends.
 //
 //   const LevelHud hud = AddLevelHud(root, game, {.hasLoseWindow = true, .secondChance = offers::kHelixSecondChance});
 LevelHud AddLevelHud(Handle<Node> root, Handle<LevelGame> game, const LevelHudOptions& options = {});

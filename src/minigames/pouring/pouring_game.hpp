@@ -111,7 +111,7 @@ class PouringGame : public Single<PouringGame, minigames::LevelGame> {
   // From the full glass until the reward is paid.
   bool IsWinPending() const { return winStage_ != WinStage::None; }
   // For a player who leaves instead: a win is paid and counted, even if its window is yet to show.
-  void SettleWin();
+  void SettleWin() override;
   bool IsNeedShowIntBanner() const override;
 
   // ---- Hints
@@ -123,7 +123,6 @@ class PouringGame : public Single<PouringGame, minigames::LevelGame> {
 
   void OnCreate() override;
   void Update() override { UpdateTimer(); }
-  void OnQuit() override { SettleWin(); }
 
  protected:
   struct Reward {

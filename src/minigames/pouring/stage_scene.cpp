@@ -125,7 +125,6 @@ PouringStage AddPouringStage(Handle<Node> root, Handle<PouringGame> game, const 
 
   stage.triple = AddTripleButton(stage.hud.win, *game);
   game->btnNExtLevel = stage.hud.win.button.OnClick(stage.hud.win.button.node, &FlyReward).button;
-  screen->Find("home")->Get<Button>()->onClick.Add(game, &PouringGame::SettleWin);
   return stage;
 }
 

@@ -63,6 +63,10 @@ void Maze_MainController::GiveReward() {
   PayWinCrystals();
 }
 
+void Maze_MainController::SettleWin() {
+  if (std::exchange(isWon_, false)) GiveReward();
+}
+
 void Maze_MainController::BtnPlayAfterWin() {
   if (!isWon_) return;
   GiveReward();

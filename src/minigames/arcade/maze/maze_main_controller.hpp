@@ -41,6 +41,7 @@ class Maze_MainController : public Single<Maze_MainController, minigames::LevelG
   void GameOver(bool) override { GameOverWin(); }
   void SkipLevel() { GameOverWin(); }
   void GiveReward();
+  void SettleWin() override;
   void BtnPlayAfterWin();
   void ResetGameAfterWin() override { BtnPlayAfterWin(); }
   bool IsNeedShowIntBanner() const override { return (currentLevel - 1) % 3 == 0; }
