@@ -30,9 +30,20 @@ Handle<Node> DialogOf(Handle<Node> node) {
   return node;
 }
 
+// Of a label, the box of its words, which may be far narrower than the label's own.
+Rect ScreenRectOf(const Widget& widget) {
+  const auto* label = dynamic_cast<const engine::Label*>(&widget);
+  if (!label) return widget.ScreenRect();
+  const Rect box = label->LocalRect();
+  const Vec2 words = glm::min(label->TextSize(), box.Size());
+  const Vec2 min = box.Min() + (box.Size() - words) * Vec2(Share(label->align), Share(label->verticalAlign));
+  const Rect placed = BoxAround(Rect::FromCorners(min, min + words), label->node->LocalToWorld());
+  return Rect::Around(UIToScreen({placed.Center(), 0}), placed.Size());
+}
+
 // Where it will be once the dialog it lies on has popped in.
 Rect AtRest(const Widget& widget) {
-  Rect rect = widget.ScreenRect();
+  Rect rect = ScreenRectOf(widget);
   const Handle<Node> dialog = DialogOf(widget.node);
   const float scale = dialog ? dialog->LocalScale().x : 1;
   if (scale <= 0 || scale == 1) return rect;
@@ -40,8 +51,9 @@ Rect AtRest(const Widget& widget) {
   return Rect::FromCorners(centre + (rect.Min() - centre) / scale, centre + (rect.Max() - centre) / scale);
 }
 
-// What the player may want to read or press now: text, controls and dialogs' cards, over the last thing that hides
-// the whole screen (a dialog's dim, a background). Pagers, lists and the like, which take up much of it, are ground.
+// What the player may want to read or press now: text, controls, named signs and dialogs' cards, over the last thing
+// that hides the whole screen (a dialog's dim, a background). Pagers, lists and the like, which take up much of it, are
+// ground.
 std::vector<Rect> InUse() {
   std::vector<Rect> used;
   for (const Handle<UIRoot>& root : ScreenRoots()) {
@@ -57,7 +69,11 @@ std::vector<Rect> InUse() {
       const auto* label = dynamic_cast<const engine::Label*>(widget);
       const bool isText = label && !label->GetText().empty();
       const bool isCard = widget->node->name == "card" && DialogOf(widget->node) == widget->node->Parent();
-      if (!placement.TakesPointer() && !isText && !isCard) continue;
+      // What shows a value or a state has a name with a '/', on the widget or on the group that holds its picture.
+      const Handle<Node> parent = widget->node->Parent();
+      const bool isNamed = widget->node->name.find('/') != std::string::npos ||
+                           (parent && !parent->Get<Widget>() && parent->name.find('/') != std::string::npos);
+      if (!placement.TakesPointer() && !isText && !isCard && !isNamed) continue;
       if (Area(rect) == 0 || (Area(rect) > Area(kScreenRect) / 3 && !isCard)) continue;
       used.push_back(rect);
     }
