@@ -161,7 +161,8 @@ Handle<CustomTimeBasedItem> AddSpinButton(Handle<Node> page, Handle<Roulette> wh
       .At(70, 0);
   const auto timer = look::Label(wait, {}, look::Style::Light).Named("wheel/timer").Font(28).Tint(look::kSunlight);
   offer->timerLabel = timer.Left().Size(200, 0).At(86, 0).label;
-  ShowWhile(wait, [offer] { return !offer->available; });
+  // Not during the spin that used the free one up, before the time to wait is shown.
+  ShowWhile(wait, [offer] { return !offer->available && offer->timerLabel->node->IsActiveSelf(); });
   return offer;
 }
 
