@@ -160,6 +160,10 @@ Handle<SlimeMaker> AddMaker(const Hub& hub) {
   hub.game->makerContainer = hub.select->makerContainer = table;
   maker->makerSelectBackground = look::Picture(table, look::Icon("maker/table")).Size(kScreenWidth, kScreenHeight);
   maker->btnMainMenu = look::HomeButton(table).OnClick(&shell::HubLink::ReturnToHub);
+  maker->btnBackToGame = look::Button(table, "maker/back", look::Violet, look::Icon("back"))
+                             .At(look::kLeftX, look::kTopBarY - 3)
+                             .Hidden()
+                             .OnClick(maker, &SlimeMaker::BtnBackToGame);
   AddKneadingHints(table, *maker);
   AddPages(hub, table, maker);
   look::Picture(maker->S1_container, look::Icon("maker/empty_bowl"), 592).At(0, kBowlY)->SetSiblingIndex(0);

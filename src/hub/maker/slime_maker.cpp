@@ -17,8 +17,10 @@
 #include "hub/select/yox_select.hpp"
 #include "hub/slime/particles_on_slime.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
+#include "hub/slots/mssc.hpp"
 #include "hub/slots/mssc_slot.hpp"
 #include "shell/bases/custom_particle.hpp"
+#include "shell/loading/hub_link.hpp"
 #include "shell/review/gpp_review.hpp"
 
 namespace hub {
@@ -46,6 +48,7 @@ void SlimeMaker::BtnMakeSlime() {
   if (MSSC_KeystashesFromGame::IsNeedOpenMaker()) {
     MSSC_KeystashesFromGame::ClearNeedOpenMaker();
     btnMainMenu->SetActive(false);
+    btnBackToGame->SetActive(true);
     isFromMinigame = true;
   }
   particlesOnSlime->isEmit = true;
@@ -53,6 +56,15 @@ void SlimeMaker::BtnMakeSlime() {
   downButtons->SetActive(false);
   EnterStage(S1_ChangeTexture);
   ChangeTab_Textures(0);
+}
+
+void SlimeMaker::BtnBackToGame() {
+  // The hub stays under the game, so a bar left filling would store the slime there.
+  StopProgress();
+  particlesOnSlime->isEmit = false;
+  SetCanDeform(false);
+  if (const auto slots = MSSC::Instance) return slots->ReturnToGame();
+  shell::HubLink::ReturnToHub();
 }
 
 void SlimeMaker::EnterStage(StageMaking next) {
@@ -186,6 +198,8 @@ void SlimeMaker::FinishSlime() {
   }
   particlesOnSlime->isEmit = false;
   if (isFromMinigame) {
+    // The slime is stored now, so the way on is to play it.
+    btnBackToGame->SetActive(false);
     playSelectedGameButton->SetActive(true);
     playSelectedGameButton->Get<Button>()->onClick.Add(this, [this] { SetCanDeform(false); });
   } else {

@@ -90,6 +90,8 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
   Gradient grad;
 
   Handle<Node> btnMainMenu;
+  // Stands in for btnMainMenu while a mini-game's empty slot waits for the slime.
+  Handle<Node> btnBackToGame;
   Handle<Node> playSelectedGameButton;
   Handle<ParticlesOnSlime> particlesOnSlime;
   Handle<shell::CustomParticle> particleEndStage;
@@ -100,6 +102,8 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
   std::string makeSlimeCountPrefKey = "MakeSlimeCount";
 
   void BtnMakeSlime();
+  // Gives up the slime being made for a mini-game: nothing of it is kept, and the game opens again.
+  void BtnBackToGame();
   void ChangeTexture(int num);
   // The slime starts stiff, and softens to the preset as the bar fills.
   void ChangePreset(int settingsNum);

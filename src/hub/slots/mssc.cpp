@@ -8,6 +8,7 @@
 #include "hub/select/current_game_screen.hpp"
 #include "hub/select/yox_select.hpp"
 #include "hub/slots/mssc_slot_ui.hpp"
+#include "shell/loading/hub_link.hpp"
 #include "shell/loading/load_level_on_click_async.hpp"
 
 namespace hub {
@@ -81,6 +82,12 @@ void MSSC::LoadCurrentGame() {
   loadLevelAsync->Click();
   if (const auto game = YoxGame::Instance) game->DeleteObjectsInMiniGames();
   shell::HubLink::OnSetPlusButtons(false);
+}
+
+void MSSC::ReturnToGame() {
+  currentSlot = MSSC_Slot{};
+  if (!currentGame) return shell::HubLink::ReturnToHub();
+  LoadCurrentGame();
 }
 
 Routine MSSC::WaitGameLoaded() {

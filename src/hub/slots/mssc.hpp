@@ -38,6 +38,8 @@ class MSSC : public Single<MSSC> {
   void TryOpenGame(const std::string& gameName, bool isFindEmptySlot);
   void SetAndPlaySlime();
   void LoadCurrentGame();
+  // The player left the maker that the game sent them to: the game opens as its own button opens it, its slot empty.
+  void ReturnToGame();
   void OnGameLoaded() { StartRoutine(WaitGameLoaded()); }
   void InstantiateSlotsUI(Handle<Node> parent);
   // Binds the views of a game's own shop.
