@@ -5,6 +5,8 @@
 #include "hub/maker/user_slime.hpp"
 #include "hub/select/current_game_screen.hpp"
 #include "hub/select/yox_select.hpp"
+#include "look/hints.hpp"
+#include "shell/sound/sound_player.hpp"
 
 namespace hub {
 namespace {
@@ -21,6 +23,13 @@ int SlimeMaker::GetCountUserSlimes() const {
     count += SlimeRecords::IsListed(number) && IsKnownSlime(SlimeRecords::Read(number));
   }
   return count;
+}
+
+bool SlimeMaker::IsCanMakeNewSlimesOrWarn() const {
+  if (IsCanMakeNewSlimes()) return true;
+  shell::PlaySound("deny");
+  look::Toast(Phrase("maker/full"), look::Icon("jar"));
+  return false;
 }
 
 void SlimeMaker::SaveNewSlime(const SlimeLook& look, int settings, int bigInt, int gift, int isVip) {

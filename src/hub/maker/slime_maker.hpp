@@ -142,6 +142,8 @@ class SlimeMaker : public Single<SlimeMaker>, public SlimeColors {
   // Over both make modes. A record that no list can show takes no room, since it could never be sold.
   int GetCountUserSlimes() const;
   bool IsCanMakeNewSlimes() const { return GetCountUserSlimes() < maxUserSlimes; }
+  // Full shelves are told to the player, who must sell a slime before making one.
+  bool IsCanMakeNewSlimesOrWarn() const;
   void UpdateInventoryCountLabel(const std::string& text);
 
   // ---- The preview of the slime in hand (slime_preview.cpp)

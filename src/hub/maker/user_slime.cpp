@@ -4,7 +4,6 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/maker/slime_maker.hpp"
 #include "hub/select/yox_select.hpp"
-#include "look/hints.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace hub {
@@ -46,9 +45,7 @@ void BtnMakeNewSlime::CheckIsCanMakeNewSlime() {
 }
 
 void BtnMakeNewSlime::OnClick() {
-  if (SlimeMaker::Instance->IsCanMakeNewSlimes()) return YoxSelect::Instance->OpenMaker();
-  shell::PlaySound("deny");
-  look::Toast(Phrase("maker/full"), look::Icon("jar"));
+  if (SlimeMaker::Instance->IsCanMakeNewSlimesOrWarn()) YoxSelect::Instance->OpenMaker();
 }
 
 }  // namespace hub

@@ -2,6 +2,7 @@
 
 #include "economy/locks/custom_currency_li.hpp"
 #include "economy/shop/sfg.hpp"
+#include "hub/maker/slime_maker.hpp"
 #include "hub/slots/mssc.hpp"
 #include "hub/slots/mssc_game_scene_helper.hpp"
 
@@ -66,7 +67,8 @@ void MSSC_SlotUI::OnSlotClick() {
     InitSlime(slotInfo);
   } else if (HasSlime()) {
     game->PlaySlime(slotInfo);
-  } else {
+  } else if (const auto maker = SlimeMaker::Instance; !maker || maker->IsCanMakeNewSlimesOrWarn()) {
+    // The game lies over the hub, whose maker knows whether the shelves have room for one more.
     MSSC_KeystashesFromGame::AskForMaker(game->gameName, slotInfo.slotIndex);
     mssc->LoadSceneWithMaker();
   }
