@@ -68,7 +68,9 @@ void MSSC_SlotUI::OnSlotClick() {
   } else if (HasSlime()) {
     game->PlaySlime(slotInfo);
   } else if (const auto maker = SlimeMaker::Instance; !maker || maker->IsCanMakeNewSlimesOrWarn()) {
-    // The game lies over the hub, whose maker knows whether the shelves have room for one more.
+    // The game lies over the hub, whose maker knows whether the shelves have room for one more. The shop goes first,
+    // or the hub would come up with the time that the shop stopped.
+    if (const auto shop = economy::SFG::Instance) shop->CloseShop();
     MSSC_KeystashesFromGame::AskForMaker(game->gameName, slotInfo.slotIndex);
     mssc->LoadSceneWithMaker();
   }
