@@ -85,6 +85,7 @@ void MSSC::LoadCurrentGame() {
 }
 
 void MSSC::ReturnToGame() {
+  if (blockUIObject->IsActiveSelf()) return;  // already on the way
   currentSlot = MSSC_Slot{};
   if (!currentGame) return shell::HubLink::ReturnToHub();
   LoadCurrentGame();
