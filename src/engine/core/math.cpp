@@ -120,11 +120,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 float Angle(Quat a, Quat b) {
   const Quat turn = glm::conjugate(a) * b;
   return 2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kRadToDeg;

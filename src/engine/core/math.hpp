@@ -103,7 +103,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 float Angle(Quat a, Quat b);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 

@@ -44,7 +44,6 @@ int TargetFrameRate() { return state.frameRate; }
 void SetTargetFrameRate(int framesPerSecond) {
   state.frameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kMaxFrameRate) : kMaxFrameRate;
 }
-float FixedFraction() { return std::clamp(static_cast<float>(state.fixedDebt / state.fixedStep), 0.f, 1.f); }
 
 void Loop::Reset() { state = {}; }
 

@@ -28,9 +28,6 @@ void SetMaxStep(float seconds);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-// How far the frame is between the last fixed step and the next, 0..1.
-float FixedFraction();
-
 // For the main loop.
 namespace Loop {
 void Reset();

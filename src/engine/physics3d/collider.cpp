@@ -77,11 +77,6 @@ RaycastHit Collider::Raycast(const Ray& ray, float maxDistance) {
   return hit;
 }
 
-void BoxCollider::FitTo(const Bounds& localBounds) {
-  center = localBounds.Center();
-  size = localBounds.Size();
-}
-
 ColliderForm BoxCollider::Describe(Vec3 scale) const {
   return {Kind::Box, center * scale, glm::abs(size * scale) / 2.f};
 }

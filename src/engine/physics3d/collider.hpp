@@ -67,8 +67,6 @@ class BoxCollider : public Collider {
   Vec3 center;
   Vec3 size{1};  // may be flat along one axis
 
-  void FitTo(const Bounds& localBounds);
-
  private:
   ColliderForm Describe(Vec3 scale) const override;
 };

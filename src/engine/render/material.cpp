@@ -47,11 +47,6 @@ const MaterialPtr& Material::DefaultSprite() {
   return material;
 }
 
-const MaterialPtr& Material::AdditiveSprite() {
-  static const MaterialPtr material = ForSprites("sprite", Blend::Additive);
-  return material;
-}
-
 void Material::SetBlend(Blend mode) {
   blend = mode;
   depthWrite = mode == Blend::Opaque;
@@ -106,12 +101,6 @@ Vec4 Material::Tiling(std::string_view property) const {
 void Material::SetTextureScale(Vec2 scale, std::string_view property) {
   SetVector(TilingOf(property), {scale, GetTextureOffset(property)});
 }
-
-void Material::SetTextureOffset(Vec2 offset, std::string_view property) {
-  SetVector(TilingOf(property), {GetTextureScale(property), offset});
-}
-
-Vec2 Material::GetTextureScale(std::string_view property) const { return Tiling(property); }
 
 Vec2 Material::GetTextureOffset(std::string_view property) const {
   const Vec4 tiling = Tiling(property);

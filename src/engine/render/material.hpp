@@ -44,7 +44,6 @@ class Material {
   static MaterialPtr ForSprites(std::string_view shaderName = "sprite", Blend blend = Blend::Alpha);
   // The shared ones: what is batched draws with the first unless it is given another.
   static const MaterialPtr& DefaultSprite();
-  static const MaterialPtr& AdditiveSprite();
 
   MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
 
@@ -79,8 +78,6 @@ class Material {
   void SetTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
   // Tiling and offset of a texture live in the vector property + "_ST", as xy and zw.
   void SetTextureScale(Vec2 scale, std::string_view property = "_MainTex");
-  void SetTextureOffset(Vec2 offset, std::string_view property = "_MainTex");
-  Vec2 GetTextureScale(std::string_view property = "_MainTex") const;
   Vec2 GetTextureOffset(std::string_view property = "_MainTex") const;
 
   // A keyword is a #define in the shader. A texture that is set switches one on too: HAS_MainTex for "_MainTex".

@@ -18,8 +18,6 @@ std::string_view Version();
 // Asks the host to quit after this frame.
 void Quit();
 bool IsQuitRequested();
-// From the quit callbacks on, and while the scenes are torn down.
-bool IsQuitting();
 bool IsInBackground();
 
 // Holds the game still behind a full-screen overlay, whatever it does with the time scale: both clocks, routines and

@@ -150,7 +150,6 @@ std::string_view Version() { return SLIME_VERSION; }
 
 void Quit() { app.isQuitRequested = true; }
 bool IsQuitRequested() { return app.isQuitRequested; }
-bool IsQuitting() { return app.isQuitting; }
 bool IsInBackground() { return app.isInBackground; }
 void PauseAllBut(Handle<Node> overlay) { app.overlay = overlay; }
 

@@ -132,7 +132,6 @@ class Node final : public Object {
 
   void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
   void Rotate(Vec3 angles) { SetLocalRotation(rotation_ * Euler(angles)); }  // about its own axes
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
 
   const Mat4& LocalToWorld() const { return World().matrix; }

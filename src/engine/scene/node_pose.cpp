@@ -35,12 +35,6 @@ void Node::SetRotation(Quat rotation) {
   SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);
 }
 
-void Node::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPosition(point + turn * (Position() - point));
-  SetRotation(turn * Rotation());
-}
-
 Mat4 Node::WorldToLocal() const {
   const Vec3 shrink = glm::mix(1.f / scale_, Vec3(0), glm::equal(scale_, Vec3(0)));
   glm::mat3 axes = glm::mat3_cast(glm::conjugate(rotation_));

@@ -21,14 +21,6 @@ Curve Curve::Linear(float fromTime, float fromValue, float toTime, float toValue
   return {{fromTime, fromValue}, {toTime, toValue}};
 }
 
-Curve Curve::EaseInOut(float fromTime, float fromValue, float toTime, float toValue) {
-  return {{fromTime, fromValue, 0.0f}, {toTime, toValue, 0.0f}};
-}
-
-void Curve::AddKey(const Keyframe& key) {
-  keys_.insert(std::ranges::upper_bound(keys_, key.time, {}, &Keyframe::time), key);
-}
-
 float Curve::SlopeAt(std::size_t index) const {
   const Keyframe& key = keys_[index];
   if (key.slope) return *key.slope;

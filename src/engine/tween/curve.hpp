@@ -23,10 +23,6 @@ class Curve {
   explicit Curve(std::vector<Keyframe> keys);
 
   static Curve Linear(float fromTime, float fromValue, float toTime, float toValue);
-  // Starts and ends at rest.
-  static Curve EaseInOut(float fromTime, float fromValue, float toTime, float toValue);
-
-  void AddKey(const Keyframe& key);
   // 0 for a curve without keys.
   float Evaluate(float time) const;
   bool Empty() const { return keys_.empty(); }

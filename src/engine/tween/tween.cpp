@@ -21,12 +21,6 @@ void Tween::Restart() {
   PlayForward();
 }
 
-void Tween::RestartReverse() {
-  waited_ = 0;
-  SetProgress(1);
-  PlayReverse();
-}
-
 void Tween::SetProgress(float progress) {
   progress_ = Clamp01(progress);
   Show();

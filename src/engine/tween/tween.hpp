@@ -33,7 +33,6 @@ class Tween : public Component {
   void ResetToBeginning();
   // The whole way again: from `from`, or back from `to`.
   void Restart();
-  void RestartReverse();
 
   // 0 at `from`, 1 at `to`, before easing. Setting it shows that point.
   float Progress() const { return progress_; }
