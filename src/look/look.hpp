@@ -29,6 +29,7 @@
 #include "look/labels.hpp"
 #include "look/lists.hpp"
 #include "look/pictures.hpp"
+#include "look/refusal.hpp"
 #include "look/result_windows.hpp"
 #include "look/screen.hpp"
 #include "look/sounds.hpp"

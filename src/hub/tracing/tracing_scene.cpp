@@ -86,13 +86,7 @@ void AddMeters(Handle<Node> widget, Handle<VemoController> game) {
 
   game->onLevelSet.Add(level.label,
                        [](Label& self, int number) { self.SetText(Phrase("common/level_number", number)); });
-  const auto shake =
-      AddTween<TweenPosition>(card, card->LocalPosition(), card->LocalPosition() + Vec3(16, 0, 0), 0.35f);
-  shake->curve = Curve{{0, 0}, {0.15f, 1}, {0.4f, -0.8f}, {0.7f, 0.4f}, {1, 0}};
-  game->onSetback.Add(shake, [](Tween& self) {
-    self.Restart();
-    look::PlaySound("deny");
-  });
+  look::ShakeOnRefusal(game->onSetback, card, 16);
 }
 
 // A passed dot lights up, with a note that rises towards the shape's end.

@@ -134,13 +134,7 @@ void AddDrawer(Handle<Node> root, Handle<Node> screen) {
     draw.colorsPresets = LoadColorPresets(SFG_HG::kTable, SFG_HG::kInkTab);
     draw.soundMel = AddLoop(root, "chalk");
     // A pen with no ink says so, where the ink is shown.
-    const Vec3 rest = ink->LocalPosition();
-    const auto shake = AddTween<TweenPosition>(ink, rest, rest + Vec3(16, 0, 0), 0.35f);
-    shake->curve = Curve{{0, 0}, {0.15f, 1}, {0.4f, -0.8f}, {0.7f, 0.4f}, {1, 0}};
-    draw.onOutOfInk.Add(shake, [](Tween& self) {
-      self.Restart();
-      look::PlaySound("deny");
-    });
+    look::ShakeOnRefusal(draw.onOutOfInk, ink, 16);
   });
 }
 

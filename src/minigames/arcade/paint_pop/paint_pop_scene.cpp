@@ -48,13 +48,7 @@ void AddRainbowButton(Handle<Node> screen, Handle<PaintPop_Controller> game) {
   game->nearButtonActive = ready;
   game->onNearMiss.Add(AddTween<TweenScale>(meter, Vec3(1.2f), Vec3(1), 0.5f, Ease::OutElastic), &Tween::Restart);
   // Pressed too early, it shakes its head.
-  const Vec3 rest = meter->LocalPosition();
-  const auto shake = AddTween<TweenPosition>(meter, rest, rest + Vec3(14, 0, 0), 0.35f);
-  shake->curve = Curve{{0, 0}, {0.15f, 1}, {0.4f, -0.8f}, {0.7f, 0.4f}, {1, 0}};
-  game->onRainbowNotReady.Add(shake, [](Tween& self) {
-    self.Restart();
-    shell::PlaySound("deny");
-  });
+  look::ShakeOnRefusal(game->onRainbowNotReady, meter, 14);
 }
 
 look::BadgeView Hint(Handle<Node> screen, const char* name, look::Hue hue, const char* icon, const char* phrase) {
