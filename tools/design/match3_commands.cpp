@@ -25,82 +25,151 @@ struct Plan {
   std::vector<std::pair<std::string, std::vector<int>>> goals;  // "colors" wants, "stones" count, "score"
   std::string bonus = "AirstrikeBonus";
   std::string physic = "Straight";
-  int deepHeight = 0;                       // above the rows' count: a deep board
+  int deepHeight = 0;                        // above the rows' count: a deep board
   std::vector<std::pair<Int2, Side>> walls;  // under or right of a cell
-  float stoneChance = 0;                    // of each new chip
+  float stoneChance = 0;                     // of each new chip
 };
 
 // One new idea a level. Levels 1 to 4 stay plain for the tutorials.
 const std::vector<Plan>& Plans() {
   static const std::vector<Plan> plans = {
       {{".......", ".......", ".......", ".......", ".......", ".......", ".......", "......."},
-       4, 20, {{"colors", {14}}}},
+       4,
+       20,
+       {{"colors", {14}}}},
       {{".......", ".......", ".......", ".......", ".......", ".......", ".......", "......."},
-       4, 22, {{"colors", {12, 12}}}},
+       4,
+       22,
+       {{"colors", {12, 12}}}},
       {{"........", "........", "........", "........", "........", "........", "........", "........"},
-       4, 20, {{"score", {}}}},
+       4,
+       20,
+       {{"score", {}}}},
       {{"........", "........", "........", "........", "........", "........", "........", "........", "........"},
-       4, 24, {{"colors", {14, 14, 14}}}},
+       4,
+       24,
+       {{"colors", {14, 14, 14}}}},
       // Line bombs: one waits on the board.
       {{"........", "........", "........", "........", "...h....", "........", "........", "........", "........"},
-       4, 24, {{"colors", {24, 24}}}},
+       4,
+       24,
+       {{"colors", {24, 24}}}},
       // A block of four makes a rocket.
       {{"........", "........", "........", "........", "........", "...r....", "........", "........", "........"},
-       4, 24, {{"colors", {26, 26}}}},
+       4,
+       24,
+       {{"colors", {26, 26}}}},
       // An L or a T makes a square bomb.
       {{".........", ".........", ".........", "....b....", ".........", ".........", ".........", "........."},
-       4, 24, {{"colors", {28, 28}}}},
+       4,
+       24,
+       {{"colors", {28, 28}}}},
       // Five in a line make a colour bomb.
       {{".........", ".........", ".........", ".........", "....c....", ".........", ".........", ".........",
         "........."},
-       4, 25, {{"colors", {32, 32}}}},
+       5,
+       25,
+       {{"colors", {24, 24}}}},
       // Stones break beside a match.
       {{"........", "........", "........", "........", "........", "S..SS..S", ".S....S.", "..S..S..", "...SS..."},
-       4, 26, {{"stones", {}}}},
+       5,
+       26,
+       {{"stones", {}}}},
       // Two bombs side by side mix.
       {{"........", "........", "........", "........", "...hv...", "........", "...bb...", "........", "........"},
-       4, 25, {{"colors", {30, 30}}}},
+       5,
+       25,
+       {{"colors", {22, 22}}}},
       // Five colours, and chips that slide aside past the corners.
       {{"  .....  ", " ....... ", ".........", ".........", ".........", ".........", ".........", ".........",
         "........."},
-       5, 26, {{"colors", {18, 18}}}, "AirstrikeBonus", "Realistic"},
+       5,
+       26,
+       {{"colors", {18, 18}}},
+       "AirstrikeBonus",
+       "Realistic"},
       // Walls: nothing falls or matches across them.
       {{"........", "........", "........", "........", "........", "........", "........", "........", "........"},
-       5, 26, {{"colors", {16, 16}}}, "AirstrikeBonus", "Straight", 0,
-       {{{3, 0}, Side::Right}, {{3, 1}, Side::Right}, {{3, 2}, Side::Right}, {{3, 3}, Side::Right},
-        {{1, 6}, Side::Right}, {{5, 6}, Side::Right}, {{1, 7}, Side::Right}, {{5, 7}, Side::Right}}},
+       5,
+       26,
+       {{"colors", {16, 16}}},
+       "AirstrikeBonus",
+       "Straight",
+       0,
+       {{{3, 0}, Side::Right},
+        {{3, 1}, Side::Right},
+        {{3, 2}, Side::Right},
+        {{3, 3}, Side::Right},
+        {{1, 6}, Side::Right},
+        {{5, 6}, Side::Right},
+        {{1, 7}, Side::Right},
+        {{5, 7}, Side::Right}}},
       // The moves left become bombs.
       {{"........", "........", "........", "........", "...cr...", "........", "........", "........", "........"},
-       5, 26, {{"colors", {22, 22}}}, "BombsBonus"},
+       5,
+       26,
+       {{"colors", {22, 22}}},
+       "BombsBonus"},
       // The moves left play themselves.
       {{".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
         "........."},
-       5, 26, {{"score", {}}}, "AutoPlayBonus"},
+       5,
+       26,
+       {{"score", {}}},
+       "AutoPlayBonus"},
       // A deep board: dig down to the stones.
       {{"........", "........", "........", "........", "........", "........", "........", "........", "........",
         "........", "........", "..S..S..", ".S.SS.S.", "S......S"},
-       5, 30, {{"stones", {}}}, "AirstrikeBonus", "Straight", 14},
+       5,
+       30,
+       {{"stones", {}}},
+       "AirstrikeBonus",
+       "Straight",
+       14},
       // A colour bomb beside a line bomb, on a shaped board.
       {{".........", ".........", "...   ...", ".........", "....c....", "....h....", ".........", ".........",
         "........."},
-       5, 26, {{"colors", {20, 20}}}, "BombsBonus", "Realistic"},
+       5,
+       26,
+       {{"colors", {20, 20}}},
+       "BombsBonus",
+       "Realistic"},
       // Stones come down with the chips.
       {{"........", "........", "........", "........", "........", "........", "........", "........", "........",
         "........"},
-       5, 28, {{"stones", {14}}}, "AirstrikeBonus", "Straight", 0, {}, 0.06f},
+       5,
+       28,
+       {{"stones", {14}}},
+       "AirstrikeBonus",
+       "Straight",
+       0,
+       {},
+       0.06f},
       // Holes: chips fall across them.
       {{".........", ".........", ".  ...  .", ".........", ".........", "...   ...", ".........", ".........",
         "........."},
-       5, 26, {{"colors", {18, 18, 18}}}, "AutoPlayBonus"},
+       5,
+       26,
+       {{"colors", {18, 18, 18}}},
+       "AutoPlayBonus"},
       // A deep board with walls.
       {{"........", "........", "........", "........", "........", "........", "........", "........", "........",
         "........", "..S..S..", ".S.SS.S.", "SS....SS"},
-       5, 30, {{"stones", {}}}, "BombsBonus", "Straight", 13,
+       5,
+       30,
+       {{"stones", {}}},
+       "BombsBonus",
+       "Straight",
+       13,
        {{{0, 6}, Side::Right}, {{7, 6}, Side::Left}}},
       // Everything together.
       {{"  .....  ", " ....... ", ".........", "....c....", ".........", "S.......S", ".S.....S.", "..S...S..",
         "...S.S..."},
-       5, 28, {{"colors", {22, 22}}, {"stones", {}}}, "AirstrikeBonus", "Realistic"},
+       5,
+       28,
+       {{"colors", {22, 22}}, {"stones", {}}},
+       "AirstrikeBonus",
+       "Realistic"},
   };
   return plans;
 }
@@ -227,6 +296,7 @@ struct Proof {
   std::vector<float> fps{60, 50};
   int first = 1, last = 0;
   bool setStars = false;
+  bool hangsOnly = false;  // what a short run can tell: no hang and no fault
 };
 
 double WinRate(const std::vector<AutoPlayResult>& runs) {
@@ -272,7 +342,8 @@ void Prove(const Proof& proof) {
       for (size_t i; (i = next++) < jobs.size();) {
         const Job& job = jobs[i];
         const AutoPlayResult result = PlayAutomatically(
-            designs[job.level], {.seed = job.seed * 1000 + job.level, .selector = job.selector, .framesPerSecond = job.fps});
+            designs[job.level],
+            {.seed = job.seed * 1000 + job.level, .selector = job.selector, .framesPerSecond = job.fps});
         const std::scoped_lock lock(mutex);
         (job.selector == AiSelector::Best ? runs[job.level].best : runs[job.level].random).push_back(result);
       }
@@ -308,9 +379,9 @@ void Prove(const Proof& proof) {
     const bool isEarly = design.number <= 10;
     const bool isOk = best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 &&
                       design.firstStarScore < lowest && (wins.empty() || true);
-    isProven = isProven && isOk;
-    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best, random, hangs, lowest,
-               median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,
+    isProven = isProven && (proof.hangsOnly ? hangs == 0 : isOk);
+    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best, random, hangs,
+               lowest, median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,
                isOk ? "" : "  <- not proven");
   }
   if (!isProven) throw std::runtime_error("Some levels are not proven");
@@ -331,6 +402,7 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_option("--first", proof->first, "The first level")->capture_default_str();
   prove->add_option("--last", proof->last, "The last level; 0 for all");
   prove->add_flag("--set-stars", proof->setStars, "Writes the star scores that the best player's wins give");
+  prove->add_flag("--check-hangs-only", proof->hangsOnly, "Fails only on a hang, for a run of a few seeds");
   prove->callback([proof] { Prove(*proof); });
 }
 

@@ -11,19 +11,9 @@
 namespace match3 {
 
 // Counter-clockwise from Right, 45 degrees a step. Straight sides are even.
-enum class Side : int8_t {
-  Null = -1,
-  Right = 0,
-  TopRight,
-  Top,
-  TopLeft,
-  Left,
-  BottomLeft,
-  Bottom,
-  BottomRight
-};
+enum class Side : int8_t { Null = -1, Right = 0, TopRight, Top, TopLeft, Left, BottomLeft, Bottom, BottomRight };
 
-inline constexpr std::array kAllSides{Side::Right, Side::TopRight, Side::Top,    Side::TopLeft,
+inline constexpr std::array kAllSides{Side::Right, Side::TopRight,   Side::Top,    Side::TopLeft,
                                       Side::Left,  Side::BottomLeft, Side::Bottom, Side::BottomRight};
 inline constexpr std::array kStraightSides{Side::Right, Side::Top, Side::Left, Side::Bottom};
 inline constexpr std::array kSlantedSides{Side::TopRight, Side::TopLeft, Side::BottomLeft, Side::BottomRight};
@@ -78,7 +68,9 @@ struct Area {
   constexpr int Right() const { return position.x + size.x - 1; }
   constexpr int Up() const { return position.y + size.y - 1; }
   constexpr bool Includes(Int2 p) const { return p.x >= Left() && p.x <= Right() && p.y >= Down() && p.y <= Up(); }
-  constexpr bool Includes(const Area& a) const { return Includes(a.position) && Includes(a.position + a.size - Int2{1, 1}); }
+  constexpr bool Includes(const Area& a) const {
+    return Includes(a.position) && Includes(a.position + a.size - Int2{1, 1});
+  }
   constexpr bool Intersects(const Area& a) const {
     return a.Left() <= Right() && Left() <= a.Right() && a.Down() <= Up() && Down() <= a.Up();
   }

@@ -38,7 +38,8 @@ template <typename T, typename Pick>
 std::vector<T> Unsort(const std::vector<T>& items, Pick&& pickBelow) {
   std::vector<size_t> order(items.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  for (size_t i = order.size(); i-- > 1;) std::swap(order[i], order[static_cast<size_t>(pickBelow(static_cast<int>(i)))]);
+  for (size_t i = order.size(); i-- > 1;)
+    std::swap(order[i], order[static_cast<size_t>(pickBelow(static_cast<int>(i)))]);
   std::vector<T> result;
   result.reserve(items.size());
   for (const size_t i : order) result.push_back(items[i]);

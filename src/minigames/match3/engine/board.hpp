@@ -257,7 +257,9 @@ class Board {
   std::string DebugState() const;
   std::vector<BoardEvent> TakeEvents() { return std::exchange(events_, {}); }
 
-  static Vec2 SlotCenter(Int2 position) { return {(position.x + 0.5f) * kSlotOffset, (position.y + 0.5f) * kSlotOffset}; }
+  static Vec2 SlotCenter(Int2 position) {
+    return {(position.x + 0.5f) * kSlotOffset, (position.y + 0.5f) * kSlotOffset};
+  }
 
   // ---- The swap rule's search, for the hint and the automatic players
   std::vector<Move> FindMoves();

@@ -22,12 +22,9 @@ void Board::Launch(Flight flight) {
 
 std::vector<Side> Board::LineSides(ChipKind kind) const {
   switch (kind) {
-    case ChipKind::LineBombH:
-      return {Side::Right, Side::Left};
-    case ChipKind::LineBombV:
-      return {Side::Top, Side::Bottom};
-    default:
-      return {Side::Right, Side::Top, Side::Left, Side::Bottom};
+    case ChipKind::LineBombH: return {Side::Right, Side::Left};
+    case ChipKind::LineBombV: return {Side::Top, Side::Bottom};
+    default: return {Side::Right, Side::Top, Side::Left, Side::Bottom};
   }
 }
 
@@ -82,8 +79,7 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
   ItemColor target = ownColor;
   if (!IsPhysicalColor(target) && second && IsColoredKind(second->kind)) target = second->color;
   if (!IsPhysicalColor(target)) target = RandomMaskColor();
-  const std::optional<ChipKind> reference =
-      second && IsBomb(second->kind) ? std::optional(second->kind) : std::nullopt;
+  const std::optional<ChipKind> reference = second && IsBomb(second->kind) ? std::optional(second->kind) : std::nullopt;
   const int own = SlotIndex(position);
   std::vector<int> targets;
   for (int i = 0; i < std::ssize(slots_); ++i) {
@@ -214,7 +210,8 @@ void Board::RocketMixing(const Chip& rocket, const Chip* second, int secondSlot)
                   .color = color,
                   .carried = reference.value_or(ChipKind::Rocket)};
     flight.onArrival = [this, target, to, rocketSlot, reference, color] {
-      auto context = std::make_shared<HitContext>(HitContext{.group = {target, rocketSlot}, .reason = HitReason::Matching});
+      auto context =
+          std::make_shared<HitContext>(HitContext{.group = {target, rocketSlot}, .reason = HitReason::Matching});
       const Chip* chip = ChipIn(target);
       if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
         const int id = ReplaceChip(target, *reference, color);

@@ -107,9 +107,7 @@ void Board::StepChip(Chip& chip, float dt) {
   using State = Chip::State;
   for (;;) {
     switch (chip.state) {
-      case State::Begin:
-        chip.state = State::Idle;
-        return;
+      case State::Begin: chip.state = State::Idle; return;
       case State::Idle:
         if (!isPlaying_) return;
         if (chip.slot < 0) return RemoveChip(chip.id);
@@ -117,7 +115,8 @@ void Board::StepChip(Chip& chip, float dt) {
         chip.state = State::Step;
         continue;
       case State::Step:
-        if (mode_ != PlayingMode::Gravity && mode_ != PlayingMode::Shuffle && IsZero(chip.impuls) && IsZero(chip.local)) {
+        if (mode_ != PlayingMode::Gravity && mode_ != PlayingMode::Shuffle && IsZero(chip.impuls) &&
+            IsZero(chip.local)) {
           return;
         }
         if (IsZero(chip.impuls)) {

@@ -409,7 +409,10 @@ void Board::AddScorePoint(int count) {
 }
 
 int Board::StarsFor(const LevelDesign& design, int score) {
-  return score >= design.thirdStarScore ? 3 : score >= design.secondStarScore ? 2 : score >= design.firstStarScore ? 1 : 0;
+  return score >= design.thirdStarScore    ? 3
+         : score >= design.secondStarScore ? 2
+         : score >= design.firstStarScore  ? 1
+                                           : 0;
 }
 
 int Board::StarCount() const { return StarsFor(design_, score_); }
@@ -420,14 +423,9 @@ void Board::Destroying(int chipId) {
   const Chip chip = it->second;
   float clip = kDestroyingSeconds;
   switch (chip.kind) {
-    case ChipKind::Simple:
-      AddScorePoint(1);
-      break;
-    case ChipKind::Stone:
-      break;
-    case ChipKind::SquareBomb:
-      SquareBombDestroying(chip);
-      break;
+    case ChipKind::Simple: AddScorePoint(1); break;
+    case ChipKind::Stone: break;
+    case ChipKind::SquareBomb: SquareBombDestroying(chip); break;
     case ChipKind::LineBombH:
     case ChipKind::LineBombV:
     case ChipKind::CrossBomb: {
@@ -436,7 +434,9 @@ void Board::Destroying(int chipId) {
       Raise({.type = BoardEvent::Type::Beam,
              .at = SlotCenter(slots_[slot].position),
              .color = chip.color,
-             .value = chip.kind == ChipKind::LineBombH ? 0b0101 : chip.kind == ChipKind::LineBombV ? 0b1010 : 0b1111});
+             .value = chip.kind == ChipKind::LineBombH   ? 0b0101
+                      : chip.kind == ChipKind::LineBombV ? 0b1010
+                                                         : 0b1111});
       auto context = std::make_shared<HitContext>(HitContext{.reason = HitReason::BombExplosion});
       LineWave(slots_[slot].position, LineSides(chip.kind), 0, 1, std::make_shared<std::vector<int>>(), context,
                chip.id);
@@ -445,9 +445,7 @@ void Board::Destroying(int chipId) {
     case ChipKind::ColorBomb:
       if (chip.slot >= 0) ColorBombMixing(slots_[chip.slot].position, chip.world, chip.color, nullptr, -1);
       break;
-    case ChipKind::Rocket:
-      RocketDestroying(chip);
-      return;  // it is in the air now
+    case ChipKind::Rocket: RocketDestroying(chip); return;  // it is in the air now
   }
   After(clip, [this, chipId] { FinishDestroying(chipId); });
 }

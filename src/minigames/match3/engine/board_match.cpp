@@ -40,8 +40,7 @@ std::optional<Solution> Board::MatchAnaliz(int slotIndex) const {
       const int a = Neighbour(slotIndex, s), b = Neighbour(slotIndex, RotateSide(s, 1)),
                 c = Neighbour(slotIndex, RotateSide(s, 2));
       // The diagonal cell must be linked to both of the others too, or a wall splits the block.
-      if (matches(a) && matches(b) && matches(c) && Neighbour(a, RotateSide(s, 2)) == b &&
-          Neighbour(c, s) == b) {
+      if (matches(a) && matches(b) && matches(c) && Neighbour(a, RotateSide(s, 2)) == b && Neighbour(c, s) == b) {
         for (const int index : {a, b, c}) AddOnce(square, ChipIn(index)->id);
       }
     }
@@ -165,8 +164,9 @@ bool Board::SwapByPlayer(Int2 from, Side side) {
   const int a = SlotIndex(from);
   const int b = Neighbour(a, side);
   if (a < 0 || b < 0) return false;
-  const bool allowed = mode_ == PlayingMode::Wait ||
-                       (!options_.rule.swapOnlyInWaitMode && (mode_ == PlayingMode::Matching || mode_ == PlayingMode::Gravity));
+  const bool allowed =
+      mode_ == PlayingMode::Wait ||
+      (!options_.rule.swapOnlyInWaitMode && (mode_ == PlayingMode::Matching || mode_ == PlayingMode::Gravity));
   if (!allowed) return false;
   return SwapByPlayerRoutine(from, slots_[b].position);
 }
@@ -178,7 +178,7 @@ bool Board::SwapByPlayerRoutine(Int2 from, Int2 to) {
   if (!isPlaying_ || moves_ < 1 || swap_ || a < 0 || b < 0 || a == b) return false;
   if (!slots_[a].active || !slots_[b].active) return false;
   if (from.FourSideDistanceTo(to) != 1 || HasWall(from, from.x != to.x ? (to.x > from.x ? Side::Right : Side::Left)
-                                                                         : (to.y > from.y ? Side::Top : Side::Bottom))) {
+                                                                       : (to.y > from.y ? Side::Top : Side::Bottom))) {
     return false;
   }
   Chip* chipA = ChipIn(a);
@@ -331,21 +331,11 @@ void Board::MatchSolutions(std::vector<Solution> solutions) {
       bool fits = false;
       switch (combination.type) {
         case Any:
-        case Lined:
-          fits = true;
-          break;
-        case Square:
-          fits = options_.rule.squares && solution.square;
-          break;
-        case Horizontal:
-          fits = solution.horizontal && !solution.vertical;
-          break;
-        case Vertical:
-          fits = solution.vertical && !solution.horizontal;
-          break;
-        case Cross:
-          fits = solution.horizontal && solution.vertical;
-          break;
+        case Lined: fits = true; break;
+        case Square: fits = options_.rule.squares && solution.square; break;
+        case Horizontal: fits = solution.horizontal && !solution.vertical; break;
+        case Vertical: fits = solution.vertical && !solution.horizontal; break;
+        case Cross: fits = solution.horizontal && solution.vertical; break;
       }
       if (!fits) continue;
       solution.bomb = combination.bomb;

@@ -204,7 +204,8 @@ void Board::StepMode(float dt) {
 
     case PlayingMode::TargetChecking:
       if (phase_ == 0) {
-        if (!IsCompleteTarget()) return EnterMode(DeepIndexUpdate(false) ? PlayingMode::Matching : PlayingMode::ResourceChecking);
+        if (!IsCompleteTarget())
+          return EnterMode(DeepIndexUpdate(false) ? PlayingMode::Matching : PlayingMode::ResourceChecking);
         if (targetIsReached_) return EnterMode(PlayingMode::Bonus);
         targetIsReached_ = true;
         phase_ = 1;
@@ -243,12 +244,10 @@ void Board::StepMode(float dt) {
       return StepBonus(dt);
 
     case PlayingMode::YouWin:
-    case PlayingMode::YouLose:
-      return Finish(mode_ == PlayingMode::YouWin);
+    case PlayingMode::YouLose: return Finish(mode_ == PlayingMode::YouWin);
 
     case PlayingMode::NA:
-    case PlayingMode::Booster:
-      return;
+    case PlayingMode::Booster: return;
   }
 }
 
@@ -276,8 +275,7 @@ bool Board::IsGoalComplete(const Goal& goal) const {
       if (!goal.toDestroyAllTargets) return goal.count <= 0;
       return std::ranges::none_of(
           chips_, [&](const auto& entry) { return entry.second.kind == goal.target && !entry.second.destroying; });
-    case GoalKind::Stars:
-      return score_ >= design_.thirdStarScore;
+    case GoalKind::Stars: return score_ >= design_.thirdStarScore;
   }
   return true;
 }
@@ -293,8 +291,7 @@ int Board::GoalRemaining(const Goal& goal, ItemColor color) const {
       if (!goal.toDestroyAllTargets) return std::max(0, goal.count);
       return static_cast<int>(std::ranges::count_if(
           chips_, [&](const auto& entry) { return entry.second.kind == goal.target && !entry.second.destroying; }));
-    case GoalKind::Stars:
-      return 3 - StarCount();
+    case GoalKind::Stars: return 3 - StarCount();
   }
   return 0;
 }
@@ -473,9 +470,8 @@ void Board::StepBonus(float dt) {
           run.clock = 0;
           return;
         }
-        const Move best = *std::ranges::max_element(moves, [](const Move& a, const Move& b) {
-          return a.potencial < b.potencial;
-        });
+        const Move best =
+            *std::ranges::max_element(moves, [](const Move& a, const Move& b) { return a.potencial < b.potencial; });
         moves_ = std::max(0, moves_ - 1);
         SwapByPlayerRoutine(best.from, best.to);
         run.phase = 1;
@@ -492,8 +488,7 @@ void Board::StepBonus(float dt) {
       AddScorePoint(10);
       return;
     }
-    case BonusKind::None:
-      return done();
+    case BonusKind::None: return done();
   }
 }
 

@@ -3,8 +3,8 @@
 namespace match3 {
 namespace {
 
-constexpr std::string_view kNames[] = {"SimpleChip", "StoneChip",  "SimpleBomb", "HLineBomb",
-                                       "VLineBomb",  "CrossBomb",  "ColorBomb",  "RocketChip"};
+constexpr std::string_view kNames[] = {"SimpleChip", "StoneChip", "SimpleBomb", "HLineBomb",
+                                       "VLineBomb",  "CrossBomb", "ColorBomb",  "RocketChip"};
 
 }  // namespace
 

@@ -27,9 +27,7 @@ std::optional<ChipKind> ChipKindByName(std::string_view name);
 constexpr bool IsBomb(ChipKind kind) { return kind != ChipKind::Simple && kind != ChipKind::Stone; }
 constexpr bool IsColoredKind(ChipKind kind) { return kind != ChipKind::Stone; }
 // What its destruction is worth to a score pop-up.
-constexpr int DestroyReward(ChipKind kind) {
-  return kind == ChipKind::ColorBomb ? 5 : IsBomb(kind) ? 3 : 1;
-}
+constexpr int DestroyReward(ChipKind kind) { return kind == ChipKind::ColorBomb ? 5 : IsBomb(kind) ? 3 : 1; }
 // Which of two mixable chips runs the mix.
 constexpr int MixingPriority(ChipKind kind) {
   return kind == ChipKind::ColorBomb ? 20 : kind == ChipKind::Rocket ? 10 : 0;

@@ -26,7 +26,8 @@ constexpr bool IsPhysicalColor(ItemColor c) { return static_cast<int>(c) < 100; 
 constexpr bool IsColored(ItemColor c) { return IsPhysicalColor(c) || c == ItemColor::Unknown; }
 constexpr bool IsMatchableColor(ItemColor c) { return IsPhysicalColor(c) || c == ItemColor::Universal; }
 constexpr bool IsMatchWith(ItemColor a, ItemColor b) {
-  return IsMatchableColor(a) && IsMatchableColor(b) && (a == b || a == ItemColor::Universal || b == ItemColor::Universal);
+  return IsMatchableColor(a) && IsMatchableColor(b) &&
+         (a == b || a == ItemColor::Universal || b == ItemColor::Universal);
 }
 
 }  // namespace match3

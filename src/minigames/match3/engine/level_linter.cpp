@@ -104,8 +104,9 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
   for (const Int2 p : UnreachableSlots(design)) fault(fmt::format("no chip can fall into {}", p.ToString()));
   const auto hasStones = [&] {
     return std::ranges::any_of(design.slots, [](const SlotSettings& s) {
-      return s.HasContent("StoneChip") ||
-             std::ranges::any_of(s.content, [](const SlotContent& c) { return c.HasParameter("probability_StoneChip"); });
+      return s.HasContent("StoneChip") || std::ranges::any_of(s.content, [](const SlotContent& c) {
+               return c.HasParameter("probability_StoneChip");
+             });
     });
   };
   for (const LevelGoalInfo& goal : design.goals) {
