@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/shader.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -84,6 +85,26 @@ TEST_F(RenderTest, OneSortingOrderCoversEveryKind) {
   }
   line->sortingLayer = 1;
   EXPECT_EQ(At({0, 0}), Color32(kBlue)) << "a layer outranks any order";
+}
+
+TEST_F(RenderTest, SortingGroupDrawsAsOneAndKeepsItsInnerOrder) {
+  const auto group = root->AddChild("group")->Add<SortingGroup>();
+  group->sortingOrder = 5;
+  AddSprite(group->node, "front", Sprite::White(), 10)->color = kRed;
+  const auto inner = group->node->AddChild("inner")->Add<SortingGroup>();
+  inner->sortingOrder = -10;
+  AddSprite(inner->node, "back", Sprite::White(), 30, {0.6f, 0, 0})->color = kBlue;
+  Square(kGreen, {0.3f, 0, 0})->sortingOrder = 7;
+
+  EXPECT_EQ(At({0.3f, 0}), Color32(kGreen)) << "the group lies below, though its front's own order is higher";
+  group->sortingOrder = 8;
+  EXPECT_EQ(At({0.3f, 0}), Color32(kRed)) << "inside, the front stays over the back";
+  EXPECT_EQ(At({0.7f, 0}), Color32(kBlue)) << "the back rises with its group";
+  inner->sortingOrder = 20;
+  EXPECT_EQ(At({0.3f, 0}), Color32(kBlue)) << "an inner group sorts as one among its neighbours";
+  group->SetEnabled(false);
+  inner->sortingOrder = 6;
+  EXPECT_EQ(At({0.7f, 0}), Color32(kGreen)) << "without the outer group the inner one is ranked among all";
 }
 
 TEST_F(RenderTest, AmongEqualsTheNearerShows) {
