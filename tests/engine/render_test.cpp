@@ -3,6 +3,7 @@
 #include "engine/assets/files.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/batcher.hpp"
+#include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
@@ -146,6 +147,24 @@ TEST_F(RenderTest, CellsBatchTogetherWithoutChangingWhatIsOnTop) {
   EXPECT_EQ(At({1.7f, 1.4f}), Color32(kGreen));
   EXPECT_EQ(At({1.9f, 1.4f}), Color32(kRed));
   EXPECT_EQ(Graphics::DrawCalls(), 3);
+}
+
+TEST_F(RenderTest, FiveHundredBlobsDrawInOneCallEachInItsOwnColour) {
+  const auto batch = root->AddChild("blobs")->Add<BlobBatch>();
+  const Color colors[] = {kRed, kGreen, kBlue};
+  for (int i = 0; i < 500; ++i) {
+    batch->blobs.push_back({{(i % 25 - 12) * 0.25f, (i / 25 - 10) * 0.5f, 0}, 0.2f, colors[i % 3]});
+  }
+  batch->blobs[1].size = 0;
+  for (const MeshPtr& mesh : {MeshPtr{}, Shapes::Sphere(0.5f, 8)}) {
+    batch->mesh = mesh;
+    batch->SetMaterial(mesh ? Material::Unlit(kWhite) : nullptr);
+    EXPECT_EQ(At({-3, -5}), Color32(kRed)) << "the first blob";
+    EXPECT_EQ(Graphics::DrawCalls(), 1) << (mesh ? "meshes" : "discs");
+    EXPECT_EQ(At({-2.5f, -5}), Color32(kBlue)) << "the third";
+    EXPECT_EQ(At({-2.75f, -5}), Color32(kBlack)) << "the second has no size";
+    EXPECT_EQ(At({-2.875f, -5}), Color32(kBlack)) << "between blobs";
+  }
 }
 
 TEST_F(RenderTest, ClippingCutsTurnedSpritesAndMeshes) {
