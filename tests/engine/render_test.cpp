@@ -3,6 +3,7 @@
 #include "engine/assets/files.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/batcher.hpp"
+#include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
@@ -11,6 +12,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/shader.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -86,6 +88,26 @@ TEST_F(RenderTest, OneSortingOrderCoversEveryKind) {
   EXPECT_EQ(At({0, 0}), Color32(kBlue)) << "a layer outranks any order";
 }
 
+TEST_F(RenderTest, SortingGroupDrawsAsOneAndKeepsItsInnerOrder) {
+  const auto group = root->AddChild("group")->Add<SortingGroup>();
+  group->sortingOrder = 5;
+  AddSprite(group->node, "front", Sprite::White(), 10)->color = kRed;
+  const auto inner = group->node->AddChild("inner")->Add<SortingGroup>();
+  inner->sortingOrder = -10;
+  AddSprite(inner->node, "back", Sprite::White(), 30, {0.6f, 0, 0})->color = kBlue;
+  Square(kGreen, {0.3f, 0, 0})->sortingOrder = 7;
+
+  EXPECT_EQ(At({0.3f, 0}), Color32(kGreen)) << "the group lies below, though its front's own order is higher";
+  group->sortingOrder = 8;
+  EXPECT_EQ(At({0.3f, 0}), Color32(kRed)) << "inside, the front stays over the back";
+  EXPECT_EQ(At({0.7f, 0}), Color32(kBlue)) << "the back rises with its group";
+  inner->sortingOrder = 20;
+  EXPECT_EQ(At({0.3f, 0}), Color32(kBlue)) << "an inner group sorts as one among its neighbours";
+  group->SetEnabled(false);
+  inner->sortingOrder = 6;
+  EXPECT_EQ(At({0.7f, 0}), Color32(kGreen)) << "without the outer group the inner one is ranked among all";
+}
+
 TEST_F(RenderTest, AmongEqualsTheNearerShows) {
   Square(kRed, {0, 0, -1});
   Square(kGreen);
@@ -125,6 +147,24 @@ TEST_F(RenderTest, CellsBatchTogetherWithoutChangingWhatIsOnTop) {
   EXPECT_EQ(At({1.7f, 1.4f}), Color32(kGreen));
   EXPECT_EQ(At({1.9f, 1.4f}), Color32(kRed));
   EXPECT_EQ(Graphics::DrawCalls(), 3);
+}
+
+TEST_F(RenderTest, FiveHundredBlobsDrawInOneCallEachInItsOwnColour) {
+  const auto batch = root->AddChild("blobs")->Add<BlobBatch>();
+  const Color colors[] = {kRed, kGreen, kBlue};
+  for (int i = 0; i < 500; ++i) {
+    batch->blobs.push_back({{(i % 25 - 12) * 0.25f, (i / 25 - 10) * 0.5f, 0}, 0.2f, colors[i % 3]});
+  }
+  batch->blobs[1].size = 0;
+  for (const MeshPtr& mesh : {MeshPtr{}, Shapes::Sphere(0.5f, 8)}) {
+    batch->mesh = mesh;
+    batch->SetMaterial(mesh ? Material::Unlit(kWhite) : nullptr);
+    EXPECT_EQ(At({-3, -5}), Color32(kRed)) << "the first blob";
+    EXPECT_EQ(Graphics::DrawCalls(), 1) << (mesh ? "meshes" : "discs");
+    EXPECT_EQ(At({-2.5f, -5}), Color32(kBlue)) << "the third";
+    EXPECT_EQ(At({-2.75f, -5}), Color32(kBlack)) << "the second has no size";
+    EXPECT_EQ(At({-2.875f, -5}), Color32(kBlack)) << "between blobs";
+  }
 }
 
 TEST_F(RenderTest, ClippingCutsTurnedSpritesAndMeshes) {
