@@ -418,6 +418,77 @@ TEST_F(RenderTest, AnEffectRunsItsCourseWithItsChildrenAndThenGoes) {
   EXPECT_FALSE(parent);
 }
 
+// A box four times as long as it is wide, at half size: its two ends hold 2 / 18 of its surface.
+TEST_F(RenderTest, ParticlesFromAMeshStartOnItsSurfaceSpreadByAreaAndHeadOut) {
+  const Vec3 center{1, 2, 0}, half{2, 0.5f, 0.5f};
+  const auto system = root->AddChild("jelly", center)->Add<ParticleSystem>([](ParticleSystem& added) {
+    added.playOnEnable = false;
+    added.shape = ParticleSystem::Shape::Mesh;
+    added.shapeMesh = Shapes::Box({4, 1, 1});
+    added.startLifetime = 10;
+    added.maxParticles = 5000;
+  });
+  system->node->SetLocalScale(Vec3(0.5f));
+  system->node->SetLocalEulerAngles({0, 0, 90});
+  // How far each lies outside the box, in the box's own units.
+  const auto beyond = [&] {
+    std::vector<float> distances;
+    for (const Vec3& position : system->ParticlePositions()) {
+      const Vec3 inBox = glm::abs(system->node->InverseTransformPoint(position)) - half;
+      distances.push_back(std::max({inBox.x, inBox.y, inBox.z}));
+    }
+    return distances;
+  };
+
+  system->startSpeed = 0;
+  system->Emit(3000);
+  for (const float distance : beyond()) ASSERT_NEAR(distance, 0, 1e-4);
+  int onEnds = 0;
+  for (const Vec3& position : system->ParticlePositions())
+    onEnds += std::abs(system->node->InverseTransformPoint(position).x) > half.x - 1e-4f;
+  EXPECT_NEAR(onEnds / 3000.f, 2 / 18.f, 0.02);
+
+  system->Clear();
+  system->startSpeed = 1;
+  system->Emit(300);
+  system->Simulate(0.4f);
+  for (const float distance : beyond()) ASSERT_NEAR(distance, 0.4f, 1e-3) << "each left along its face's normal";
+}
+
+TEST_F(RenderTest, ParticlesDrawTrailsBehindThemInOneCall) {
+  const auto system = root->AddChild("sparks", {-2, 0, 0})->Add<ParticleSystem>([](ParticleSystem& added) {
+    added.playOnEnable = false;
+    added.shape = ParticleSystem::Shape::Fan;
+    added.direction = {1, 0, 0};
+    added.spread = 0;
+    added.startSpeed = 4;
+    added.startSize = 0.3f;
+    added.startLifetime = 1;
+    added.colorOverLifetime = {};
+    added.trails.enabled = true;
+    added.trails.lifetime = 0.5f;
+  });
+  system->Emit(1);
+  RunSeconds(0.5);
+  const Color32 behind = At({-1, 0});
+  EXPECT_GT(behind.r, 40) << "half way along the trail";
+  EXPECT_LT(behind.r, 215) << "fading towards its tail";
+  EXPECT_EQ(At({-2.2f, 0}), Color32(kBlack)) << "it is no older than its lifetime";
+  EXPECT_EQ(At({0.4f, 0}), Color32(kBlack)) << "nothing ahead of the particle";
+  system->trails.enabled = false;
+  EXPECT_EQ(At({-1, 0}), Color32(kBlack));
+  system->trails.enabled = true;
+  RunSeconds(0.6);
+  EXPECT_EQ(At({1, 0}), Color32(kBlack)) << "the trail goes with its particle";
+
+  system->shape = ParticleSystem::Shape::Box;
+  system->shapeScale = {0, 8, 0};
+  system->Emit(20);
+  RunSeconds(0.3);
+  At({0, 0});
+  EXPECT_EQ(Graphics::DrawCalls(), 2) << "all the trails, then all the particles";
+}
+
 TEST_F(RenderTest, ATrailFollowsItsNodeAndDiesAway) {
   const auto trail = root->AddChild("ball", {-2, 0, 0})->Add<TrailRenderer>();
   trail->SetWidth(0.5f);
