@@ -1,13 +1,21 @@
 #include "look/gallery_scene.hpp"
 
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/mesh/mesh_cut.hpp"
 #include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/collider.hpp"
+#include "engine/physics3d/rigidbody.hpp"
 #include "engine/render/contact_shadow.hpp"
 #include "engine/render/hard_shadow.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/color_picker.hpp"
+#include "engine/ui/ui_input.hpp"
 #include "look/look.hpp"
 
 namespace look {
@@ -267,6 +275,114 @@ Handle<Node> WorldPage(Handle<Node> root) {
   return world;
 }
 
+// A drag across the jelly cuts it along the stroke as the eye sees it: the larger piece stays, and the other falls
+// away. Cut down to a scrap, the jelly is soon whole again.
+class DragToCut : public Component {
+ public:
+  Handle<Camera> camera;
+  Handle<MeshRenderer> jelly;
+  Handle<LineRenderer> stroke;
+  Handle<TweenScale> pop;
+  MeshPtr whole;
+
+  void Update() override {
+    if (wholeAgainIn_ > 0 && (wholeAgainIn_ -= Time::Delta()) <= 0) {
+      jelly->mesh = whole;
+      pop->Restart();
+      PlaySound("pop");
+    }
+    if (Input::PointerPressed() && !UIInput::IsPointerOver()) {
+      isDragging_ = true;
+      from_ = Input::PointerPosition();
+    }
+    if (!isDragging_) return;
+    const Vec2 to = Input::PointerPosition();
+    stroke->points = {InFront(from_), InFront(to)};
+    if (Input::PointerHeld()) return;
+    isDragging_ = false;
+    stroke->points.clear();
+    if (Distance(from_, to) >= kShortestStroke && wholeAgainIn_ <= 0) Cut(from_, to);
+  }
+
+ private:
+  static constexpr float kStrokeDistance = 4;  // from the camera
+  static constexpr float kShortestStroke = 60;
+  static constexpr double kScrap = 0.25;  // of the whole jelly
+
+  Vec3 InFront(Vec2 point) const { return camera->ScreenPointToRay(point).At(kStrokeDistance); }
+
+  void Cut(Vec2 from, Vec2 to) {
+    const Ray start = camera->ScreenPointToRay(from);
+    const Vec3 a = start.At(kStrokeDistance), b = InFront(to);
+    const Vec3 normal = glm::cross(b - a, start.direction);
+    const Node& node = *jelly->node;
+    const CutPlane plane =
+        CutPlane::Through(node.InverseTransformPoint(a), glm::transpose(glm::mat3(node.LocalToWorld())) * normal);
+    const MeshCut cut = CutMesh(*jelly->mesh, plane);
+    if (!cut) return;
+    const double negative = SignedVolume(*cut.negative), positive = SignedVolume(*cut.positive);
+    const bool keepsNegative = negative >= positive;
+    jelly->mesh = keepsNegative ? cut.negative : cut.positive;
+    Drop(keepsNegative ? cut.positive : cut.negative, Normalized(normal) * (keepsNegative ? 1.f : -1.f));
+    PlaySound("whoosh");
+    if (std::max(negative, positive) < kScrap * SignedVolume(*whole)) wholeAgainIn_ = 0.8f;
+  }
+
+  void Drop(MeshPtr piece, Vec3 away) {
+    const Handle<Node> spinner = jelly->node->Parent();
+    const Handle<MeshRenderer> falling = AddMesh(spinner, "piece", piece, jelly->SharedMaterial(0));
+    falling->SetMaterial(jelly->SharedMaterial(1), 1);
+    falling->node->SetLocalPosition(jelly->node->LocalPosition());
+    falling->node->SetLocalRotation(jelly->node->LocalRotation());
+    falling->node->SetParent(node->Parent());
+    const Bounds bounds = piece->GetBounds();
+    falling->node->Add<BoxCollider>([&](BoxCollider& box) {
+      box.center = bounds.Center();
+      box.size = glm::max(bounds.Size(), Vec3(0.05f));
+    });
+    falling->node->Add<Rigidbody>([&](Rigidbody& body) {
+      // Off the plate, tumbling.
+      const Vec3 outwards = Normalized(Vec3(away.x, 0, away.z));
+      body.velocity = outwards * 3.5f + kUp * 2.5f;
+      body.angularVelocity = glm::cross(kUp, outwards) * 240.f;
+    });
+    falling->node->Destroy(2.5f);
+  }
+
+  bool isDragging_ = false;
+  Vec2 from_;
+  float wholeAgainIn_ = 0;
+};
+
+Handle<Node> CutPage(Handle<Node> root) {
+  const Handle<Node> world = root->AddChild("cut");
+  const StageView stage = Stage(world, {0, 3.4f, -7}, {0, 1, 0});
+  AddMesh(world, "plate", Shapes::Cylinder(2.6f, 0.5f, 0.15f, 64), Matte(Color::Hex(0xfff0f8)), {0, -0.25f, 0})
+      ->node->Add<BoxCollider>()
+      ->size = {5.2f, 0.5f, 5.2f};
+
+  const Handle<Node> spinner = world->AddChild("spinner", {0, 1.3f, 0});
+  AddEndlessTween<TweenRotation>(spinner, {}, {0, 360, 0}, 16, Tween::Style::Loop);
+  const MeshPtr whole = Shapes::Blob(1.1f, 0.12f, 5, 40);
+  whole->EditTriangles(1);  // for the cut faces, so that the second material has nothing to draw yet
+  const Handle<MeshRenderer> jelly = AddMesh(spinner, "jelly", whole, Toy(kSwatches[Green].bottom));
+  jelly->SetMaterial(Toy(Lerp(kSwatches[Green].top, kWhite, 0.45f)), 1);
+  jelly->node->Add<ContactShadow>()->radius = 1.3f;
+
+  const auto stroke = world->AddChild("stroke")->Add<LineRenderer>([](LineRenderer& line) {
+    line.SetWidth(0.05f);
+    line.SetColor(kWhite);
+  });
+  world->Add<DragToCut>([&](DragToCut& cutter) {
+    cutter.camera = stage.camera;
+    cutter.jelly = jelly;
+    cutter.stroke = stroke;
+    cutter.pop = AddTween<TweenScale>(jelly->node, Vec3(0.3f), Vec3(1), 0.35f, Ease::OutBack);
+    cutter.whole = whole;
+  });
+  return world;
+}
+
 }  // namespace
 
 void BuildGalleryScene(Handle<Node> root) {
@@ -279,6 +395,7 @@ void BuildGalleryScene(Handle<Node> root) {
   tabs->Add(Tab(bar, "page/dialogs", Icon("party"), Phrase("gallery/dialogs")), DialogsPage(pages));
   tabs->Add(Tab(bar, "page/effects", Icon("sparkles"), Phrase("gallery/effects")), EffectsPage(pages));
   tabs->Add(Tab(bar, "page/world", Icon("gamepad"), "3D"), WorldPage(root));
+  tabs->Add(Tab(bar, "page/cut", Icon("knife"), "Cut"), CutPage(root));
 
   HomeButton(screen).OnClick(tabs, [](TabGroup& self) { self.Select(0); });
   const WalletBarView wallets = WalletBar(screen);
