@@ -12,7 +12,9 @@
 #include "engine/core/time.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/select/make_way.hpp"
 #include "look/look.hpp"
@@ -136,7 +138,9 @@ void Match3Game::StartBoard(int number) {
 void Match3Game::Update() {
   if (!board) return;
   const float dt = Time::Delta();
-  if (dt > 0) board->Step(std::min(dt, 1.f / 20));
+  // The map stands over the board: the board waits under it.
+  const bool isCovered = levelMap && levelMap->IsActiveSelf();
+  if (dt > 0 && !isCovered) board->Step(std::min(dt, 1.f / 20));
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
@@ -154,18 +158,26 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 }
 
 void Match3Game::HandleEvents() {
-  int bursts = 0;
+  int bursts = 0, landed = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
     using enum BoardEvent::Type;
     switch (event.type) {
       case ChipDestroying:
-        if (bursts++ < 2) shell::PlaySound(fmt::format("Burst_{}", std::min(5, bursts + event.value)), 0.8f);
+        if (bursts++ < 2) shell::PlaySound(fmt::format("Splash_{}", std::clamp(cascadeStep_ - 1, 0, 5)), 0.8f);
         if (view) {
           const Handle<Node> at = view->effects->AddChild("burst");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
           look::Splash(at).Tint(DisplayColor(event.color)).PlayOnceAt(at->Position());
           at->Destroy(2);
         }
+        break;
+      case ChipLanded:
+        if (!landed++) shell::PlaySound("Drop", 0.5f);
+        break;
+      case ModeChanged:
+        // Each pass of a cascade bursts a little higher; a new move starts low again.
+        if (event.value == static_cast<int>(PlayingMode::Matching)) cascadeStep_ = std::min(5, cascadeStep_ + 1);
+        if (event.value == static_cast<int>(PlayingMode::Wait)) cascadeStep_ = 0;
         break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
@@ -296,7 +308,28 @@ void Match3Game::SkipMoreMovesWindow() {
 }
 
 void Match3Game::OpenLevelMap() {
-  if (levelMap) levelMap->SetActive(true);
+  if (!levelMap) return;
+  for (int i = 0; i < std::ssize(mapButtons); ++i) {
+    const MapButton& entry = mapButtons[i];
+    const int level = i + 1;
+    entry.place->SetActive(level <= LevelCount());
+    if (level > LevelCount()) continue;
+    const bool isLocked = IsLocked(level);
+    entry.lock->SetActive(isLocked);
+    entry.button->Get<Button>()->interactable = !isLocked;
+    entry.button->Get<UISprite>()->color = isLocked ? Color::Hex(0xc9c2dd) : kWhite;
+    entry.glow->SetActive(IsItCurrentLevel(level));
+    // A star for each score passed: strictly more than the star's score.
+    const LevelDesign& design = designs[i];
+    const int best = user.BestScore(level);
+    const int passed =
+        (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
+    for (int s = 0; s < 3; ++s) {
+      entry.stars[s]->node->SetActive(best > 0);
+      entry.stars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
+    }
+  }
+  levelMap->SetActive(true);
 }
 
 void Match3Game::Leave() {
