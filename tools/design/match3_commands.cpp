@@ -368,7 +368,9 @@ void Prove(const Proof& proof) {
     const double best = WinRate(r.best), random = WinRate(r.random);
     const int lowest = wins.empty() ? 0 : *std::ranges::min_element(wins);
     const int median = Percentile(wins, 0.5), p90 = Percentile(wins, 0.9);
-    if (proof.setStars && !wins.empty()) {
+    // A score level's third star is its goal, which the tuning sets.
+    const bool isScoreLevel = design.goals.size() == 1 && design.goals[0].type == "StarsGoal";
+    if (proof.setStars && !wins.empty() && !isScoreLevel) {
       design.firstStarScore = std::max(1, lowest - std::max(5, lowest / 10));
       design.secondStarScore = std::max(design.firstStarScore + 1, median);
       design.thirdStarScore = std::max(design.secondStarScore + 1, p90);
@@ -376,7 +378,7 @@ void Prove(const Proof& proof) {
     }
     const bool isEarly = design.number <= 10;
     const bool isOk = best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 &&
-                      design.firstStarScore < lowest && (wins.empty() || true);
+                      (isScoreLevel || design.firstStarScore < lowest);
     isProven = isProven && (proof.hangsOnly ? hangs == 0 : isOk);
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best, random, hangs,
                lowest, median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,

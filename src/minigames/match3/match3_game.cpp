@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
+constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
 
 }  // namespace
 
@@ -132,6 +133,7 @@ void Match3Game::StartBoard(int number) {
   if (view) view->Reset(*board);
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
+  hudShown_.clear();
   RefreshHud();
 }
 
@@ -164,7 +166,7 @@ void Match3Game::HandleEvents() {
     switch (event.type) {
       case ChipDestroying:
         if (bursts++ < 2) shell::PlaySound(fmt::format("Splash_{}", std::clamp(cascadeStep_ - 1, 0, 5)), 0.8f);
-        if (view) {
+        if (view && bursts <= kSplashesAFrame) {
           const Handle<Node> at = view->effects->AddChild("burst");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
           look::Splash(at).Tint(DisplayColor(event.color)).PlayOnceAt(at->Position());
@@ -193,6 +195,10 @@ void Match3Game::HandleEvents() {
         ShowBanner(feedbackBanner, 1.1f);
         break;
       case StarReached: shell::PlaySound(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
+      case Shuffled:
+        if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/shuffle"));
+        ShowBanner(feedbackBanner, 1.1f);
+        break;
       case TargetIsReached:
         shell::PlaySound("TargetIsReached");
         ShowBanner(targetBanner, kBannerSeconds);
@@ -365,21 +371,24 @@ void Match3Game::BuildGoals() {
   }
 }
 
+// Only what changed: a label laid out again each frame would cost more than the board.
 void Match3Game::RefreshHud() {
   if (!board) return;
-  if (movesLabel) movesLabel->SetText(fmt::format("{}", board->MovesLeft()));
-  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", board->Score()));
-  const LevelDesign& design = board->Design();
-  if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(board->Score()) / design.thirdStarScore);
-  const int stars = board->StarCount();
-  for (int i = 0; i < std::ssize(barStars); ++i) {
-    barStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
-  }
+  std::vector<int> shown{board->MovesLeft(), board->Score(), board->StarCount()};
   for (const auto& [label, key] : goalLabels_) {
     const Goal& goal = board->Goals()[key.first];
-    const int left = board->GoalRemaining(goal, key.second);
-    label->SetText(fmt::format("{}", board->IsGoalComplete(goal) ? 0 : left));
+    shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, key.second));
   }
+  if (shown == hudShown_) return;
+  hudShown_ = shown;
+  if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
+  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", shown[1]));
+  const LevelDesign& design = board->Design();
+  if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(shown[1]) / design.thirdStarScore);
+  for (int i = 0; i < std::ssize(barStars); ++i) {
+    barStars[i]->sprite = LoadSprite(i < shown[2] ? "match3/star" : "match3/star_off");
+  }
+  for (size_t g = 0; g < goalLabels_.size(); ++g) goalLabels_[g].first->SetText(fmt::format("{}", shown[3 + g]));
 }
 
 }  // namespace match3

@@ -114,6 +114,7 @@ class Match3Game : public Single<Match3Game> {
   std::vector<std::pair<Handle<Label>, std::pair<int, ItemColor>>> goalLabels_;
   bool isLevelRunning_ = false;
   int cascadeStep_ = 0;
+  std::vector<int> hudShown_;
 };
 
 }  // namespace match3

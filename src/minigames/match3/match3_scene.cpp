@@ -67,10 +67,13 @@ void AddWin(look::GroupView screen, Handle<Game> game) {
   game->rewardMoneyUI = win.Reward("win/coins", look::Icon("coin")).label;
   game->rewardCrytsalUI = win.Reward("win/crystals", look::Icon("crystal")).label;
   game->levelPassedUI = win.label;
-  const look::GroupView stars = look::Group(win.dialog, "win/stars").At(0, win.dialog.Top() - 150);
+  // The level's stars crown the card, the middle one highest.
+  const look::GroupView stars = look::Group(win.dialog, "win/stars").At(0, win.dialog.Top() + 84);
   for (int i = 0; i < 3; ++i) {
-    game->winStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), i == 1 ? 120 : 96)
-                                 .At(-130 + 130.f * i, i == 1 ? 16 : 0)
+    const bool isMiddle = i == 1;
+    game->winStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), isMiddle ? 132 : 104)
+                                 .At(-136 + 136.f * i, isMiddle ? 18 : 0)
+                                 .Turn(isMiddle ? 0 : (i == 0 ? 12 : -12))
                                  .sprite);
   }
   const auto offer = screen->AddChild("double offer")->Add<economy::ActionOffer>();
