@@ -344,6 +344,9 @@ TEST(Outline, RegionsWithHolesAreFilledOnceOver) {
        32 - 8},
       {"a comb", {comb}, 10 + 6},
       {"a hole that touches its outline", {square({0, 0}, 2, false), {{-2, 0}, {0, 1}, {1, -1}}}, 16 - 2.5f},
+      {"a hole in a corner of its outline", {square({0, 0}, 2, false), {{-2, -2}, {-1, 0}, {0, -1}}}, 16 - 1.5f},
+      {"outlines corner to corner", {square({0, 0}, 1, false), square({2, 2}, 1, false)}, 8},
+      {"nothing", {{}, {{0, 0}, {1, 1}}}, 0},
   };
   for (const auto& [name, loops, area] : regions) {
     std::vector<Vec2> points;

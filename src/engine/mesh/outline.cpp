@@ -170,7 +170,8 @@ class Ring {
 };
 
 // Where loops touch, or one loop comes back to a corner, ears can fold over the place. Each visit to such a corner
-// moves a hair into its own loop, for the triangulation only, so that the loops no longer touch.
+// moves a hair to the right of its loop, away from the region (outlines grow and holes shrink), for the triangulation
+// only, so that a hole no longer touches what is around it.
 template <class Loop>
 void SeparateTouchingCorners(const std::vector<Loop>& loops, std::vector<Vec2>& points) {
   std::vector<uint32_t> order(points.size());
@@ -186,17 +187,15 @@ void SeparateTouchingCorners(const std::vector<Loop>& loops, std::vector<Vec2>& 
   std::vector<Vec2> moved = points;
   for (const Loop& loop : loops) {
     const size_t count = loop.corners.size();
-    if (count < 3) continue;
-    for (size_t k = 0; k < count; ++k) {
+    for (size_t k = 0; k < count && count >= 3; ++k) {
       const uint32_t corner = loop.corners[k];
       if (!isTouching[corner]) continue;
       const Vec2 at = points[corner], before = points[loop.corners[(k + count - 1) % count]],
                  after = points[loop.corners[(k + 1) % count]];
-      Vec2 inwards = Normalized(before - at) + Normalized(after - at);
-      const float turn = Turn(before, at, after) * Sign(loop.area);
-      if (turn < 0) inwards = -inwards;
-      if (SqrLength(inwards) < 1e-12f) inwards = Sign(loop.area) * Vec2(at.y - before.y, before.x - at.x) * -1.f;
-      moved[corner] = at + Normalized(inwards) * 1e-3f * std::min(Distance(before, at), Distance(after, at));
+      Vec2 right = Normalized(before - at) + Normalized(after - at);
+      if (Turn(before, at, after) > 0) right = -right;
+      if (SqrLength(right) < 1e-12f) right = Vec2(after.y - before.y, before.x - after.x);
+      moved[corner] = at + Normalized(right) * 1e-3f * std::min(Distance(before, at), Distance(after, at));
     }
   }
   points = std::move(moved);
@@ -291,12 +290,13 @@ std::vector<uint32_t> TriangulateRegion(const std::vector<std::vector<Vec2>>& lo
       triangles.insert(triangles.end(), {loop.corners[i], loop.corners[i - 1], loop.corners[0]});
   };
   const auto isFlat = [&](const Loop& loop) {
+    if (loop.corners.size() < 3) return true;
     Vec2 low = points[loop.corners[0]], high = low;
     for (const uint32_t corner : loop.corners) {
       low = glm::min(low, points[corner]);
       high = glm::max(high, points[corner]);
     }
-    return loop.corners.size() < 3 || std::abs(loop.area) <= 1e-7f * SqrLength(high - low);
+    return std::abs(loop.area) <= 1e-7f * SqrLength(high - low);
   };
 
   for (Loop& hole : all) {
