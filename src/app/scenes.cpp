@@ -19,6 +19,7 @@
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
 
 namespace app {
 
@@ -35,6 +36,7 @@ void RegisterScenes() {
   Scenes::Register(pull_pin::kSceneName, pull_pin::BuildPullPinScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(PopIt::kSceneName, PopIt::BuildPopItScene);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
@@ -52,6 +54,7 @@ void RegisterScenes() {
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
+  Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
 
 }  // namespace app
