@@ -14,7 +14,6 @@
 #include "engine/tween/ease.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
-#include "shell/sound/sound_player.hpp"
 #include "toys/popit_slimeshop/popit/pop_kit.hpp"
 #include "toys/popit_slimeshop/popit/pop_painter.hpp"
 #include "toys/popit_slimeshop/popit/pop_prizes.hpp"
@@ -218,7 +217,7 @@ void PopEngine::Swipe(float angle) {
 
 Routine PopEngine::Turn_Cor(float angle) {
   co_await NextFrame();
-  shell::PlaySound(turnSound);
+  if (const auto sounds = HeroSoundManager::Instance) sounds->PlayEffect(turnClip, 0, 0.8f);
   // Thirty steps, each a share of an eased turn: it sets off gently and settles.
   for (int step = 1; step <= kTurnSteps; ++step) {
     const float share = Eased(Ease::InOutSine, static_cast<float>(step) / kTurnSteps) -

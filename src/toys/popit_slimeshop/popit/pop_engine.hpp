@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/pointer_handler.hpp"
@@ -98,7 +99,7 @@ class PopEngine : public Single<PopEngine> {
   Handle<Node> mainSwipeObject;
   // Each press shows a flying "+1" here, if set.
   Handle<Node> pressEffects;
-  std::string turnSound = "popit/whoosh";
+  AudioClipPtr turnClip;
 
   void OnCreate() override;
   void StartGame(int toyIndex, Handle<PopToyItem> popItem);

@@ -591,6 +591,7 @@ Scene Build(Handle<Node> root) {
   s.x4 = s.engine->node->Add<PopX4>();
   s.engine->popPrize = s.prizes;
   s.engine->popX4 = s.x4;
+  s.engine->turnClip = LoadAudioClip("popit/whoosh");
   s.painter = s.engine->node->Add<TexturePainter>();
   s.popPainter = s.engine->node->Add<PopPainter>();
   s.popPainter->painter = s.painter;
