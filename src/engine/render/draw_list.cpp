@@ -30,6 +30,7 @@ void DrawInOrder(std::vector<Entry>& entries, Batcher& batcher) {
   for (const Entry& entry : entries) {
     batcher.clip.reset();
     batcher.alpha = 1;
+    batcher.stencil = {};
     Guarded([&] { entry.drawable->Draw(batcher); });
   }
 }
