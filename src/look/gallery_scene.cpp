@@ -7,9 +7,11 @@
 #include "engine/physics3d/collider.hpp"
 #include "engine/physics3d/rigidbody.hpp"
 #include "engine/render/contact_shadow.hpp"
+#include "engine/render/hard_shadow.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/color_picker.hpp"
@@ -155,9 +157,59 @@ GroupView DialogsPage(Handle<Node> pages) {
   return page;
 }
 
+// Colours poured into outlines, as an order card shows a slime: stripes, a turning picture, a passing row.
+void AddMasks(Handle<Node> page) {
+  const PictureView card = Card(page, {688, 420}).Corners(44).At(0, 250);
+  Label(card, Phrase("gallery/masks"), Style::Caption).At(0, 160);
+
+  const MaskedView stripes = Masked(card, "masks/stripes", Icon("strawberry"), Vec2(190)).At(-220, -20);
+  for (int i = 0; i < 3; ++i) Shape(stripes, "solid", {190, 64}, kSwatches[kColours[i]].top).At(0, 63 - 63.f * i);
+
+  const MaskedView turning = Masked(card, "masks/turning", Icon("unicorn"), Vec2(190)).Backed(kWell).At(0, -20);
+  Sunburst(turning, 420, kSwatches[Violet].top);
+
+  const MaskedView window = Masked(card, "masks/window", Icon(LoadSprite("look/circle")), Vec2(170)).At(220, -20);
+  Shape(window, "solid", Vec2(170), Lerp(kSwatches[Blue].top, kWhite, 0.6f));
+  const GroupView passing = Row(window, 20);
+  for (const char* name : {"candy", "doughnut", "balloon", "flower", "lollipop", "candy"})
+    Picture(passing, Icon(name), 110);
+  AddEndlessTween<TweenPosition>(passing, {390, 0, 0}, {-390, 0, 0}, 6, Tween::Style::Loop);
+}
+
+// Sparks on a circling emitter, each with the trail of where it has been.
+void AddTrails(Handle<Node> page) {
+  const PictureView card = Card(page, {688, 420}).Corners(44).At(0, -215);
+  Label(card, Phrase("gallery/trails"), Style::Caption).At(0, 160);
+  const Handle<Node> orbit = card->AddChild("trails/orbit", {0, -25, 0});
+  AddEndlessTween<TweenRotation>(orbit, {}, {0, 0, -360}, 2.6f, Tween::Style::Loop);
+  orbit->AddChild("trails/sparks", {120, 0, 0})->Add<ParticleSystem>([](ParticleSystem& sparks) {
+    sparks.loop = true;
+    sparks.rate = 18;
+    sparks.shape = ParticleSystem::Shape::Circle;
+    sparks.radius = 8;
+    sparks.startLifetime = {0.9f, 1.4f};
+    sparks.startSpeed = {120, 240};
+    sparks.startSize = {14, 24};
+    sparks.drag = 1.6f;
+    sparks.palette = {kSwatches[Pink].top, kSwatches[Amber].top, kSwatches[Blue].top};
+    sparks.colorOverLifetime = Gradient::FadeOut(0.7f);
+    sparks.trails.enabled = true;
+    sparks.trails.lifetime = 0.6f;
+    sparks.trails.minVertexDistance = 4;
+    sparks.trails.widthRatio = 0.8f;
+  });
+}
+
+GroupView EffectsPage(Handle<Node> pages) {
+  const GroupView page = Page(pages, "effects");
+  AddMasks(page);
+  AddTrails(page);
+  return page;
+}
+
 Handle<Node> WorldPage(Handle<Node> root) {
   const Handle<Node> world = root->AddChild("world");
-  Stage(world, {0, 8, -12.5f}, {0, 0.6f, 0});
+  const StageView stage = Stage(world, {0, 8, -12.5f}, {0, 0.6f, 0});
   AddMesh(world, "floor", Shapes::Cylinder(3.6f, 0.7f, 0.2f, 64), Matte(Color::Hex(0xfff0f8)), {0, -0.35f, 0});
 
   const Handle<Node> carousel = world->AddChild("carousel");
@@ -168,10 +220,26 @@ Handle<Node> WorldPage(Handle<Node> root) {
     const Vec2 spot = Rotated({0, -2.3f}, i * 72.f);
     const auto toy = AddMesh(carousel, "toy", meshes[i], Toy(kSwatches[kColours[i]].bottom), {spot.x, 0.7f, spot.y});
     toy->node->Add<ContactShadow>()->radius = 1;
+    toy->node->Add<HardShadow>();
   }
 
-  const Handle<Node> ball = AddMesh(world, "ball", Shapes::Sphere(0.6f), Toy(kSwatches[Pink].top))->node;
+  const MeshPtr sphere = Shapes::Sphere(0.6f);
+  const Handle<Node> ball = AddMesh(world, "ball", sphere, Toy(kSwatches[Pink].top))->node;
   ball->Add<ContactShadow>();
+  ball->Add<HardShadow>();
+  ball->Add<ParticleSystem>([&](ParticleSystem& specks) {
+    specks.loop = true;
+    specks.rate = 40;
+    specks.shape = ParticleSystem::Shape::Mesh;
+    specks.shapeMesh = sphere;
+    specks.startLifetime = {0.5f, 0.9f};
+    specks.startSpeed = {0.8f, 1.6f};
+    specks.startSize = {0.07f, 0.13f};
+    specks.drag = 2;
+    specks.palette = {kWhite, kSwatches[Pink].top};
+    specks.trails.enabled = true;
+    specks.trails.lifetime = 0.35f;
+  });
   AddEndlessTween<TweenPosition>(ball, {0, 0.6f, 0}, {0, 3.6f, 0}, 0.5f)->ease = Ease::OutQuad;
   const EffectView splash = Splash(world).Scale(kWorldScale).Automatic();
   splash.particles->loop = true;
@@ -192,6 +260,18 @@ Handle<Node> WorldPage(Handle<Node> root) {
     line.SetWidth(0.16f);
     line.gradient = Gradient::Even({kPink, kViolet, kBlue, kGreen});
   });
+
+  // Hard shadows from the sun, or soft spots under the toys.
+  const GroupView controls = Screen(world, "world/ui", Layer::Game, 1);
+  const auto light = stage.light;
+  const auto apply = [world, light](bool isHard) {
+    light->shadows = isHard ? Light::Shadows::Hard : Light::Shadows::None;
+    for (const auto& spot : world->GetAllInChildren<ContactShadow>()) spot->SetEnabled(!isHard);
+  };
+  apply(true);
+  const PictureView plate = Plate(controls, {300, 96}, kWhite.WithAlpha(0.85f)).At(190, 450);
+  Label(plate, Phrase("gallery/shadows"), Style::Caption).At(-50, 0);
+  Switch(plate, "world/shadows", true).At(85, 0).OnChange(apply);
   return world;
 }
 
@@ -313,6 +393,7 @@ void BuildGalleryScene(Handle<Node> root) {
   tabs->Add(Tab(bar, "page/kit", Icon("palette"), Phrase("gallery/kit")), KitPage(pages));
   tabs->Add(Tab(bar, "page/list", Icon("bubbles"), Phrase("gallery/list")), ListPage(pages));
   tabs->Add(Tab(bar, "page/dialogs", Icon("party"), Phrase("gallery/dialogs")), DialogsPage(pages));
+  tabs->Add(Tab(bar, "page/effects", Icon("sparkles"), Phrase("gallery/effects")), EffectsPage(pages));
   tabs->Add(Tab(bar, "page/world", Icon("gamepad"), "3D"), WorldPage(root));
   tabs->Add(Tab(bar, "page/cut", Icon("knife"), "Cut"), CutPage(root));
 
