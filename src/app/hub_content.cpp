@@ -11,6 +11,7 @@
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
 
@@ -34,6 +35,8 @@ void BuildHub(Handle<Node> root) {
                            economy::LIA_ItemType::PaintPop});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
+  content.games.push_back(
+      {"game/slime-shop", "slime_shop/title", "slime_shop/card", Opens(SlimeMaker_Zr::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();
 

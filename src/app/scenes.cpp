@@ -19,6 +19,7 @@
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
 
@@ -35,6 +36,7 @@ void RegisterScenes() {
   Scenes::Register(pull_pin::kSceneName, pull_pin::BuildPullPinScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(SlimeMaker_Zr::kSceneName, SlimeMaker_Zr::BuildSlimeShopScene);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
@@ -52,6 +54,7 @@ void RegisterScenes() {
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
+  Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
 }
 
 }  // namespace app
