@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/templates.hpp"
+#include "engine/tween/animator.hpp"
 #include "hub/slime/slime_materials.hpp"
 #include "look/look.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -352,9 +353,20 @@ void AddItemsStage(World& world, Controllers& c, const ShopData& data) {
     jar.jarParent = jarParent;
     jar.moveObj = jarParent->AddChild("follow", {0, 5.5f, -1});
     jar.heightAboveDesk = 5.5f;
-    jar.slopeRotationPoint = jar.moveObj->AddChild("tilt");
-    const Handle<Node> upright = jar.slopeRotationPoint->AddChild("upright");
-    upright->SetLocalEulerAngles({0, 0, -90});
+    // The tilt turns about y after a quarter turn about z; the hinge makes that a tilt about x, towards the slime.
+    const Handle<Node> hinge = jar.moveObj->AddChild("hinge");
+    hinge->SetLocalEulerAngles({0, 0, -90});
+    jar.slopeRotationPoint = hinge->AddChild("tilt");
+    const Handle<Node> held = jar.slopeRotationPoint->AddChild("held");
+    held->SetLocalEulerAngles({150, 0, 0});
+    const Handle<Node> upright = held->AddChild("upright");
+    jar.slopeRotationPoint->Add<Animator>([](Animator& tilt) {
+      using enum AnimationClip::Property;
+      tilt.Add({.name = "Tilt", .length = 1, .tracks = {{"upright", ScaleY, Curve{{0, 1}, {0.7f, 0.94f}, {1, 1.04f}}},
+                                                       {"upright", ScaleX, Curve{{0, 1}, {0.7f, 1.05f}, {1, 0.98f}}}}});
+      tilt.playOnEnable = "Tilt";
+      tilt.speed = 0;
+    });
     jar.jarMaterial = look::Toy(data.jar[0].WithAlpha(0.55f));
     jar.jarMaterial->SetBlend(Blend::Alpha);
     jar.jarMaterial->queue = Material::kTransparentQueue;
@@ -405,10 +417,10 @@ void AddWorld(World& world, Controllers& c, const ShopData& data) {
 look::ButtonView StageButtons(Handle<Node> widget, Controllers& c, Handle<Node>& restart, Handle<Node>& done) {
   restart = look::Button(widget, "slime/restart", look::Pink, look::Icon("retry"))
                 .OnClick(c.mc, &SM_MainController::BtnReset)
-                .At(-290, -300);
+                .At(-296, 340);
   const auto doneButton = look::Button(widget, "slime/done", look::Green, look::Icon("check"), Phrase("slime_shop/done"))
-                              .Size(250, 100)
-                              .At(210, -300);
+                              .Size(230, 96)
+                              .At(-120, 340);
   done = doneButton;
   return doneButton;
 }
@@ -511,12 +523,12 @@ void AddGameOverWindow(Handle<Node> screen, Controllers& c) {
     pop->delay = 0.25f + 0.25f * i;
     gameOver->gameOverTweens.push_back(pop);
   }
-  const auto rewards = look::Row(dialog, 40).At(0, -20);
+  const auto rewards = look::Row(dialog, 40).At(0, 0);
   gameOver->rewardLabel = look::Amount(rewards, "label/reward", look::Icon("coin"), "+0").label;
   gameOver->rewardCrystalsLabel = look::Amount(rewards, "label/reward_crystals", look::Icon("crystal"), "+0").label;
   const auto x2 = look::Button(dialog, "slime/x2", look::Blue, look::Icon("video_white"), Phrase("slime_shop/double"))
-                      .Size(300, 100)
-                      .At(0, -150);
+                      .Size(300, 96)
+                      .At(0, -118);
   gameOver->x2Button = x2;
   x2.OnClick(AddOffer(x2, SM_TBI_Type::X2Money, economy::offers::kSlimeShopDoubleMoney), &SM_TBI::OnClick);
   dialog.Yes(look::Icon("check"), Phrase("slime_shop/take")).Named("slime/get").OnClick(gameOver, &SM_GameOver::BtnGetReward);
