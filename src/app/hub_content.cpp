@@ -35,8 +35,7 @@ void BuildHub(Handle<Node> root) {
                            economy::LIA_ItemType::PaintPop});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
-  content.games.push_back(
-      {"game/slime-shop", "slime_shop/title", "slime_shop/card", Opens(SlimeMaker_Zr::kSceneName)});
+  content.games.push_back({"game/slime-shop", "slime_shop/title", "slime_shop/card", Opens(SlimeMaker_Zr::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();
 

@@ -90,7 +90,8 @@ MeshPtr ArmMesh(const SM_CustomerLook& look) {
 
 AnimationClip Clip(std::string name, float length, bool loop, std::vector<AnimationClip::Track> tracks,
                    std::string next = {}) {
-  return {.name = std::move(name), .length = length, .loop = loop, .tracks = std::move(tracks), .next = std::move(next)};
+  return {
+      .name = std::move(name), .length = length, .loop = loop, .tracks = std::move(tracks), .next = std::move(next)};
 }
 
 Curve Wave(float length, float low, float high, int beats = 1) {

@@ -61,8 +61,9 @@ ShopData LoadShopData() {
   data["colors"]["firstCountUnlocked"].Require(
       shop.colorsOpen >= kPartsPerForm && shop.colorsOpen <= static_cast<int>(shop.palette.size()),
       "expected at least one open colour for every part of a form");
-  data["items"]["firstCountUnlocked"].Require(shop.itemsOpen >= 1 && shop.itemsOpen <= static_cast<int>(shop.items.size()),
-                                              "expected an open item within the list");
+  data["items"]["firstCountUnlocked"].Require(
+      shop.itemsOpen >= 1 && shop.itemsOpen <= static_cast<int>(shop.items.size()),
+      "expected an open item within the list");
   data["stars"].Require(shop.stars.size() == 3, "expected three thresholds");
   data["jar"].Require(!shop.jar.empty(), "expected a colour");
   return shop;
@@ -132,7 +133,8 @@ void BuildSlime(Handle<Node> node, int formIndex, const MaterialPtr& glue) {
   const Handle<Node> mould = node->AddChild("mould");
   const Handle<Node> rims = AddMesh(mould, "rims", MouldMesh(form), look::Toy(Color::Hex(0xff8fc2)))->node;
   rims->SetLocalRotation(Euler(-90, 0, 0));
-  AddMesh(mould, "tray", Shapes::RoundedBox({14.5f, 0.5f, 13.5f}, 0.25f), look::Toy(Color::Hex(0xffc2dd)), {0, -0.27f, 0});
+  AddMesh(mould, "tray", Shapes::RoundedBox({14.5f, 0.5f, 13.5f}, 0.25f), look::Toy(Color::Hex(0xffc2dd)),
+          {0, -0.27f, 0});
   slime->form = mould;
   slime->formTween = AddTween<TweenPosition>(mould, {}, {0, -0.3f, -26}, 0.8f, Ease::InBack);
   slime->formTween->ignoreTimeScale = false;
@@ -202,7 +204,8 @@ Handle<Node> AddSplashTemplate(World& world) {
 // A squeeze bottle; the nozzle points down its -y.
 Handle<Node> AddBottle(Handle<Node> parent, Color body, const MaterialPtr& tint) {
   const Handle<Node> bottle = parent->AddChild("bottle");
-  AddMesh(bottle, "body", Shapes::Lathe({{0, 0}, {1.5f, 0.2f}, {1.7f, 1.5f}, {1.7f, 4.6f}, {1.3f, 5.3f}, {0, 5.5f}}, 24),
+  AddMesh(bottle, "body",
+          Shapes::Lathe({{0, 0}, {1.5f, 0.2f}, {1.7f, 1.5f}, {1.7f, 4.6f}, {1.3f, 5.3f}, {0, 5.5f}}, 24),
           look::Toy(body), {0, 0.6f, 0});
   AddMesh(bottle, "cap", Shapes::Lathe({{0, 0}, {0.9f, 0.4f}, {0.5f, 1.6f}, {0.25f, 2.0f}, {0, 2.05f}}, 18), tint)
       ->node->SetLocalEulerAngles({180, 0, 0});
@@ -335,7 +338,8 @@ void AddPaintStage(World& world, Controllers& c, const ShopData& data) {
   paint->dottedLineMat->queue = Material::kTransparentQueue;
   for (size_t i = 0; i < Forms().size(); ++i)
     paint->dottedSprites.push_back(Texture::From(FormOutline(Forms()[i], 512)));
-  const auto outline = AddMesh(world.root, "outline", Shapes::Ground(Vec2(kFormSide)), paint->dottedLineMat, {0, 0.03f, 0.5f});
+  const auto outline =
+      AddMesh(world.root, "outline", Shapes::Ground(Vec2(kFormSide)), paint->dottedLineMat, {0, 0.03f, 0.5f});
   (void)outline;
 }
 
@@ -362,8 +366,10 @@ void AddItemsStage(World& world, Controllers& c, const ShopData& data) {
     const Handle<Node> upright = held->AddChild("upright");
     jar.slopeRotationPoint->Add<Animator>([](Animator& tilt) {
       using enum AnimationClip::Property;
-      tilt.Add({.name = "Tilt", .length = 1, .tracks = {{"upright", ScaleY, Curve{{0, 1}, {0.7f, 0.94f}, {1, 1.04f}}},
-                                                       {"upright", ScaleX, Curve{{0, 1}, {0.7f, 1.05f}, {1, 0.98f}}}}});
+      tilt.Add({.name = "Tilt",
+                .length = 1,
+                .tracks = {{"upright", ScaleY, Curve{{0, 1}, {0.7f, 0.94f}, {1, 1.04f}}},
+                           {"upright", ScaleX, Curve{{0, 1}, {0.7f, 1.05f}, {1, 0.98f}}}}});
       tilt.playOnEnable = "Tilt";
       tilt.speed = 0;
     });
@@ -375,7 +381,8 @@ void AddItemsStage(World& world, Controllers& c, const ShopData& data) {
     AddMesh(upright, "glass", Shapes::Lathe({{0, -2.2f}, {1.8f, -2.0f}, {2.0f, 0.8f}, {1.6f, 1.6f}, {1.6f, 2.1f}}, 24),
             jar.jarMaterial);
     AddMesh(upright, "rim", Shapes::Torus(1.6f, 0.25f), look::Toy(Color::Hex(0xffd24d)), {0, 2.1f, 0});
-    for (const Vec3& at : {Vec3(-0.7f, -1.1f, 0.3f), Vec3(0.7f, -1.2f, -0.2f), Vec3(0, -0.3f, 0.6f), Vec3(0.2f, 0.5f, -0.5f)})
+    for (const Vec3& at :
+         {Vec3(-0.7f, -1.1f, 0.3f), Vec3(0.7f, -1.2f, -0.2f), Vec3(0, -0.3f, 0.6f), Vec3(0.2f, 0.5f, -0.5f)})
       jar.itemPoints.push_back(upright->AddChild("sample", at));
     jar.itemScale = 0.8f;
     jar.raycastStart = upright->AddChild("mouth", {0, 2.2f, 0});
@@ -411,16 +418,16 @@ void AddWorld(World& world, Controllers& c, const ShopData& data) {
   });
 }
 
-
 // ---- The screen
 
 look::ButtonView StageButtons(Handle<Node> widget, Controllers& c, Handle<Node>& restart, Handle<Node>& done) {
   restart = look::Button(widget, "slime/restart", look::Pink, look::Icon("retry"))
                 .OnClick(c.mc, &SM_MainController::BtnReset)
                 .At(-296, 340);
-  const auto doneButton = look::Button(widget, "slime/done", look::Green, look::Icon("check"), Phrase("slime_shop/done"))
-                              .Size(230, 96)
-                              .At(-120, 340);
+  const auto doneButton =
+      look::Button(widget, "slime/done", look::Green, look::Icon("check"), Phrase("slime_shop/done"))
+          .Size(230, 96)
+          .At(-120, 340);
   done = doneButton;
   return doneButton;
 }
@@ -442,12 +449,13 @@ void AddOrderPicture(Handle<Node> parent, Controllers& c, float side, Handle<SM_
 
 void AddItemsRow(Handle<Node> parent, Controllers& c, const ShopData& data, Handle<SM_OrderUI> card, float size,
                  bool withCounts) {
-  const auto row = look::Row(parent, 6);
+  card->itemSpacing = size * 1.35f;
   for (size_t i = 0; i < data.items.size(); ++i) {
-    const auto icon = look::Picture(row, look::Icon(c.items->itemsSpritesForGameUI[i]), size);
+    const auto icon = look::Picture(parent, look::Icon(c.items->itemsSpritesForGameUI[i]), size);
     card->orderItemsUI.push_back(icon);
     card->orderItemCounts.push_back(
-        withCounts ? look::Label(icon, "3-8", look::Style::Caption).At(0, -size * 0.62f).Font(20).label : Handle<Label>());
+        withCounts ? look::Label(icon, "3-8", look::Style::Caption).At(0, -size * 0.62f).Font(20).label
+                   : Handle<Label>());
   }
   (void)c;
 }
@@ -511,13 +519,15 @@ Handle<SM_TBI> AddOffer(Handle<Node> node, SM_TBI_Type type, economy::offers::In
 
 void AddGameOverWindow(Handle<Node> screen, Controllers& c) {
   const auto gameOver = c.gameOver;
-  const auto dialog = look::Dialog(screen, "window/gameover", Phrase("slime_shop/order_done"), look::Pink).Size(600, 660);
+  const auto dialog =
+      look::Dialog(screen, "window/gameover", Phrase("slime_shop/order_done"), look::Pink).Size(600, 660);
   gameOver->gameOverWindow = dialog;
   const auto stars = look::Group(dialog, "stars").At(0, 150);
   for (int i = 0; i < 3; ++i) {
     const float x = (i - 1) * 150.f;
     look::Picture(stars, look::Icon("star_empty"), 120).At(x, i == 1 ? 20 : 0);
-    const auto star = look::Picture(stars, look::Icon("star"), 130).At(x, i == 1 ? 20 : 0).Named(fmt::format("star/{}", i));
+    const auto star =
+        look::Picture(stars, look::Icon("star"), 130).At(x, i == 1 ? 20 : 0).Named(fmt::format("star/{}", i));
     gameOver->stars.push_back(star);
     const auto pop = AddTween<TweenScale>(star, Vec3(0.2f), Vec3(1), 0.45f, Ease::OutBack);
     pop->delay = 0.25f + 0.25f * i;
@@ -531,7 +541,9 @@ void AddGameOverWindow(Handle<Node> screen, Controllers& c) {
                       .At(0, -118);
   gameOver->x2Button = x2;
   x2.OnClick(AddOffer(x2, SM_TBI_Type::X2Money, economy::offers::kSlimeShopDoubleMoney), &SM_TBI::OnClick);
-  dialog.Yes(look::Icon("check"), Phrase("slime_shop/take")).Named("slime/get").OnClick(gameOver, &SM_GameOver::BtnGetReward);
+  dialog.Yes(look::Icon("check"), Phrase("slime_shop/take"))
+      .Named("slime/get")
+      .OnClick(gameOver, &SM_GameOver::BtnGetReward);
   gameOver->particleWinParent = dialog;
   const Handle<Node> confetti = Templates::Create(screen, "confetti");
   const auto burst = look::Confetti(confetti);
@@ -563,8 +575,8 @@ void AddUnlockWindows(Handle<Node> screen, Controllers& c) {
   locks->progressTween = AddTween<TweenFill>(bar.fill->node, 0, 0, 1.2f, Ease::OutCubic);
   locks->progressTween->onFinished.Add(locks, &SM_LockController::OnTweenFillEnd);
 
-  const auto unlock = look::Dialog(screen, "window/unlock", Phrase("slime_shop/new_thing")).OnClose(
-      locks, &SM_LockController::BtnCloseUnlockWindow);
+  const auto unlock = look::Dialog(screen, "window/unlock", Phrase("slime_shop/new_thing"))
+                          .OnClose(locks, &SM_LockController::BtnCloseUnlockWindow);
   locks->windowUnlock = unlock;
   look::Sunburst(unlock, 380).At(0, 70);
   locks->unlockedItemUI = look::Shape(unlock, "solid", Vec2(200)).At(0, 70).sprite;
@@ -620,7 +632,10 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
   mc->startContainer = waiting;
   const auto order = look::Group(waiting, "order");
   c.orders->startOrderPreview = order;
-  OrderCard(order, "order/card", c, data, {300, 390}, true)->node->SetLocalPosition({175, 170, 0});
+  OrderCard(order, "order/card", c, data, {260, 340}, true)->node->SetLocalPosition({215, 215, 0});
+  // The card is what the customer says.
+  look::Shape(order, "circle", Vec2(38)).At(76, 48);
+  look::Shape(order, "circle", Vec2(22)).At(56, 24);
   mc->btnStart = look::Button(waiting, "slime/start", look::Green, look::Icon("play"), Phrase("slime_shop/make"))
                      .Size(340, 120)
                      .At(0, -560)
@@ -638,7 +653,7 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
   c.filling->widgetUI = glue;
   Hint(glue, Phrase("slime_shop/hold_glue"), -560);
   c.filling->tutorialUI = look::Group(glue, "tutorial");
-  const auto lesson = look::Card(c.filling->tutorialUI, {520, 180}).At(0, -380);
+  const auto lesson = look::Card(c.filling->tutorialUI, {520, 180}).At(0, -380).Named("tutorial/glue");
   look::Label(lesson, Phrase("slime_shop/glue_lesson")).Size(460, 140);
   look::Hand(c.filling->tutorialUI).At(60, -120);
   c.filling->tutorialUI->SetActive(false);
@@ -673,9 +688,8 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
   c.locks->colors = {{}, c.paint->allColors, {}};
   for (size_t i = 0; i < Forms().size(); ++i) {
     c.orders->masks.push_back(Texture::From(FormMask(Forms()[i], 256)));
-    c.locks->sprites[0].push_back(PictureOf(fmt::format("{}/mask", Forms()[i].name), [i] {
-      return FormMask(Forms().at(i), 2 * kPictureSide);
-    }));
+    c.locks->sprites[0].push_back(
+        PictureOf(fmt::format("{}/mask", Forms()[i].name), [i] { return FormMask(Forms().at(i), 2 * kPictureSide); }));
   }
   for (size_t i = 0; i < c.paint->allColors.size(); ++i) c.locks->sprites[1].push_back(LoadSprite("icons/slime"));
   c.locks->sprites[2] = c.items->itemsSpritesForGameUI;
@@ -714,7 +728,9 @@ void BuildSlimeShopScene(Handle<Node> root) {
 
   c.locks->lockLists = {
       {.listName = "Forms", .firstCountUnlocked = data.formsOpen, .countItems = static_cast<int>(Forms().size())},
-      {.listName = "Colors", .firstCountUnlocked = data.colorsOpen, .countItems = static_cast<int>(data.palette.size())},
+      {.listName = "Colors",
+       .firstCountUnlocked = data.colorsOpen,
+       .countItems = static_cast<int>(data.palette.size())},
       {.listName = "Items", .firstCountUnlocked = data.itemsOpen, .countItems = static_cast<int>(data.items.size())}};
   c.gameOver->qualityToShowStars = data.stars;
   c.room->costsUpgrade = data.upgrades;
@@ -729,7 +745,8 @@ void BuildSlimeShopScene(Handle<Node> root) {
     sounds.finishSlime = AddSource(game, "Sounds/sparkle");
     sounds.progressBarFilling = AddSource(game, "Sounds/reel_spin", true, 0.5f);
     sounds.openGift = AddSource(game, "Sounds/unlock");
-    sounds.musics = {AddSource(game, "Sounds/music_play", true, 0.6f), AddSource(game, "Sounds/music_calm", true, 0.6f)};
+    sounds.musics = {AddSource(game, "Sounds/music_play", true, 0.6f),
+                     AddSource(game, "Sounds/music_calm", true, 0.6f)};
   });
 
   World world{.root = root->AddChild("world")};

@@ -36,9 +36,9 @@ void SM_Order::GenerateOreder_Colors() {
 }
 
 void SM_Order::GenerateOrder_Items() {
-  items = SlimeMaker_Zr::GenerateOrder_Items(mc->lockController->lockLists.at(2).GetAllUnlockedItems(),
-                                             mc->addItemsController->countItemKinds(), postItemChance,
-                                             Random::Source());
+  items =
+      SlimeMaker_Zr::GenerateOrder_Items(mc->lockController->lockLists.at(2).GetAllUnlockedItems(),
+                                         mc->addItemsController->countItemKinds(), postItemChance, Random::Source());
 }
 
 // ---- The card and the previews
@@ -88,10 +88,16 @@ void SM_OrderUI::InitOrderSprites(const std::vector<SpritePtr>& sprites, const s
 }
 
 void SM_OrderUI::InitOrderItemsSprites(const std::vector<int>& items) {
+  const auto wanted = [&](size_t i) { return i < items.size() && items[i] != kNotWanted; };
+  int shown = 0;
+  for (size_t i = 0; i < orderItemsUI.size(); ++i) shown += wanted(i);
+  float x = -(shown - 1) * itemSpacing / 2;
   for (size_t i = 0; i < orderItemsUI.size(); ++i) {
-    const bool wanted = i < items.size() && items[i] != kNotWanted;
-    orderItemsUI[i]->SetActive(wanted);
-    if (wanted && i < orderItemCounts.size() && orderItemCounts[i])
+    orderItemsUI[i]->SetActive(wanted(i));
+    if (!wanted(i)) continue;
+    orderItemsUI[i]->SetLocalPosition({x, 0, 0});
+    x += itemSpacing;
+    if (i < orderItemCounts.size() && orderItemCounts[i])
       orderItemCounts[i]->SetText(fmt::format("{}-{}", items[i], kMostItems));
   }
 }

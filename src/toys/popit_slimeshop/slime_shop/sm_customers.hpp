@@ -15,7 +15,6 @@ class UISprite;
 
 namespace SlimeMaker_Zr {
 
-
 // What one customer asks for.
 class SM_Order : public Component {
  public:
@@ -55,6 +54,7 @@ class SM_OrderUI : public Component {
   std::vector<Handle<UISprite>> orderSpritesUI;
   std::vector<Handle<Node>> orderItemsUI;
   std::vector<Handle<Label>> orderItemCounts;
+  float itemSpacing = 60;  // the wanted items stand in a row, centred
   Handle<SM_Order> currentOrder;
 
   void OnEnable() override;

@@ -67,8 +67,8 @@ std::vector<SM_FillingFormController_Circle> BuildCircles(float maxSize, float s
 void SM_FillingForm_CirclesController::SetState(State state) {
   if (state == State::Start) {
     addCircleTimer = 0;
-    circles = BuildCircles(circles_maxSize, circles_speedSize, circles_maxHeight, circles_speedHeight,
-                           Random::Source());
+    circles =
+        BuildCircles(circles_maxSize, circles_speedSize, circles_maxHeight, circles_speedHeight, Random::Source());
     curCircleIndex = 0;
   } else if (state == State::End) {
     circles.clear();
@@ -119,7 +119,8 @@ Routine SM_ForwardFiller::Contact_Cor(Vec3 point) {
 
 Routine SM_ForwardFiller::Splash_Cor(Vec3 point) {
   co_await Seconds(delay);
-  const Handle<Node> splash = Instantiate(splashProtoform, point + kUp * splashOffsetY, Quat(1, 0, 0, 0), splashesParent);
+  const Handle<Node> splash =
+      Instantiate(splashProtoform, point + kUp * splashOffsetY, Quat(1, 0, 0, 0), splashesParent);
   splash->Destroy(splashTimeDestroy);
 }
 

@@ -16,9 +16,7 @@ constexpr float kRimWidth = 0.45f;
 constexpr float kRimHeight = 0.9f;
 constexpr float kEdgeSoftness = 0.012f;  // of the picture's side: anti-aliasing
 
-Vec2 Local(const SM_PartShape& part, Vec2 point) {
-  return Rotated(point - part.center, -part.turn) / part.radii;
-}
+Vec2 Local(const SM_PartShape& part, Vec2 point) { return Rotated(point - part.center, -part.turn) / part.radii; }
 
 // Shapes in a unit frame, scaled back to units by the smaller radius.
 float UnitField(Kind kind, Vec2 p) {
@@ -73,7 +71,8 @@ MeshPtr Grid(Vec2 low, Vec2 high, float spacing, Height height) {
       Vec2 point = low + Vec2(column, row) * spacing;
       float z = 0;
       if (!height(point, z)) continue;
-      index[row * columns + column] = static_cast<int>(mesh->AddVertex({point.x, -point.y, z}, {0, 0, 1}, FormUv(point)));
+      index[row * columns + column] =
+          static_cast<int>(mesh->AddVertex({point.x, -point.y, z}, {0, 0, 1}, FormUv(point)));
     }
   }
   for (int row = 0; row + 1 < rows; ++row) {
@@ -179,24 +178,52 @@ MeshPtr PartMesh(const SM_PartShape& part) {
   });
 }
 
+// The outline's distance from the part's centre along a heading; every part is star-shaped about its centre.
+float ReachAlong(const SM_PartShape& part, Vec2 heading) {
+  float inside = 0, outside = std::max(part.radii.x, part.radii.y) * 2;
+  for (int step = 0; step < 24; ++step) {
+    const float middle = (inside + outside) / 2;
+    (part.Field(part.center + heading * middle) < 0 ? inside : outside) = middle;
+  }
+  return inside;
+}
+
 MeshPtr MouldMesh(const SM_FormShape& form) {
+  // A rounded wall swept round each part: (distance out from the outline, height).
+  static constexpr std::array<Vec2, 6> kProfile{
+      {{0.02f, 0}, {0.06f, 0.55f}, {0.2f, 0.88f}, {0.36f, 0.88f}, {0.5f, 0.55f}, {0.56f, 0}}};
+  constexpr int kSegments = 160;
   const auto mesh = std::make_shared<Mesh>();
   for (const SM_PartShape& part : form.parts) {
-    const Box box = Bounds(part, kRimWidth + kPartSpacing);
-    const MeshPtr rim = Grid(box.low, box.high, kPartSpacing * 0.8f, [&](Vec2& point, float& z) {
-      const float field = part.Field(point) - 0.06f;
-      if (field < -kPartSpacing || field > kRimWidth + kPartSpacing) return false;
-      z = kRimHeight * std::sin(Clamp01(field / kRimWidth) * kPi);
-      return true;
-    });
-    mesh->Append(*rim);
+    const uint32_t first = static_cast<uint32_t>(mesh->VertexCount());
+    for (int segment = 0; segment < kSegments; ++segment) {
+      const Vec2 heading = Rotated({1, 0}, 360.f * segment / kSegments);
+      const float reach = ReachAlong(part, heading);
+      for (const Vec2& point : kProfile) {
+        const Vec2 at = part.center + heading * (reach + point.x * kRimHeight / 0.88f);
+        mesh->AddVertex({at.x, -at.y, point.y * kRimHeight / 0.88f}, {0, 0, 1}, FormUv(at));
+      }
+    }
+    const uint32_t ring = kProfile.size();
+    for (int segment = 0; segment < kSegments; ++segment) {
+      const uint32_t here = first + segment * ring, next = first + (segment + 1) % kSegments * ring;
+      for (uint32_t i = 0; i + 1 < ring; ++i) mesh->AddQuad(here + i, here + i + 1, next + i + 1, next + i);
+    }
   }
+  // Wound to face up on the wall's top, as the parts are.
+  std::vector<uint32_t>& triangles = mesh->EditTriangles();
+  const std::vector<Vec3>& p = mesh->Positions();
+  const size_t top = 2 * 6;  // a triangle of the flat top of the first quad strip
+  const Vec3 normal = glm::cross(p[triangles[top + 1]] - p[triangles[top]], p[triangles[top + 2]] - p[triangles[top]]);
+  if (normal.z > 0)
+    for (size_t i = 0; i < triangles.size(); i += 3) std::swap(triangles[i + 1], triangles[i + 2]);
   mesh->RecalculateNormals(true);
   return mesh;
 }
 
 Image PartPicture(const SM_FormShape& form, int part, int side) {
-  return Picture(side, [&](Vec2 point) { return Color32(255, 255, 255, 255 * Coverage(form.parts[part].Field(point))); });
+  return Picture(side,
+                 [&](Vec2 point) { return Color32(255, 255, 255, 255 * Coverage(form.parts[part].Field(point))); });
 }
 
 Image FormMask(const SM_FormShape& form, int side) {

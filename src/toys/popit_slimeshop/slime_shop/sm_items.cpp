@@ -83,9 +83,9 @@ void SM_JarController::SpawnItem(Vec3 point, bool isFallOnSlime) {
   const auto items = mc->addItemsController;
   items->btnRestart->SetActive(true);
   items->btnDone->SetActive(true);
-  const Handle<Node> item = Instantiate(items->GetItemProtoform(items->curItemIndex), spawnPoint->Position(),
-                                        Euler(Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), 0),
-                                        mc->slime->itemsParent);
+  const Handle<Node> item =
+      Instantiate(items->GetItemProtoform(items->curItemIndex), spawnPoint->Position(),
+                  Euler(Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), 0), mc->slime->itemsParent);
   const auto mover = item->Get<SM_SimpleMover>();
   mover->Move(point, Distance(spawnPoint->Position(), point) / speedMoveItems, 0);
   SoundsController_Zr::SoundsController::Play(mc->soundsController->postItem);

@@ -36,7 +36,16 @@ class SM_RoomUpgrader;
 class SM_Slime;
 class SM_SoundsController;
 
-enum class SM_MainController_State { None, GetOrder, FillingForm, Painting, AddItems, GameOver, CheckUnlock, GiveOrder };
+enum class SM_MainController_State {
+  None,
+  GetOrder,
+  FillingForm,
+  Painting,
+  AddItems,
+  GameOver,
+  CheckUnlock,
+  GiveOrder
+};
 
 // The spine of the shop: one order after another, stage by stage.
 class SM_MainController : public Single<SM_MainController> {
@@ -134,8 +143,8 @@ class SM_CameraMover : public SM_SimpleMover {
 
 class SM_SoundsController : public SoundsController_Zr::SoundsController {
  public:
-  Handle<AudioSource> no, minusMoney, plusMoney, gameover_win, gameover_lose, postItem, finishSlime,
-      progressBarFilling, openGift;
+  Handle<AudioSource> no, minusMoney, plusMoney, gameover_win, gameover_lose, postItem, finishSlime, progressBarFilling,
+      openGift;
   Sources musics;
 
   void Init() override;

@@ -81,7 +81,8 @@ Routine SM_ForwardPainter::Paint_Cor(Handle<SM_FillingForm_Mesh> part, Vec2 uv, 
 
 Routine SM_ForwardPainter::Splash_Cor(Vec3 point, Color color) {
   co_await Seconds(delay);
-  const Handle<Node> splash = Instantiate(splashProtoform, point + kUp * splashOffsetY, Quat(1, 0, 0, 0), splashesParent);
+  const Handle<Node> splash =
+      Instantiate(splashProtoform, point + kUp * splashOffsetY, Quat(1, 0, 0, 0), splashesParent);
   if (const auto effect = splash->Get<SM_SplashProtoform>()) effect->SetColor(color);
   splash->Destroy(splashTimeDestroy);
 }

@@ -19,8 +19,7 @@ namespace SlimeMaker_Zr {
 
 void SM_DottedCircle::PreInit() {
   rootUISize = kScreenSize;
-  grad.keys = {{0, color1.WithAlpha(0)}, {0.8f, color1.WithAlpha(0.8f)}, {0.9f, color2.WithAlpha(0.9f)},
-               {1, color2}};
+  grad.keys = {{0, color1.WithAlpha(0)}, {0.8f, color1.WithAlpha(0.8f)}, {0.9f, color2.WithAlpha(0.9f)}, {1, color2}};
 }
 
 void SM_DottedCircle::Update() {

@@ -108,9 +108,7 @@ void SM_RoomUpgrader::set_curLevelUpgrade(int value) {
 
 bool SM_RoomUpgrader::isMaxLevel() const { return curLevelUpgrade() >= static_cast<int>(costsUpgrade.size()); }
 
-void SM_RoomUpgrader::LoadRoomData() {
-  unlockedIndexes = ParseIndexes(Store::GetString(kIndexesKey, ""));
-}
+void SM_RoomUpgrader::LoadRoomData() { unlockedIndexes = ParseIndexes(Store::GetString(kIndexesKey, "")); }
 
 void SM_RoomUpgrader::SaveRoomData() const { Store::SetString(kIndexesKey, JoinIndexes(unlockedIndexes)); }
 
