@@ -4,6 +4,7 @@
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "hub/paint/mesh_painter.hpp"
 #include "shell/vibration/vibration.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_customers.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_filling.hpp"
@@ -15,9 +16,8 @@ namespace SlimeMaker_Zr {
 
 using State = SM_PaintController_State;
 
-void StampPart(SM_FillingForm_Mesh& part, Vec2 uv, const hub::Brush& brush) {
-  if (!part.paintCanvas) return;
-  part.paintCanvas->FillCircle(uv * part.paintCanvas->Size(), brush);
+void StampPart(SM_FillingForm_Mesh& part, const RaycastHit& hit, const hub::Brush& brush) {
+  if (part.paintCanvas) hub::MeshPainter(*part.paintCanvas).Dab(hit, brush);
 }
 
 // ---- Colour buttons
@@ -58,25 +58,25 @@ void SM_ForwardPainter::Update() {
   if (part) {
     // The last colour that reaches a part counts, whether or not the stamp comes through.
     mc->slime->SetColor(part->meshIndex, mc->paintController->curColorIndex);
-    StartRoutine(Paint_Cor(part, hit.textureCoord, hit.point, curBrushColor));
+    StartRoutine(Paint_Cor(part, hit, curBrushColor));
   } else if (splashTimer <= 0) {
     StartRoutine(Splash_Cor(hit.point, curBrushColor));
     splashTimer = splashTime;
   }
 }
 
-Routine SM_ForwardPainter::Paint_Cor(Handle<SM_FillingForm_Mesh> part, Vec2 uv, Vec3 point, Color color) {
+Routine SM_ForwardPainter::Paint_Cor(Handle<SM_FillingForm_Mesh> part, RaycastHit hit, Color color) {
   co_await Seconds(delay);
   if (!part) co_return;
   if (paintTimer <= 0) {
     paintTimer = paintTime;
     hub::Brush stamp = brush;
     stamp.color = Color32(color);
-    StampPart(*part, uv, stamp);
+    StampPart(*part, hit, stamp);
     mc->paintController->btnRestart->SetActive(true);
     mc->paintController->btnDone->SetActive(true);
   }
-  mc->fillingFormController->InkTouch(point);
+  mc->fillingFormController->InkTouch(hit.point);
 }
 
 Routine SM_ForwardPainter::Splash_Cor(Vec3 point, Color color) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics3d/collider.hpp"
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "hub/paint/canvas.hpp"
@@ -55,12 +56,12 @@ class SM_ForwardPainter : public Component {
   void Update() override;
 
  private:
-  Routine Paint_Cor(Handle<SM_FillingForm_Mesh> part, Vec2 uv, Vec3 point, Color color);
+  Routine Paint_Cor(Handle<SM_FillingForm_Mesh> part, RaycastHit hit, Color color);
   Routine Splash_Cor(Vec3 point, Color color);
 };
 
-// Stamps a part's canvas at a point of its texture.
-void StampPart(SM_FillingForm_Mesh& part, Vec2 uv, const hub::Brush& brush);
+// Stamps a part's canvas where the ray hit it.
+void StampPart(SM_FillingForm_Mesh& part, const RaycastHit& hit, const hub::Brush& brush);
 
 class SM_PaintController : public Component {
  public:
