@@ -16,6 +16,7 @@
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
+#include "minigames/runners/color_road/color_road_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -32,6 +33,7 @@ void RegisterScenes() {
   // The player's scenes.
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
+  Scenes::Register(color_road::kSceneName, color_road::BuildColorRoadScene);
   Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
   Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
@@ -48,6 +50,7 @@ void RegisterScenes() {
   Scenes::Register("GiftLab", BuildGiftLab);
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
+  Scenes::Register("ColorRoadLab", color_road::BuildColorRoadLabScene);
   Scenes::Register("CameraLab", hub::BuildCameraLab);
   Scenes::Register("HalfGlassLab", half_glass::BuildHalfGlassLabScene);
   Scenes::Register("PinPullLab", pull_pin::BuildPullPinLabScene);
