@@ -8,6 +8,7 @@
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
 #include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
@@ -32,6 +33,8 @@ void BuildHub(Handle<Node> root) {
                            economy::LIA_ItemType::PinPull});
   content.games.push_back({"game/paint-pop", "paint_pop/title", "paint_pop/card", Opens(paint_pop::kSceneName),
                            economy::LIA_ItemType::PaintPop});
+  content.games.push_back({"game/jelly-slice", "jelly_slice/title", "jelly_slice/card", Opens(jelly_slice::kSceneName),
+                           economy::LIA_ItemType::JellySlice});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 
