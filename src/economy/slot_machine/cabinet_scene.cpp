@@ -129,7 +129,10 @@ std::vector<Handle<BSM_Slot>> AddCabinet(Handle<Node> parent) {
   for (int index = 0; index < 3; ++index) show->reels.push_back(AddReel(cabinet, index, cell));
   look::Picture(cabinet, Icon("bonuses/reel_glass"), 540).At(0, kReelsY);
   AddLamps(cabinet);
-  show->confetti = look::Confetti(parent).particles;
+  // From behind the cabinet, so that it never covers what the pay line shows.
+  const auto confetti = look::Confetti(parent).At(0, 420);
+  confetti->SetSiblingIndex(cabinet->SiblingIndex());
+  show->confetti = confetti.particles;
   return show->reels;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+// Masks: one material writes a number where it draws, others draw only where it is, or is not.
+struct Stencil {
+  enum class Mode { Off, Write, Inside, Outside };
+  Mode mode = Mode::Off;
+  int reference = 1;  // 1..255
+};
+
+}  // namespace engine
