@@ -67,7 +67,7 @@ Handle<Node> AddPiece(Handle<Node> container, SliceManager& jelly, const Materia
   const MeshPtr mesh = JellyMesh();
   const auto renderer = piece->Add<MeshRenderer>();
   renderer->mesh = mesh;
-  renderer->SetMaterials({jelly.matJellyShader, jelly.matSection});
+  renderer->SetMaterial(jelly.matJellyShader);
   const auto collider = piece->Add<MeshCollider>([](MeshCollider& hull) { hull.convex = true; });
   collider->SetMesh(mesh);
   piece->Add<SliceableCollider>([&](SliceableCollider& sliceable) {
@@ -124,15 +124,15 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   outline->SetColor("_OutlineColor", kWhite.WithAlpha(0.55f));
   outline->SetFloat("_OutlineWidth", 0.025f);
   jelly->objectToCut = AddPiece(game.slimeContainer, *jelly, outline);
-  jelly->shield = AddMesh(game.slimeContainer, "shield", jelly->objectToCut->Get<MeshRenderer>()->mesh,
-                          jelly->shieldMaterial);
+  jelly->shield =
+      AddMesh(game.slimeContainer, "shield", jelly->objectToCut->Get<MeshRenderer>()->mesh, jelly->shieldMaterial);
   jelly->shield->node->SetActive(false);
 
   // The gates show the stamped jelly where the jelly was, with bubbles that fit it.
   game.gates->gatesParent = game.slimeContainer;
   for (const Bubble& bubble : PlaceBubbles(kBubbles, 23)) {
-    const auto look = AddMesh(game.slimeContainer, "gate bubble", Shapes::Sphere(0.5f, 12), jelly->matBubblesShader,
-                              bubble.position);
+    const auto look =
+        AddMesh(game.slimeContainer, "gate bubble", Shapes::Sphere(0.5f, 12), jelly->matBubblesShader, bubble.position);
     look->node->SetLocalScale(2 * bubble.radius);
     look->node->SetActive(false);
     game.gates->bubbles.push_back(look->node);

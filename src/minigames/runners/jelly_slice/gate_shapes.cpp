@@ -55,9 +55,10 @@ MeshPtr WallWithHole(const std::vector<Vec2>& outline, Vec2 size, float depth) {
   std::vector<Vec2> edge(count);
   for (int i = 0; i < count; ++i) {
     const Vec2 direction = outline[i] - kMiddle;
-    const float toSide = (direction.x > 0 ? size.x / 2 : -size.x / 2) / (std::abs(direction.x) > 1e-5f ? direction.x : 1e-5f);
-    const float toTopOrFoot = (direction.y > 0 ? size.y - kMiddle.y : -kMiddle.y) /
-                              (std::abs(direction.y) > 1e-5f ? direction.y : 1e-5f);
+    const float toSide =
+        (direction.x > 0 ? size.x / 2 : -size.x / 2) / (std::abs(direction.x) > 1e-5f ? direction.x : 1e-5f);
+    const float toTopOrFoot =
+        (direction.y > 0 ? size.y - kMiddle.y : -kMiddle.y) / (std::abs(direction.y) > 1e-5f ? direction.y : 1e-5f);
     edge[i] = kMiddle + direction * std::min(std::abs(toSide), std::abs(toTopOrFoot));
   }
   const auto hole = [&](int i) { return outline[i % count]; };
@@ -74,7 +75,7 @@ MeshPtr WallWithHole(const std::vector<Vec2>& outline, Vec2 size, float depth) {
   }
   for (int i = 0; i < count; ++i) {
     const Vec2 p = hole(i), q = hole(i + 1);
-    const Vec2 along = Normalize(q - p);
+    const Vec2 along = Normalized(q - p);
     const Vec3 inward{-along.y, along.x, 0};
     const uint32_t a = mesh->AddVertex({p, -depth / 2}, -inward);
     const uint32_t b = mesh->AddVertex({q, -depth / 2}, -inward);

@@ -49,7 +49,7 @@ void GatesController::TestActionAlt() {
   composite->SetLocalScale(piece->LocalScale());
   const auto renderer = composite->Add<MeshRenderer>();
   renderer->mesh = stamped.mesh;
-  renderer->SetMaterials({jelly.matJellyShader, jelly.matSection});
+  renderer->SetMaterials({jelly.matJellyShader, jelly.matSection});  // the box's faces are the cut's
   jelly.MakeCurrentVisible(false);
   AboutBubbles(stamped.mesh->GetBounds());
 }

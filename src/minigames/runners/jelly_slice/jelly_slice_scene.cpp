@@ -60,9 +60,7 @@ void AddRunControls(const minigames::LevelHud& hud, Handle<JS_Controller> handle
 }
 
 void BuildScene(Handle<Node> root, bool isLab) {
-  const auto game = root->AddChild("game")->Add<JS_Controller>([&](JS_Controller& self) {
-    self.isTestConfig = isLab;
-  });
+  const auto game = root->AddChild("game")->Add<JS_Controller>([&](JS_Controller& self) { self.isTestConfig = isLab; });
   game->node->Add<JS_GUIHelper>();
   const auto menu = root->AddChild("menu")->Add<JS_Game>();
 
@@ -104,10 +102,8 @@ void BuildJellySliceLabScene(Handle<Node> root) {
     self.sliceManager->MakeCurrentVisible(false);
     self.GameOver(false);
   });
-  look::Button(tools, "lab/medkit", look::Green, look::Icon("slime"))
-      .OnClick(jelly, &SliceManager::TutorialMedkit);
-  look::Button(tools, "lab/shield", look::Blue, look::Icon("gem"))
-      .OnClick(jelly, &SliceManager::ActivateShield);
+  look::Button(tools, "lab/medkit", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::TutorialMedkit);
+  look::Button(tools, "lab/shield", look::Blue, look::Icon("bubbles")).OnClick(jelly, &SliceManager::ActivateShield);
 }
 
 }  // namespace jelly_slice

@@ -109,8 +109,8 @@ void JS_Ball::UpdateMove(float dt) {
     // The flight: a curve over the gap between two roads, steered as on the road.
     jumpProgress += dt * jumpSpeed * 1.1f;
     targetLocalZ_ += dt * jumpVector.z * jumpSpeed;
-    target = curPart->node->Position() + curPart->node->Rotation() * Vec3(game.currentRotationValue * maxMoveX, 0,
-                                                                          targetLocalZ_) +
+    target = curPart->node->Position() +
+             curPart->node->Rotation() * Vec3(game.currentRotationValue * maxMoveX, 0, targetLocalZ_) +
              Vec3(0, ballOffset.y + jumpCurve.Evaluate(std::min(jumpProgress, 1.f)), 0);
     if (jumpProgress >= 1) {
       jumpProgress = 0;
@@ -144,12 +144,14 @@ void JS_Ball::UpdateCamera(float dt) {
     targetPosition2->SetPosition(follow);
     targetPosition2->SetRotation(turn);
   }
-  Vec3 eye = follow + turn * Vec3(0, 0.16f, -0.32f);
+  const Vec3 offset =
+      JS_RoadGenerator::Instance ? JS_RoadGenerator::Instance->cameraPositionsOffset : Vec3(0, 0.26f, -0.5f);
+  Vec3 eye = follow + turn * offset;
   if (const auto path = JS_CameraMoveController::Instance; path && !path->points.empty()) {
-    eye = path->GetPosition(follow - turn * Vec3(0, 0, 0.32f));
+    eye = path->GetPosition(follow + turn * Vec3(0, 0, offset.z));
   }
   ballCameraTargetPosition->SetPosition(eye);
-  ballCameraTargetPosition->LookAt(follow + kUp * kCameraLookLift + turn * Vec3(0, 0, 0.12f));
+  ballCameraTargetPosition->LookAt(follow + kUp * kCameraLookLift + turn * Vec3(0, 0, 0.3f));
   if (!ballCamera) return;
   const Handle<Node> camera = ballCamera->node;
   camera->SetRotation(glm::slerp(camera->Rotation(), ballCameraTargetPosition->Rotation(), std::min(dt * 4, 1.f)));

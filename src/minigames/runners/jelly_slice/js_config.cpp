@@ -8,6 +8,8 @@
 namespace jelly_slice {
 namespace {
 
+using engine::Data;
+
 using Condition = JS_RoadGenerator_RingsCondition;
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -165,7 +167,7 @@ std::vector<JS_Platform> ParsePlatforms(std::string_view text) {
   return std::vector<JS_Platform>(repeat, ParseOne(words));
 }
 
-JS_Configs ReadConfigs(const Data& table) {
+JS_Configs ReadConfigs(const engine::Data& table) {
   JS_Configs configs;
   configs.configsTutor = ReadList(table["tutorial"]);
   table["tutorial"].Require(configs.configsTutor.size() == 3, "three tutorial configs, for levels 1 to 3");
@@ -181,6 +183,6 @@ JS_Configs ReadConfigs(const Data& table) {
   return configs;
 }
 
-JS_Configs LoadConfigs() { return ReadConfigs(Data::Load("jelly_slice/roads")); }
+JS_Configs LoadConfigs() { return ReadConfigs(engine::Data::Load("jelly_slice/roads")); }
 
 }  // namespace jelly_slice

@@ -10,6 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/store/store.hpp"
+#include "engine/tween/tween.hpp"
 #include "minigames/common/level_track.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
@@ -93,7 +94,7 @@ void JS_Controller::Init() {
   ball->Init();
   Show(tapToGoWindow, true);
   Show(btnReset, false);
-  Show(barAndLevelLabels, true);
+  Show(barAndLevelLabels, false);
   canMove = true;
   currentRotationValue = 0;
   currentScaleValue = 1;

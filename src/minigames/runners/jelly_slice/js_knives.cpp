@@ -28,9 +28,8 @@ std::array<std::vector<Blade>, kKnifeTypes> MakeBlades() {
                                   {{0.01f, 0.045f}, 0, 0.045f},
                                   {{0.03f, 0.045f}, 0, 0.045f}};
   at(Type::Knife12_Bzzzz) = {{{0, 0.03f}, 0, 0.03f, true}};
-  at(Type::Knife13_new1_GatesTriangle) = {{{-0.025f, 0.045f}, 25, 0.04f},
-                                          {{0.025f, 0.045f}, -25, 0.04f},
-                                          {{0, 0.07f}, 90, 0.03f}};
+  at(Type::Knife13_new1_GatesTriangle) = {
+      {{-0.025f, 0.045f}, 25, 0.04f}, {{0.025f, 0.045f}, -25, 0.04f}, {{0, 0.07f}, 90, 0.03f}};
   at(Type::Knife14_new2_FiveCorners) = {{{-0.035f, 0.02f}, -45, 0.02f},
                                         {{0.035f, 0.02f}, 45, 0.02f},
                                         {{-0.035f, 0.065f}, 45, 0.02f},
@@ -93,13 +92,14 @@ bool HasGap(const JS_Platform& platform) {
     }
     return true;
   };
-  constexpr int kSamples = 45;
+  // A way a player can take is a little wider than a point: three samples, a hundredth of the road's units.
+  constexpr int kSamples = 45, kWayWidth = 3;
   for (const float slide : slides) {
-    bool hasWay = false;
-    for (int i = 0; i < kSamples && !hasWay; ++i) {
-      hasWay = isClearAt(-kReach + 2 * kReach * static_cast<float>(i) / (kSamples - 1), slide);
+    int clear = 0;
+    for (int i = 0; i < kSamples && clear < kWayWidth; ++i) {
+      clear = isClearAt(-kReach + 2 * kReach * static_cast<float>(i) / (kSamples - 1), slide) ? clear + 1 : 0;
     }
-    if (!hasWay) return false;
+    if (clear < kWayWidth) return false;
   }
   return true;
 }

@@ -19,7 +19,7 @@ inline constexpr float kLaneOffsets[kLanes] = {-0.1f, 0, 0.1f};
 
 // A straight edge across the road. The cut's plane holds the blade and has `normal` for its up.
 struct Blade {
-  Vec2 center;  // from the foot of the ring, in the plane across the road
+  Vec2 center;            // from the foot of the ring, in the plane across the road
   float normalAngle = 0;  // degrees from +x towards +y: 0 stands upright, 90 lies flat
   float halfLength = 0.03f;
   bool isKiller = false;  // a saw: it kills where a blade would cut

@@ -5,14 +5,24 @@
 
 namespace jelly_slice {
 
+using engine::RandomSource;
+
+namespace {
+
+const JS_SlimeConfig& PickFrom(const std::vector<JS_SlimeConfig>& list, RandomSource& random) {
+  return list.at(random.Range(0, static_cast<int>(list.size())));
+}
+
+}  // namespace
+
 const JS_SlimeConfig& LevelPlan::GetRandomConfig(int level, RandomSource& random) const {
   const int roll = random.Range(0, 100);
   switch (rules::BandFor(level, roll)) {
-    case rules::Band::Easy: return random.Pick(configs_.configsEasy);
-    case rules::Band::Medium: return random.Pick(configs_.configsMedium);
+    case rules::Band::Easy: return PickFrom(configs_.configsEasy, random);
+    case rules::Band::Medium: return PickFrom(configs_.configsMedium, random);
     case rules::Band::Hard: break;
   }
-  return random.Pick(configs_.configsHard);
+  return PickFrom(configs_.configsHard, random);
 }
 
 void LevelPlan::DrawConfigRoads(int level, RandomSource& random) {
@@ -22,9 +32,9 @@ void LevelPlan::DrawConfigRoads(int level, RandomSource& random) {
     entry.randomConfigs.clear();
     entry.platformsNum = 0;
     for (const rules::Slot slot : rules::SlotsOf(i, entries)) {
-      const JS_SlimeConfig* config = entry.platformsNum < rules::kPlatformsPerEntry ? &GetRandomConfig(level, random)
-                                                                                      : &configs_.emptyRoad;
-      if (slot == rules::Slot::Key) config = &random.Pick(configs_.configsKeys);
+      const JS_SlimeConfig* config =
+          entry.platformsNum < rules::kPlatformsPerEntry ? &GetRandomConfig(level, random) : &configs_.emptyRoad;
+      if (slot == rules::Slot::Key) config = &PickFrom(configs_.configsKeys, random);
       if (slot == rules::Slot::Finish) config = &configs_.finishRoad;
       entry.randomConfigs.push_back(config);
       entry.platformsNum += config->FirstRoadPlatforms();

@@ -19,7 +19,7 @@ struct ConfigRoads {
 
 class LevelPlan {
  public:
-  explicit LevelPlan(const JS_Configs& configs) : configs_(configs), configRoads(configs.configRoads) {}
+  explicit LevelPlan(const JS_Configs& configs) : configRoads(configs.configRoads), configs_(configs) {}
 
   bool isTestConfig = false;
   bool isGenerateNewRoad = true;  // a win or a new scene draws anew; a retry replays what was drawn

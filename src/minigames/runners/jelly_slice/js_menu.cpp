@@ -7,11 +7,11 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/phrase.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
-#include "engine/ui/phrase.hpp"
 
 namespace jelly_slice {
 namespace {

@@ -35,7 +35,7 @@ std::vector<Vec3> RoadSteps(int count, RandomSource& random) {
   std::vector<Vec3> steps(std::max(count, 0));
   float drift = 0;
   int period = 25;
-  const Vec3 rising = Normalize(Vec3(0, 0.2f, 1));
+  const Vec3 rising = Normalized(Vec3(0, 0.2f, 1));
   for (int i = 0; i < count; ++i) {
     Vec3 step{0, 0, 1};
     if (i > 0 && i < count - kRisingSteps) {
@@ -47,10 +47,10 @@ std::vector<Vec3> RoadSteps(int count, RandomSource& random) {
       step.x = std::clamp(step.x, -kDriftLimit, kDriftLimit);
       step.y = std::clamp(step.y, -kDriftLimit, kDriftLimit);
     } else if (i > 0) {
-      const Vec3 before = Normalize(steps[i - 1]);
+      const Vec3 before = Normalized(steps[i - 1]);
       step = before + (rising - before) * 0.3f;
     }
-    steps[i] = Normalize(step) * kStepLength;
+    steps[i] = Normalized(step) * kStepLength;
   }
   return steps;
 }

@@ -98,7 +98,7 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   std::vector<Handle<JS_Part>> forDelete;
   int countGeneratedParts = 0, countNeedGenerateParts = 0;
   int howManyRoadsWasGenerated = 0;
-  Vec3 cameraPositionsOffset{0, 0.16f, -0.32f};
+  Vec3 cameraPositionsOffset{0, 0.26f, -0.5f};
   float generateNextRoadSqrDistance = 10;
   bool isGeneratingNow = false;
   std::vector<Handle<JS_Part>> firstParts;  // the first three of the level's first road

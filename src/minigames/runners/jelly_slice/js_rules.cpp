@@ -11,11 +11,11 @@ Band BandFor(int level, int roll) {
     int upTo, share;
     Band harder, easier;
   };
-  static constexpr Step kSteps[] = {
-      {20, 50, Band::Medium, Band::Easy}, {30, 60, Band::Medium, Band::Easy},  {40, 70, Band::Medium, Band::Easy},
-      {50, 80, Band::Medium, Band::Easy}, {60, 90, Band::Medium, Band::Easy},  {70, 95, Band::Medium, Band::Easy},
-      {80, 50, Band::Hard, Band::Medium}, {90, 60, Band::Hard, Band::Medium},  {100, 70, Band::Hard, Band::Medium},
-      {110, 80, Band::Hard, Band::Medium}};
+  static constexpr Step kSteps[] = {{20, 50, Band::Medium, Band::Easy},  {30, 60, Band::Medium, Band::Easy},
+                                    {40, 70, Band::Medium, Band::Easy},  {50, 80, Band::Medium, Band::Easy},
+                                    {60, 90, Band::Medium, Band::Easy},  {70, 95, Band::Medium, Band::Easy},
+                                    {80, 50, Band::Hard, Band::Medium},  {90, 60, Band::Hard, Band::Medium},
+                                    {100, 70, Band::Hard, Band::Medium}, {110, 80, Band::Hard, Band::Medium}};
   for (const Step& step : kSteps) {
     if (level <= step.upTo) return roll < step.share ? step.harder : step.easier;
   }

@@ -46,7 +46,7 @@ MedkitPickup AddMedkit(float meter, int fullMedKitMoney);
 // The win window: coins paid for the health left, and the steps of its count-up.
 struct WinCount {
   int coins = 0;
-  int steps = 0;     // int(100 x health): the label ends at exactly `coins`
+  int steps = 0;  // int(100 x health): the label ends at exactly `coins`
   int perStep = 2;
 };
 WinCount CountWin(float health);

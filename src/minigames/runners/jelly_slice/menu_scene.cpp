@@ -54,7 +54,8 @@ void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::Butt
 }
 
 void AddSettings(Handle<Node> screen, JS_Game& menu, look::ButtonView opener) {
-  const look::DialogView settings = look::Dialog(screen, "settings", Phrase("jelly_slice/settings")).Closable().Hidden();
+  const look::DialogView settings =
+      look::Dialog(screen, "settings", Phrase("jelly_slice/settings")).Closable().Hidden();
   settings.Fit({560, 420});
   menu.settings = settings;
   opener.OnClick(menu.node->Root()->GetInChildren<JS_GUIHelper>(Inactive::Include), &JS_GUIHelper::OpenSettings);
@@ -85,18 +86,18 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   const look::GroupView panel = look::Group(screen, "menu");
   menu.selectContainer = panel;
   game.selectContainer = panel;
-  menu.shadowContoller = menu.node->Add<ShadowController>([&](ShadowController& shadows) {
-    shadows.shadow = game.slimeFolower->Child(0);
-  });
+  menu.shadowContoller = menu.node->Add<ShadowController>(
+      [&](ShadowController& shadows) { shadows.shadow = game.slimeFolower->Child(0); });
 
   look::Badge(panel, look::Pink, Phrase("jelly_slice/title")).Size(440, 96).At(0, 330).Pulse();
   const look::BadgeView level = look::Badge(panel, look::Violet, "1").Named("menu/level").Size(260, 72).At(0, 236);
   menu.levelText = level.label;
 
   const Handle<JS_Controller> controller(&game);
-  const look::ButtonView play = look::Button(panel, "menu/play", look::Green, look::Icon("play"), Phrase("jelly_slice/play"))
-                                    .At(0, -250)
-                                    .OnClick(controller, &JS_Controller::GameTap);
+  const look::ButtonView play =
+      look::Button(panel, "menu/play", look::Green, look::Icon("play"), Phrase("jelly_slice/play"))
+          .At(0, -250)
+          .OnClick(controller, &JS_Controller::GameTap);
   play.Size(360, 130);
   play.Pulse();
 
@@ -115,14 +116,17 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   AddShop(screen, game, menu, shop);
   AddSettings(screen, menu, settings);
   // The tap-to-go hint waits under the menu.
-  economy::ShowWhile(game.tapToGoWindow->Child(game.tapToGoWindow->ChildCount() - 1),
-                     [panel = Handle<Node>(panel)] { return !panel->IsActiveSelf(); });
+  economy::ShowWhile(game.tapToGoWindow->Child(game.tapToGoWindow->ChildCount() - 1), [panel = Handle<Node>(panel)] {
+    const auto tutorial = Tutorial::Instance;
+    return !panel->IsActiveSelf() && !(tutorial && tutorial->bgFader && tutorial->bgFader->IsActiveSelf());
+  });
 }
 
 void AddTutorial(Handle<Node> screen, JS_Controller& game) {
   const auto tutorial = screen->AddChild("tutorial")->Add<Tutorial>();
   const Handle<JS_Controller> controller(&game);
-  tutorial->bgFader = look::Shape(tutorial->node, "square", kScreenSize, look::kInk.WithAlpha(0.35f)).Hidden();
+  tutorial->bgFader =
+      look::Shape(tutorial->node, "solid", kScreenSize, look::kInk.WithAlpha(0.35f)).Size(720, 1280).Hidden();
   tutorial->bgFader->Add<Widget>()->takesPointer = true;
 
   struct Page {
@@ -133,7 +137,7 @@ void AddTutorial(Handle<Node> screen, JS_Controller& game) {
   const Page pages[] = {{"jelly_slice/tutorial/steer", "hand", {220, 0}},
                         {"jelly_slice/tutorial/knives", "warning", {}},
                         {"jelly_slice/tutorial/cuts", "heart", {}},
-                        {"jelly_slice/tutorial/pickups", "gem", {}},
+                        {"jelly_slice/tutorial/pickups", "bubbles", {}},
                         {"jelly_slice/tutorial/medkit", "slime", {}}};
   const int last = static_cast<int>(std::size(pages)) - 1;
   for (int i = 0; i <= last; ++i) {
@@ -142,8 +146,8 @@ void AddTutorial(Handle<Node> screen, JS_Controller& game) {
     look::Picture(card, look::Icon(pages[i].icon), 110).At(0, 70);
     look::Label(card, Phrase(pages[i].text)).Size(500, 120).At(0, -60);
     if (pages[i].stroke != Vec2()) look::Hand(page, pages[i].stroke).At(-110, -260);
-    const look::ButtonView go = look::Button(page, "tutorial/go", look::Green, look::Icon("play"), Phrase("jelly_slice/go"))
-                                    .At(0, -100);
+    const look::ButtonView go =
+        look::Button(page, "tutorial/go", look::Green, look::Icon("play"), Phrase("jelly_slice/go")).At(0, -100);
     go.Size(300, 110);
     if (i == last) {
       go.OnClick(tutorial, [](Tutorial& self) { self.NextScreen(false); });
@@ -167,8 +171,10 @@ void AddTutorial(Handle<Node> screen, JS_Controller& game) {
 void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWindow, Handle<Node> winButton) {
   // The count-up of the health left, on the win window.
   const auto count = winWindow->Add<CountWinMoney>([&](CountWinMoney& self) {
-    const look::GroupView health = look::Group(winWindow, "win/health").At(0, -40);
-    const look::BarView bar = look::ProgressBar(health, "win/health_bar", look::Green).Size(320, 40);
+    // Between the trophy and the level's line.
+    const look::GroupView health = look::Group(winWindow, "win/health").At(0, 34);
+    look::Picture(health, look::Icon("heart"), 44).At(-160, 0);
+    const look::BarView bar = look::ProgressBar(health, "win/health_bar", look::Green).Size(280, 30).At(10, 0);
     self.hpFill = bar.fill;
     self.percents = bar.label;
   });
@@ -209,7 +215,8 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
 
   const look::GroupView ads = look::Group(room, "ad chest").At(0, -300);
   const auto adsChest = ads->Add<AdsChest>();
-  const look::ButtonView adButton = look::Button(ads, "chests/video", look::Blue, look::Icon("chest_video")).Round().At(230, 0);
+  const look::ButtonView adButton =
+      look::Button(ads, "chests/video", look::Blue, look::Icon("chest_video")).Round().At(230, 0);
   adButton.Size(120);
   adsChest->chest = adButton;
   adsChest->rewardGroup = look::Group(ads, "reward").At(230, 0).Hidden();
@@ -220,8 +227,9 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   adButton.OnClick(adsChest, &AdsChest::OnClick);
 
   const look::GroupView choices = look::Row(room, 24).At(0, -420);
-  manager->btnAddKeys = look::Button(choices, "chests/more_keys", look::Blue, look::Icon("video_white"), Phrase("jelly_slice/more_keys"))
-                            .OnClick(manager, &ChestsManager::ShowAds);
+  manager->btnAddKeys =
+      look::Button(choices, "chests/more_keys", look::Blue, look::Icon("video_white"), Phrase("jelly_slice/more_keys"))
+          .OnClick(manager, &ChestsManager::ShowAds);
   manager->btnNoThanks = look::Button(choices, "chests/no_thanks", look::Pink, Phrase("jelly_slice/no_thanks"))
                              .OnClick(manager, &ChestsManager::Leave);
 }

@@ -24,7 +24,7 @@ using Shapes::Piece;
 
 constexpr float kRoadWidth = 0.36f;
 constexpr float kPartLength = 0.2f;
-constexpr float kBladeDepth = 0.016f, kBladeThickness = 0.003f;
+constexpr float kBladeDepth = 0.05f, kBladeThickness = 0.003f;
 constexpr float kGateScale = 0.1f;  // the jelly's own units to the road's
 constexpr Color kRoad = Color::Hex(0xf4ecff), kRoadStripe = Color::Hex(0xe2d6fb), kRail = Color::Hex(0xff7dbb);
 constexpr Color kSteel = Color::Hex(0xdfe7f2), kHolder = Color::Hex(0x5b3bc0), kSaw = Color::Hex(0xff4b6e);
@@ -48,9 +48,11 @@ Handle<Node> PartTemplate(Handle<Node> world, std::string name, Color rail, JS_P
   });
   if (type == JS_Part_Type::JumpToNext) {
     // An arrow on the jump-off part.
-    const auto arrow = AddMesh(node, "arrow", Shapes::Polygon({{-0.06f, 0}, {0, 0.07f}, {0.06f, 0}, {0.03f, 0},
-                                                               {0.03f, -0.05f}, {-0.03f, -0.05f}, {-0.03f, 0}}),
-                               Material::Unlit(look::kAmber), {0, 0.002f, kPartLength / 2});
+    const auto arrow =
+        AddMesh(node, "arrow",
+                Shapes::Polygon(
+                    {{-0.06f, 0}, {0, 0.07f}, {0.06f, 0}, {0.03f, 0}, {0.03f, -0.05f}, {-0.03f, -0.05f}, {-0.03f, 0}}),
+                Material::Unlit(look::kAmber), {0, 0.002f, kPartLength / 2});
     arrow->node->SetLocalEulerAngles({90, 0, 0});
   }
   return node;
@@ -146,12 +148,20 @@ Handle<Node> RampTemplate(Handle<Node> world) {
   return node;
 }
 
-Handle<Node> SignTemplate(Handle<Node> world, std::string name, Color color) {
+// A line across the road: chequered at the start, amber where a road ends.
+Handle<Node> LineTemplate(Handle<Node> world, std::string name, Color color) {
   const Handle<Node> node = Templates::Create(world, std::move(name));
-  for (const float side : {-1.f, 1.f}) {
-    AddMesh(node, "post", Shapes::Cylinder(0.008f, 0.16f, 0, 12), look::Toy(color), {side * 0.2f, 0.08f, 0.05f});
+  std::vector<Piece> squares;
+  constexpr int kSquares = 12;
+  for (int i = 0; i < kSquares; ++i) {
+    for (int row = 0; row < 2; ++row) {
+      const float x = (static_cast<float>(i) + 0.5f) / kSquares * kRoadWidth - kRoadWidth / 2;
+      squares.push_back({Shapes::Box({kRoadWidth / kSquares, 0.002f, 0.03f}),
+                         {x, 0.001f, 0.085f + 0.03f * row},
+                         (i + row) % 2 == 0 ? color : kWhite});
+    }
   }
-  AddMesh(node, "banner", Shapes::RoundedBox({0.42f, 0.04f, 0.01f}, 0.008f, 2), look::Toy(color), {0, 0.16f, 0.05f});
+  AddMesh(node, "line", Shapes::Combine(squares), look::Toy(kWhite));
   return node;
 }
 
@@ -165,19 +175,21 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
   generator->partsParent = road->AddChild("parts");
   generator->partProtoform = PartTemplate(world, "part", kRail, JS_Part_Type::Basic);
   generator->partJumperProtoform = PartTemplate(world, "jumper", look::kAmber, JS_Part_Type::JumpToNext);
-  generator->startProtoform = SignTemplate(world, "start", look::kGreen);
-  generator->endProtoform = SignTemplate(world, "end", look::kAmber);
+  generator->startProtoform = LineTemplate(world, "start", look::kInk);
+  generator->endProtoform = LineTemplate(world, "end", look::kAmber);
 
   const auto halo = [&](Color color) {
     const Handle<Node> node = Templates::Create(world, "halo");
-    const auto ring = AddMesh(node, "halo", Shapes::Torus(0.035f, 0.004f, 24, 6), Material::Unlit(color), {0, 0.003f, 0});
+    const auto ring =
+        AddMesh(node, "halo", Shapes::Torus(0.035f, 0.004f, 24, 6), Material::Unlit(color), {0, 0.003f, 0});
     (void)ring;
     return node;
   };
   generator->ringBallProtoform = RingTemplate(world, game, JS_Ring_Type::Ball, {});
-  generator->ringSelectorProtoform = RingTemplate(world, game, JS_Ring_Type::Selector, halo(look::kBlue.WithAlpha(0.8f)));
+  generator->ringSelectorProtoform =
+      RingTemplate(world, game, JS_Ring_Type::Selector, halo(look::kBlue.WithAlpha(0.8f)));
   generator->ringCoinProtoform = RingTemplate(world, game, JS_Ring_Type::Coin, {});
-  generator->takeShieldProtoform = PickupTemplate(world, Pickup::Kind::Shield, "icons/gem", look::kBlue);
+  generator->takeShieldProtoform = PickupTemplate(world, Pickup::Kind::Shield, "icons/bubbles", look::kBlue);
   generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, "icons/slime", look::kPink);
   generator->takeKeyProtoform = PickupTemplate(world, Pickup::Kind::Key, "icons/key", look::kSunlight);
   generator->takeCoinProtoform = PickupTemplate(world, Pickup::Kind::Coin, "icons/coin", look::kSunlight);

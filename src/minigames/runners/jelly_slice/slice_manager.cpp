@@ -25,7 +25,8 @@ constexpr int kOffcutLayer = 27;
 constexpr float kShieldGrowth = 1.1f;
 
 void SetAll(MeshRenderer& renderer, const MaterialPtr& surface, const MaterialPtr& cut) {
-  const int slots = std::max(renderer.mesh ? renderer.mesh->SubMeshCount() : 1, 2);
+  // One a sub-mesh: a further material would draw the last sub-mesh again.
+  const int slots = std::max(renderer.mesh ? renderer.mesh->SubMeshCount() : 1, 1);
   std::vector<MaterialPtr> materials(slots, cut);
   materials[0] = surface;
   renderer.SetMaterials(materials);
@@ -93,7 +94,7 @@ bool SliceableCollider::Slice(Vec3 point, Vec3 normal) {
   if (!mr || !mr->mesh) return false;
   // The plane in the mesh's own space, where the piece may be squashed.
   const Vec3 localPoint = node->InverseTransformPoint(point);
-  const Vec3 localNormal = Normalize(glm::transpose(Mat3(node->LocalToWorld())) * normal);
+  const Vec3 localNormal = Normalized(glm::transpose(glm::mat3(node->LocalToWorld())) * normal);
   const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal));
   if (!cut) return false;
 
