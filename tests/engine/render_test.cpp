@@ -6,6 +6,8 @@
 #include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/hard_shadow.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -106,6 +108,30 @@ TEST_F(RenderTest, SortingGroupDrawsAsOneAndKeepsItsInnerOrder) {
   group->SetEnabled(false);
   inner->sortingOrder = 6;
   EXPECT_EQ(At({0.7f, 0}), Color32(kGreen)) << "without the outer group the inner one is ranked among all";
+}
+
+// A cube over white ground, seen from above, in a light that slants down to the left at 45 degrees.
+TEST_F(RenderTest, HardShadowFallsAlongTheLightAndDarkensEachSpotOnce) {
+  camera->node->SetPosition({0, 10, 0});
+  camera->node->SetLocalEulerAngles({90, 0, 0});
+  AddMesh(root, "ground", Shapes::Ground({12, 12}), Material::Unlit(kWhite));
+  const auto cube = AddMesh(root, "cube", Shapes::Box(), Material::Unlit(kRed), {0, 1.5f, 0});
+  const auto shadow = cube->node->Add<HardShadow>();
+  const auto light = root->AddChild("sun")->Add<Light>();
+  light->node->SetRotation(FromToRotation(kForward, {-1, -1, 0}));
+
+  EXPECT_EQ(At({-1.5f, 0}), Color32(kWhite)) << "the light casts no shadows yet";
+  light->shadows = Light::Shadows::Hard;
+  const Color once = Lerp(kWhite, shadow->color.WithAlpha(1), shadow->color.a);
+  const Color32 under = At({-1.5f, 0});
+  for (const auto& [seen, blended] :
+       {std::pair(under.r, Color32(once).r), {under.g, Color32(once).g}, {under.b, Color32(once).b}})
+    EXPECT_NEAR(seen, blended, 2) << "a single blend, though six faces cover the spot";
+  EXPECT_EQ(At({-2.7f, 0}), Color32(kWhite)) << "the top's corner falls at -2.5";
+  EXPECT_EQ(At({1, 0}), Color32(kWhite)) << "nothing on the lit side";
+  EXPECT_EQ(At({0, 0}), Color32(kRed)) << "the cube hides its own shadow's end";
+  cube->node->SetPosition({0, 2.5f, 0});
+  EXPECT_EQ(At({-2.7f, 0}), under) << "from higher up it reaches further";
 }
 
 TEST_F(RenderTest, AmongEqualsTheNearerShows) {

@@ -58,7 +58,11 @@ class CabinetShow : public Component {
 
 void ShowPayment(BSM_Slot& reel, const BSM_ItemData& prize) {
   if (!reel.node->IsActiveInScene()) return;
-  if (prize.itemType == BSM_ItemType::Item) return look::Toast(Phrase("select/bonuses/item_won"), Icon("gift"));
+  if (prize.itemType == BSM_ItemType::Item) {
+    // The prize's own picture tells a child who cannot read yet what was won; a toast cannot tint one.
+    const bool isPlain = prize.sprite && (prize.tint == Color{} || prize.tint == kWhite);
+    return look::Toast(Phrase("select/bonuses/item_won"), isPlain ? look::Icon(prize.sprite) : Icon("gift"));
+  }
   FlyFrom(reel.node, prize.itemType == BSM_ItemType::Money ? CurrencyType::Money : CurrencyType::Crystals);
 }
 

@@ -109,23 +109,21 @@ void Weld(Solid& solid) {
   const float tolerance = solid.size * kWeldShare;
 
   constexpr Vec3 kSlant{0.8017837f, 0.5345225f, 0.2672612f};
-  std::vector<float> along(positions.size());
-  std::vector<uint32_t> order(positions.size());
-  for (size_t i = 0; i < positions.size(); ++i) along[i] = glm::dot(positions[i], kSlant);
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, {}, [&](uint32_t i) { return along[i]; });
+  std::vector<std::pair<float, uint32_t>> order(positions.size());
+  for (uint32_t i = 0; i < positions.size(); ++i) order[i] = {glm::dot(positions[i], kSlant), i};
+  std::ranges::sort(order);
 
   constexpr uint32_t kUnset = ~0u;
   solid.pointOf.assign(positions.size(), kUnset);
   solid.points.clear();
   for (size_t first = 0; first < order.size(); ++first) {
-    const uint32_t vertex = order[first];
+    const auto [along, vertex] = order[first];
     if (solid.pointOf[vertex] != kUnset) continue;
     const uint32_t point = solid.points.size();
     solid.points.push_back(positions[vertex]);
     solid.pointOf[vertex] = point;
-    for (size_t next = first + 1; next < order.size() && along[order[next]] - along[vertex] <= 2 * tolerance; ++next) {
-      const uint32_t other = order[next];
+    for (size_t next = first + 1; next < order.size() && order[next].first - along <= 2 * tolerance; ++next) {
+      const uint32_t other = order[next].second;
       const Vec3 apart = glm::abs(positions[other] - positions[vertex]);
       if (solid.pointOf[other] == kUnset && std::max({apart.x, apart.y, apart.z}) <= tolerance)
         solid.pointOf[other] = point;
@@ -147,7 +145,8 @@ bool IsClosed(const Solid& solid) {
   return isClosed;
 }
 
-CutOutcome Prepare(Solid& solid) {
+// A mesh that a cut has made is closed already, and need not be checked again.
+CutOutcome Prepare(Solid& solid, bool isKnownClosed = false) {
   if (const CutOutcome outcome = Check(solid.mesh); outcome != CutOutcome::Cut) return outcome;
   const Mesh& mesh = solid.mesh;
   const size_t count = mesh.VertexCount();
@@ -165,7 +164,7 @@ CutOutcome Prepare(Solid& solid) {
     }
   }
   if (solid.triangles.empty()) return CutOutcome::Invalid;
-  return IsClosed(solid) ? CutOutcome::Cut : CutOutcome::Open;
+  return isKnownClosed || IsClosed(solid) ? CutOutcome::Cut : CutOutcome::Open;
 }
 
 // One piece as it is built.
@@ -492,19 +491,26 @@ MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const
   const Bounds bounds = inside->GetBounds();
   const Vec3 extent = bounds.Size();
   const float size = std::max({extent.x, extent.y, extent.z});
-  bool isChecked = false;
+  const float snap = size * kSnapShare;
+  // The faces that leave out the most go first, so that the others have less to cut.
+  std::vector<std::pair<int, CutPlane>> faces;
   for (int face = 0; face < 6; ++face) {
     Vec3 outwards(0);
     outwards[face / 2] = face % 2 ? 1.f : -1.f;
     CutPlane plane = CutPlane::Through(center + axes * (outwards * 0.5f), forNormals * outwards);
     if (!Normalize(plane)) return {CutOutcome::Invalid};
+    const auto outside = std::ranges::count_if(inside->Positions(), [&](Vec3 p) { return plane.DistanceTo(p) > 0; });
+    faces.emplace_back(static_cast<int>(outside), plane);
+  }
+  std::ranges::stable_sort(faces, std::greater(), [](const auto& face) { return face.first; });
 
+  bool isChecked = false;
+  for (const auto& [outside, plane] : faces) {
     const Depths depths = DepthsOf(inside->Positions(), plane);
-    const float snap = size * kSnapShare;
     if (depths.negative <= snap) return {CutOutcome::Missed};
     if (depths.positive <= snap && isChecked) continue;
     Solid solid{*inside};
-    if (const CutOutcome outcome = Prepare(solid); outcome != CutOutcome::Cut) return {outcome};
+    if (const CutOutcome outcome = Prepare(solid, isChecked); outcome != CutOutcome::Cut) return {outcome};
     isChecked = true;
     if (depths.positive <= solid.size * kSliverShare) continue;
     if (depths.negative < solid.size * kSliverShare) return {CutOutcome::Sliver};

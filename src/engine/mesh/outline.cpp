@@ -115,8 +115,10 @@ class Ring {
     if (turn < 0 || (turn == 0 && laxity < Laxity::kFlat)) return false;
     if (laxity < Laxity::kThin && turn < kThin * std::max({SqrLength(b - a), SqrLength(c - b), SqrLength(a - c)}))
       return false;
+    const Vec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
     for (int other = nodes_[node.next].next; other != node.previous; other = nodes_[other].next) {
       const Vec2 p = At(other);
+      if (p.x < low.x || p.y < low.y || p.x > high.x || p.y > high.y) continue;
       if (p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0) return false;
     }
     return true;
