@@ -13,6 +13,7 @@
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back({"game/match3", "match3/title", "match3/card", Opens(std::string(match3::kSceneName))});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
+  content.games.push_back({"game/pop-it", "popit/name", "popit/card", Opens(PopIt::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();
 

@@ -22,6 +22,7 @@
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void RegisterScenes() {
   Scenes::Register(jelly_slice::kSceneName, jelly_slice::BuildJellySliceScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(PopIt::kSceneName, PopIt::BuildPopItScene);
   Scenes::Register(std::string(match3::kSceneName), match3::BuildMatch3Scene);
 
   // Developer scenes: `--scene NAME` opens them.
@@ -58,6 +60,7 @@ void RegisterScenes() {
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
   Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
+  Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
 
 }  // namespace app
