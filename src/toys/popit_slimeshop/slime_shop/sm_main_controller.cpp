@@ -46,6 +46,7 @@ void SM_MainController::Init() {
   fillingFormController->PreInit();
   paintController->PreInit();
   addItemsController->PreInit();
+  roomUpgrader->Init();
   SetState(State::GetOrder);
   ResetLevelsUI();
   economy::CountTimeIn(economy::TimeCounterType::InSlimeShop);
