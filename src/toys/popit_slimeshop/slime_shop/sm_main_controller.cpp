@@ -282,6 +282,8 @@ Routine SM_GiveOrderController::GiveOrder_Cor() {
   }
   co_await RealSeconds(3.6f);
   if (const auto first = mc->customersController->firtsCustomer()) first->SetState(SM_Customer_State::MoveOut);
+  mc->gameOver->emotionWinUI->SetActive(false);
+  mc->gameOver->emotionLoseUI->SetActive(false);
 }
 
 }  // namespace SlimeMaker_Zr

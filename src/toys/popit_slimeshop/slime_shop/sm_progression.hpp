@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/resources.hpp"
 #include "economy/shop/sfg.hpp"
 #include "economy/shop/sfg_select_item.hpp"
+#include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_lock_list.hpp"
 
