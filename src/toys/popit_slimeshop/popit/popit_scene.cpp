@@ -197,9 +197,11 @@ void AddMenu(Scene& s) {
   const auto doorTemplate = Templates::Create(s.root, "door");
   {
     const auto door = look::Group(doorTemplate, "door");
-    look::Shape(door, "solid", {176, 150}, Color::Hex(0xc98a52)).Corners(18).At(0, 18);
-    look::Shape(door, "solid", {156, 130}, Color::Hex(0xe0a56b)).Corners(14).At(0, 18);
-    look::Shape(door, "circle", {22, 22}, Color::Hex(0xffe08a)).At(56, 18);
+    // Frosted glass in a wooden frame: what waits behind shows faintly.
+    look::Shape(door, "solid", {176, 150}, Color::Hex(0xd99a5e)).Corners(18).At(0, 18);
+    look::Shape(door, "solid", {150, 124}, Color::Hex(0xfff4fa, 0.78f)).Corners(12).At(0, 18);
+    look::Shape(door, "solid", {6, 124}, Color::Hex(0xd99a5e)).At(0, 18);
+    look::Shape(door, "circle", {20, 20}, Color::Hex(0xffe08a)).At(20, 18);
     door->Add<Door>();
   }
   s.shop->door = doorTemplate->Child(0);
