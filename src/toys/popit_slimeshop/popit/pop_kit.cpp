@@ -15,6 +15,7 @@
 #include "shell/vibration/vibration.hpp"
 #include "toys/popit_slimeshop/popit/pop_engine.hpp"
 #include "toys/popit_slimeshop/popit/pop_prizes.hpp"
+#include "toys/popit_slimeshop/popit/pop_shop.hpp"
 
 namespace PopIt {
 namespace {
@@ -54,6 +55,10 @@ void HeroGUI::ShowSkins() {
   if (btnSkinsOff) btnSkinsOff->SetActive(true);
   if (btnSkinsOn) btnSkinsOn->SetActive(false);
   if (!skinsPanel) return;
+  for (const auto& [item, lock] : skinLocks) {
+    const auto entry = item.As<PopItem>();
+    if (entry && lock) lock->SetActive(!entry->isUnlocked);
+  }
   skinsPanel->SetActive(true);
   skinsPanel->SetLocalPosition({0, -900, 0});
   Animate(MoveTo(skinsPanel, {0, 0, 0}, 0.3f, Ease::OutBack));

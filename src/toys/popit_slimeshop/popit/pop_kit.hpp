@@ -29,6 +29,8 @@ class HeroGUI : public Single<HeroGUI> {
   Handle<Node> mainMenuNewSkin;
   Handle<Node> btnX4;
   Handle<Node> skinsPanel, btnSkinsOn, btnSkinsOff;
+  // The panel's locks, shown on the skins still to be bought.
+  std::vector<std::pair<Handle<Component>, Handle<Node>>> skinLocks;
   std::vector<Handle<EffectClick>> notAds;
   int currentNotAds = 0;
 

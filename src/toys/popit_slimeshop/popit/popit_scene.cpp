@@ -335,14 +335,14 @@ void AddGameScreen(Scene& s) {
 
   // The skins panel.
   const auto panel = s.gui->skinsPanel = look::Group(game, "skins_panel").Hidden();
-  const auto card = look::Card(panel, {700, 250}).At(0, -450);
-  const auto strip2 = look::Strip(card, "skins", {680, 230}, {160, 220}).At(0, 0);
+  const auto card = look::Card(panel, {700, 210}).At(0, -352);
+  const auto strip2 = look::Strip(card, "skins", {680, 190}, {160, 180}).At(0, 0);
   for (size_t i = 0; i < s.shop->popSkinsItems.size(); ++i) {
     const auto item = s.shop->popSkinsItems[i];
     const auto cell = look::Cell(strip2.items, fmt::format("wear/{}", i)).Filled(item->portrait).Size(140, 140);
     // A skin still on the shelf is bought there; here the tap goes to the same plate.
     cell.OnClick(item, &PopItem::PublicOnClick);
-    if (!item->isUnlocked) cell.Locked(look::Lock::Coins);
+    s.gui->skinLocks.emplace_back(item, look::Picture(cell, look::Icon("lock"), 48).At(48, 48).node);
   }
 
   // Presses' "+1"s.
@@ -533,8 +533,8 @@ void AddTutorial(Scene& s) {
   const auto hint = [&](int index, const char* phrase) {
     const auto screen = look::Group(layer, fmt::format("tutorial/{}", index)).Hidden();
     if (phrase) {
-      const auto card = look::Card(screen, {560, 110}).At(0, 372);
-      look::Label(card, Phrase(phrase), look::Style::Body).Size(520, 96);
+      const auto card = look::Card(screen, {480, 110}).At(-100, 372);
+      look::Label(card, Phrase(phrase), look::Style::Body).Size(440, 96);
     }
     s.tutorial->screens.push_back(screen);
     return screen;
@@ -559,20 +559,20 @@ void AddTutorial(Scene& s) {
       .OnClick(s.engine, &PopEngine::SwipeLeft);
   const auto skins = hint(5, "popit/tut_5");
   look::Button(skins, "tutorial/skins", look::Pink, Phrase("popit/next"))
-      .Size(240, 96)
-      .At(0, 240)
+      .Size(170, 96)
+      .At(250, 372)
       .OnClick(s.tutorial->events, &TutorialEvents::Tut6)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
   const auto wear = hint(6, "popit/tut_6");
   look::Button(wear, "tutorial/wear", look::Pink, Phrase("popit/next"))
-      .Size(240, 96)
-      .At(0, 240)
+      .Size(170, 96)
+      .At(250, 372)
       .OnClick(s.tutorial->events, &TutorialEvents::Tut7)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
   const auto done = hint(7, "popit/tut_7");
   look::Button(done, "tutorial/done", look::Green, Phrase("popit/next"))
-      .Size(240, 96)
-      .At(0, 240)
+      .Size(170, 96)
+      .At(250, 372)
       .OnClick(s.gui, &HeroGUI::HideSkins)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
   s.tutorial->bgFader = look::Group(layer, "fader");
