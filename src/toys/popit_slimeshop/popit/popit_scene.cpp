@@ -16,6 +16,7 @@
 #include "toys/popit_slimeshop/popit/pop_prizes.hpp"
 #include "toys/popit_slimeshop/popit/pop_shop.hpp"
 #include "toys/popit_slimeshop/popit/pop_tutorial.hpp"
+#include "toys/popit_slimeshop/popit/scene_scripts.hpp"
 #include "toys/popit_slimeshop/popit/toy_builder.hpp"
 #include "toys/popit_slimeshop/popit/toy_pictures.hpp"
 
@@ -49,6 +50,14 @@ Handle<AudioSource> Source(Handle<Node> parent, const std::string& name, const s
   return node->Add<AudioSource>([&](AudioSource& source) {
     if (!clip.empty()) source.clip = LoadAudioClip(clip);
   });
+}
+
+// A button that opens a window with a click, a buzz and a bounce.
+void OpensPopup(look::ButtonView button, Handle<Node> window) {
+  const auto opener = button->Add<StrategyOpenPopup>();
+  opener->toOpen = window;
+  opener->isMute = true;  // the button clicks by itself
+  button.OnClick(opener, &StrategyOpenPopup::OnClick);
 }
 
 // ---- The kit
@@ -86,6 +95,7 @@ void AddKit(Scene& s) {
   kit->Add<HeroUtilities>();
   kit->Add<AdsLocker>();
   kit->Add<HeroManager>();
+  kit->Add<TimerAnalytic>();
   s.currency = kit->Add<CurrencyManager>();
 }
 
@@ -265,9 +275,8 @@ void AddMenu(Scene& s) {
   s.shop->cubeLooks = {Color::Hex(0xffd36b), Color::Hex(0x8fd0ff), Color::Hex(0xc9a3ff), Color::Hex(0x9be8a8),
                        Color::Hex(0x9ef0ff), Color::Hex(0xffffff), Color::Hex(0xffe27a)};
 
-  look::Button(main, "open/settings", look::Violet, look::Icon("settings"))
-      .At(look::kRightX, 466)
-      .Opens(s.gui->popupSettings);
+  OpensPopup(look::Button(main, "open/settings", look::Violet, look::Icon("settings")).At(look::kRightX, 466),
+             s.gui->popupSettings);
 }
 
 // ---- The game screen
@@ -291,6 +300,7 @@ void AddGameScreen(Scene& s) {
   const auto x4 = s.x4->button = look::Group(controls, "x4").At(look::kRightX - 40, 360).Hidden();
   const auto watch = look::Button(x4, "popit/x4", look::Green, look::Icon("video"), Phrase("popit/x4")).Size(200, 96);
   watch.OnClick(s.x4, &PopX4::PublicOnClick);
+  watch->Add<AdsRotation>();
   s.x4->ads = watch;
   const auto running = look::Badge(x4, look::Pink, Text("5:00"), look::Icon("coin"));
   running->name = "popit/x4_running";
@@ -302,6 +312,7 @@ void AddGameScreen(Scene& s) {
                          .At(look::kLeftX + 40, 360)
                          .OnClick(s.prizes, &PopPrizeManager::PublicOnClick);
   s.prizes->btn = offer;
+  offer->Add<AdsRotation>()->timer = 7;
   s.prizes->prizePortrait = offer.icon;
   look::Picture(offer, look::Icon("video"), 40).At(-80, 40);
   offer->SetActive(false);
@@ -331,7 +342,7 @@ void AddGameScreen(Scene& s) {
   look::Button(tools, "popit/paint", look::Blue, look::Icon("brush"))
       .Round()
       .OnClick(s.popPainter, &PopPainter::StartPaint);
-  look::Button(tools, "popit/settings", look::Violet, look::Icon("settings")).Round().Opens(s.gui->popupSettings);
+  OpensPopup(look::Button(tools, "popit/settings", look::Violet, look::Icon("settings")).Round(), s.gui->popupSettings);
 
   // The skins panel.
   const auto panel = s.gui->skinsPanel = look::Group(game, "skins_panel").Hidden();
@@ -638,7 +649,32 @@ void BuildPopItLabScene(Handle<Node> root) {
       .OnClick(s.sounds, [](HeroSoundManager& sounds) {
         if (sounds.gsm) sounds.gsm->SetBattle(!sounds.gsm->isBattle);
       });
-  (void)s.root;
+  look::Button(row, "lab/error", look::Grey, look::Icon("close"))
+      .Size(120, 72)
+      .OnClick(row->Add<ErrorSound>(), &ErrorSound::OnClick);
+  look::Button(row, "lab/rate", look::Amber, look::Icon("star_white"))
+      .Size(120, 72)
+      .OnClick(row->Add<ButtonRate>(), &ButtonRate::OnClick);
+
+  // The bonus meter, which nothing in the toy fills.
+  const auto meter = look::Card(lab, {300, 150}).At(-170, 200);
+  const auto bar = look::ProgressBar(meter, "lab/meter").Size(240, 36).At(0, -30);
+  const auto animator = meter->Add<FlagAnimator>();
+  animator->text = look::Label(meter, Text("0%")).Named("lab/meter_label").At(0, 30).label;
+  animator->fill = bar.fill;
+  s.currency->weaponAnimator = animator;
+  s.currency->weaponNumbers = {0, 1, 2};
+  s.currency->weaponPanel = look::Badge(meter, look::Green, Text("!")).At(120, 60).Hidden();
+  look::Button(lab, "lab/bonus", look::Green, Text("+33%"))
+      .Size(150, 72)
+      .At(-170, 80)
+      .OnClick(s.currency, [](CurrencyManager& currency) { currency.AddWeaponLevel(33); });
+  // Pieces that hide or go by themselves.
+  look::Sparkles(lab).Automatic().node->Add<DestroyOnStart>()->time = 2;
+  look::Label(lab, Text("mobile only")).At(0, -200)->Add<Android_Disable>();
+  const auto enabled = look::Group(lab, "lab/on_enable");
+  enabled->Add<ActionOnEnable>()->myVireoEvent = {s.gui, [](HeroGUI& gui) { gui.NextNotAds(); }};
+  s.engine->menuCamera->node->Add<PixelAlignedCamera>();
 }
 
 }  // namespace PopIt
