@@ -8,6 +8,7 @@
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
 #include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
@@ -33,12 +34,14 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back({"game/paint-pop", "paint_pop/title", "paint_pop/card", Opens(paint_pop::kSceneName),
                            economy::LIA_ItemType::PaintPop});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
+  content.games.push_back(flipper::FlipperCard());
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();
 
   // The toys that live inside the hub.
   content.additions.push_back(RuzEroded::AddIceToHub);
+  content.additions.push_back(flipper::AddFlipperToHub);
 
   BuildHubScene(root, content);
 }
