@@ -60,8 +60,9 @@ Vec2 BallController::Position() const { return Vec2(node->Position()); }
 void BallController::Start() {
   const DataGameDefines& data = Core::D();
   Model& model = Core::M();
-  model.SetListerIndicationValue(data.typesIndication.INDICATION_BALL_CURRENT, this,
-                                 [](BallController& self, ValuesIndication*) { self.ApplyMaterial(Core::M().BallCurrent()); });
+  model.SetListerIndicationValue(
+      data.typesIndication.INDICATION_BALL_CURRENT, this,
+      [](BallController& self, ValuesIndication*) { self.ApplyMaterial(Core::M().BallCurrent()); });
   if (model.IsNeon()) {
     model.SetListerIndicationValue(data.typesIndication.INDICATION_BOOST_LEFT, this,
                                    [](BallController& self, ValuesIndication* boost) {
@@ -132,9 +133,12 @@ void BallController::SetColorBall(Color color) {
 void BallController::SetColorByLine(Color color) {
   if (std::ranges::none_of(listBolts, [&](Color c) { return SameColor(c, color); })) AddColorTOBoltBall(color);
   const size_t n = listBolts.size();
-  if (n >= 3) SetPowers(powers_[0], powers_[1], color.a * 0.3f);
-  else if (n == 2) SetPowers(powers_[0], color.a * 0.6f, powers_[2]);
-  else if (n == 1) SetPowers(color.a, powers_[1], powers_[2]);
+  if (n >= 3)
+    SetPowers(powers_[0], powers_[1], color.a * 0.3f);
+  else if (n == 2)
+    SetPowers(powers_[0], color.a * 0.6f, powers_[2]);
+  else if (n == 1)
+    SetPowers(color.a, powers_[1], powers_[2]);
   if (spriteColor) spriteColor->color = {color.r, color.g, color.b, color.a * 0.8f};
 }
 
@@ -169,9 +173,7 @@ void BallController::SetSuperBall(bool isSuper) {
   }
 }
 
-void BallController::ActionForce(Vec2 direction, float koef) {
-  AddActionForce(-direction * koef * ABS_FORCE);
-}
+void BallController::ActionForce(Vec2 direction, float koef) { AddActionForce(-direction * koef * ABS_FORCE); }
 
 void BallController::AddActionForce(Vec2 force) {
   if (isEnableGravitation_) return;
@@ -252,7 +254,8 @@ void BallController::SetBallBridge(bool isOnBridge) {
 void BallController::Update() {
   if (trans3DView && body) {
     const Vec2 v = body->velocity;
-    trans3DView->SetLocalRotation(Euler({0, 0, -v.x * speed_ball_rotate * Time::Delta()}) * trans3DView->LocalRotation());
+    trans3DView->SetLocalRotation(Euler({0, 0, -v.x * speed_ball_rotate * Time::Delta()}) *
+                                  trans3DView->LocalRotation());
   }
   PickUpSplat();
 }
@@ -283,7 +286,8 @@ void BallController::OnCollisionEnter2D(const Collision2D& collision) {
 
 void BallController::OnTriggerEnter2D(Handle<Collider2D> other) {
   if (const auto detection = other->node->Get<ColliderDetectionColorCell>()) {
-    if (detection->colorCell && !detection->colorCell->isTake) eventBallInAreaColorCell.Raise(detection->colorCell.Peek());
+    if (detection->colorCell && !detection->colorCell->isTake)
+      eventBallInAreaColorCell.Raise(detection->colorCell.Peek());
   } else if (other->node->Get<ColliderBoost>()) {
     isAreaSlowMotion = true;
     eventBallIsAreaSlowMotionBoost.Raise(true);
@@ -604,7 +608,9 @@ void BumperCircle::OnCollisionEnter2D(const Collision2D& collision) {
   } else {
     if (nodeScale) {
       Sequence::KillAll(nodeScale);
-      Sequence(nodeScale).Then(ScaleTo(nodeScale, 1.2f, 0.1f, Ease::OutCubic)).Then(ScaleTo(nodeScale, 1, 0.1f, Ease::InCubic));
+      Sequence(nodeScale)
+          .Then(ScaleTo(nodeScale, 1.2f, 0.1f, Ease::OutCubic))
+          .Then(ScaleTo(nodeScale, 1, 0.1f, Ease::InCubic));
     }
     if (flash) Flash(flash->node, 0.1f, 0.1f);
   }
@@ -726,7 +732,8 @@ void SteamTimer::Start() {
 }
 
 void SteamTimer::OnDestroy() {
-  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model) core->model->eventTimeSecondUpdate.RemoveAll(this);
+  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model)
+    core->model->eventTimeSecondUpdate.RemoveAll(this);
 }
 
 void SteamTimer::Show(int tensDigit, int unitsDigit) {

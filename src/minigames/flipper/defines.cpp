@@ -26,13 +26,27 @@ void ModelsIndication::CheckKey(const TypeIndicationValue& token) {
 
 void ModelsIndication::Init(const TypesIndication& t) {
   ListValuesIndication.clear();
-  for (const Token* token :
-       {&t.INDICATION_SCORE, &t.INDICATION_TIMER, &t.INDICATION_BOOST_RIGHT, &t.INDICATION_BOOST_LEFT,
-        &t.INDICATION_BOSS_ONEC_ATTEMPT, &t.INDICATION_BUTTON_SHOP, &t.INDICATION_BUTTON_ACHIVE, &t.INDICATION_SOUND,
-        &t.INDICATION_COUNTER_BALL, &t.INDICATION_COIN, &t.INDICATION_CRYSTAL, &t.INDICATION_LEVELS_STATES_WOOD,
-        &t.INDICATION_LEVELS_STATES_STEAM, &t.INDICATION_LEVELS_STATES_NEON, &t.INDICATION_LEVELS_STATES_WOOD_STAR,
-        &t.INDICATION_LEVELS_STATES_STEAM_STAR, &t.INDICATION_LEVELS_STATES_NEON_STAR, &t.INDICATION_BALLS,
-        &t.INDICATION_BALL_CURRENT, &t.INDICATION_PROGRESS, &t.INDICATION_RATE}) {
+  for (const Token* token : {&t.INDICATION_SCORE,
+                             &t.INDICATION_TIMER,
+                             &t.INDICATION_BOOST_RIGHT,
+                             &t.INDICATION_BOOST_LEFT,
+                             &t.INDICATION_BOSS_ONEC_ATTEMPT,
+                             &t.INDICATION_BUTTON_SHOP,
+                             &t.INDICATION_BUTTON_ACHIVE,
+                             &t.INDICATION_SOUND,
+                             &t.INDICATION_COUNTER_BALL,
+                             &t.INDICATION_COIN,
+                             &t.INDICATION_CRYSTAL,
+                             &t.INDICATION_LEVELS_STATES_WOOD,
+                             &t.INDICATION_LEVELS_STATES_STEAM,
+                             &t.INDICATION_LEVELS_STATES_NEON,
+                             &t.INDICATION_LEVELS_STATES_WOOD_STAR,
+                             &t.INDICATION_LEVELS_STATES_STEAM_STAR,
+                             &t.INDICATION_LEVELS_STATES_NEON_STAR,
+                             &t.INDICATION_BALLS,
+                             &t.INDICATION_BALL_CURRENT,
+                             &t.INDICATION_PROGRESS,
+                             &t.INDICATION_RATE}) {
     CheckKey(*token);
   }
 }
@@ -75,7 +89,7 @@ std::shared_ptr<DataGameDefines> DataGameDefines::Load() {
   d.TIMER_STEAM_LIMIT_STAR_2 = tuning["TIMER_STEAM_LIMIT_STAR_2"].Float(d.TIMER_STEAM_LIMIT_STAR_2);
 
   const Data values = data["values"];
-#define FLIPPER_READ_VALUE(name)                             \
+#define FLIPPER_READ_VALUE(name)                                \
   d.typesIndication.name.text = values[#name]["text"].String(); \
   d.indication.assets[&d.typesIndication.name] = ReadValue(values[#name]);
   FLIPPER_INDICATIONS(FLIPPER_READ_VALUE)

@@ -68,11 +68,17 @@ Handle<ButtonCustomNew> Route(const look::ButtonView& view, const TypeButton& ty
 
 void AddPanels(Handle<Node> screen, Handle<InputControl> input, Handle<Camera> camera) {
   const Handle<Node> touch = screen->AddChild("flippers");
-  const auto touchWidget = touch->Add<Widget>([](Widget& w) { w.size = kScreenSize; });
+  const auto touchWidget = touch->Add<Widget>([](Widget& w) {
+    w.size = kScreenSize;
+    w.ignoresPointer = true;
+  });
   input->touch = touch->Add<Touch>([&](Touch& t) { t.panel = touchWidget; });
 
   const Handle<Node> launch = screen->AddChild("launch");
-  const auto launchWidget = launch->Add<Widget>([](Widget& w) { w.size = kScreenSize; });
+  const auto launchWidget = launch->Add<Widget>([](Widget& w) {
+    w.size = kScreenSize;
+    w.ignoresPointer = true;
+  });
   input->joystick = launch->Add<Joystick>([&](Joystick& j) {
     j.panel = launchWidget;
     j.camera = camera;
@@ -104,16 +110,15 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
   });
   balls->SetActive(!model.IsSteam() && !model.IsBoss());
 
-  const look::BadgeView level = look::Badge(hud, look::Pink, Phrase("flipper/level", model.IsBoss() ? 21 : model.LevelIndex() + 1))
-                                    .Named("label/level")
-                                    .Size(190, 64)
-                                    .At(20, kHudY);
+  const look::BadgeView level =
+      look::Badge(hud, look::Pink, Phrase("flipper/level", model.IsBoss() ? 21 : model.LevelIndex() + 1))
+          .Named("label/level")
+          .Size(190, 64)
+          .At(20, kHudY);
   if (model.IsBoss()) level.label->SetText(Phrase("flipper/boss"));
 
-  const look::BadgeView score = look::Badge(hud, look::Amber, "0", look::Icon("star"))
-                                    .Named("label/score")
-                                    .Size(170, 64)
-                                    .At(210, kHudY);
+  const look::BadgeView score =
+      look::Badge(hud, look::Amber, "0", look::Icon("star")).Named("label/score").Size(170, 64).At(210, kHudY);
   score->Add<ValueLabel>([&](ValueLabel& v) {
     v.token = &t.INDICATION_SCORE;
     v.label = score.label;
@@ -130,11 +135,11 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
                                         : (isLeft ? p.PRICE_CRYSTAL_WOOD_LEFT_BOOST : p.PRICE_CRYSTAL_WOOD_RIGHT_BOOST);
     const std::string icon = isLeft ? (style == "neon" ? "flipper/boost_super" : "flipper/boost_slow")
                                     : (style == "steam" ? "flipper/boost_time" : "flipper/boost_long");
-    const look::ButtonView button = look::Button(hud, isLeft ? "boost/left" : "boost/right", isLeft ? look::Violet : look::Green,
-                                                 look::Icon(icon))
-                                        .Round()
-                                        .Size(116)
-                                        .At(isLeft ? -270 : 270, -560);
+    const look::ButtonView button =
+        look::Button(hud, isLeft ? "boost/left" : "boost/right", isLeft ? look::Violet : look::Green, look::Icon(icon))
+            .Round()
+            .Size(116)
+            .At(isLeft ? -270 : 270, -560);
     Route(button, isLeft ? data.typesButtons.BUTTON_BOOST_LEFT : data.typesButtons.BUTTON_BOOST_RIGHT);
     const look::BadgeView cost = look::Badge(button, look::Amber, std::to_string(price), look::Icon("coin"))
                                      .Named(isLeft ? "boost/left/price" : "boost/right/price")
@@ -169,9 +174,10 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
 }
 
 void AddSkip(Handle<Node> screen, Handle<GameManager>) {
-  const look::ButtonView skip = look::Button(screen, "flipper/skip", look::Blue, look::Icon("video"), Phrase("common/skip"))
-                                    .Size(230, 84)
-                                    .At(0, -575);
+  const look::ButtonView skip =
+      look::Button(screen, "flipper/skip", look::Blue, look::Icon("video"), Phrase("common/skip"))
+          .Size(230, 84)
+          .At(0, -575);
   const auto offer = skip->Add<TW_TBI>();
   offer->Setup(economy::offers::kFlipperSkip, 30, {}, "AD_Skip_Pinball");
   offer->action = [] {
@@ -188,12 +194,19 @@ void AddWindows(Handle<Node> screen, Handle<ManagerGUI> gui) {
   const look::ResultView win = look::WinWindow(screen);
   win.label->SetText(Phrase("flipper/won"));
   Route(win.button, data.typesButtons.BUTTON_NEXT);
-  const look::GroupView stars = look::Row(win.dialog, 8).Named("win/stars").At(0, 150);
+  // The board's stars in place of the trophy.
+  const Handle<Node> hero = win.dialog->Find("hero");
+  const look::GroupView stars =
+      look::Group(win.dialog, "win/stars").At(hero->LocalPosition().x, hero->LocalPosition().y);
+  stars->SetSiblingIndex(hero->SiblingIndex());
+  hero->SetActive(false);
+  look::Sunburst(stars, 420);
   for (int i = 0; i < 3; ++i) {
-    const look::GroupView place = look::Group(stars, fmt::format("star {}", i));
-    place->Add<Widget>()->size = Vec2(92);
-    look::Picture(place, look::Icon("star_empty"), 88);
-    gui->winStars.push_back(look::Picture(place, look::Icon("star"), 88).Named(fmt::format("win/star/{}", i)));
+    const float size = i == 1 ? 150 : 118;
+    const look::GroupView place = look::Group(stars, fmt::format("star {}", i)).At((i - 1) * 135.f, i == 1 ? 24 : -12);
+    place->SetLocalEulerAngles({0, 0, (1 - i) * 12.f});
+    look::Picture(place, look::Icon("star_empty"), size);
+    gui->winStars.push_back(look::Picture(place, look::Icon("star"), size).Named(fmt::format("win/star/{}", i)));
   }
   gui->winScore = win.Reward("win/score", look::Icon("star")).label;
   const look::AmountView crystals = win.Reward("win/crystals", look::Icon("coin"), "+2");

@@ -28,7 +28,9 @@ void ManagerGUI::OpenWindow(const TypeWindow& window) {
   if (winWindow) winWindow->SetActive(&window == &w.WINDOW_YOU_WIN);
   if (loseWindow) loseWindow->SetActive(&window == &w.WINDOW_YOU_LOSE);
   if (loading) loading->SetActive(&window == &w.WINDOW_LOADING);
-  second_window = &window == &w.WINDOW_YOU_WIN ? winWindow : &window == &w.WINDOW_YOU_LOSE ? loseWindow : Handle<Node>();
+  second_window = &window == &w.WINDOW_YOU_WIN    ? winWindow
+                  : &window == &w.WINDOW_YOU_LOSE ? loseWindow
+                                                  : Handle<Node>();
 }
 
 void ManagerGUI::Hide() {
@@ -73,9 +75,8 @@ void GameManager::Start() {
   if (managerGUI) managerGUI->Init();
   inputControl->eventJoystick.Add(this, &GameManager::StartBall);
   inputControl->eventTouch.Add(this, &GameManager::ActionOnEventTouch);
-  inputControl->eventClickButton.Add(this, [](GameManager& self, ButtonCustomNew* button) {
-    self.ActionOnEventClickButton(*button);
-  });
+  inputControl->eventClickButton.Add(
+      this, [](GameManager& self, ButtonCustomNew* button) { self.ActionOnEventClickButton(*button); });
   model.eventTimeout.Add(this, [](GameManager& self) { self.ActionOnEventGameOver(false); });
   NewGame();
 }
@@ -233,30 +234,39 @@ void GameManager::StartWinProcess() {
   CalculateResult();
   isWinProcess = true;
   model.SetTypeScreenCurrent(data.typesScreens.SCREEN_WINDOW_WIN);
-  seqStart = Sequence(this).Wait(DELAY_BEFORE_WINDOW_WIN).Call({this, [](GameManager& self) {
-    if (!self.managerGUI) return;
-    const DataGameDefines& d = Core::D();
-    self.delta_reward_crystal = 2;
-    self.managerGUI->OpenWindow(d.typesWindows.WINDOW_YOU_WIN);
-    ManagerGUI& gui = *self.managerGUI;
-    if (gui.winScore) gui.winScore->SetText(fmt::format("+{}", Core::M().Value(d.typesIndication.INDICATION_SCORE).Int()));
-    const bool isNew = self.delta_reward > 0;
-    if (gui.winCrystalBlock) gui.winCrystalBlock->SetActive(isNew);
-    if (gui.winCrystals) gui.winCrystals->SetText(fmt::format("+{}", self.delta_reward_crystal));
-    gui.ShowStarsWin(self.value_star, self.delta_reward);
-    // The win window's buttons work from the moment it shows.
-    self.inputControl->isBlockButtons = false;
-  }});
+  seqStart = Sequence(this)
+                 .Wait(DELAY_BEFORE_WINDOW_WIN)
+                 .Call({this, [](GameManager& self) {
+                          if (!self.managerGUI) return;
+                          const DataGameDefines& d = Core::D();
+                          self.delta_reward_crystal = 2;
+                          self.managerGUI->OpenWindow(d.typesWindows.WINDOW_YOU_WIN);
+                          ManagerGUI& gui = *self.managerGUI;
+                          if (gui.winScore)
+                            gui.winScore->SetText(
+                                fmt::format("+{}", Core::M().Value(d.typesIndication.INDICATION_SCORE).Int()));
+                          const bool isNew = self.delta_reward > 0;
+                          if (gui.winCrystalBlock) gui.winCrystalBlock->SetActive(isNew);
+                          if (gui.winCrystals) gui.winCrystals->SetText(fmt::format("+{}", self.delta_reward_crystal));
+                          gui.ShowStarsWin(self.value_star, self.delta_reward);
+                          // The win window's buttons work from the moment it shows.
+                          self.inputControl->isBlockButtons = false;
+                        }});
 }
 
 void GameManager::EndWinProcess() {
   inputControl->isBlockButtons = true;
   const DataGameDefines& data = Core::D();
   Show(data.typesScreens.SCREEN_LOADING, data.typesWindows.WINDOW_LOADING);
-  Sequence(this).Wait(0.01f).Call({this, [](GameManager& self) {
-    Core::M().ScoreToCoin();
-    self.isScoreSettled_ = true;
-  }}).Wait(0.2f).Call({this, &GameManager::LoadNext});
+  Sequence(this)
+      .Wait(0.01f)
+      .Call({this,
+             [](GameManager& self) {
+               Core::M().ScoreToCoin();
+               self.isScoreSettled_ = true;
+             }})
+      .Wait(0.2f)
+      .Call({this, &GameManager::LoadNext});
 }
 
 void GameManager::LoadNext() {
@@ -353,7 +363,8 @@ void GameManager::ActionOnEventClickButton(ButtonCustomNew& button) {
     ToLevels();
   } else if (type == &b.BUTTON_COIN_TO_CRYSTAL) {
     click();
-    model.CheckUseCoin(1000) ? Show(s.SCREEN_COIN_TO_CRYSTAL, w.WINDOW_COIN_TO_CRYSTAL) : Show(s.SCREEN_NO_COIN, w.WINDOW_NO_COIN);
+    model.CheckUseCoin(1000) ? Show(s.SCREEN_COIN_TO_CRYSTAL, w.WINDOW_COIN_TO_CRYSTAL)
+                             : Show(s.SCREEN_NO_COIN, w.WINDOW_NO_COIN);
   } else if (type == &b.BUTTON_CRYSTAL_TO_COIN) {
     click();
     model.CheckUseCrystal(1) ? Show(s.SCREEN_CRYSTAL_TO_COIN, w.WINDOW_CRYSTAL_TO_COIN)
@@ -470,7 +481,8 @@ void GameManager::BallShopPressed(ButtonCustomNew& button) {
   const std::string kind = balls.Text(CURSOR_SHOP_ITEM_BALL_INT);
   const int price = balls.Int(CURSOR_SHOP_ITEM_BALL_INT);
   if (kind == "coin") {
-    model.CheckUseCoin(price) ? Show(s.SCREEN_WINDOW_UNLOCK_BALL, w.WINDOW_UNLOCK_BALL) : Show(s.SCREEN_NO_COIN, w.WINDOW_NO_COIN);
+    model.CheckUseCoin(price) ? Show(s.SCREEN_WINDOW_UNLOCK_BALL, w.WINDOW_UNLOCK_BALL)
+                              : Show(s.SCREEN_NO_COIN, w.WINDOW_NO_COIN);
   } else if (kind == "crystal") {
     model.CheckUseCrystal(price) ? Show(s.SCREEN_WINDOW_UNLOCK_BALL, w.WINDOW_UNLOCK_BALL)
                                  : Show(s.SCREEN_NO_CRYSTAL, w.WINDOW_NO_CRYSTAL);

@@ -122,11 +122,13 @@ Routine TW_Helper::Reload() {
 
 void TW_Helper::LoseBall() {
   if (!shell::AdsManager::IsRewardedAvailable()) return;
-  if (const auto scene = TW_GameScene_Helper::Instance; scene && scene->skipLevel_TBI) scene->skipLevel_TBI->SetActive(true);
+  if (const auto scene = TW_GameScene_Helper::Instance; scene && scene->skipLevel_TBI)
+    scene->skipLevel_TBI->SetActive(true);
 }
 
 void TW_Helper::StartBall() {
-  if (const auto scene = TW_GameScene_Helper::Instance; scene && scene->skipLevel_TBI) scene->skipLevel_TBI->SetActive(false);
+  if (const auto scene = TW_GameScene_Helper::Instance; scene && scene->skipLevel_TBI)
+    scene->skipLevel_TBI->SetActive(false);
 }
 
 void TW_Helper::SkipLevel() {
@@ -140,8 +142,8 @@ void TW_TBI::SetActive(bool isActive) {
   Sequence::KillAll(view);
   if (isActive) view->SetActive(true);
   Sequence(view).Then(FadeTo(view, isActive ? 1.f : 0.f, 0.3f)).Call({view, [isActive](Node& self) {
-                                                                  if (!isActive) self.SetActive(false);
-                                                                }});
+                                                                        if (!isActive) self.SetActive(false);
+                                                                      }});
 }
 
 void TW_GameScene_Helper::Init() { hub::MakeWayForGame(); }

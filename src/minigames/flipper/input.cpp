@@ -14,7 +14,7 @@ namespace flipper {
 
 void Joystick::SetEnabled(bool isEnabled) {
   isEnabled_ = isEnabled;
-  if (panel) panel->takesPointer = isEnabled;
+  if (panel) panel->ignoresPointer = !isEnabled;
   if (!isEnabled && isPressed_) {
     isPressed_ = false;
     Reset();
@@ -79,7 +79,7 @@ void Joystick::SetStick(Vec2 screenPoint) {
 // ---- Touch
 
 void Touch::SetEnabled(bool isEnabled) {
-  if (panel) panel->takesPointer = isEnabled;
+  if (panel) panel->ignoresPointer = !isEnabled;
   Reset();
   isEnabled_ = isEnabled;
 }
@@ -97,7 +97,8 @@ SideScreen Touch::CheckSideScreen(Vec2 screenPoint) {
 void Touch::OnPress(const PointerEvent& event) {
   if (!isEnabled_) return;
   const int id = event.finger;
-  if (std::ranges::find(pointsLeft, id) == pointsLeft.end() && std::ranges::find(pointsRight, id) == pointsRight.end()) {
+  if (std::ranges::find(pointsLeft, id) == pointsLeft.end() &&
+      std::ranges::find(pointsRight, id) == pointsRight.end()) {
     (CheckSideScreen(event.position) == SideScreen::Right ? pointsRight : pointsLeft).push_back(id);
   }
   Report();
@@ -136,11 +137,11 @@ void Touch::Report() {
 // ---- InputControl
 
 void InputControl::Start() {
-  if (joystick) joystick->eventJoystick.Add(this, [](InputControl& self, Vec2 d, float k) { self.eventJoystick.Raise(d, k); });
+  if (joystick)
+    joystick->eventJoystick.Add(this, [](InputControl& self, Vec2 d, float k) { self.eventJoystick.Raise(d, k); });
   if (touch) {
-    touch->eventTouch.Add(this, [](InputControl& self, SideScreen side, TouchState state) {
-      self.eventTouch.Raise(side, state);
-    });
+    touch->eventTouch.Add(
+        this, [](InputControl& self, SideScreen side, TouchState state) { self.eventTouch.Raise(side, state); });
   }
 }
 

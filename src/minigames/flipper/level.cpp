@@ -37,21 +37,45 @@ struct StyleKit {
 
 StyleKit KitOf(const std::string& style) {
   if (style == "steam") {
-    return {.back = Color::Hex(0x2e3b3a), .backLine = Color::Hex(0x3b4a48), .wall = Color::Hex(0xb8733a),
-            .wallEdge = Color::Hex(0xf2c26b), .blade = Color::Hex(0xd9a441), .bladeTip = Color::Hex(0x7a4a1e),
-            .slope = Color::Hex(0x8a5a2b), .slopeEdge = Color::Hex(0xf2c26b), .bumper = Color::Hex(0xc98a3b),
-            .bumperRim = Color::Hex(0x5a3a1a), .pit = Color::Hex(0x1a2221), .wallWidth = 0.16f};
+    return {.back = Color::Hex(0x2e3b3a),
+            .backLine = Color::Hex(0x3b4a48),
+            .wall = Color::Hex(0xb8733a),
+            .wallEdge = Color::Hex(0xf2c26b),
+            .blade = Color::Hex(0xd9a441),
+            .bladeTip = Color::Hex(0x7a4a1e),
+            .slope = Color::Hex(0x8a5a2b),
+            .slopeEdge = Color::Hex(0xf2c26b),
+            .bumper = Color::Hex(0xc98a3b),
+            .bumperRim = Color::Hex(0x5a3a1a),
+            .pit = Color::Hex(0x1a2221),
+            .wallWidth = 0.16f};
   }
   if (style == "neon") {
-    return {.back = Color::Hex(0x14102b), .backLine = Color::Hex(0x241c4a), .wall = Color::Hex(0x18e0ff),
-            .wallEdge = Color::Hex(0xb8f6ff), .blade = Color::Hex(0xff3fc0), .bladeTip = Color::Hex(0xffd1f1),
-            .slope = Color::Hex(0x3a1f7a), .slopeEdge = Color::Hex(0xff3fc0), .bumper = Color::Hex(0x7d3cff),
-            .bumperRim = Color::Hex(0x18e0ff), .pit = Color::Hex(0x0b0818), .wallWidth = 0.09f};
+    return {.back = Color::Hex(0x14102b),
+            .backLine = Color::Hex(0x241c4a),
+            .wall = Color::Hex(0x18e0ff),
+            .wallEdge = Color::Hex(0xb8f6ff),
+            .blade = Color::Hex(0xff3fc0),
+            .bladeTip = Color::Hex(0xffd1f1),
+            .slope = Color::Hex(0x3a1f7a),
+            .slopeEdge = Color::Hex(0xff3fc0),
+            .bumper = Color::Hex(0x7d3cff),
+            .bumperRim = Color::Hex(0x18e0ff),
+            .pit = Color::Hex(0x0b0818),
+            .wallWidth = 0.09f};
   }
-  return {.back = Color::Hex(0xe9b878), .backLine = Color::Hex(0xd9a465), .wall = Color::Hex(0x7b4a26),
-          .wallEdge = Color::Hex(0xa8693a), .blade = Color::Hex(0xfff4e0), .bladeTip = Color::Hex(0xe2483d),
-          .slope = Color::Hex(0x5fa8d3), .slopeEdge = Color::Hex(0xffffff), .bumper = Color::Hex(0xff6f61),
-          .bumperRim = Color::Hex(0xffffff), .pit = Color::Hex(0x6b3f20), .wallWidth = 0.18f};
+  return {.back = Color::Hex(0xe9b878),
+          .backLine = Color::Hex(0xd9a465),
+          .wall = Color::Hex(0x7b4a26),
+          .wallEdge = Color::Hex(0xa8693a),
+          .blade = Color::Hex(0xfff4e0),
+          .bladeTip = Color::Hex(0xe2483d),
+          .slope = Color::Hex(0x5fa8d3),
+          .slopeEdge = Color::Hex(0xffffff),
+          .bumper = Color::Hex(0xff6f61),
+          .bumperRim = Color::Hex(0xffffff),
+          .pit = Color::Hex(0x6b3f20),
+          .wallWidth = 0.18f};
 }
 
 Handle<MeshRenderer> AddShape(Handle<Node> parent, std::string name, const std::vector<Vec2>& outline, Color color,
@@ -71,8 +95,8 @@ Handle<SpriteRenderer> AddDisc(Handle<Node> parent, std::string name, Shape shap
   return sprite;
 }
 
-Handle<LineRenderer> AddStroke(Handle<Node> parent, std::string name, std::vector<Vec3> points, float width, Color color,
-                               int order) {
+Handle<LineRenderer> AddStroke(Handle<Node> parent, std::string name, std::vector<Vec3> points, float width,
+                               Color color, int order) {
   return parent->AddChild(std::move(name))->Add<LineRenderer>([&](LineRenderer& line) {
     line.points = std::move(points);
     line.SetWidth(width);
@@ -232,7 +256,8 @@ Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color
   AddDisc(normal, "glow", Shape::Glow, 0.62f, color.WithAlpha(0.55f), orders.ORDER_CELL_VIEW_NORMAL - 1);
   AddDisc(normal, "disc", Shape::Disc, 0.3f, color, orders.ORDER_CELL_VIEW_NORMAL);
   AddDisc(normal, "rim", Shape::Ring, 0.36f, kWhite, orders.ORDER_CELL_VIEW_NORMAL + 1);
-  AddDisc(normal, "shine", Shape::Disc, 0.09f, kWhite.WithAlpha(0.8f), orders.ORDER_CELL_VIEW_NORMAL + 1, {-0.05f, 0.06f, 0});
+  AddDisc(normal, "shine", Shape::Disc, 0.09f, kWhite.WithAlpha(0.8f), orders.ORDER_CELL_VIEW_NORMAL + 1,
+          {-0.05f, 0.06f, 0});
   AddEndlessTween<TweenScale>(normal, Vec3(0.92f), Vec3(1.05f), 0.6f + 0.05f * (index % 5));
   const Handle<Node> action = cell->AddChild("action");
   AddDisc(action, "rim", Shape::Ring, 0.3f, kWhite.WithAlpha(0.45f), orders.ORDER_CELL_VIEW_ACTION);
@@ -246,10 +271,12 @@ Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color
   splat->size = Vec2(0.75f);
   splat->color = color.WithAlpha(0);
   splatNode->layer = kLayerBolt;
-  splatNode->Add<CircleCollider2D>([](CircleCollider2D& c) {
-    c.radius = 0.28f;
-    c.isTrigger = true;
-  })->SetEnabled(false);
+  splatNode
+      ->Add<CircleCollider2D>([](CircleCollider2D& c) {
+        c.radius = 0.28f;
+        c.isTrigger = true;
+      })
+      ->SetEnabled(false);
   splatNode->Add<Bolt>()->sprite = splat;
 
   const Handle<Node> trigger = cell->AddChild("trigger");
@@ -281,8 +308,8 @@ Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers&
       c.radius = radius;
       c.material = {.friction = 0.15f, .bounciness = 0.35f};
     });
-    const auto shadow = AddDisc(ball, "shadow", Shape::Glow, radius * 3.2f, Color(0, 0, 0, 0.35f), orders.ORDER_BALL - 2,
-                                {0.04f, -0.06f, 0});
+    const auto shadow = AddDisc(ball, "shadow", Shape::Glow, radius * 3.2f, Color(0, 0, 0, 0.35f),
+                                orders.ORDER_BALL - 2, {0.04f, -0.06f, 0});
     (void)shadow;
     b.spriteRenderer = AddDisc(ball, "picture", Shape::Disc, radius * 2, kWhite, orders.ORDER_BALL);
     b.spriteColor = AddDisc(ball, "paint", Shape::Disc, radius * 2, Color(1, 1, 1, 0), orders.ORDER_BALL + 1);
@@ -311,7 +338,7 @@ void AddSteamClock(Handle<Node> parent, Handle<Level> level, const OrdersLayers&
     const Handle<Node> place = clock->AddChild("digit", {x, 0, 0});
     for (int d = 0; d < 10; ++d) {
       const Handle<Node> picture = place->AddChild(fmt::format("digit {}", d));
-      const Vec3 at[7] = {{0, 0.24f, 0}, {0.12f, 0.12f, 0}, {0.12f, -0.12f, 0}, {0, -0.24f, 0},
+      const Vec3 at[7] = {{0, 0.24f, 0},       {0.12f, 0.12f, 0},  {0.12f, -0.12f, 0}, {0, -0.24f, 0},
                           {-0.12f, -0.12f, 0}, {-0.12f, 0.12f, 0}, {0, 0, 0}};
       for (int s = 0; s < 7; ++s) {
         if (!(kSegments[d] & (1 << s))) continue;
@@ -361,8 +388,7 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
   for (const Data& m : board["masks"].Items()) spec.masks.push_back({m[0].Float(), m[1].Float(), m[2].Float()});
   spec.hasSlopes = board["slopes"].Bool(true);
   const Data solution = board["solution"];
-  spec.solution.angle = solution["angle"].Float(90);
-  spec.solution.strength = solution["strength"].FloatIn(0, 1);
+  spec.solution.drag = solution["drag"].AsVec2(spec.solution.drag);
   for (const Data& h : solution["holds"].Items()) {
     spec.solution.holds.push_back({h[0].String() == "right", h[1].Int(), h[2].Int()});
   }
@@ -379,7 +405,8 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
 Handle<Level> ObjectLoader::GetLevel(Handle<Node> parent) {
   Model& model = Core::M();
   const Handle<Node> node = parent->AddChild(fmt::format("LEVEL_{}", model.current_level()));
-  return node->Add<Level>([&](Level& level) { level.spec = BoardSpec::Load(model.current_style(), model.current_level()); });
+  return node->Add<Level>(
+      [&](Level& level) { level.spec = BoardSpec::Load(model.current_style(), model.current_level()); });
 }
 
 // ---- Assembly
@@ -467,7 +494,8 @@ void Level::BuildBoard() {
     AddDisc(scale, "cap", Shape::Disc, b.radius * 0.9f, kit.bumperRim.WithAlpha(0.9f), orders.ORDER_CIRCLES_NORMAL + 2);
     const auto flash =
         AddDisc(bumper, "flash", Shape::Glow, b.radius * 4, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_ACTION);
-    const auto wave = AddDisc(bumper, "wave", Shape::Ring, b.radius * 3, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_WAVE);
+    const auto wave =
+        AddDisc(bumper, "wave", Shape::Ring, b.radius * 3, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_WAVE);
     bumper->Add<BumperCircle>([&](BumperCircle& c) {
       c.nodeScale = scale;
       c.isViewActionUpper = b.isUpper;
@@ -514,8 +542,8 @@ void Level::BuildBoard() {
       const Handle<Node> look = anchor->AddChild(fmt::format("look {}", k));
       AddShape(look, "body", Outline::RoundedRect({1.5f, 0.6f}, 0.12f), looks[k], orders.ORDER_BRICK);
       for (int crack = 0; crack < k; ++crack) {
-        const auto line = AddSprite(look, "crack", Sprite::White(), orders.ORDER_BRICK + 1,
-                                    {-0.3f + 0.6f * crack, 0, 0});
+        const auto line =
+            AddSprite(look, "crack", Sprite::White(), orders.ORDER_BRICK + 1, {-0.3f + 0.6f * crack, 0, 0});
         line->size = Vec2(0.05f, 0.5f);
         line->color = kit.bumperRim;
         line->node->SetLocalEulerAngles({0, 0, 25.f - 50 * crack});
@@ -525,9 +553,12 @@ void Level::BuildBoard() {
     }
     brick->wave = AddDisc(anchor, "wave", Shape::Glow, 2.5f, kit.bumperRim.WithAlpha(0), orders.ORDER_BRICK_WAVE)->node;
     const GamesPoints& points = data.gamesPoints;
-    brick->eventCompleteDestruct.Add([&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
-    brick->eventStepDestruct.Add([&points](int) { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DAMAGE_BRICK); });
-    brick->eventImbaBallDestruct.Add([&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
+    brick->eventCompleteDestruct.Add(
+        [&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
+    brick->eventStepDestruct.Add(
+        [&points](int) { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DAMAGE_BRICK); });
+    brick->eventImbaBallDestruct.Add(
+        [&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
     bricksList.push_back(brick);
   }
   for (int i = 0; i < std::ssize(spec.bridges); ++i) {
@@ -548,7 +579,8 @@ void Level::BuildBoard() {
   }
   for (const Vec3& mask : spec.masks) {
     // A frame that a cell's paint shows inside.
-    AddDisc(cells, "mask", Shape::Ring, mask.z * 2, kWhite.WithAlpha(0.35f), orders.ORDER_BOLTS_MASKS, {mask.x, mask.y, 0});
+    AddDisc(cells, "mask", Shape::Ring, mask.z * 2, kWhite.WithAlpha(0.35f), orders.ORDER_BOLTS_MASKS,
+            {mask.x, mask.y, 0});
   }
   colorCellGroup->Init(colorCellList);
   colorCellGroup->eventCompleteBurstsColorCells.Add(this, [](Level& self) { self.EventGameOver(true); });
@@ -579,9 +611,8 @@ void Level::BuildBoard() {
   ballController = AddBall(root, ballPoint->Position(), orders, data.RADIUS_BALL * data.SCALE_LEVEL);
   ballController->ABS_FORCE = data.ABS_FORCE;
   ballController->eventBallAction.Add(this, &Level::BallController_eventBallAction);
-  ballController->eventBallInAreaColorCell.Add(this, [](Level& self, ColorCell* cell) {
-    self.ActionOnEventBallInAreaColorCell(*cell);
-  });
+  ballController->eventBallInAreaColorCell.Add(
+      this, [](Level& self, ColorCell* cell) { self.ActionOnEventBallInAreaColorCell(*cell); });
   ballController->eventBallInAreaBolt.Add(this, [](Level& self, bool, Color) { self.drawLine->NewPaintOnBall(); });
   ballController->eventBallIsAreaSlowMotionBoost.Add(this, &Level::ActionOnEventBallInAreaBoostSlowMotion);
   ballController->eventBallInAreaDeadPit.Add(this, &Level::ActionOnEventBallInAreaDeadPit);
@@ -748,8 +779,7 @@ void Level::Update() {
     flipperZone->IsSetOnSlowMotionBoostProcess(true, ballController->node->Position(), vecDirectTargetLine);
   }
   if (model.isOneTouchMode && model.isOneTouchModeUseAction && isBallInAreaWaitBoss) {
-    model.TimerWaitBossGameOver -=
-        Time::Delta() / (model.IsSlowMotionProcess ? Core::D().VALUE_KOEF_SLOWMOTION : 1.f);
+    model.TimerWaitBossGameOver -= Time::Delta() / (model.IsSlowMotionProcess ? Core::D().VALUE_KOEF_SLOWMOTION : 1.f);
     if (model.TimerWaitBossGameOver <= 0) {
       model.TimerWaitBossGameOver = 0;
       EventGameOver(false);

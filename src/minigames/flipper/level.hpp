@@ -10,16 +10,18 @@
 
 namespace flipper {
 
-// A recorded way to win a board: a launch, then timed holds of the screen halves, in frames from the launch.
+// A recorded way to win a board: a drag from the ball, then holds of the screen's halves, counted in frames from
+// the one in which the finger lifts.
 struct Hold {
   bool isRight = false;
   int from = 0, to = 0;
 };
 struct Solution {
-  float angle = 90;    // of the launch, degrees anticlockwise from the right
-  float strength = 1;  // 0..1 of the full drag
+  Vec2 drag{0, -140};  // where the finger lifts, in screen pixels from the ball; 140 is a full drag
   std::vector<Hold> holds;
 };
+// The ball's place on the screen before its launch.
+inline constexpr Vec2 kBallOnScreen{360, 433.6f};
 
 struct CellSpec {
   Vec2 at;

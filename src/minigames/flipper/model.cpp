@@ -13,9 +13,9 @@
 namespace flipper {
 namespace {
 
-constexpr std::array<const char*, 30> kNumLabels = {
-    "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
-    "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+constexpr std::array<const char*, 30> kNumLabels = {"K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff",
+                                                    "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp",
+                                                    "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
 
 }  // namespace
 
@@ -63,7 +63,9 @@ void Model::ScoreToCoin() {
 
 void Model::ResetScore() { Value(data_.typesIndication.INDICATION_SCORE).RecoveryValue(0, 0); }
 
-int Model::BallCount() const { return static_cast<int>(Value(data_.typesIndication.INDICATION_BALLS).listSrtring.size()); }
+int Model::BallCount() const {
+  return static_cast<int>(Value(data_.typesIndication.INDICATION_BALLS).listSrtring.size());
+}
 
 void Model::SelectBall(int index) {
   if (index < 0 || index >= BallCount()) return;
@@ -189,7 +191,9 @@ void Model::set_current_level(const std::string& level) {
   if (style >= 0) Progress().SetValue(name == "boss" ? 20 : std::stoi(name) - 1, style);
 }
 
-int Model::LevelIndex() const { return IsBoss() ? 20 : IsLevelName(current_level_) ? std::stoi(current_level_) - 1 : 0; }
+int Model::LevelIndex() const {
+  return IsBoss() ? 20 : IsLevelName(current_level_) ? std::stoi(current_level_) - 1 : 0;
+}
 
 void Model::InitCurrentStyle(const PaletteStyle& palette) {
   // A store that names no style, or two, starts on the first one that it names, else on wood.

@@ -65,9 +65,7 @@ std::string ValuesIndication::Key(const char* typeName, int index) const {
 }
 
 void ValuesIndication::ToPlayPrefs(int value, int index) const { SaveManager::SetKey(Key(kIntType, index), value); }
-void ValuesIndication::ToPlayPrefs(float value, int index) const {
-  SaveManager::SetKey(Key(kFloatType, index), value);
-}
+void ValuesIndication::ToPlayPrefs(float value, int index) const { SaveManager::SetKey(Key(kFloatType, index), value); }
 void ValuesIndication::ToPlayPrefs(bool value, int index) const { SaveManager::SetKey(Key(kBoolType, index), value); }
 void ValuesIndication::ToPlayPrefs(const std::string& value, int index) const {
   SaveManager::SetKey(Key(kStringType, index), value);
