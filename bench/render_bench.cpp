@@ -3,8 +3,12 @@
 
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/contact_shadow.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/hard_shadow.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/engine.hpp"
 
@@ -37,6 +41,36 @@ BENCHMARK(FrameOfALitTower)
     ->ArgName("smooth")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// A jelly of 5,000 triangles on a road, under the sun: without a shadow, with a soft spot, with its hard shadow.
+void FrameOfAShadowedJelly(benchmark::State& state) {
+  Engine engine;
+  const auto root = Node::Create("road");
+  const auto camera = root->AddChild("camera", {0, 3, -5})->Add<Camera>();
+  camera->node->LookAt({0, 0.5f, 0});
+  AddMesh(root, "road", Shapes::Ground({4, 40}), Material::Lit(Color::Hex(0xffc2e0)));
+  const auto jelly =
+      AddMesh(root, "jelly", Shapes::Blob(0.6f, 0.1f, 7, 72), Material::Lit(Color::Hex(0x7fd8ff)), {0, 0.8f, 0});
+  const auto sun = root->AddChild("sun")->Add<Light>();
+  sun->node->SetRotation(FromToRotation(kForward, {0.4f, -1, 0.5f}));
+  if (state.range(0) == 1) jelly->node->Add<ContactShadow>();
+  if (state.range(0) == 2) {
+    jelly->node->Add<HardShadow>();
+    sun->shadows = Light::Shadows::Hard;
+  }
+  Graphics::DrawOffscreen(540, 960);
+  for (auto _ : state) Graphics::DrawOffscreen(540, 960);
+  state.counters["draw_calls"] = Graphics::DrawCalls();
+  state.counters["triangles"] = static_cast<double>(jelly->mesh->AllTriangles().size() / 3);
+}
+BENCHMARK(FrameOfAShadowedJelly)
+    ->ArgName("shadow")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -9,6 +9,7 @@
 #include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/match3/match3_game.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
@@ -35,6 +36,7 @@ void BuildHub(Handle<Node> root) {
                            economy::LIA_ItemType::PaintPop});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back(flipper::FlipperCard());
+  content.games.push_back({"game/match3", "match3/title", "match3/card", Opens(std::string(match3::kSceneName))});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();

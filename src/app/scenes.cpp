@@ -16,6 +16,8 @@
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -38,6 +40,7 @@ void RegisterScenes() {
   Scenes::Register(flipper::kSceneName, flipper::BuildGameScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(std::string(match3::kSceneName), match3::BuildMatch3Scene);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/sprite.hpp"
+#include "engine/scene/system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -21,6 +22,33 @@ void Place(const Widget& widget, Vec2 position) {
 }
 
 }  // namespace
+
+// A list fills its cells in a routine at the frame's end, after LateUpdate: the faces whose words changed then
+// are laid out again before anything is drawn or shot, so that a price never stands over its coin.
+class LateFaces : public System {
+ public:
+  std::vector<Handle<Face>> faces;
+
+  void FrameEnd() override {
+    std::erase_if(faces, [](const Handle<Face>& face) {
+      if (face && face->IsActiveAndEnabled()) return false;
+      if (face) *face->isListed_ = false;
+      return true;
+    });
+    for (const Handle<Face>& face : faces) face->RefreshIfChanged();
+  }
+};
+
+void Face::OnEnable() {
+  Refresh();
+  if (label && !std::exchange(*isListed_, true)) System::Use<LateFaces>().faces.push_back(this);
+}
+
+void Face::LateUpdate() { Refresh(); }
+
+void Face::RefreshIfChanged() {
+  if (label && label->GetText() != laidOut_) Refresh();
+}
 
 SpritePtr ButtonSprite(Hue hue) { return LoadSprite(fmt::format("look/button_{}", kSwatches[hue].name)); }
 
@@ -71,6 +99,7 @@ void Face::FitStack(Vec2 size) {
 }
 
 void Face::Refresh() {
+  if (label) laidOut_ = label->GetText();
   if (plate && button) GreyOutIfDisabled();
   if (plate && plate->sprite != matched_) MatchPlate();
   if (!isStacked) CenterRow();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/transient.hpp"
+
 #include "engine/render/resources.hpp"
 #include "look/element.hpp"
 
@@ -31,19 +35,24 @@ class Face : public Component {
   void Fit(Vec2 size);
   void Refresh();
 
-  void OnEnable() override { Refresh(); }
-  void LateUpdate() override { Refresh(); }
+  void OnEnable() override;
+  void LateUpdate() override;
+  // Lays out again if the words changed since the last layout.
+  void RefreshIfChanged();
 
  private:
+  friend class LateFaces;
   void GreyOutIfDisabled();
   void MatchPlate();
   void CenterRow();
   void FitRow(Vec2 size);
   void FitStack(Vec2 size);
 
-  SpritePtr matched_;      // the sprite that the colours were chosen for
-  SpritePtr whenEnabled_;  // set while it is greyed out
-  float lift_ = 0;         // of the face's middle over the widget's: the lip is below
+  std::string laidOut_;               // the words of the last layout
+  engine::Transient<bool> isListed_;  // among those laid out again at the frame's end
+  SpritePtr matched_;                 // the sprite that the colours were chosen for
+  SpritePtr whenEnabled_;             // set while it is greyed out
+  float lift_ = 0;                    // of the face's middle over the widget's: the lip is below
 };
 
 }  // namespace look

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/ui_mask.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/face.hpp"
 
@@ -72,5 +73,27 @@ PictureView Sunburst(Handle<Node> parent, float size, Color color) {
 }
 
 PictureView AlertMark(Handle<Node> parent) { return Picture(parent, Icon("alert"), 44).Named("alert").Pulse(); }
+
+}  // namespace look
+
+namespace look {
+
+MaskedView MaskedView::Mask(const Icon& outline) const {
+  mask->sprite = outline.sprite;
+  return *this;
+}
+
+MaskedView MaskedView::Backed(Color color) const {
+  mask->showPicture = true;
+  mask->color = color;
+  return *this;
+}
+
+MaskedView Masked(Handle<Node> parent, std::string name, const Icon& outline, Vec2 size) {
+  const Handle<Node> node = NewPart(parent, std::move(name));
+  const MaskedView panel{{node}, node->Add<UIMask>()};
+  panel.mask->size = size;
+  return panel.Mask(outline);
+}
 
 }  // namespace look

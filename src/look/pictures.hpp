@@ -3,6 +3,10 @@
 #include "engine/render/resources.hpp"
 #include "look/element.hpp"
 
+namespace engine {
+class UIMask;
+}  // namespace engine
+
 namespace look {
 
 // A picture by its name in assets/icons or assets/icons/glyphs ("coin", "home"), or by a whole path ("maze/ball").
@@ -35,5 +39,17 @@ PictureView Card(Handle<Node> parent, Vec2 size);
 PictureView Sunburst(Handle<Node> parent, float size = 400, Color color = kSunlight);
 // A pulsing "!" for the corner of a control that has something new.
 PictureView AlertMark(Handle<Node> parent);
+
+// Shows what is put in it only where its mask is opaque: colours poured into a slime's outline, a photo in a heart.
+struct MaskedView : Element<MaskedView> {
+  Handle<UIMask> mask;
+
+  // Another outline; none shows everything within the panel's rectangle.
+  MaskedView Mask(const Icon& outline) const;
+  // The outline itself, drawn under the contents.
+  MaskedView Backed(Color color) const;
+};
+
+MaskedView Masked(Handle<Node> parent, std::string name, const Icon& outline, Vec2 size);
 
 }  // namespace look

@@ -8,6 +8,8 @@
 namespace look {
 namespace {
 
+constexpr int kBehindCard = 1;  // over the dim, under the card
+
 DialogView Window(Handle<Node> parent, std::string name, const Text& title, Hue hue, int lift) {
   const DialogView dialog = Dialog(parent, std::move(name), title, hue).Size(580, 700).At(0, 10).Silent();
   dialog->Get<PopIn>()->comesToFront = false;
@@ -42,7 +44,8 @@ ResultView WinWindow(Handle<Node> parent) {
   Twinkles(hero, 170);
   const ResultView win =
       Result(dialog, "win/label", {}, Button(dialog, "win/next", Green, Icon("play"), Phrase("common/next")));
-  Confetti(dialog).At(0, 60).Automatic();
+  // Bursts from behind the card, so that it never covers the result or the button's words.
+  Confetti(dialog).At(0, 60).Automatic()->SetSiblingIndex(kBehindCard);
   return win;
 }
 

@@ -314,6 +314,50 @@ TEST_F(Physics2DTest, FlipperSwingsBetweenItsLimitsAndStrikesTheBall) {
   }
 }
 
+// The flipper of the test above strikes a ball that is frozen on one axis or on both.
+TEST_F(Physics2DTest, FrozenAxesHoldUnderAHingesPush) {
+  Time::SetFixedStep(0.02f);
+  struct Case {
+    glm::bvec2 freeze;
+    bool rises;
+  };
+  for (const auto& [freeze, rises] : {Case{{true, true}, false}, Case{{true, false}, true}}) {
+    root->DestroyChildren();
+    const auto blade = root->AddChild("blade", {3, 1, 0});
+    blade->Add<PolygonCollider2D>()->SetPoints({{0, -0.2f}, {2, -0.05f}, {2, 0.05f}, {0, 0.2f}});
+    blade->Add<Rigidbody2D>();
+    const auto hinge = blade->Add<HingeJoint2D>();
+    hinge->useMotor = hinge->useLimits = true;
+    hinge->maxMotorTorque = 125000;
+    hinge->maxAngle = -50;
+    hinge->motorSpeed = 1500;
+    RunSeconds(0.5);
+
+    const Vec2 start{4.4f, 1.33f};
+    const auto ball = Drop(start, 0.2f);
+    ball->continuous = ball->freezeRotation = true;
+    ball->freezePosition = freeze;
+    hinge->motorSpeed = -1500;
+    RunSeconds(0.5);
+    EXPECT_EQ(ball->Position().x, start.x);
+    EXPECT_EQ(ball->velocity.x, 0);
+    EXPECT_EQ(ball->angularVelocity, 0);
+    if (rises) {
+      EXPECT_GT(ball->Position().y, 4) << "the free axis is struck as before";
+      continue;
+    }
+    EXPECT_EQ(ball->Position().y, start.y) << "neither the blade nor gravity moves it";
+    EXPECT_LT(DeltaAngle(0, blade->EulerAngles().z), 20) << "the blade is stopped by the ball";
+
+    ball->node->SetPosition({1, 3, 0});
+    RunSeconds(0.2f);
+    EXPECT_EQ(ball->Position(), Vec2(1, 3)) << "placed by hand, it is held at its new place";
+    ball->freezePosition = {false, false};
+    RunSeconds(0.2f);
+    EXPECT_LT(ball->Position().y, 2.9f) << "unfrozen, it falls";
+  }
+}
+
 TEST_F(Physics2DTest, BadInputIsRefusedOnceAndRecovers) {
   const auto polygon = [](Path2D points) {
     return [=](Handle<Node> n) { n->Add<PolygonCollider2D>()->SetPoints(points); };

@@ -3,14 +3,18 @@
 #include "engine/assets/files.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/batcher.hpp"
+#include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/hard_shadow.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/shader.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -86,6 +90,50 @@ TEST_F(RenderTest, OneSortingOrderCoversEveryKind) {
   EXPECT_EQ(At({0, 0}), Color32(kBlue)) << "a layer outranks any order";
 }
 
+TEST_F(RenderTest, SortingGroupDrawsAsOneAndKeepsItsInnerOrder) {
+  const auto group = root->AddChild("group")->Add<SortingGroup>();
+  group->sortingOrder = 5;
+  AddSprite(group->node, "front", Sprite::White(), 10)->color = kRed;
+  const auto inner = group->node->AddChild("inner")->Add<SortingGroup>();
+  inner->sortingOrder = -10;
+  AddSprite(inner->node, "back", Sprite::White(), 30, {0.6f, 0, 0})->color = kBlue;
+  Square(kGreen, {0.3f, 0, 0})->sortingOrder = 7;
+
+  EXPECT_EQ(At({0.3f, 0}), Color32(kGreen)) << "the group lies below, though its front's own order is higher";
+  group->sortingOrder = 8;
+  EXPECT_EQ(At({0.3f, 0}), Color32(kRed)) << "inside, the front stays over the back";
+  EXPECT_EQ(At({0.7f, 0}), Color32(kBlue)) << "the back rises with its group";
+  inner->sortingOrder = 20;
+  EXPECT_EQ(At({0.3f, 0}), Color32(kBlue)) << "an inner group sorts as one among its neighbours";
+  group->SetEnabled(false);
+  inner->sortingOrder = 6;
+  EXPECT_EQ(At({0.7f, 0}), Color32(kGreen)) << "without the outer group the inner one is ranked among all";
+}
+
+// A cube over white ground, seen from above, in a light that slants down to the left at 45 degrees.
+TEST_F(RenderTest, HardShadowFallsAlongTheLightAndDarkensEachSpotOnce) {
+  camera->node->SetPosition({0, 10, 0});
+  camera->node->SetLocalEulerAngles({90, 0, 0});
+  AddMesh(root, "ground", Shapes::Ground({12, 12}), Material::Unlit(kWhite));
+  const auto cube = AddMesh(root, "cube", Shapes::Box(), Material::Unlit(kRed), {0, 1.5f, 0});
+  const auto shadow = cube->node->Add<HardShadow>();
+  const auto light = root->AddChild("sun")->Add<Light>();
+  light->node->SetRotation(FromToRotation(kForward, {-1, -1, 0}));
+
+  EXPECT_EQ(At({-1.5f, 0}), Color32(kWhite)) << "the light casts no shadows yet";
+  light->shadows = Light::Shadows::Hard;
+  const Color once = Lerp(kWhite, shadow->color.WithAlpha(1), shadow->color.a);
+  const Color32 under = At({-1.5f, 0});
+  for (const auto& [seen, blended] :
+       {std::pair(under.r, Color32(once).r), {under.g, Color32(once).g}, {under.b, Color32(once).b}})
+    EXPECT_NEAR(seen, blended, 2) << "a single blend, though six faces cover the spot";
+  EXPECT_EQ(At({-2.7f, 0}), Color32(kWhite)) << "the top's corner falls at -2.5";
+  EXPECT_EQ(At({1, 0}), Color32(kWhite)) << "nothing on the lit side";
+  EXPECT_EQ(At({0, 0}), Color32(kRed)) << "the cube hides its own shadow's end";
+  cube->node->SetPosition({0, 2.5f, 0});
+  EXPECT_EQ(At({-2.7f, 0}), under) << "from higher up it reaches further";
+}
+
 TEST_F(RenderTest, AmongEqualsTheNearerShows) {
   Square(kRed, {0, 0, -1});
   Square(kGreen);
@@ -125,6 +173,24 @@ TEST_F(RenderTest, CellsBatchTogetherWithoutChangingWhatIsOnTop) {
   EXPECT_EQ(At({1.7f, 1.4f}), Color32(kGreen));
   EXPECT_EQ(At({1.9f, 1.4f}), Color32(kRed));
   EXPECT_EQ(Graphics::DrawCalls(), 3);
+}
+
+TEST_F(RenderTest, FiveHundredBlobsDrawInOneCallEachInItsOwnColour) {
+  const auto batch = root->AddChild("blobs")->Add<BlobBatch>();
+  const Color colors[] = {kRed, kGreen, kBlue};
+  for (int i = 0; i < 500; ++i) {
+    batch->blobs.push_back({{(i % 25 - 12) * 0.25f, (i / 25 - 10) * 0.5f, 0}, 0.2f, colors[i % 3]});
+  }
+  batch->blobs[1].size = 0;
+  for (const MeshPtr& mesh : {MeshPtr{}, Shapes::Sphere(0.5f, 8)}) {
+    batch->mesh = mesh;
+    batch->SetMaterial(mesh ? Material::Unlit(kWhite) : nullptr);
+    EXPECT_EQ(At({-3, -5}), Color32(kRed)) << "the first blob";
+    EXPECT_EQ(Graphics::DrawCalls(), 1) << (mesh ? "meshes" : "discs");
+    EXPECT_EQ(At({-2.5f, -5}), Color32(kBlue)) << "the third";
+    EXPECT_EQ(At({-2.75f, -5}), Color32(kBlack)) << "the second has no size";
+    EXPECT_EQ(At({-2.875f, -5}), Color32(kBlack)) << "between blobs";
+  }
 }
 
 TEST_F(RenderTest, ClippingCutsTurnedSpritesAndMeshes) {
@@ -376,6 +442,77 @@ TEST_F(RenderTest, AnEffectRunsItsCourseWithItsChildrenAndThenGoes) {
   EXPECT_NEAR(child->ParticleCount(), 10, 1);
   RunSeconds(1.7);
   EXPECT_FALSE(parent);
+}
+
+// A box four times as long as it is wide, at half size: its two ends hold 2 / 18 of its surface.
+TEST_F(RenderTest, ParticlesFromAMeshStartOnItsSurfaceSpreadByAreaAndHeadOut) {
+  const Vec3 center{1, 2, 0}, half{2, 0.5f, 0.5f};
+  const auto system = root->AddChild("jelly", center)->Add<ParticleSystem>([](ParticleSystem& added) {
+    added.playOnEnable = false;
+    added.shape = ParticleSystem::Shape::Mesh;
+    added.shapeMesh = Shapes::Box({4, 1, 1});
+    added.startLifetime = 10;
+    added.maxParticles = 5000;
+  });
+  system->node->SetLocalScale(Vec3(0.5f));
+  system->node->SetLocalEulerAngles({0, 0, 90});
+  // How far each lies outside the box, in the box's own units.
+  const auto beyond = [&] {
+    std::vector<float> distances;
+    for (const Vec3& position : system->ParticlePositions()) {
+      const Vec3 inBox = glm::abs(system->node->InverseTransformPoint(position)) - half;
+      distances.push_back(std::max({inBox.x, inBox.y, inBox.z}));
+    }
+    return distances;
+  };
+
+  system->startSpeed = 0;
+  system->Emit(3000);
+  for (const float distance : beyond()) ASSERT_NEAR(distance, 0, 1e-4);
+  int onEnds = 0;
+  for (const Vec3& position : system->ParticlePositions())
+    onEnds += std::abs(system->node->InverseTransformPoint(position).x) > half.x - 1e-4f;
+  EXPECT_NEAR(onEnds / 3000.f, 2 / 18.f, 0.02);
+
+  system->Clear();
+  system->startSpeed = 1;
+  system->Emit(300);
+  system->Simulate(0.4f);
+  for (const float distance : beyond()) ASSERT_NEAR(distance, 0.4f, 1e-3) << "each left along its face's normal";
+}
+
+TEST_F(RenderTest, ParticlesDrawTrailsBehindThemInOneCall) {
+  const auto system = root->AddChild("sparks", {-2, 0, 0})->Add<ParticleSystem>([](ParticleSystem& added) {
+    added.playOnEnable = false;
+    added.shape = ParticleSystem::Shape::Fan;
+    added.direction = {1, 0, 0};
+    added.spread = 0;
+    added.startSpeed = 4;
+    added.startSize = 0.3f;
+    added.startLifetime = 1;
+    added.colorOverLifetime = {};
+    added.trails.enabled = true;
+    added.trails.lifetime = 0.5f;
+  });
+  system->Emit(1);
+  RunSeconds(0.5);
+  const Color32 behind = At({-1, 0});
+  EXPECT_GT(behind.r, 40) << "half way along the trail";
+  EXPECT_LT(behind.r, 215) << "fading towards its tail";
+  EXPECT_EQ(At({-2.2f, 0}), Color32(kBlack)) << "it is no older than its lifetime";
+  EXPECT_EQ(At({0.4f, 0}), Color32(kBlack)) << "nothing ahead of the particle";
+  system->trails.enabled = false;
+  EXPECT_EQ(At({-1, 0}), Color32(kBlack));
+  system->trails.enabled = true;
+  RunSeconds(0.6);
+  EXPECT_EQ(At({1, 0}), Color32(kBlack)) << "the trail goes with its particle";
+
+  system->shape = ParticleSystem::Shape::Box;
+  system->shapeScale = {0, 8, 0};
+  system->Emit(20);
+  RunSeconds(0.3);
+  At({0, 0});
+  EXPECT_EQ(Graphics::DrawCalls(), 2) << "all the trails, then all the particles";
 }
 
 TEST_F(RenderTest, ATrailFollowsItsNodeAndDiesAway) {

@@ -14,6 +14,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/table.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/ui/ui_mask.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "support/engine_test.hpp"
@@ -326,6 +327,35 @@ TEST_F(WidgetsTest, PixelsAreClippedFilledAndDrawnInOrder) {
                                              {{40, -40}, kWhite}, {{-40, 40}, kRed},   {{0, -300}, kWhite},
                                              {{22, -300}, kRed},  {{40, -300}, kBlack}};
   for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(picture, point, color)) << point.x << ", " << point.y;
+}
+
+// Two round masks overlap: each one's children show only within its own disc.
+TEST_F(WidgetsTest, AMaskClipsItsChildrenToThePictureAndNotToAnothersPicture) {
+  AddBox(root, "paper", kScreenSize)->color = kBlack;
+  const auto mask = [&](Vec2 at) {
+    return root->AddChild("mask", {at, 0})->Add<UIMask>([](UIMask& added) {
+      added.sprite = Sprite::Builtin(Sprite::Shape::Disc);
+      added.size = {200, 200};
+    });
+  };
+  const auto first = mask({-180, 0});
+  AddBox(first->node, "large", {300, 300})->color = kRed;
+  const auto inner = AddBox(first->node->Child(0), "inner", {60, 60});
+  inner->node->SetLocalPosition({0, -80, 0});
+  inner->color = Color(0, 0, 1);
+  AddBox(mask({-20, 0})->node, "other", {700, 300})->color = Color(0, 1, 0);
+  RunFrames();
+
+  const Image picture = Graphics::Capture(720, 1280);
+  const std::pair<Vec2, Color> expected[] = {
+      {{-180, 0}, kRed},   {{-180, -80}, Color(0, 0, 1)}, {{-180, -105}, kBlack}, {{-290, 0}, kBlack},
+      {{-115, 60}, kRed},  // in the other's rectangle, outside its disc
+      {{-85, 95}, kBlack}, {{-20, 0}, Color(0, 1, 0)},    {{90, 0}, kBlack}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(picture, point, color)) << point.x << ", " << point.y;
+
+  first->sprite = nullptr;
+  RunFrames();
+  EXPECT_TRUE(Shows(Graphics::Capture(720, 1280), {-85, 95}, kRed)) << "without a picture it clips nothing";
 }
 
 TEST_F(WidgetsTest, ANestedRootStandsByItselfAndAWorldRootIsDrawnByTheCamera) {

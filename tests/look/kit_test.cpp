@@ -64,6 +64,28 @@ TEST_F(KitTest, IconAndTextStayApartAndInsideTheButtonAsTheTextChanges) {
   }
 }
 
+// As a list fills its cells: after LateUpdate, at the frame's end.
+class PriceAtFrameEnd : public Component {
+ public:
+  Handle<engine::Label> label;
+  void Start() override { StartRoutine(Write()); }
+
+ private:
+  Routine Write() {
+    co_await EndOfFrame();
+    label->SetText("1000000");
+  }
+};
+
+TEST_F(KitTest, WordsWrittenAtTheFramesEndAreLaidOutBeforeTheNextPicture) {
+  const ButtonView button = Button(screen, "buy", Amber, Icon("coin"), "");
+  button->Add<PriceAtFrameEnd>()->label = button.label;
+  RunFrames();
+  ASSERT_EQ(button.label->GetText(), "1000000");
+  const Rect words = Rect::Around(UIToScreen(button.label->node->Position()), button.label->TextSize());
+  EXPECT_LT(button.icon->ScreenRect().Max().x, words.x);
+}
+
 TEST_F(KitTest, TheLatestDialogBlocksTheWholeScreenAtOnceAndOpensWhileTimeStands) {
   Time::SetScale(0);
   const DialogView notice = Dialog(screen, "notice");

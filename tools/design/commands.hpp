@@ -27,5 +27,6 @@ void AddListCommands(CLI::App& app);
 void AddMaterialCommands(CLI::App& app);
 void AddMazeCommands(CLI::App& app);
 void AddFlipperCommands(CLI::App& app);
+void AddMatch3Commands(CLI::App& app);
 
 }  // namespace design

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   design::AddMaterialCommands(app);
   design::AddMazeCommands(app);
   design::AddFlipperCommands(app);
+  design::AddMatch3Commands(app);
   try {
     engine::Engine engine;
     design::running = &engine;

@@ -34,7 +34,8 @@ void AddStars(Handle<Node> plate, Achieve& row) {
 void AddClaim(Handle<Node> plate, Handle<Achieve> row) {
   const auto claim = look::Group(plate, "claim").At(222, -28);
   const auto reward = look::Amount(claim, "reward", {}, {}).Size(140, 52).At(-162, kLowerLine + 28);
-  look::Badge(claim, look::Grey, Phrase("select/achievements/get")).Size(164, 76);
+  // Not yet: a padlock, not a grey "Get" that seems to be broken.
+  look::Badge(claim, look::Grey, {}, Icon("lock")).Size(164, 76);
   const auto get = look::Button(claim, "get", look::Green, Phrase("select/achievements/get")).Size(172, 84).Pulse();
   get.Sound("reward").OnClick(row, [](Achieve& self) {
     FlyFrom(self.btnGet, self.typeReward == TypeRewardAchieve::Money ? CurrencyType::Money : CurrencyType::Crystals);

@@ -63,6 +63,19 @@ look::PictureView OfferCard(Handle<Node> page, const WindowOffer& deal, float wi
   return card;
 }
 
+// A rate that the wallet cannot pay for looks it: its button is grey, and a tap still says what is missing.
+class ShowsAffordable : public Component {
+ public:
+  Handle<CurrencyExchanger_Pref> row;
+  Handle<UISprite> plate;
+  SpritePtr whenAffordable;
+
+  void LateUpdate() override {
+    const SpritePtr wanted = row->IsCanExchange() ? whenAffordable : look::ButtonSprite(look::Grey);
+    if (plate->sprite != wanted) plate->sprite = wanted;
+  }
+};
+
 void AddRate(Handle<Node> window, const Data& rate, int number, float y) {
   const bool paysCoins = rate["pay"].OneOf({"coins", "crystals"}) == 0;
   const auto plate = look::Plate(window, {616, kRateHeight - 14}).Corners(32).At(0, y);
@@ -88,6 +101,11 @@ void AddRate(Handle<Node> window, const Data& rate, int number, float y) {
   row->icon_to = to.icon;
   row->btnExchange = button.button;
   row->labelBtn = button.label;
+  plate->Add<ShowsAffordable>([&](ShowsAffordable& shows) {
+    shows.row = row;
+    shows.plate = button.sprite;
+    shows.whenAffordable = button.sprite->sprite;
+  });
 }
 
 bool BuildExchange(std::string_view, Handle<Node> protoform) {

@@ -58,7 +58,11 @@ class CabinetShow : public Component {
 
 void ShowPayment(BSM_Slot& reel, const BSM_ItemData& prize) {
   if (!reel.node->IsActiveInScene()) return;
-  if (prize.itemType == BSM_ItemType::Item) return look::Toast(Phrase("select/bonuses/item_won"), Icon("gift"));
+  if (prize.itemType == BSM_ItemType::Item) {
+    // The prize's own picture tells a child who cannot read yet what was won; a toast cannot tint one.
+    const bool isPlain = prize.sprite && (prize.tint == Color{} || prize.tint == kWhite);
+    return look::Toast(Phrase("select/bonuses/item_won"), isPlain ? look::Icon(prize.sprite) : Icon("gift"));
+  }
   FlyFrom(reel.node, prize.itemType == BSM_ItemType::Money ? CurrencyType::Money : CurrencyType::Crystals);
 }
 
@@ -129,7 +133,10 @@ std::vector<Handle<BSM_Slot>> AddCabinet(Handle<Node> parent) {
   for (int index = 0; index < 3; ++index) show->reels.push_back(AddReel(cabinet, index, cell));
   look::Picture(cabinet, Icon("bonuses/reel_glass"), 540).At(0, kReelsY);
   AddLamps(cabinet);
-  show->confetti = look::Confetti(parent).particles;
+  // From behind the cabinet, so that it never covers what the pay line shows.
+  const auto confetti = look::Confetti(parent).At(0, 420);
+  confetti->SetSiblingIndex(cabinet->SiblingIndex());
+  show->confetti = confetti.particles;
   return show->reels;
 }
 

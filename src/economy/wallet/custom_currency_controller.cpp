@@ -93,7 +93,7 @@ void CustomCurrencyController::ClearLockItem() {
 // ---- Crystals for a video
 
 void CustomCurrencyController::ShowRewardDialog(Handle<CustomCurrencyTBI> offer) {
-  if (ccd) Write(rewardRewardLabel, ccd->videoRewardAmount);
+  if (ccd) Write(rewardRewardLabel, fmt::format("+{}", ccd->videoRewardAmount));  // as the coin dialogs read
   SetTimeBasedItem(offer);
   Show(rewardDialogUI, true);
   if (ccd) ccd->PlayOpenWindowSound();

@@ -75,6 +75,11 @@ int Wallet::AddCurrency(int value, bool useSound, bool isAddAchievement) {
 
 void Wallet::SaveCurrency() const { Store::SetInt(kBalanceKey, currency); }
 
+void Wallet::ShowBalanceNow() {
+  showedCurrencyValue = currency;
+  Write(currencyLabel, currency);
+}
+
 void Wallet::Update() {
   if (showedCurrencyValue == currency) return;
   showedCurrencyValue = CountTowards(showedCurrencyValue, currency, currencyUpdateSpeed, Time::UnscaledDelta());

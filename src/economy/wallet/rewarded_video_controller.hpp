@@ -42,6 +42,8 @@ class RewardedVideoController : public Single<RewardedVideoController> {
   int AddCurrency(int value, bool useSound, bool isAddAchievement);
   bool CanBuy(int price) const { return currency >= price; }
   void SaveCurrency() const;
+  // Ends the label's count at the balance, for a window that speaks of the balance.
+  void ShowBalanceNow();
 
   // ---- The registry, which numbers and prices the locks that are listed in it
 

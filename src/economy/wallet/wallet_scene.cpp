@@ -2,6 +2,7 @@
 
 #include "economy/locks/custom_currency_li.hpp"
 #include "economy/offers/offer_controls.hpp"
+#include "economy/optional_parts.hpp"
 #include "economy/wallet/custom_currency_controller.hpp"
 #include "economy/wallet/custom_currency_data.hpp"
 #include "economy/wallet/custom_currency_label_updater.hpp"
@@ -42,7 +43,8 @@ Handle<Label> AddAmount(const look::DialogView& dialog, const char* words, std::
   return look::Amount(dialog, std::move(name), Icon(icon), {}).Size(420, 104).At(0, dialog.Bottom() + 216).label;
 }
 
-constexpr float kWithAmount = 700;  // a dialog's height
+constexpr float kWithAmount = 700;   // a dialog's height
+constexpr float kWithBalance = 760;  // with a message too
 
 // Puts the picture of the thing on sale, where it has one, in place of a price dialog's padlock.
 class ItemOnSale : public Component {
@@ -74,11 +76,33 @@ look::DialogView PriceDialog(Handle<Node> screen, std::string name, Callback<> c
   return dialog;
 }
 
+// Says what the wallet holds as its dialog opens: a refusal that shows the balance reads as fair, even while the
+// wallet bar is still counting down from a purchase (the bar stops counting too).
+class ShowsBalance : public Component {
+ public:
+  Handle<Label> label;
+  std::function<int()> balance;
+
+  void OnEnable() override {
+    if (const auto coins = Coins::Instance) coins->ShowBalanceNow();
+    Write(label, balance());
+  }
+};
+
 // It leads on to the "+" window.
 Handle<Node> AddShortfallDialog(Handle<Node> screen, const char* name, const char* message, Callback<> close,
-                                const look::WalletView& wallet) {
-  const auto dialog = WalletDialog(screen, name, "select/dialogs/not_enough", "slime_sad", close);
-  dialog.Message(Phrase(message)).Named(fmt::format("label/{}", name));
+                                const look::WalletView& wallet, const char* icon, std::function<int()> balance) {
+  const auto dialog = WalletDialog(screen, name, "select/dialogs/not_enough", "slime_sad", close, kWithBalance);
+  dialog.Message(Phrase(message))
+      .Named(fmt::format("label/{}", name))
+      .OneLine()
+      .Size(520, 56)
+      .At(0, dialog.Top() - 360);
+  look::Label(dialog, Phrase("select/dialogs/you_have")).OneLine().At(0, dialog.Top() - 430);
+  dialog->Add<ShowsBalance>([&](ShowsBalance& shows) {
+    shows.label = look::Amount(dialog, "label/balance", Icon(icon), {}).Size(420, 104).At(0, dialog.Top() - 500).label;
+    shows.balance = std::move(balance);
+  });
   dialog.Yes(Icon("plus"), Phrase("select/dialogs/top_up"))
       .OnClick(close)
       .OnClick(wallet.plus.button, &Button::OnClick);
@@ -113,7 +137,8 @@ void AddLockDialogs(Handle<Node> screen, Handle<Coins> wallet, const look::Walle
   wallet->currentLockItemPriceLabel = AddAmount(buy, "select/dialogs/unlock_for", "label/price", "coin");
   wallet->buyPriceLabel = buy.Yes(Icon("coin"), "0", look::Amber).OnClick(wallet, &Coins::ShopLockDialogYes).label;
   wallet->shopLockDialogUI = buy;
-  wallet->noMoneyDialogUI = AddShortfallDialog(screen, "no_coins", "select/dialogs/no_money", close, view);
+  wallet->noMoneyDialogUI = AddShortfallDialog(screen, "no_coins", "select/dialogs/no_money", close, view, "coin",
+                                               [wallet] { return wallet ? wallet->currency : 0; });
 }
 
 void AddRewardDialogs(Handle<Node> screen, Handle<Coins> wallet) {
@@ -162,8 +187,9 @@ void AddCrystalDialogs(Handle<Node> screen, Handle<Crystals> dialogs, const look
   dialogs->buyPriceLabel = AddAmount(buy, "select/dialogs/unlock_for", "label/price", "crystal");
   dialogs->buyButtonLabel = buy.Yes(Icon("crystal"), "0", look::Violet).OnClick(dialogs, &Crystals::BuyDialogYes).label;
   dialogs->buyDialogUI = buy;
-  dialogs->noCrystalsDialogUI = AddShortfallDialog(screen, "no_crystals", "select/dialogs/no_crystals",
-                                                   {dialogs, &Crystals::CloseNoCrystalsDialog}, view);
+  dialogs->noCrystalsDialogUI = AddShortfallDialog(
+      screen, "no_crystals", "select/dialogs/no_crystals", {dialogs, &Crystals::CloseNoCrystalsDialog}, view, "crystal",
+      [] { return CustomCurrencyData::Instance ? CustomCurrencyData::Instance->currentValue : 0; });
 }
 
 void AddCrystals(Handle<Node> root, const look::WalletView& view, Handle<Node> screen) {

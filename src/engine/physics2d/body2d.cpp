@@ -26,8 +26,8 @@ struct Waker : b2QueryCallback {
 
 }  // namespace
 
-Body2D::Body2D(b2World& world, Node& node, Rigidbody2D* component)
-    : node(node), component(component), b2(CreateBody(world)) {}
+Body2D::Body2D(b2World& world, Node& node, Rigidbody2D* component, b2Body* ground)
+    : node(node), component(component), b2(CreateBody(world)), ground_(ground) {}
 
 Body2D::~Body2D() { b2->GetWorld()->DestroyBody(b2); }
 
@@ -56,14 +56,19 @@ bool Body2D::ReadPose() {
   // Hinges count whole turns, so the angle stays near the one before.
   const float turns = std::round((b2->GetAngle() - angle) / (2 * kPi));
   b2->SetTransform(engine::ToBox2D(Vec2(position)), angle + turns * 2 * kPi);
+  if (settings_) Hold();
   WakeNeighbours();
   return true;
 }
 
 void Body2D::ReadSettings() {
   const Rigidbody2D& c = *component;
-  const Settings now{c.bodyType, c.simulated && hasPose, c.freezeRotation, c.continuous, c.canSleep,
-                     c.mass,     c.gravityScale,         c.drag,           c.angularDrag};
+  const Settings now{c.bodyType,         c.simulated && hasPose,
+                     c.freezePosition.x, c.freezePosition.y,
+                     c.freezeRotation,   c.continuous,
+                     c.canSleep,         c.mass,
+                     c.gravityScale,     c.drag,
+                     c.angularDrag};
   if (settings_ == now) return;
   settings_ = now;
   b2->SetType(ToBox2D(now.type));
@@ -76,8 +81,40 @@ void Body2D::ReadSettings() {
   b2->SetAngularDamping(sane::Within(now.angularDrag, 0));
   // A new type drops the contacts. This has them found again before the next step instead of after it.
   b2->SetTransform(b2->GetPosition(), b2->GetAngle());
+  Hold();
   WakeNeighbours();
   isMassStale = true;
+}
+
+// The solver treats a frozen axis as a joint, so what pushes the body is stopped as by a wall, and whatever the joint
+// lets slip in a step is put back after it.
+void Body2D::Hold() {
+  if (hold_) b2->GetWorld()->DestroyJoint(std::exchange(hold_, nullptr));
+  const Settings& now = *settings_;
+  heldAt_ = FromBox2D(b2->GetPosition());
+  if (!ground_ || now.type != BodyType2D::Dynamic || !(now.freezeX || now.freezeY)) return;
+  if (now.freezeX && now.freezeY) {
+    b2RevoluteJointDef pin;
+    pin.Initialize(ground_, b2, b2->GetPosition());
+    hold_ = b2->GetWorld()->CreateJoint(&pin);
+  } else {
+    b2WheelJointDef line;  // without a spring it is a rail that lets the body turn
+    line.Initialize(ground_, b2, b2->GetPosition(), now.freezeX ? b2Vec2(0, 1) : b2Vec2(1, 0));
+    hold_ = b2->GetWorld()->CreateJoint(&line);
+  }
+}
+
+Vec2 Body2D::Frozen(Vec2 motion) const {
+  if (!settings_) return motion;
+  return {settings_->freezeX ? 0 : motion.x, settings_->freezeY ? 0 : motion.y};
+}
+
+void Body2D::KeepHeld() {
+  if (!settings_ || !(settings_->freezeX || settings_->freezeY)) return;
+  const Vec2 position = FromBox2D(b2->GetPosition());
+  const Vec2 held(settings_->freezeX ? heldAt_.x : position.x, settings_->freezeY ? heldAt_.y : position.y);
+  if (held != position) b2->SetTransform(engine::ToBox2D(held), b2->GetAngle());
+  b2->SetLinearVelocity(engine::ToBox2D(Frozen(FromBox2D(b2->GetLinearVelocity()))));
 }
 
 void Body2D::ReadMotion() {
@@ -86,6 +123,7 @@ void Body2D::ReadMotion() {
   if (std::exchange(isMassStale, false)) SpreadMass();
   sane::Motion(c.velocity, node);
   sane::Motion(c.angularVelocity, node);
+  c.velocity = Frozen(c.velocity);
   b2->SetLinearVelocity(engine::ToBox2D(c.velocity));
   b2->SetAngularVelocity(c.freezeRotation ? 0 : c.angularVelocity * kDegToRad);
   velocity_ = c.velocity;
@@ -122,6 +160,7 @@ Vec2 Body2D::ApplyForce() {
 
 void Body2D::Write() {
   if (!b2->IsEnabled()) return;
+  KeepHeld();
   const Vec2 velocity = FromBox2D(b2->GetLinearVelocity());
   const float angularVelocity = b2->GetAngularVelocity() * kRadToDeg;
   const bool wasMoving = velocity_ != Vec2(0) || angularVelocity_ != 0;

@@ -16,7 +16,8 @@ inline Vec2 FromBox2D(b2Vec2 v) { return {v.x, v.y}; }
 
 struct Body2D {
   // Without a component it is the static carrier of one collider that has no body.
-  Body2D(b2World& world, Node& node, Rigidbody2D* component);
+  // A frozen body is held to `ground`.
+  Body2D(b2World& world, Node& node, Rigidbody2D* component, b2Body* ground = nullptr);
   Body2D(const Body2D&) = delete;
   ~Body2D();
 
@@ -43,7 +44,7 @@ struct Body2D {
  private:
   struct Settings {
     BodyType2D type;
-    bool isSimulated, freezeRotation, continuous, canSleep;
+    bool isSimulated, freezeX, freezeY, freezeRotation, continuous, canSleep;
     float mass, gravityScale, drag, angularDrag;
 
     bool operator==(const Settings&) const = default;
@@ -52,12 +53,20 @@ struct Body2D {
   bool ReadPose();
   void ReadSettings();
   void SpreadMass();
+  // Pins the frozen axes where the body is now.
+  void Hold();
+  // Puts it back on them, after a step's rounding.
+  void KeepHeld();
+  Vec2 Frozen(Vec2 motion) const;
 
   std::optional<Settings> settings_;
   std::optional<uint32_t> poseVersion_;
   Mat4 matrix_{0};
   Quat tilt_;  // what is left of the node's rotation without the turn about z
   float depth_ = 0;
+  b2Body* const ground_;
+  b2Joint* hold_ = nullptr;  // a line or a pin on the ground
+  Vec2 heldAt_;
   Vec2 velocity_;  // as last handed to the component
   float angularVelocity_ = 0;
 };

@@ -23,6 +23,9 @@ class Rigidbody2D : public Component {
   float gravityScale = 1;
   float drag = 0;
   float angularDrag = 0.05f;
+  // Held where the body is when it is frozen, or where its node is placed while it is; pushes from hinges, contacts
+  // and gravity do not move it along a frozen axis. Unfrozen, it moves on from there.
+  glm::bvec2 freezePosition{false};  // by world axis
   bool freezeRotation = false;
   bool continuous = false;  // never tunnels through other dynamic bodies either; no body does through the rest
   bool canSleep = true;

@@ -92,7 +92,8 @@ void World2D::CloseIfEmpty() {
 }
 
 void World2D::Add(Rigidbody2D& component) {
-  *component.body_ = bodies_.emplace_back(std::make_unique<Body2D>(Box2D(), *component.node, &component)).get();
+  b2World& world = Box2D();
+  *component.body_ = bodies_.emplace_back(std::make_unique<Body2D>(world, *component.node, &component, ground_)).get();
   linkedTree_.reset();
 }
 

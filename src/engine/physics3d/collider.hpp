@@ -102,6 +102,9 @@ class MeshCollider : public Collider {
   void SetMesh(const std::shared_ptr<const Mesh>& mesh);
   void SetMesh(std::span<const Vec3> vertices, std::span<const uint32_t> triangles, std::span<const Vec2> uvs = {});
   bool HasMesh() const { return mesh_ != nullptr; }
+  // Shares one that is made already, such as a piece of a split one.
+  void SetCollisionMesh(std::shared_ptr<const CollisionMesh> mesh) { mesh_ = std::move(mesh); }
+  const std::shared_ptr<const CollisionMesh>& GetCollisionMesh() const { return mesh_; }
 
  private:
   ColliderForm Describe(Vec3 scale) const override;

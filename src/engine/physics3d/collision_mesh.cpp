@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/sane_values.hpp"
+#include "engine/render/mesh.hpp"
 
 namespace engine {
 namespace {
@@ -31,7 +32,11 @@ CollisionMesh::CollisionMesh(std::span<const Vec3> vertices, std::span<const uin
       if (isUsable) triangle.corners[corner] = vertices[vertex];
       if (vertex < uvs.size()) triangle.uvs[corner] = uvs[vertex];
     }
-    if (!isUsable || !HasArea(triangle.corners)) continue;
+    if (!isUsable) continue;
+    if (!HasArea(triangle.corners)) {
+      slivers_.push_back(triangle);
+      continue;
+    }
     if (triangles_.empty()) bounds_ = {triangle.corners[0], triangle.corners[0]};
     for (const Vec3& corner : triangle.corners) bounds_.Include(corner);
     triangles_.push_back(triangle);
@@ -63,6 +68,28 @@ bool CollisionMesh::Encloses(Vec3 point) const {
            1;
   };
   return bounds_.Contains(point) && leavesOnce(kAskew) && leavesOnce(-kAskew);
+}
+
+CollisionMesh::Split CollisionMesh::SplitBy(const CutPlane& plane) const {
+  Mesh soup;
+  auto& positions = soup.EditPositions();
+  auto& uvs = soup.EditUvs();
+  auto& indices = soup.EditTriangles();
+  for (const std::vector<Triangle>* list : {&triangles_, &slivers_}) {
+    for (const Triangle& triangle : *list) {
+      for (int corner = 0; corner < 3; ++corner) {
+        indices.push_back(positions.size());
+        positions.push_back(triangle.corners[corner]);
+        uvs.push_back(triangle.uvs[corner]);
+      }
+    }
+  }
+  const MeshCut cut = CutMesh(soup, plane, {.capSubMesh = 0});
+  if (!cut) return {cut.outcome};
+  const auto rebuilt = [](const Mesh& piece) {
+    return std::make_shared<const CollisionMesh>(piece.Positions(), piece.Triangles(), piece.Uvs());
+  };
+  return {CutOutcome::Cut, rebuilt(*cut.negative), rebuilt(*cut.positive)};
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/mesh/mesh_cut.hpp"
 #include "engine/physics3d/ray_tests.hpp"
 
 namespace engine {
@@ -16,6 +18,12 @@ class CollisionMesh {
     std::array<Vec3, 3> corners;
     std::array<Vec2, 3> uvs;
     int index = 0;  // in the source mesh
+  };
+  struct Split {
+    CutOutcome outcome = CutOutcome::Invalid;
+    std::shared_ptr<const CollisionMesh> negative, positive;  // only after a cut
+
+    explicit operator bool() const { return outcome == CutOutcome::Cut; }
   };
   struct Hit {
     ray_tests::Crossing crossing;
@@ -29,9 +37,12 @@ class CollisionMesh {
   const Bounds& LocalBounds() const { return bounds_; }
   std::optional<Hit> Raycast(Vec3 origin, Vec3 direction) const;
   bool Encloses(Vec3 point) const;
+  // Cuts it in two by a plane in its own space, as CutMesh cuts a mesh, with the cut faces closed.
+  Split SplitBy(const CutPlane& plane) const;
 
  private:
   std::vector<Triangle> triangles_;
+  std::vector<Triangle> slivers_;  // too thin to collide, but they close the surface for a split
   Bounds bounds_;
 };
 

@@ -156,8 +156,15 @@ struct Batcher::Batch {
   Mat4 transform{1};
   float opacity = 1;
   std::optional<Rect> scissor;
+  Stencil stencil;
 
-  bool NeedsDepth() const { return material->depthWrite || material->stencil.mode != Stencil::Mode::Off; }
+  bool NeedsDepth() const {
+    return material->depthWrite || material->stencil.mode != Stencil::Mode::Off || stencil.mode != Stencil::Mode::Off;
+  }
+  bool Joins(const MaterialPtr& otherMaterial, const TexturePtr& otherTexture, Stencil otherStencil) const {
+    return material == otherMaterial && texture == otherTexture && stencil.mode == otherStencil.mode &&
+           stencil.reference == otherStencil.reference;
+  }
 };
 
 struct Batcher::State {
@@ -165,6 +172,7 @@ struct Batcher::State {
   CoverMap cover;
   int firstOpen = 0;  // nothing joins a batch from before the last mesh
   std::vector<uint32_t> quadIndices;
+  int lastMask = 256;
 };
 
 Batcher::Batcher(const View& seen) : view_(seen), state_(std::make_unique<State>()) {}
@@ -174,10 +182,11 @@ Batcher::Batch& Batcher::BatchFor(const Rect& area, const TexturePtr& texture, c
   auto& batches = state_->batches;
   const MaterialPtr& chosen = material ? material : texture ? Material::DefaultSprite() : PlainMaterial();
   size_t index = std::max(state_->firstOpen, state_->cover.Top(area));
-  while (index < batches.size() && (batches[index].material != chosen || batches[index].texture != texture)) ++index;
+  while (index < batches.size() && !batches[index].Joins(chosen, texture, stencil)) ++index;
   if (index == batches.size()) {
     batches.emplace_back().material = chosen;
     batches.back().texture = texture;
+    batches.back().stencil = stencil;
   }
   state_->cover.Cover(area, index);
   return batches[index];
@@ -288,8 +297,13 @@ void Batcher::DrawMesh(const MeshPtr& mesh, int subMesh, const Mat4& transform, 
   const Vec3 margin = box.Size() * 0.1f;
   if (!Footprint({box.min - margin, box.max + margin}, view_.viewProjection * transform).Overlaps(kWholeView)) return;
 
-  state_->batches.push_back({material, {}, {}, {}, mesh, subMesh, transform, std::min(alpha, 1.f), clip});
+  state_->batches.push_back({material, {}, {}, {}, mesh, subMesh, transform, std::min(alpha, 1.f), clip, stencil});
   state_->firstOpen = static_cast<int>(state_->batches.size());
+}
+
+int Batcher::NewMaskNumber() {
+  if (--state_->lastMask < 1) state_->lastMask = 255;  // so many masks in one view: the oldest may show through
+  return state_->lastMask;
 }
 
 bool Batcher::NeedsDepth() const { return std::ranges::any_of(state_->batches, &Batch::NeedsDepth); }
@@ -331,6 +345,7 @@ bool Batcher::Flush(bool keepDepth) {
     }
     if (!ApplyMaterial(*batch.material, {view_, batch.transform, batch.texture.get(), batch.opacity}, hasDepth))
       continue;
+    if (batch.stencil.mode != Stencil::Mode::Off) ApplyStencil(batch.stencil);
     if (!batch.mesh) {
       BindVertices(batch.vertices, batch.indices);
       DrawIndexed(0, batch.indices.size());

@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/render/color32.hpp"
 #include "engine/render/resources.hpp"
+#include "engine/render/stencil.hpp"
 #include "engine/render/view.hpp"
 
 namespace engine {
@@ -30,6 +31,10 @@ class Batcher {
   // These two apply to whatever is added while they are set. Restore them after a subtree.
   std::optional<Rect> clip;  // in the x and y of Vertex::position; costs no draw call
   float alpha = 1;
+  Stencil stencil;  // when not off, it takes the place of the materials' own
+
+  // A mask number that no other mask of this view has, counting down from 255, away from the materials' own.
+  int NewMaskNumber();
 
   const View& GetView() const { return view_; }
 

@@ -16,9 +16,23 @@ class DrawList {
   void DrawOverlays(Batcher& batcher) const;
 
  private:
-  void Gather(const Node& node, bool isInOverlay = false);
+  struct Grouped {
+    Handle<Drawable> drawable;
+    int group;   // the innermost that holds it, or -1
+    int serial;  // its place in the trees, counting groups too
+  };
+  struct Group {
+    Handle<class SortingGroup> group;
+    int outer;  // the group that holds this one, or -1
+    int serial;
+  };
 
-  std::vector<Handle<Drawable>> world_, overlays_;  // in the order of the trees
+  void Gather(const Node& node, bool isInOverlay = false, int group = -1);
+
+  std::vector<Grouped> world_;  // in the order of the trees
+  std::vector<Handle<Drawable>> overlays_;
+  std::vector<Group> groups_;
+  int serials_ = 0;
 };
 
 }  // namespace engine

@@ -24,14 +24,15 @@ void ApplyBlend(Blend blend) {
   }
 }
 
+}  // namespace
+
 void ApplyStencil(Stencil stencil) {
-  constexpr GLenum kTests[] = {GL_ALWAYS, GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+  constexpr GLenum kTests[] = {GL_ALWAYS, GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL, GL_NOTEQUAL};
   Switch(GL_STENCIL_TEST, stencil.mode != Stencil::Mode::Off);
   glStencilFunc(kTests[static_cast<int>(stencil.mode)], stencil.reference, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, stencil.mode == Stencil::Mode::Write ? GL_REPLACE : GL_KEEP);
+  const bool writes = stencil.mode == Stencil::Mode::Write || stencil.mode == Stencil::Mode::Once;
+  glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
 }
-
-}  // namespace
 
 bool ApplyMaterial(const Material& material, const DrawInputs& inputs, bool hasDepth) {
   ShaderProgram* program = material.shader ? material.shader->Program(material.Keywords()) : nullptr;

@@ -4,11 +4,13 @@
 #include <cstddef>
 
 #include "engine/render/shader_program.hpp"
+#include "engine/render/stencil.hpp"
 
 namespace engine {
 
 // False if the material has no working shader.
 bool ApplyMaterial(const Material& material, const DrawInputs& inputs, bool hasDepth);
+void ApplyStencil(Stencil stencil);
 // Draws from the bound buffers.
 void DrawIndexed(size_t firstIndex, size_t count);
 long TotalDrawCalls();

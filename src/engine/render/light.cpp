@@ -30,6 +30,13 @@ Lighting Light::For(const View& view, uint32_t layers) {
   return lighting;
 }
 
+Handle<Light> Light::LightOf(uint32_t layers) {
+  for (auto light = enabledLights.rbegin(); light != enabledLights.rend(); ++light) {
+    if (*light && ((*light)->cullingMask & layers)) return *light;
+  }
+  return {};
+}
+
 void Light::OnEnable() { enabledLights.push_back(this); }
 void Light::OnDisable() { std::erase(enabledLights, Handle(this)); }
 

@@ -10,8 +10,8 @@ constexpr uint32_t kCapSegments = 8;
 constexpr float kLongestMitre = 1.6f;  // in half widths
 
 struct Strip {
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  std::vector<Vertex>& vertices;
+  std::vector<uint32_t>& indices;
 
   // `across` is 0 on the centre line and 1 or -1 on an edge, which the stroke shader smooths.
   void Add(Vec3 position, Vec2 uv, Color32 color, float across) {
@@ -47,16 +47,26 @@ const MaterialPtr& Ribbon::DefaultMaterial() const {
 }
 
 void Ribbon::DrawThrough(Batcher& batcher, std::span<const Vec3> worldPoints, bool loop) const {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  AddRibbon(batcher.GetView(), worldPoints, loop,
+            {startWidth * widthMultiplier, endWidth * widthMultiplier, startColor, endColor, gradient, roundCaps,
+             textureLength},
+            vertices, indices);
+  batcher.Triangles(vertices, indices, nullptr, MaterialToDraw());
+}
+
+void AddRibbon(const View& view, std::span<const Vec3> worldPoints, bool loop, const RibbonLook& look,
+               std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
   const std::vector<Vec3> path = WithoutRepeats(worldPoints, loop);
   if (path.size() < 2) return;
   const size_t last = path.size() - 1;
   std::vector<float> distances(path.size());
   for (size_t i = 1; i <= last; ++i) distances[i] = distances[i - 1] + Distance(path[i - 1], path[i]);
 
-  const View& view = batcher.GetView();
   const bool isPerspective = (view.viewProjection * Vec4(view.forward, 0)).w != 0;
   const auto heading = [&](size_t segment) { return Normalized(path[segment + 1] - path[segment]); };
-  Strip strip;
+  Strip strip{vertices, indices};
   uint32_t previous = 0;
   for (size_t i = 0; i <= last; ++i) {
     const Vec3 before = heading(i > 0 ? i - 1 : loop ? last - 1 : 0);
@@ -67,20 +77,19 @@ void Ribbon::DrawThrough(Batcher& batcher, std::span<const Vec3> worldPoints, bo
     const float mitre = 1 / std::max(glm::dot(side, sideBefore), 1 / kLongestMitre);
 
     const float along = distances[i] / distances[last];
-    const float halfWidth = Lerp(startWidth, endWidth, along) * widthMultiplier / 2;
-    const Color32 color = Lerp(startColor, endColor, along) * gradient.Evaluate(along);
-    const float u = textureLength > 0 ? distances[i] / textureLength : along;
+    const float halfWidth = Lerp(look.startWidth, look.endWidth, along) / 2;
+    const Color32 color = Lerp(look.startColor, look.endColor, along) * look.gradient.Evaluate(along);
+    const float u = look.textureLength > 0 ? distances[i] / look.textureLength : along;
 
     const uint32_t pair = strip.vertices.size();
     strip.Add(path[i] - side * halfWidth * mitre, {u, 0}, color, -1);
     strip.Add(path[i] + side * halfWidth * mitre, {u, 1}, color, 1);
     if (i > 0) strip.indices.insert(strip.indices.end(), {previous, previous + 1, pair + 1, previous, pair + 1, pair});
     previous = pair;
-    if (roundCaps && !loop && (i == 0 || i == last)) {
+    if (look.roundCaps && !loop && (i == 0 || i == last)) {
       strip.AddCap(path[i], side * halfWidth, glm::cross(side, sight) * (i == 0 ? -halfWidth : halfWidth), u, color);
     }
   }
-  batcher.Triangles(strip.vertices, strip.indices, nullptr, MaterialToDraw());
 }
 
 void LineRenderer::Draw(Batcher& batcher) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/batcher.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -27,6 +28,19 @@ class Ribbon : public Renderer {
   const MaterialPtr& DefaultMaterial() const override;
   void DrawThrough(Batcher& batcher, std::span<const Vec3> worldPoints, bool loop) const;
 };
+
+// How a band looks from end to end. Widths are in world units.
+struct RibbonLook {
+  float startWidth, endWidth;
+  Color startColor, endColor;
+  const Gradient& gradient;
+  bool roundCaps;
+  float textureLength;
+};
+
+// Adds the triangles of a band along `worldPoints`, turned to the view, for a material like a ribbon's.
+void AddRibbon(const View& view, std::span<const Vec3> worldPoints, bool loop, const RibbonLook& look,
+               std::vector<Vertex>& vertices, std::vector<uint32_t>& indices);
 
 class LineRenderer : public Ribbon {
  public:

@@ -10,18 +10,12 @@
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/resources.hpp"
+#include "engine/render/stencil.hpp"
 
 namespace engine {
 
 enum class Blend { Opaque, Alpha, Premultiplied, Additive, Multiply };  // Multiply ignores alpha
 enum class Cull { Back, Front, Off };
-
-// Masks: one material writes a number where it draws, others draw only where it is, or is not.
-struct Stencil {
-  enum class Mode { Off, Write, Inside, Outside };
-  Mode mode = Mode::Off;
-  int reference = 1;  // 1..255
-};
 
 // A shader, the values of its properties, and how its pixels join the picture.
 // An unset property has the shader's default; an unset texture is white.

@@ -5,9 +5,11 @@
 
 #include "engine/core/time.hpp"
 #include "engine/render/batcher.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/surface_sampler.hpp"
 
 namespace engine {
 namespace {
@@ -99,6 +101,7 @@ void ParticleSystem::Step(float seconds) {
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
     particle.age += seconds;
+    if (trails.enabled) StepTrail(particle, seconds);
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (playing_) RunEmitter(seconds);
@@ -137,19 +140,45 @@ Vec3 ParticleSystem::RollDirection() {
     case Shape::Ring: return {round.x, 0, round.y};
     case Shape::Cone: return FromToRotation(kForward, direction) * cap(std::cos(spread * kDegToRad));
     case Shape::Fan: return {Rotated(Normalized(Vec2(direction)), Roll({-spread, spread})), 0};
-    case Shape::Box: break;
+    case Shape::Box:
+    case Shape::Mesh: break;
   }
   return Normalized(direction);
+}
+
+const SurfaceSampler* ParticleSystem::Surface() {
+  if (!shapeMesh) return nullptr;
+  if (!surface_ || sampledMesh_ != shapeMesh || sampledVersion_ != shapeMesh->Version()) {
+    surface_ = std::make_shared<const SurfaceSampler>(*shapeMesh);
+    sampledMesh_ = shapeMesh;
+    sampledVersion_ = shapeMesh->Version();
+  }
+  return surface_->IsEmpty() ? nullptr : surface_.get();
+}
+
+void ParticleSystem::StepTrail(Particle& particle, float seconds) const {
+  for (Mark& mark : particle.trail) mark.age += seconds;
+  std::erase_if(particle.trail, [&](const Mark& mark) { return mark.age >= trails.lifetime; });
+  const float spacing = trails.minVertexDistance * (worldSpace ? MeanScale(*node) : 1);
+  if (particle.trail.empty() || Distance(particle.trail.back().position, particle.position) >= spacing)
+    particle.trail.push_back({particle.position, 0});
 }
 
 // Those of a moving emitter are spread along the way it came, or they would leave in clumps.
 void ParticleSystem::Spawn(int count, Vec3 trailBack) {
   count = std::min(count, maxParticles - ParticleCount());
   const float scale = worldSpace ? MeanScale(*node) : 1;
+  const SurfaceSampler* surface = shape == Shape::Mesh ? Surface() : nullptr;
   for (int i = 0; i < count; ++i) {
-    const Vec3 heading = RollDirection();
-    const Vec3 offset = shape == Shape::Box ? Vec3{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})}
-                                            : heading * radius * (shape == Shape::Ring ? 1 : std::sqrt(Roll({0, 1})));
+    Vec3 heading = RollDirection();
+    Vec3 offset = shape == Shape::Box ? Vec3{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})}
+                                      : heading * radius * (shape == Shape::Ring ? 1 : std::sqrt(Roll({0, 1})));
+    if (shape == Shape::Mesh) {
+      const float pick = Roll({0, 1}), u = Roll({0, 1}), v = Roll({0, 1});
+      const SurfaceSampler::Point point = surface ? surface->At(pick, u, v) : SurfaceSampler::Point{};
+      offset = point.position;
+      heading = Normalized(point.normal / shapeScale);  // a stretched surface turns its normals the other way
+    }
     Particle particle{offset * shapeScale,
                       heading * Roll(startSpeed),
                       startColor,
@@ -185,11 +214,38 @@ const MaterialPtr& ParticleSystem::DefaultMaterial() const {
   return mesh ? lit : Material::DefaultSprite();
 }
 
+std::vector<Vec3> ParticleSystem::ParticlePositions() const {
+  std::vector<Vec3> positions;
+  for (const Particle& particle : particles_)
+    positions.push_back(worldSpace ? particle.position : node->TransformPoint(particle.position));
+  return positions;
+}
+
 void ParticleSystem::Draw(Batcher& batcher) {
   if (particles_.empty()) return;
   const Mat4 toWorld = worldSpace ? Mat4(1) : node->LocalToWorld();
   const float scale = worldSpace ? 1 : MeanScale(*node);
+  if (trails.enabled) DrawTrails(batcher, toWorld, scale);
   mesh ? DrawMeshes(batcher, toWorld, scale) : DrawSprites(batcher, toWorld, scale);
+}
+
+void ParticleSystem::DrawTrails(Batcher& batcher, const Mat4& toWorld, float scale) const {
+  static const MaterialPtr stroke = Material::ForSprites("stroke");
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Vec3> path;
+  for (const Particle& particle : particles_) {
+    path.clear();
+    path.push_back(toWorld * Vec4(particle.position, 1));
+    for (auto mark = particle.trail.rbegin(); mark != particle.trail.rend(); ++mark)
+      path.push_back(toWorld * Vec4(mark->position, 1));
+    const Color head = (trails.inheritParticleColor ? ColorOf(particle) : kWhite) *
+                       trails.colorOverLifetime.Evaluate(particle.age / particle.lifetime);
+    AddRibbon(batcher.GetView(), path, false,
+              {SizeOf(particle) * scale * trails.widthRatio, 0, head, head, trails.colorOverTrail, false, 0}, vertices,
+              indices);
+  }
+  batcher.Triangles(vertices, indices, nullptr, trails.material ? trails.material : stroke);
 }
 
 void ParticleSystem::DrawSprites(Batcher& batcher, const Mat4& toWorld, float scale) const {

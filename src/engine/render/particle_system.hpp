@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/render/renderer.hpp"
 
 namespace engine {
+
+class SurfaceSampler;
 
 // Sprites or small meshes that are thrown out, drift and fade. Lengths are in the node's units and follow its scale, so
 // under a UI root they are pixels. Play, Stop, Clear, Simulate and IsAlive take in the systems on the nodes below. It
@@ -27,6 +30,19 @@ class ParticleSystem : public Renderer {
     Cone,    // within `spread` of `direction`
     Fan,     // the same, in the xy plane
     Box,     // from anywhere in a box of size `shapeScale`, along `direction`
+    Mesh,    // from anywhere on the surface of `shapeMesh`, evenly by area, out along it; from the node without one
+  };
+  // A ribbon behind each particle over where it has lately been, as wide as the particle and narrowing to nothing. It
+  // goes with its particle.
+  struct Trails {
+    bool enabled = false;
+    float lifetime = 0.3f;            // seconds that a point of it lasts
+    float minVertexDistance = 0.05f;  // in the node's units
+    float widthRatio = 1;             // of the particle's size, at its head
+    bool inheritParticleColor = true;
+    Gradient colorOverLifetime;                     // of the particle
+    Gradient colorOverTrail = Gradient::FadeOut();  // from its head to its tail
+    MaterialPtr material;                           // a smooth stroke if there is none
   };
 
   // When.
@@ -49,6 +65,7 @@ class ParticleSystem : public Renderer {
   float radius = 0;
   Vec3 shapeScale{1};
   Vec3 direction{0, 1, 0};
+  MeshPtr shapeMesh;       // in the node's space, scaled by `shapeScale`
   float spread = 25;       // degrees
   bool worldSpace = true;  // off: particles move with the node
 
@@ -72,6 +89,7 @@ class ParticleSystem : public Renderer {
   MeshPtr mesh;                    // tumbling copies of this instead, lit
   float stretch = 0;               // seconds of its own motion by which a sprite is drawn longer
   bool flutter = false;            // sprites turn over like confetti
+  Trails trails;
 
   // Starts a round, unless it is looping already. Particles that are under way stay.
   void Play();
@@ -85,6 +103,8 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const { return playing_ && !paused_; }
   bool IsAlive() const;  // emitting, or with particles left
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  // Where each is now, in the world.
+  std::vector<Vec3> ParticlePositions() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -95,11 +115,16 @@ class ParticleSystem : public Renderer {
   const MaterialPtr& DefaultMaterial() const override;
 
  private:
+  struct Mark {
+    Vec3 position;
+    float age;
+  };
   struct Particle {
     Vec3 position, velocity;
     Color color;
     float size, rotation, spin, age, lifetime;
     uint32_t variety;
+    std::vector<Mark> trail = {};  // the newest last
   };
 
   void Begin();
@@ -108,6 +133,9 @@ class ParticleSystem : public Renderer {
   void Spawn(int count, Vec3 trailBack);
   float Roll(Range range);
   Vec3 RollDirection();
+  const SurfaceSampler* Surface();
+  void StepTrail(Particle& particle, float seconds) const;
+  void DrawTrails(Batcher& batcher, const Mat4& toWorld, float scale) const;
   float SizeOf(const Particle& particle) const;
   Color ColorOf(const Particle& particle) const;
   void DrawSprites(Batcher& batcher, const Mat4& toWorld, float scale) const;
@@ -119,6 +147,9 @@ class ParticleSystem : public Renderer {
   float owed_ = 0;   // the fraction of a particle that the rates have left over
   std::optional<Vec3> lastPosition_;
   uint32_t random_ = 0;
+  std::shared_ptr<const SurfaceSampler> surface_;
+  MeshPtr sampledMesh_;
+  uint64_t sampledVersion_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/grid.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "engine/ui/ui_mask.hpp"
 #include "engine/ui/ui_root.hpp"
 
 namespace engine {
@@ -33,6 +34,10 @@ class Walk {
         own.alpha *= own.widget->alpha;
         below.alpha *= own.widget->alpha;
         if (own.widget->clipsChildren) {
+          below.clip = below.clip.Intersection(BoxAround(own.widget->LocalRect(), node.LocalToWorld()));
+        }
+        if (const auto* mask = dynamic_cast<const UIMask*>(own.widget); mask && mask->sprite) {
+          own.writesMask = below.mask = ++masks_;
           below.clip = below.clip.Intersection(BoxAround(own.widget->LocalRect(), node.LocalToWorld()));
         }
         if (own.alpha > kInvisible) placed.push_back(own);
@@ -77,6 +82,7 @@ class Walk {
 
   const UIRoot& root_;
   const bool culls_;
+  int masks_ = 0;
 };
 
 }  // namespace

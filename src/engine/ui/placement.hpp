@@ -19,6 +19,8 @@ struct Placement {
   Rect clip = kWholeScreen;  // counted from the centre
   float alpha = 1;
   int lift = 0;
+  int mask = 0;        // the UIMask that clips it, numbered from 1 within the root
+  int writesMask = 0;  // that of the UIMask that it is
   bool interactable = true;
   bool blocksPointer = true;
 

@@ -58,9 +58,18 @@ void UIRoot::OnDisable() {
 void UIRoot::Draw(Batcher& batcher) {
   const std::optional<Rect> outerClip = batcher.clip;
   const float outerAlpha = batcher.alpha;
+  const Stencil outerStencil = batcher.stencil;
+  std::vector<int> maskNumbers;  // the batcher's, by the root's
+  const auto maskNumber = [&](int mask) {
+    if (std::ssize(maskNumbers) <= mask) maskNumbers.resize(mask + 1);
+    return maskNumbers[mask] ? maskNumbers[mask] : (maskNumbers[mask] = batcher.NewMaskNumber());
+  };
   for (const Placement& placement : PlaceWidgets(*this)) {
     batcher.alpha = outerAlpha * placement.alpha;
     batcher.clip = inWorld || placement.clip == kWholeScreen ? outerClip : placement.clip;
+    batcher.stencil = placement.writesMask ? Stencil{Stencil::Mode::Write, maskNumber(placement.writesMask)}
+                      : placement.mask     ? Stencil{Stencil::Mode::Inside, maskNumber(placement.mask)}
+                                           : outerStencil;
     if (placement.drawable) {
       placement.drawable->Draw(batcher);
     } else if (inWorld || IsInView(placement)) {
@@ -69,6 +78,7 @@ void UIRoot::Draw(Batcher& batcher) {
   }
   batcher.clip = outerClip;
   batcher.alpha = outerAlpha;
+  batcher.stencil = outerStencil;
 }
 
 }  // namespace engine

@@ -36,14 +36,15 @@ constexpr ModeTab kModeTabs[] = {
     {"games", "gamepad", YoxSelect::kGamesTab, &YoxSelect::gamesSelectContainer_9, &YoxSelect::OpenSelectContainer,
      false},
 };
-constexpr Vec2 kModeTabSize{88, 132};
+constexpr Vec2 kModeTabSize{84, 132};
+constexpr float kModeTabPitch = 86;  // eight of them leave a lit tab at either end clear of the screen's edge
 
 void AddModeTab(Handle<Node> bar, const ModeTab& mode, Handle<YoxSelect> select) {
   const std::string name = mode.name;
   const auto button = look::Tab(bar, "tab/" + name, look::Icon(mode.icon), Phrase("select/tab_" + name))
                           .Size(kModeTabSize.x, kModeTabSize.y);
   button.icon->size = Vec2(70);
-  button.label->size.x = kModeTabSize.x - 6;  // the Russian names are long: all of the tab but its outline
+  button.label->size.x = kModeTabPitch - 4;  // the Russian names are long: the whole pitch but a hair
   const auto tab = button->Add<TabMode>();
   tab->oldLogicDeprecated = true;
   tab->spriteOn = look::TabSprite(true);
@@ -72,7 +73,7 @@ void AddSelectScreen(Hub& hub) {
 
   select.tabsParent = look::Group(container, "modes");
   const auto bar = look::TabBar(select.tabsParent, "tabs");
-  bar.grid->cellWidth = kModeTabSize.x;
+  bar.grid->cellWidth = kModeTabPitch;
   bar.scroll->padding = 0;
   bar.scroll->clipsChildren = false;  // all of the tabs fit, and their badges stand out above
   select.tabs.resize(YoxSelect::kTabCount);

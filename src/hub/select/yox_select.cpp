@@ -38,9 +38,13 @@ void SetUpPhysics2D() {
   physics.callbacksOnDisable = false;
 }
 
-void ShowCoins(bool isShown) {
+// Both wallets, coins and crystals: the photo page has the top of the screen to itself.
+void ShowWallets(bool isShown) {
   const auto wallet = economy::RewardedVideoController::Instance;
-  if (wallet && wallet->currencyLabel) wallet->currencyLabel->node->Parent()->SetActive(isShown);
+  if (!wallet || !wallet->currencyLabel) return;
+  const Handle<Node> pill = wallet->currencyLabel->node->Parent();
+  const Handle<Node> bar = pill->Parent();
+  (bar ? bar : pill)->SetActive(isShown);
 }
 
 }  // namespace
@@ -85,7 +89,7 @@ void YoxSelect::OpenMainSelect() {
 
 void YoxSelect::ShowSelect() {
   SetShown({selectContainer, selectBackGround}, true);
-  ShowCoins(true);
+  ShowWallets(true);
   SetShown({gameContainer, yoxGame->slimeObj}, false);
   SetShown({tabsParent}, true);
   for (const Handle<TabMode>& tab : tabs) {
@@ -145,7 +149,7 @@ Routine YoxSelect::OpenPhoto_Cor() {
   }
   SetShown({btnSavePhoto, btnRePhoto}, true);
   OpenList(select_5, kPhotoTab);
-  ShowCoins(false);
+  ShowWallets(false);
 }
 
 void YoxSelect::OpenSelectContainer() { OpenAndRemember(gamesSelectContainer_9, kGamesTab, Mode::kGames); }
@@ -187,7 +191,7 @@ void YoxSelect::EnableGrids() {
 
 void YoxSelect::OpenMaker() {
   CurrentGameScreen::screen = GameScreens::MakeFromSelect;
-  ShowCoins(true);  // the photo page hides them
+  ShowWallets(true);  // the photo page hides them
   CloseSelects();
   SetShown({selectContainer, tabsParent, selectBackGround}, false);
   SetShown({makerContainer, maker->CurrentSettings().makerContainer}, true);

@@ -1,6 +1,7 @@
 #include "hub/slots/slots_scene.hpp"
 
 #include "economy/locks/lock_plate.hpp"
+#include "economy/show_while.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/maker/jar_scene.hpp"
@@ -32,9 +33,12 @@ Handle<economy::SlimeSlotView> AddSlotView(const look::CellView& cell) {
     const look::GroupView content = look::Group(cell, "slot").Scale(scale);
     content->SetSiblingIndex(cell.selected->SiblingIndex() + 1);  // the bin lies on that frame
     look::Picture(content, look::Icon("maker/jar_back")).Size(154, 175).At(0, 4);
+    // A pale slime in the empty jar says what the jar is for to someone who cannot read yet.
+    const auto ghost = look::Picture(content, look::Icon("slime"), 112).Tint(kWhite.WithAlpha(0.45f)).At(0, -6);
     slot.iconPlusUI = look::Badge(content, look::Green, {}, look::Icon("plus")).Size(72, 70).At(0, -12).Pulse();
     slot.slimeUI = look::Group(content, "slime").Hidden();
     AddJar(slot.slimeUI, slot).Scale(0.7f).At(0, 4);
+    economy::ShowWhile(ghost, [filled = slot.slimeUI] { return filled && !filled->IsActiveSelf(); });
     look::Button(slot.slimeUI, "slot/delete", look::Pink, look::Icon("trash"))
         .Round()
         .Size(68)

@@ -34,10 +34,11 @@ Handle<LevelTrack> AddTrack(Handle<Node> screen) {
   });
 }
 
-// Two cannons of confetti in the lower corners.
+// Two cannons of confetti in the lower corners. They fire over the board, and the win window, which pops in
+// after them, covers what is still falling: its words stay readable.
 Handle<shell::CustomParticle> AddWinEffect(Handle<Node> screen) {
   const look::GroupView effect = look::Group(screen, "win effect");
-  effect->Add<Panel>()->lift = look::kResultLift + 2;
+  effect->Add<Panel>()->lift = look::kResultLift - 1;
   return effect->Add<shell::CustomParticle_Simple>([&](shell::CustomParticle_Simple& cannons) {
     for (const float side : {-1.f, 1.f}) {
       const auto particles = look::Confetti(effect).At(side * 370, -560).Turn(side * 24).particles;

@@ -9,6 +9,8 @@ shot data/hub.png
 tap tab/photo
 until visible photo/no_camera
 expect hidden photo/take
+expect hidden label/coins
+expect hidden label/crystals
 tap photo/gallery
 tap window/close
 tap photo/gallery
@@ -34,6 +36,8 @@ drop data/hub.png
 until visible photo/save
 tap photo/again
 tap tab/slimes
+expect visible label/coins
+expect visible label/crystals
 tap cell/0
 until visible home
 expect hidden photo/save

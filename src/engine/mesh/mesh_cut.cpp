@@ -1,0 +1,541 @@
+#include "engine/mesh/mesh_cut.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <numeric>
+
+#include "engine/mesh/outline.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace engine {
+namespace {
+
+// Corners closer than this share of the mesh's size are one corner.
+constexpr float kWeldShare = 1e-5f;
+// A corner this near the plane lies on it, which keeps triangles along the cut from growing needle-thin.
+constexpr float kSnapShare = 1e-4f;
+// A piece thinner than this share of the mesh's size is not worth cutting off.
+constexpr float kSliverShare = 1e-3f;
+
+// Maps keys of 64 bits to numbers, for the edges of a mesh. A reference that it gives lasts until the next key.
+class KeyTable {
+ public:
+  explicit KeyTable(size_t expected) { Resize(std::bit_ceil(std::max<size_t>(expected * 2, 16))); }
+
+  // Adds the key with a value of 0 if it is new.
+  int& operator[](uint64_t key) {
+    size_t slot = SlotOf(key);
+    while (keys_[slot] != key && keys_[slot] != kNone) slot = (slot + 1) & mask_;
+    if (keys_[slot] == kNone) {
+      if (2 * ++count_ > keys_.size()) {
+        Resize(2 * keys_.size());
+        return (*this)[key];
+      }
+      keys_[slot] = key;
+      values_[slot] = 0;
+    }
+    return values_[slot];
+  }
+
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (size_t slot = 0; slot < keys_.size(); ++slot) {
+      if (keys_[slot] != kNone) visit(keys_[slot], values_[slot]);
+    }
+  }
+
+ private:
+  static constexpr uint64_t kNone = ~uint64_t(0);
+
+  size_t SlotOf(uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull >> 17) & mask_; }
+
+  void Resize(size_t slots) {
+    std::vector<uint64_t> keys(slots, kNone);
+    std::vector<int> values(slots);
+    mask_ = slots - 1;
+    count_ = 0;
+    std::swap(keys, keys_);
+    std::swap(values, values_);
+    for (size_t slot = 0; slot < keys.size(); ++slot) {
+      if (keys[slot] != kNone) (*this)[keys[slot]] = values[slot];
+    }
+  }
+
+  size_t mask_ = 0, count_ = 0;
+  std::vector<uint64_t> keys_;
+  std::vector<int> values_;
+};
+
+uint64_t EdgeKey(uint32_t a, uint32_t b) { return uint64_t(std::min(a, b)) << 32 | std::max(a, b); }
+
+struct Triangle {
+  std::array<uint32_t, 3> corners;  // of the mesh
+  int subMesh;
+};
+
+// A mesh checked for use, with its corners welded.
+struct Solid {
+  const Mesh& mesh;
+  std::vector<uint32_t> pointOf;  // a vertex's welded corner
+  std::vector<Vec3> points;       // welded corners
+  std::vector<Triangle> triangles;
+  float size = 0;  // the largest extent
+  bool hasNormals = false, hasUvs = false, hasColors = false, hasExtras = false;
+
+  uint32_t PointOf(const Triangle& triangle, int corner) const { return pointOf[triangle.corners[corner]]; }
+};
+
+CutOutcome Check(const Mesh& mesh) {
+  const auto& positions = mesh.Positions();
+  if (positions.empty() || !std::ranges::all_of(positions, IsFinite)) return CutOutcome::Invalid;
+  bool hasTriangle = false;
+  for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+    const Mesh::Indices& indices = mesh.Triangles(subMesh);
+    if (indices.size() % 3 != 0) return CutOutcome::Invalid;
+    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= positions.size(); }))
+      return CutOutcome::Invalid;
+    hasTriangle |= !indices.empty();
+  }
+  return hasTriangle ? CutOutcome::Cut : CutOutcome::Invalid;
+}
+
+// Sorted along a slant, so that a flat face along an axis does not line all its corners up for the sweep.
+void Weld(Solid& solid) {
+  const auto& positions = solid.mesh.Positions();
+  const Bounds bounds = solid.mesh.GetBounds();
+  const Vec3 extent = bounds.Size();
+  solid.size = std::max({extent.x, extent.y, extent.z});
+  const float tolerance = solid.size * kWeldShare;
+
+  constexpr Vec3 kSlant{0.8017837f, 0.5345225f, 0.2672612f};
+  std::vector<std::pair<float, uint32_t>> order(positions.size());
+  for (uint32_t i = 0; i < positions.size(); ++i) order[i] = {glm::dot(positions[i], kSlant), i};
+  std::ranges::sort(order);
+
+  constexpr uint32_t kUnset = ~0u;
+  solid.pointOf.assign(positions.size(), kUnset);
+  solid.points.clear();
+  for (size_t first = 0; first < order.size(); ++first) {
+    const auto [along, vertex] = order[first];
+    if (solid.pointOf[vertex] != kUnset) continue;
+    const uint32_t point = solid.points.size();
+    solid.points.push_back(positions[vertex]);
+    solid.pointOf[vertex] = point;
+    for (size_t next = first + 1; next < order.size() && order[next].first - along <= 2 * tolerance; ++next) {
+      const uint32_t other = order[next].second;
+      const Vec3 apart = glm::abs(positions[other] - positions[vertex]);
+      if (solid.pointOf[other] == kUnset && std::max({apart.x, apart.y, apart.z}) <= tolerance)
+        solid.pointOf[other] = point;
+    }
+  }
+}
+
+bool IsClosed(const Solid& solid) {
+  // Counts the ways an edge is run: from its lower corner in the low half, from its higher one in the high half.
+  KeyTable runs(solid.triangles.size() * 3 / 2);
+  for (const Triangle& triangle : solid.triangles) {
+    for (int corner = 0; corner < 3; ++corner) {
+      const uint32_t from = solid.PointOf(triangle, corner), to = solid.PointOf(triangle, (corner + 1) % 3);
+      runs[EdgeKey(from, to)] += from < to ? 1 : 1 << 16;
+    }
+  }
+  bool isClosed = true;
+  runs.ForEach([&](uint64_t, int count) { isClosed &= count == (1 | 1 << 16); });
+  return isClosed;
+}
+
+// A mesh that a cut has made is closed already, and need not be checked again.
+CutOutcome Prepare(Solid& solid, bool isKnownClosed = false) {
+  if (const CutOutcome outcome = Check(solid.mesh); outcome != CutOutcome::Cut) return outcome;
+  const Mesh& mesh = solid.mesh;
+  const size_t count = mesh.VertexCount();
+  solid.hasNormals = mesh.Normals().size() == count;
+  solid.hasUvs = mesh.Uvs().size() == count;
+  solid.hasColors = mesh.Colors().size() == count;
+  solid.hasExtras = mesh.Extras().size() == count;
+  Weld(solid);
+  for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+    const Mesh::Indices& indices = mesh.Triangles(subMesh);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, subMesh};
+      const uint32_t a = solid.PointOf(triangle, 0), b = solid.PointOf(triangle, 1), c = solid.PointOf(triangle, 2);
+      if (a != b && b != c && c != a) solid.triangles.push_back(triangle);
+    }
+  }
+  if (solid.triangles.empty()) return CutOutcome::Invalid;
+  return isKnownClosed || IsClosed(solid) ? CutOutcome::Cut : CutOutcome::Open;
+}
+
+// One piece as it is built.
+class Piece {
+ public:
+  Piece(const Solid& solid, int subMeshes) : solid_(solid), kept_(solid.mesh.VertexCount(), -1) {
+    subMeshes_.resize(subMeshes);
+  }
+
+  uint32_t Keep(uint32_t vertex) {
+    int& kept = kept_[vertex];
+    if (kept < 0) {
+      const Mesh& mesh = solid_.mesh;
+      kept = Add(solid_.points[solid_.pointOf[vertex]], solid_.hasNormals ? mesh.Normals()[vertex] : Vec3(),
+                 solid_.hasUvs ? mesh.Uvs()[vertex] : Vec2(), solid_.hasColors ? mesh.Colors()[vertex] : Color(),
+                 solid_.hasExtras ? mesh.Extras()[vertex] : Vec4());
+    }
+    return kept;
+  }
+
+  // A new corner on the edge from one vertex towards another.
+  uint32_t Between(uint32_t from, uint32_t to, float t, Vec3 position) {
+    const Mesh& mesh = solid_.mesh;
+    const auto mix = [&](const auto& list) { return LerpUnclamped(list[from], list[to], t); };
+    return Add(position, solid_.hasNormals ? Normalized(mix(mesh.Normals())) : Vec3(),
+               solid_.hasUvs ? mix(mesh.Uvs()) : Vec2(), solid_.hasColors ? mix(mesh.Colors()) : Color(),
+               solid_.hasExtras ? mix(mesh.Extras()) : Vec4());
+  }
+
+  uint32_t Add(Vec3 position, Vec3 normal, Vec2 uv, Color color = {1, 1, 1, 1}, Vec4 extra = {}) {
+    positions_.push_back(position);
+    normals_.push_back(normal);
+    uvs_.push_back(uv);
+    if (solid_.hasColors) colors_.push_back(color);
+    if (solid_.hasExtras) extras_.push_back(extra);
+    return positions_.size() - 1;
+  }
+
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c, int subMesh) {
+    subMeshes_[subMesh].insert(subMeshes_[subMesh].end(), {a, b, c});
+  }
+
+  MeshPtr Finish() {
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->name = solid_.mesh.name;
+    mesh->EditPositions() = std::move(positions_);
+    mesh->EditNormals() = std::move(normals_);
+    mesh->EditUvs() = std::move(uvs_);
+    mesh->EditColors() = std::move(colors_);
+    mesh->EditExtras() = std::move(extras_);
+    for (int subMesh = 0; subMesh < int(subMeshes_.size()); ++subMesh)
+      mesh->EditTriangles(subMesh) = std::move(subMeshes_[subMesh]);
+    if (!solid_.hasNormals) mesh->RecalculateNormals();
+    return mesh;
+  }
+
+ private:
+  const Solid& solid_;
+  std::vector<int> kept_;
+  std::vector<Vec3> positions_, normals_;
+  std::vector<Vec2> uvs_;
+  std::vector<Color> colors_;
+  std::vector<Vec4> extras_;
+  std::vector<Mesh::Indices> subMeshes_;
+};
+
+struct Depths {
+  float negative = 0, positive = 0;  // how far the mesh reaches on either side
+};
+
+Depths DepthsOf(const std::vector<Vec3>& points, const CutPlane& plane) {
+  Depths depths;
+  for (const Vec3& point : points) {
+    const float distance = plane.DistanceTo(point);
+    depths.negative = std::max(depths.negative, -distance);
+    depths.positive = std::max(depths.positive, distance);
+  }
+  return depths;
+}
+
+// The outlines that the cut leaves, as loops of corners on the plane. They run round the negative piece's cut face as
+// its triangles would: laid out with x cross y along the normal, outlines run anticlockwise and holes clockwise.
+class Section {
+ public:
+  explicit Section(size_t expected) : ids_(expected) {}
+
+  // A point on an edge, or a corner that lies on the plane, named by `key`.
+  uint32_t PointAt(uint64_t key, Vec3 position) {
+    int& point = ids_[key];
+    if (point == 0) {
+      points_.push_back(position);
+      point = points_.size();
+    }
+    return point - 1;
+  }
+
+  void AddRun(uint32_t from, uint32_t to) {
+    if (from != to) runs_.push_back({from, to});
+  }
+
+  const std::vector<Vec3>& Points() const { return points_; }
+
+  std::vector<std::vector<uint32_t>> Loops() const {
+    // Runs by the point they start from. A corner where outlines touch starts several.
+    std::vector<uint32_t> starts(points_.size() + 1), order(runs_.size());
+    for (const auto& run : runs_) ++starts[run[0] + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<uint32_t> filled(starts.begin(), starts.end() - 1);
+    for (uint32_t i = 0; i < runs_.size(); ++i) order[filled[runs_[i][0]]++] = i;
+
+    std::vector<bool> isUsed(runs_.size());
+    std::vector<int> placeInChain(points_.size(), -1);
+    std::vector<std::vector<uint32_t>> loops;
+    const auto unusedFrom = [&](uint32_t point) -> int {
+      for (uint32_t i = starts[point]; i < starts[point + 1]; ++i) {
+        if (!isUsed[order[i]]) return order[i];
+      }
+      return -1;
+    };
+    for (uint32_t first = 0; first < runs_.size(); ++first) {
+      if (isUsed[first]) continue;
+      std::vector<uint32_t> chain = {runs_[first][0]};
+      placeInChain[chain[0]] = 0;
+      for (int run = first; run >= 0; run = unusedFrom(chain.back())) {
+        isUsed[run] = true;
+        const uint32_t to = runs_[run][1];
+        if (const int place = placeInChain[to]; place >= 0) {
+          // Back at a point of the chain: what lies after it is a loop of its own.
+          loops.emplace_back(chain.begin() + place, chain.end());
+          for (const uint32_t point : loops.back()) placeInChain[point] = -1;
+          chain.resize(place);
+        }
+        placeInChain[to] = chain.size();
+        chain.push_back(to);
+      }
+      // What is left did not close; it cannot happen on a closed mesh.
+      for (const uint32_t point : chain) placeInChain[point] = -1;
+    }
+    return loops;
+  }
+
+ private:
+  KeyTable ids_;
+  std::vector<Vec3> points_;
+  std::vector<std::array<uint32_t, 2>> runs_;
+};
+
+struct Halves {
+  MeshPtr negative, positive;
+};
+
+// Splits a prepared solid that the plane crosses. Only the pieces asked for are built.
+Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& options, bool wantsNegative,
+             bool wantsPositive) {
+  const float snap = solid.size * kSnapShare;
+  std::vector<float> distances(solid.points.size());
+  for (size_t point = 0; point < solid.points.size(); ++point) {
+    const float distance = plane.DistanceTo(solid.points[point]);
+    distances[point] = std::abs(distance) <= snap ? 0 : distance;
+  }
+  const auto isNegative = [&](uint32_t point) { return distances[point] < 0; };
+
+  const int subMeshes = std::max(solid.mesh.SubMeshCount(), options.capSubMesh + 1);
+  Piece negative(solid, subMeshes), positive(solid, subMeshes);
+  Section section(64);
+
+  // New corners on edges of the mesh, by the pair of vertices, so that seams stay seams: into `between` by 1 + index.
+  KeyTable edgeCorners(solid.triangles.size());
+  std::vector<std::array<uint32_t, 2>> between;
+  struct Crossing {
+    uint32_t negative, positive;  // corners of the pieces
+    uint32_t point;               // of the section
+  };
+  const auto crossing = [&](uint32_t a, uint32_t b) -> Crossing {
+    // From the vertex below the plane to the one above.
+    if (!isNegative(solid.pointOf[a])) std::swap(a, b);
+    const uint32_t low = solid.pointOf[a], high = solid.pointOf[b];
+    const bool isOnCorner = distances[high] == 0;
+    const float t = distances[low] / (distances[low] - distances[high]);
+    const Vec3 position = isOnCorner ? solid.points[high] : LerpUnclamped(solid.points[low], solid.points[high], t);
+    const uint32_t point =
+        section.PointAt(isOnCorner ? uint64_t(1) << 63 | high : uint64_t(low) << 32 | high, position);
+    int& slot = edgeCorners[EdgeKey(a, b)];
+    if (slot == 0) {
+      between.push_back({wantsNegative ? negative.Between(a, b, t, position) : 0,
+                         wantsPositive ? positive.Between(a, b, t, position) : 0});
+      slot = between.size();
+    }
+    return {between[slot - 1][0], between[slot - 1][1], point};
+  };
+
+  for (const Triangle& triangle : solid.triangles) {
+    std::array<bool, 3> below;
+    for (int corner = 0; corner < 3; ++corner) below[corner] = isNegative(solid.PointOf(triangle, corner));
+    const int belowCount = below[0] + below[1] + below[2];
+    const auto& [i, j, k] = triangle.corners;
+    if (belowCount == 0 || belowCount == 3) {
+      Piece& piece = belowCount ? negative : positive;
+      if (belowCount ? wantsNegative : wantsPositive) {
+        piece.AddTriangle(piece.Keep(i), piece.Keep(j), piece.Keep(k), triangle.subMesh);
+      }
+      continue;
+    }
+    // Turned so that the corner alone on its side comes first.
+    int alone = 0;
+    while (below[alone] == below[(alone + 1) % 3] || below[alone] == below[(alone + 2) % 3]) ++alone;
+    const uint32_t a = triangle.corners[alone], b = triangle.corners[(alone + 1) % 3],
+                   c = triangle.corners[(alone + 2) % 3];
+    const Crossing ab = crossing(a, b), ca = crossing(c, a);
+    const bool isAloneBelow = below[alone];
+    // The section runs round the negative piece's cut face the way the piece's outline runs round the cut.
+    if (isAloneBelow) {
+      section.AddRun(ca.point, ab.point);
+    } else {
+      section.AddRun(ab.point, ca.point);
+    }
+    const auto add = [&](bool isBelow, auto build) {
+      if (isBelow ? wantsNegative : wantsPositive) build(isBelow ? negative : positive, isBelow);
+    };
+    add(isAloneBelow, [&](Piece& piece, bool isBelow) {
+      const uint32_t x = isBelow ? ab.negative : ab.positive, y = isBelow ? ca.negative : ca.positive;
+      piece.AddTriangle(piece.Keep(a), x, y, triangle.subMesh);
+    });
+    add(!isAloneBelow, [&](Piece& piece, bool isBelow) {
+      const uint32_t x = isBelow ? ab.negative : ab.positive, y = isBelow ? ca.negative : ca.positive;
+      const uint32_t kb = piece.Keep(b), kc = piece.Keep(c);
+      piece.AddTriangle(x, kb, kc, triangle.subMesh);
+      piece.AddTriangle(x, kc, y, triangle.subMesh);
+    });
+  }
+
+  // The cut face, laid out in the plane with x cross y along the normal.
+  const Vec3 normal = plane.normal;
+  const Vec3 across = std::abs(normal.x) < 0.6f ? kRight : kUp;
+  const Vec3 u = Normalized(glm::cross(across, normal)), v = glm::cross(normal, u);
+  const std::vector<std::vector<uint32_t>> loops = section.Loops();
+  std::vector<std::vector<Vec2>> flat;
+  std::vector<uint32_t> pointOfCorner;
+  for (const std::vector<uint32_t>& loop : loops) {
+    std::vector<Vec2>& corners = flat.emplace_back();
+    for (const uint32_t point : loop) {
+      const Vec3 position = section.Points()[point];
+      corners.push_back({glm::dot(position, u), glm::dot(position, v)});
+      pointOfCorner.push_back(point);
+    }
+  }
+  const std::vector<uint32_t> cap = Outline::TriangulateRegion(flat);
+  const auto addCap = [&](Piece& piece, bool isBelow) {
+    std::vector<uint32_t> corners(section.Points().size());
+    for (size_t point = 0; point < corners.size(); ++point) {
+      const Vec3 position = section.Points()[point];
+      const Vec2 uv = Vec2(glm::dot(position, u), glm::dot(position, v)) * options.capUvScale;
+      corners[point] = piece.Add(position, isBelow ? normal : -normal, uv);
+    }
+    // The triangles come clockwise in the layout, which faces the positive side away.
+    for (size_t i = 0; i + 2 < cap.size(); i += 3) {
+      const uint32_t x = corners[pointOfCorner[cap[i]]], y = corners[pointOfCorner[cap[i + 1]]],
+                     z = corners[pointOfCorner[cap[i + 2]]];
+      if (isBelow) {
+        piece.AddTriangle(z, y, x, options.capSubMesh);
+      } else {
+        piece.AddTriangle(x, y, z, options.capSubMesh);
+      }
+    }
+  };
+  Halves halves;
+  if (wantsNegative) {
+    addCap(negative, true);
+    halves.negative = negative.Finish();
+  }
+  if (wantsPositive) {
+    addCap(positive, false);
+    halves.positive = positive.Finish();
+  }
+  return halves;
+}
+
+bool Normalize(CutPlane& plane) {
+  const float length = Length(plane.normal);
+  if (!(length > 1e-12f) || !std::isfinite(length) || !std::isfinite(plane.offset)) return false;
+  plane.normal /= length;
+  plane.offset /= length;
+  return true;
+}
+
+}  // namespace
+
+const char* ToString(CutOutcome outcome) {
+  switch (outcome) {
+    case CutOutcome::Cut: return "cut";
+    case CutOutcome::Missed: return "missed";
+    case CutOutcome::Sliver: return "sliver";
+    case CutOutcome::Open: return "open";
+    case CutOutcome::Invalid: return "invalid";
+  }
+  return "?";
+}
+
+MeshCut CutMesh(const Mesh& mesh, CutPlane plane, const CutOptions& options) {
+  if (!Normalize(plane) || options.capSubMesh < 0) return {CutOutcome::Invalid};
+  Solid solid{mesh};
+  if (const CutOutcome outcome = Prepare(solid); outcome != CutOutcome::Cut) return {outcome};
+  const Depths depths = DepthsOf(solid.points, plane);
+  const float snap = solid.size * kSnapShare;
+  if (depths.negative <= snap || depths.positive <= snap) return {CutOutcome::Missed};
+  if (std::min(depths.negative, depths.positive) < solid.size * kSliverShare) return {CutOutcome::Sliver};
+  const Halves halves = Split(solid, plane, options, true, true);
+  return {CutOutcome::Cut, halves.negative, halves.positive};
+}
+
+MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
+                              const CutOptions& options) {
+  if (options.capSubMesh < 0) return {CutOutcome::Invalid};
+  const glm::mat3 axes(boxPlacement);
+  const float determinant = glm::determinant(axes);
+  if (!std::isfinite(determinant) || std::abs(determinant) < 1e-18f) return {CutOutcome::Invalid};
+  const glm::mat3 forNormals = glm::transpose(glm::inverse(axes));
+  const Vec3 center = boxPlacement * Vec4(0, 0, 0, 1);
+
+  MeshPtr inside = mesh.Clone();
+  inside->blendShapes.clear();
+  inside->Transform(meshPlacement);
+  if (const CutOutcome outcome = Check(*inside); outcome != CutOutcome::Cut) return {outcome};
+  const Bounds bounds = inside->GetBounds();
+  const Vec3 extent = bounds.Size();
+  const float size = std::max({extent.x, extent.y, extent.z});
+  const float snap = size * kSnapShare;
+  // The faces that leave out the most go first, so that the others have less to cut.
+  std::vector<std::pair<int, CutPlane>> faces;
+  for (int face = 0; face < 6; ++face) {
+    Vec3 outwards(0);
+    outwards[face / 2] = face % 2 ? 1.f : -1.f;
+    CutPlane plane = CutPlane::Through(center + axes * (outwards * 0.5f), forNormals * outwards);
+    if (!Normalize(plane)) return {CutOutcome::Invalid};
+    const auto outside = std::ranges::count_if(inside->Positions(), [&](Vec3 p) { return plane.DistanceTo(p) > 0; });
+    faces.emplace_back(static_cast<int>(outside), plane);
+  }
+  std::ranges::stable_sort(faces, std::greater(), [](const auto& face) { return face.first; });
+
+  bool isChecked = false;
+  for (const auto& [outside, plane] : faces) {
+    const Depths depths = DepthsOf(inside->Positions(), plane);
+    if (depths.negative <= snap) return {CutOutcome::Missed};
+    if (depths.positive <= snap && isChecked) continue;
+    Solid solid{*inside};
+    if (const CutOutcome outcome = Prepare(solid, isChecked); outcome != CutOutcome::Cut) return {outcome};
+    isChecked = true;
+    if (depths.positive <= solid.size * kSliverShare) continue;
+    if (depths.negative < solid.size * kSliverShare) return {CutOutcome::Sliver};
+    inside = Split(solid, plane, options, true, false).negative;
+  }
+  return {CutOutcome::Cut, inside};
+}
+
+double SignedVolume(const Mesh& mesh) {
+  const auto& positions = mesh.Positions();
+  double sixTimes = 0;
+  for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+    const Mesh::Indices& indices = mesh.Triangles(subMesh);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= positions.size()) continue;
+      const glm::dvec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
+      sixTimes += glm::dot(a, glm::cross(b, c));
+    }
+  }
+  return sixTimes / 6;
+}
+
+bool IsClosed(const Mesh& mesh) {
+  Solid solid{mesh};
+  return Prepare(solid) == CutOutcome::Cut;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Cutting closed meshes by planes and boxes, and measuring what they hold. All of it is plain arithmetic on the
+// lists of a Mesh, and needs no engine running.
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/render/resources.hpp"
+
+namespace engine {
+
+class Mesh;
+
+// The points p with dot(normal, p) = offset. Its positive side is the one that the normal points to.
+struct CutPlane {
+  Vec3 normal = kUp;
+  float offset = 0;
+
+  static CutPlane Through(Vec3 point, Vec3 normal) { return {normal, glm::dot(normal, point)}; }
+  // In lengths of the normal.
+  float DistanceTo(Vec3 point) const { return glm::dot(normal, point) - offset; }
+};
+
+enum class CutOutcome {
+  Cut,      // two closed pieces, or a closed intersection
+  Missed,   // the plane leaves the whole mesh on one side; the box and the mesh do not meet
+  Sliver,   // a piece would be thinner than a thousandth of the mesh: nothing is cut
+  Open,     // the mesh has a hole, or an edge that is not shared by exactly two triangles, so it has no inside
+  Invalid,  // no triangles, an index out of range, a position that is not a number, or a plane without a direction
+};
+const char* ToString(CutOutcome outcome);
+
+struct CutOptions {
+  // The sub-mesh, and so the material slot, that the cut faces go to. A cut piece that is cut again keeps its
+  // earlier cut faces there too.
+  int capSubMesh = 1;
+  // Cut faces are mapped flat in the plane: a texture repeats once every 1 / `capUvScale`.
+  float capUvScale = 1;
+};
+
+struct MeshCut {
+  CutOutcome outcome = CutOutcome::Invalid;
+  // Only after a cut: the pieces on either side of the plane, in the mesh's space, each closed and facing out.
+  MeshPtr negative, positive;
+
+  explicit operator bool() const { return outcome == CutOutcome::Cut; }
+};
+
+// Cuts a closed mesh in two and closes both with flat faces, which may have several outlines and holes. Both pieces
+// keep the mesh's sub-meshes, normals, texture coordinates, colours and extras, interpolated along the cut; the cut
+// faces face out of their piece, and are white where the mesh has colours. Blend shapes are not carried over. Corners
+// in one place count as one, so seams of texture coordinates or normals do not open a mesh.
+MeshCut CutMesh(const Mesh& mesh, CutPlane plane, const CutOptions& options = {});
+
+struct MeshIntersection {
+  CutOutcome outcome = CutOutcome::Invalid;
+  MeshPtr mesh;  // only when it is Cut
+
+  explicit operator bool() const { return outcome == CutOutcome::Cut; }
+};
+
+// What of a closed mesh lies within a box: the unit cube round the origin placed by `boxPlacement`, the mesh placed
+// by `meshPlacement`, the result in the space that both placements lead to. The result keeps the mesh's sub-meshes,
+// and the faces that the box cut go to `options.capSubMesh`, so each face comes with the material of the solid that
+// it belongs to.
+MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
+                              const CutOptions& options = {});
+
+// Of all triangles in all sub-meshes: above 0 for a closed mesh that faces outwards.
+double SignedVolume(const Mesh& mesh);
+// Whether every edge is shared by exactly two triangles that run along it in opposite directions, corners in one
+// place counting as one. Triangles whose corners fall together count for nothing.
+bool IsClosed(const Mesh& mesh);
+
+}  // namespace engine
