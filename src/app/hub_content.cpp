@@ -10,9 +10,11 @@
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/runners/color_road/color_road_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
 
 namespace app {
 
@@ -34,10 +36,14 @@ void BuildHub(Handle<Node> root) {
                            economy::LIA_ItemType::PinPull});
   content.games.push_back({"game/paint-pop", "paint_pop/title", "paint_pop/card", Opens(paint_pop::kSceneName),
                            economy::LIA_ItemType::PaintPop});
+  content.games.push_back({"game/color-road", "color_road/title", "color_road/card", Opens(color_road::kSceneName),
+                           economy::LIA_ItemType::SR});
+  content.slimeGames.push_back({color_road::kShopTable, color_road::kSceneName, "color_road/title", "color_road/card"});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back(flipper::FlipperCard());
   content.games.push_back({"game/match3", "match3/title", "match3/card", Opens(std::string(match3::kSceneName))});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
+  content.games.push_back({"game/pop-it", "popit/name", "popit/card", Opens(PopIt::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();
 

@@ -18,11 +18,13 @@
 #include "minigames/flipper/helper.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
+#include "minigames/runners/color_road/color_road_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
 
 namespace app {
 
@@ -32,6 +34,7 @@ void RegisterScenes() {
   // The player's scenes.
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
+  Scenes::Register(color_road::kSceneName, color_road::BuildColorRoadScene);
   Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
   Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
@@ -40,6 +43,7 @@ void RegisterScenes() {
   Scenes::Register(flipper::kSceneName, flipper::BuildGameScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(PopIt::kSceneName, PopIt::BuildPopItScene);
   Scenes::Register(std::string(match3::kSceneName), match3::BuildMatch3Scene);
 
   // Developer scenes: `--scene NAME` opens them.
@@ -47,6 +51,7 @@ void RegisterScenes() {
   Scenes::Register("GiftLab", BuildGiftLab);
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
+  Scenes::Register("ColorRoadLab", color_road::BuildColorRoadLabScene);
   Scenes::Register("CameraLab", hub::BuildCameraLab);
   Scenes::Register("HalfGlassLab", half_glass::BuildHalfGlassLabScene);
   Scenes::Register("PinPullLab", pull_pin::BuildPullPinLabScene);
@@ -58,6 +63,7 @@ void RegisterScenes() {
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
+  Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
 
 }  // namespace app
