@@ -15,6 +15,7 @@
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 #include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
 
@@ -43,6 +44,7 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back(flipper::FlipperCard());
   content.games.push_back({"game/match3", "match3/title", "match3/card", Opens(std::string(match3::kSceneName))});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
+  content.games.push_back({"game/slime-shop", "slime_shop/title", "slime_shop/card", Opens(SlimeMaker_Zr::kSceneName)});
   content.games.push_back({"game/pop-it", "popit/name", "popit/card", Opens(PopIt::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();

@@ -25,6 +25,7 @@
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 #include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
 
@@ -43,6 +44,7 @@ void RegisterScenes() {
   Scenes::Register(flipper::kSceneName, flipper::BuildGameScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(SlimeMaker_Zr::kSceneName, SlimeMaker_Zr::BuildSlimeShopScene);
   Scenes::Register(PopIt::kSceneName, PopIt::BuildPopItScene);
   Scenes::Register(std::string(match3::kSceneName), match3::BuildMatch3Scene);
 
@@ -63,6 +65,7 @@ void RegisterScenes() {
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
+  Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
 
