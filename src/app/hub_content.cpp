@@ -11,6 +11,7 @@
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
@@ -40,6 +41,8 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back({"game/color-road", "color_road/title", "color_road/card", Opens(color_road::kSceneName),
                            economy::LIA_ItemType::SR});
   content.slimeGames.push_back({color_road::kShopTable, color_road::kSceneName, "color_road/title", "color_road/card"});
+  content.games.push_back({"game/jelly-slice", "jelly_slice/title", "jelly_slice/card", Opens(jelly_slice::kSceneName),
+                           economy::LIA_ItemType::JellySlice});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
   content.games.push_back(flipper::FlipperCard());
   content.games.push_back({"game/match3", "match3/title", "match3/card", Opens(std::string(match3::kSceneName))});

@@ -19,6 +19,7 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -42,6 +43,7 @@ void RegisterScenes() {
   Scenes::Register(slime_hit::kSceneName, slime_hit::BuildSlimeHitScene);
   Scenes::Register(pull_pin::kSceneName, pull_pin::BuildPullPinScene);
   Scenes::Register(flipper::kSceneName, flipper::BuildGameScene);
+  Scenes::Register(jelly_slice::kSceneName, jelly_slice::BuildJellySliceScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
   Scenes::Register(SlimeMaker_Zr::kSceneName, SlimeMaker_Zr::BuildSlimeShopScene);
@@ -66,6 +68,7 @@ void RegisterScenes() {
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
   Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
+  Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
 
