@@ -175,6 +175,7 @@ void Match3Game::HandleEvents() {
         break;
       case ChipLanded:
         if (!landed++) shell::PlaySound("Drop", 0.5f);
+        if (view) view->Landed(event.chip);
         break;
       case ModeChanged:
         // Each pass of a cascade bursts a little higher; a new move starts low again.
