@@ -21,8 +21,10 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
+#include "shell/review/gpp_review.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace match3 {
@@ -245,6 +247,12 @@ void Match3Game::SaveUser() {
 
 void Match3Game::OnLevelComplete() {
   RecordEnd(true, false);
+  // The review is asked for after the fifth level, in place of that win's interstitial.
+  if (currentLvl == kLevelToShowReviewDialog) {
+    shell::AskForReview(false);
+  } else {
+    shell::AdsManager::ShowInterstitial(true);
+  }
   shell::PlaySound("YouWin");
   curRewardMoney = 2 * board->Score();
   curRewardCrytsal = 2 * kCrystalRewardValue;
@@ -276,7 +284,10 @@ void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
   shell::PlaySound("lose");
   if (loseWindow) loseWindow->SetActive(true);
-  ++looseCount;
+  if (++looseCount >= kLossesForInterstitial) {
+    looseCount = 0;
+    shell::AdsManager::ShowInterstitial(true);
+  }
 }
 
 void Match3Game::SettleWin() {

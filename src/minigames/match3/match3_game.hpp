@@ -37,6 +37,8 @@ class Match3Game : public Single<Match3Game> {
   static constexpr int kVideoRewardMultiplier = 2;
   static constexpr int kCrystalRewardValue = 1;
   static constexpr int kFirstReplayLevel = 5;
+  static constexpr int kLevelToShowReviewDialog = 5;
+  static constexpr int kLossesForInterstitial = 10;
 
   int currentLvl = 1;  // the player's counter, 1 upward without end
   int realLvl = 1;     // the design that plays for it
