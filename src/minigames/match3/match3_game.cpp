@@ -182,7 +182,10 @@ void Match3Game::HandleEvents() {
       case ModeChanged:
         // Each pass of a cascade bursts a little higher; a new move starts low again.
         if (event.value == static_cast<int>(PlayingMode::Matching)) cascadeStep_ = std::min(5, cascadeStep_ + 1);
-        if (event.value == static_cast<int>(PlayingMode::Wait)) cascadeStep_ = 0;
+        if (event.value == static_cast<int>(PlayingMode::Wait)) {
+          cascadeStep_ = 0;
+          SaveSession();  // each time the board comes to rest
+        }
         break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
@@ -223,7 +226,16 @@ void Match3Game::HandleEvents() {
 
 int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
 
+void Match3Game::SaveSession() {
+  if (!board || !board->IsPlaying()) return;
+  const std::string record = board->SessionXml();
+  Store::SetString(kSessionKey, record);
+  Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
+}
+
 void Match3Game::RecordEnd(bool isWin, bool isEscape) {
+  Store::Delete(kSessionKey);  // the attempt is over: its record goes
+  Store::Delete(std::string(kSessionKey) + "@");
   isLevelRunning_ = false;
   ++user.sessionCount;
   LevelStatistic& statistic = user.levels[playedLvl];
