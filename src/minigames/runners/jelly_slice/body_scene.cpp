@@ -89,11 +89,13 @@ Handle<Node> AddPiece(Handle<Node> container, SliceManager& jelly, const Materia
     sliceable.myMC = collider;
   });
   AddMesh(piece, "outline", mesh, outline)->sortingOrder = -1;
+  // The bubbles in one mesh, one draw.
+  std::vector<Shapes::Piece> bubbles;
   const MeshPtr sphere = Shapes::Sphere(0.5f, 12);
   for (const Bubble& bubble : PlaceBubbles(kBubbles, 11)) {
-    const auto look = AddMesh(piece, "bubble", sphere, jelly.matBubblesShader, bubble.position);
-    look->node->SetLocalScale(2 * bubble.radius);
+    bubbles.push_back({.mesh = sphere, .position = bubble.position, .scale = Vec3(2 * bubble.radius)});
   }
+  AddMesh(piece, "bubbles", Shapes::Combine(bubbles), jelly.matBubblesShader);
   return piece;
 }
 
