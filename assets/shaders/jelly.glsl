@@ -40,7 +40,7 @@ void main() {
   vec3 deep = tone * tone * 0.7;
   vec3 color = mix(deep, inner, facing);
 #ifdef SECTION
-  color = mix(tone * 0.9, vec3(1), 0.12 + 0.1 * sin(vInside.x * 40.0 + vInside.z * 31.0));
+  color = mix(tone * 0.95, vec3(1), 0.14 + 0.04 * sin(vInside.x * 40.0 + vInside.z * 31.0));
   alpha = min(alpha + 0.15, 1.0);
 #endif
   // A soft box over the left shoulder, and a small sharp glint.

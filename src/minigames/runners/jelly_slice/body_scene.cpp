@@ -3,6 +3,7 @@
 #include "engine/mesh/shapes.hpp"
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/hard_shadow.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -21,12 +22,23 @@
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 
 namespace jelly_slice {
 namespace {
 
 constexpr float kPieceScale = 2;  // under the container's 0.05: a jelly unit is a tenth of the road's
 constexpr int kBubbles = 9;
+
+// Keeps the sun's shadow of the jelly on the road under it.
+class ShadowOnRoad : public Component {
+ public:
+  Handle<HardShadow> shadow;
+  Handle<Node> mover;
+  float lift = 0.004f;  // of the mover over the road
+
+  void LateUpdate() override { shadow->groundY = mover->Position().y - lift; }
+};
 
 // Keeps the jelly's inner tones fixed to the jelly as pieces of it are cut away.
 class SetInsideMassMatrix : public Component {
@@ -58,6 +70,7 @@ Handle<Node> Burst(Handle<Node> world, std::string name, std::vector<Color> pale
     burst.palette = std::move(palette);
     burst.sprites = {LoadSprite("look/bubble"), LoadSprite("look/sparkle")};
   });
+  node->Add<runners::SR_ParticleRingTake>()->particleSystems = {node->Get<ParticleSystem>()};
   return node;
 }
 
@@ -117,6 +130,11 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
 
   game.slimeContainer = body->AddChild("container");
   game.slimeContainer->SetLocalScale(game.myScale);
+  body->Add<ShadowOnRoad>([&](ShadowOnRoad& follow) {
+    follow.shadow = game.slimeContainer->Add<HardShadow>();
+    follow.mover = mover;
+    follow.lift = ball->ballOffset.y;
+  });
   body->Add<SetInsideMassMatrix>()->materials = {jelly->matJellyShader, jelly->matSection};
   const MaterialPtr outline = Material::Create("jelly_outline", Blend::Alpha);
   outline->cull = Cull::Front;

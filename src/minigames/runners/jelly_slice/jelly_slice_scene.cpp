@@ -34,6 +34,7 @@ void AddRunControls(const minigames::LevelHud& hud, Handle<JS_Controller> handle
   look::Picture(health, look::Icon("heart"), 58).At(-176, 0);
   const look::BarView healthBar = look::ProgressBar(health, "label/health", look::Green).Size(300, 34).At(10, 0);
   jelly.healthLevel = healthBar.fill;
+  jelly.healthText = healthBar.label;
 
   const look::ButtonView medkit = look::Button(bar, "medkit", look::Pink, look::Icon("slime")).Round().At(270, -520);
   medkit.Size(120);
@@ -67,8 +68,9 @@ void BuildScene(Handle<Node> root, bool isLab) {
   const Handle<Node> world = root->AddChild("world");
   const auto stage = look::Stage(world, {0, 0.2f, -0.4f}, {0, 0, 0.2f}, look::kCandySky, 52);
   stage.camera->nearClip = 0.01f;
-  stage.camera->farClip = 12;
-  stage.camera->fog = {.start = 3, .end = 9};
+  // Some twenty parts ahead: the rest of the road is streamed in and need not be drawn.
+  stage.camera->farClip = 4.5f;
+  stage.camera->fog = {.start = 2.5f, .end = 4.4f};
   AddRoad(world, *game);
   AddJelly(world, *game, stage.camera);
   AddSkins(*menu, *game->sliceManager);
@@ -102,6 +104,9 @@ void BuildJellySliceLabScene(Handle<Node> root) {
     self.sliceManager->MakeCurrentVisible(false);
     self.GameOver(false);
   });
+  // The second chance without a video, which a scene without the hub cannot show.
+  look::Button(tools, "lab/second_chance", look::Blue, look::Icon("retry"))
+      .OnClick(game, &JS_Controller::ActivateSecondChance);
   look::Button(tools, "lab/medkit", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::TutorialMedkit);
   look::Button(tools, "lab/shield", look::Blue, look::Icon("bubbles")).OnClick(jelly, &SliceManager::ActivateShield);
 }

@@ -19,6 +19,7 @@
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/vibration/vibration.hpp"
 
@@ -191,11 +192,12 @@ Handle<JS_Part> JS_Controller::BallNeedNextPart(Handle<JS_Part> oldPart) {
   return parts.empty() ? Handle<JS_Part>{} : parts.front();
 }
 
-void JS_Controller::Spawn(Handle<Node> protoform, Handle<Node> where, float seconds) {
-  if (!protoform || !where) return;
+Handle<Node> JS_Controller::Spawn(Handle<Node> protoform, Handle<Node> where, float seconds) {
+  if (!protoform || !where) return {};
   const Handle<Node> effect = Instantiate(protoform, where->Position(), where->Rotation(), node->Root());
   effect->SetActive(true);
   effect->Destroy(seconds);
+  return effect;
 }
 
 void JS_Controller::CoinTake(Handle<Node> where) {
@@ -262,6 +264,7 @@ void JS_Controller::GameOver(bool isWin) {
     plan->isGenerateNewRoad = true;
     if (sliceManager->particleFinish) Spawn(sliceManager->particleFinish, slimeContainer, 5);
     ShowFireworks();
+    ++CountWinMoney::winNumber;  // the win window pays for this win once
     ShowWin();
     LevelUp();
     LogMilestone(currentLevel);  // by the new level: winning level 1 logs "Win_Lvl1_JSlice"
@@ -272,7 +275,9 @@ void JS_Controller::GameOver(bool isWin) {
     return;
   }
   Lose();
-  Spawn(loseParticleProtoform, slimeContainer, 5);
+  if (const auto burst = Spawn(loseParticleProtoform, slimeContainer, 5)) {
+    if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(sliceManager->JellyColor());
+  }
   Show(slimeFolower, false);
   if (ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);
 }

@@ -136,7 +136,7 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   void UpdateRotation();
   void LerpToCenter();
   Routine MusicDelay_Cor(float seconds);
-  void Spawn(Handle<Node> protoform, Handle<Node> where, float seconds);
+  Handle<Node> Spawn(Handle<Node> protoform, Handle<Node> where, float seconds);
 
   int currentScore_ = 0;
   bool isOver_ = false;  // the first ending holds until a retry or the second chance

@@ -4,6 +4,7 @@
 
 #include "economy/play_time/time_counter.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/light.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/label.hpp"
@@ -105,10 +106,12 @@ void ShadowController::OnClick() {
 
 void ShadowController::Apply() {
   if (spr) spr->sprite = isOn ? spriteOn : spriteOff;
-  Show(shadow, isOn);
+  if (dirLight) dirLight->shadows = isOn ? Light::Shadows::Hard : Light::Shadows::None;
 }
 
-void ShadowController::ForceDisable() { Show(shadow, false); }
+void ShadowController::ForceDisable() {
+  if (dirLight) dirLight->shadows = Light::Shadows::None;
+}
 
 // ---- Skins
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Label;
+class Light;
 class UISprite;
 }  // namespace engine
 
@@ -26,13 +27,13 @@ class BallSelector : public Component {
   void SelectMe(Handle<Node> button);
 };
 
-// Shows a shadow under the jelly, or none.
+// Sharp shadows from the sun, or none: the soft one under the jelly stays either way.
 class ShadowController : public Component {
  public:
   static constexpr const char* kKey = "Shadow_isOn";
 
   bool isOn = false;
-  Handle<Node> shadow;
+  Handle<Light> dirLight;
   Handle<UISprite> spr;
   SpritePtr spriteOn, spriteOff;
 

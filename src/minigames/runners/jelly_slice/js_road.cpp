@@ -13,6 +13,7 @@
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/road_path.hpp"
 #include "shell/vibration/vibration.hpp"
 
 namespace jelly_slice {
@@ -20,40 +21,14 @@ namespace {
 
 using State = JS_Controller_State;
 
-constexpr float kStepLength = 0.2f;
+constexpr float kStepLength = 0.2f;  // of a part
 constexpr int kBuiltAtOnce = 10;
-constexpr int kRisingSteps = 7;
-constexpr float kDriftLimit = 0.01f;
 constexpr float kPartRemovalSqrDistance = 3;
 constexpr int kNoRingsBefore = 5;  // parts 0..4 never carry rings
 // The tutorial's halts: the part that opens each screen.
 constexpr int kTutorialHalts[] = {5, 12, 31, 38};
 
 }  // namespace
-
-std::vector<Vec3> RoadSteps(int count, RandomSource& random) {
-  std::vector<Vec3> steps(std::max(count, 0));
-  float drift = 0;
-  int period = 25;
-  const Vec3 rising = Normalized(Vec3(0, 0.2f, 1));
-  for (int i = 0; i < count; ++i) {
-    Vec3 step{0, 0, 1};
-    if (i > 0 && i < count - kRisingSteps) {
-      if (i % period == 0) {
-        drift = random.Range(-0.008f, 0.008f);
-        period = random.Range(20, 30);
-      }
-      step = steps[i - 1] / kStepLength + Vec3(drift, 0, 0);
-      step.x = std::clamp(step.x, -kDriftLimit, kDriftLimit);
-      step.y = std::clamp(step.y, -kDriftLimit, kDriftLimit);
-    } else if (i > 0) {
-      const Vec3 before = Normalized(steps[i - 1]);
-      step = before + (rising - before) * 0.3f;
-    }
-    steps[i] = Normalized(step) * kStepLength;
-  }
-  return steps;
-}
 
 // ---- Rings
 
@@ -74,6 +49,10 @@ void JS_Ring::Init() {
       default: break;
     }
     if (pickup) Instantiate(pickup, takeObjects)->SetLocalPosition({});
+    const auto index = static_cast<size_t>(color);
+    if (const auto halo = node->GetInChildren<MeshRenderer>(); halo && index < generator.haloMaterials.size()) {
+      halo->SetMaterial(generator.haloMaterials[index]);
+    }
   } else if (ringType == JS_Ring_Type::Coin) {
     if (generator.takeCoinProtoform) Instantiate(generator.takeCoinProtoform, takeObjects)->SetLocalPosition({});
   } else if (knifeType != JS_Knife_Type::None && knifeType != JS_Knife_Type::JumpToFinish) {
@@ -222,7 +201,7 @@ void JS_RoadGenerator::Generate(Vec3 startPosition, bool isClear) {
     return;
   }
   countNeedGenerateParts = static_cast<int>(levelConfig.roads[howManyRoadsWasGenerated].platforms.size());
-  roadPathVectors = RoadSteps(countNeedGenerateParts, game.Random());
+  roadPathVectors = runners::RoadPath(countNeedGenerateParts, runners::RoadPathShape::JellySlice(), game.Random());
   for (int j = 0; j < std::min(countNeedGenerateParts, kBuiltAtOnce); ++j) GenerateMesh(roadPathVectors[j]);
   StartRoutine(Stream_Cor(), "stream");
 }

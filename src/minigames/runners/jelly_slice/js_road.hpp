@@ -24,9 +24,6 @@ class JS_Ball;
 
 enum class JS_Part_Type { Basic, StartJump, JumpToNext, JumpToTarget };
 
-// One step a part: straight on, drifting a little sideways, rising in the last seven steps into the jump.
-std::vector<Vec3> RoadSteps(int count, RandomSource& random);
-
 class JS_Ring : public Component {
  public:
   std::vector<Handle<Node>> knifeProtoforms;  // by JS_Knife_Type; absent where a kind has none
@@ -103,6 +100,7 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   bool isGeneratingNow = false;
   std::vector<Handle<JS_Part>> firstParts;  // the first three of the level's first road
   Vec3 jumpVector{0, 0, 0.6f};
+  std::vector<MaterialPtr> haloMaterials;  // of a pickup's ring, by JS_RoadGenerator_Colors
 
   void Init();
   void Generate(Vec3 startPosition, bool isClear);

@@ -6,6 +6,7 @@
 #include "economy/wheel/roulette.hpp"
 #include "economy/wheel/roulette_manager.hpp"
 #include "engine/assets/data.hpp"
+#include "engine/render/light.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/panel.hpp"
 #include "look/look.hpp"
@@ -86,8 +87,9 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   const look::GroupView panel = look::Group(screen, "menu");
   menu.selectContainer = panel;
   game.selectContainer = panel;
-  menu.shadowContoller = menu.node->Add<ShadowController>(
-      [&](ShadowController& shadows) { shadows.shadow = game.slimeFolower->Child(0); });
+  menu.shadowContoller = menu.node->Add<ShadowController>([&](ShadowController& shadows) {
+    shadows.dirLight = menu.node->Root()->GetInChildren<Light>(Inactive::Include);
+  });
 
   look::Badge(panel, look::Pink, Phrase("jelly_slice/title")).Size(440, 96).At(0, 330).Pulse();
   const look::BadgeView level = look::Badge(panel, look::Violet, "1").Named("menu/level").Size(260, 72).At(0, 236);

@@ -16,6 +16,7 @@
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 
 namespace jelly_slice {
 namespace {

@@ -12,10 +12,12 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 
 namespace jelly_slice {
 namespace {
@@ -138,6 +140,11 @@ void SlimeKnife::BreakMe() {
 
 float SliceManager::Health() const { return rules::Health(curVolume, maxVolume); }
 
+Color SliceManager::JellyColor() const {
+  return matInfoJelly.empty() ? kWhite
+                              : matInfoJelly[rules::ValidIndex(currentColor, SkinCount())].color_1.WithAlpha(1);
+}
+
 void SliceManager::Init() {
   if (!objectList.empty()) {
     const Handle<Node> first = objectList.front();
@@ -191,6 +198,7 @@ void SliceManager::MakeCurrentVisible(bool isVisible) {
 
 void SliceManager::StartCentralization() {
   if (healthLevel) healthLevel->fillAmount = Health();
+  if (healthText) healthText->SetText(fmt::format("{}%", static_cast<int>(100 * Health())));
   const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
   const Bounds bounds = piece->mr->mesh->GetBounds();
   const Vec3 c = bounds.Center(), s = bounds.Size();
@@ -259,6 +267,10 @@ void SliceManager::Drop(Handle<Node> piece) {
   for (const auto& child : piece->Children()) child->Destroy();
   if (offcut->myMC) offcut->myMC->convex = true;
   if (matJellyNoShader) SetAll(*offcut->mr, matJellyNoShader, offcut->SectionViewMaterial);
+  // It falls off the side it was cut from, away from the road.
+  const Vec3 away =
+      offcut->mr->WorldBounds().Center() - objectToCut->Get<SliceableCollider>()->mr->WorldBounds().Center();
+  dropVelocity_ = Vec3(away.x, 0, 0) * 8.f + Vec3(0, 0.25f, 0);
   piece->SetParent(piece->Root());
   StartRoutine(Drop_Cor(piece));
 }
@@ -274,9 +286,9 @@ Routine SliceManager::Drop_Cor(Handle<Node> piece) {
     box.center = bounds.Center();
     box.size = glm::max(bounds.Size(), Vec3(0.01f));
   });
-  piece->Add<Rigidbody>([](Rigidbody& body) {
+  piece->Add<Rigidbody>([&](Rigidbody& body) {
     body.mass = 0.05f;
-    body.velocity = {0, 0.3f, -0.4f};
+    body.velocity = dropVelocity_;
   });
   piece->Destroy(1);
 }
@@ -403,6 +415,7 @@ void Pickup::OnTriggerEnter(Handle<Collider> other) {
       if (game->particleRingTakeProtoform) {
         const Handle<Node> burst = Instantiate(game->particleRingTakeProtoform, node->Position() + node->Up() * 0.045f,
                                                node->Rotation(), node->Parent());
+        if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(jelly->JellyColor());
         burst->SetActive(true);
         burst->Destroy(2);
       }

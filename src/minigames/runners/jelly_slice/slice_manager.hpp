@@ -15,6 +15,7 @@ class MeshCollider;
 class Tween;
 class UISprite;
 class ParticleSystem;
+class Label;
 }  // namespace engine
 
 namespace jelly_slice {
@@ -73,6 +74,7 @@ class SliceManager : public Single<SliceManager> {
   Handle<ParticleSystem> particleMedkit;
   Handle<Node> particleShieldOn, particleJellyDamage, particleJellyDeath, particleKnifeDestroy, particleFinish;
   Handle<UISprite> healthLevel, medkitFill;
+  Handle<Label> healthText;
   Handle<Tween> medkitTween, tweenTremor;
   Handle<Node> medkitButton;
   int currentColor = 0;
@@ -95,6 +97,8 @@ class SliceManager : public Single<SliceManager> {
   void UpdateMedkitGUI();
   void UpdateShield();
   float Health() const;
+  // The first tone of the skin that the jelly wears.
+  Color JellyColor() const;
   int SkinCount() const { return static_cast<int>(matInfoJelly.size()); }
 
   // A cut has split the current piece: `staying` goes on, `falling` drops.
@@ -107,6 +111,8 @@ class SliceManager : public Single<SliceManager> {
   void Drop(Handle<Node> piece);
   Routine BreakShield_Cor(bool isInstant);
   Routine Drop_Cor(Handle<Node> piece);
+
+  Vec3 dropVelocity_;
 };
 
 // Pickups on the road; each answers the jelly only, and once.
