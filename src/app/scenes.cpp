@@ -26,6 +26,7 @@
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 #include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/rooms/rooms_lab_scene.hpp"
 #include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
@@ -68,6 +69,7 @@ void RegisterScenes() {
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
   Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
+  Scenes::Register("RoomsLab", SlimeShop::BuildRoomsLabScene);
   Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
