@@ -199,6 +199,16 @@ TEST_F(WidgetsTest, ADragScrollsAndDoesNotClickWhileAFlickCoastsToTheEnd) {
   EXPECT_EQ(CellY(0), 790);
 }
 
+TEST_F(WidgetsTest, AListTellsHowMuchOfItLiesPastItsFarEnd) {
+  const auto view = AddList(10);
+  EXPECT_EQ(view->HiddenPastEnd(), 600);
+  view->CenterOnAtOnce(view->Content()->Child(9));
+  EXPECT_EQ(view->HiddenPastEnd(), 0);
+  view->ResetPosition();
+  EXPECT_EQ(view->HiddenPastEnd(), 600);
+  EXPECT_EQ(AddList(3)->HiddenPastEnd(), 0) << "all of it fits";
+}
+
 TEST_F(WidgetsTest, CentringEndsWithOneNoticeAndStopsAtTheEndsUnlessItWraps) {
   const auto view = AddList(10);
   view->onCentered.Add([this](Handle<Node> item) { clicks += item->name; });

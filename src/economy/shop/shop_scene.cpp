@@ -19,7 +19,7 @@ constexpr float kWindowWidth = 680;
 constexpr Vec2 kCellPitch{208, 212};
 constexpr Vec2 kCellSize{200, 204};
 constexpr int kColumns = 3;
-constexpr float kMostRowsInView = 3.7f;  // a cut row shows that there is more
+constexpr float kMostRowsInView = 3.4f;  // a row cut through its pictures, above their prices, shows there is more
 constexpr float kHeaderHeight = 72, kTabsHeight = 100, kFooterHeight = 28;
 constexpr Color kOutOfReach = Color::Hex(0xb3accf, 0.6f);
 
@@ -137,6 +137,7 @@ void BuildShop(SFG& shop, Handle<Node> screen, const ShopTable& wholeTable, cons
     view.size = {kWindowWidth - 32, listHeight};
     view.padding = 10;
   });
+  look::ScrollCue(shop.shopScrollView);
   for (int number = 0; number < std::ssize(table->tabs); ++number) {
     shop.shopsInfos.push_back(AddPage(list, table, number, options));
     if (hasTabs) shop.shopsInfos.back().button = AddTab(tabs, *table, number);

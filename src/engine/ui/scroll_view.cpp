@@ -81,6 +81,12 @@ void ScrollView::Reveal(Handle<Node> item) {
   SetOffset(limits.Clamped(Offset() + shift));
 }
 
+float ScrollView::HiddenPastEnd() {
+  if (wrapAround) return 0;
+  const Range limits = Limits();
+  return std::max(0.f, axis == Axis::Vertical ? limits.max - Offset() : Offset() - limits.min);
+}
+
 bool ScrollView::Catch() {
   if (motion_ != Motion::Coasting) return false;
   return std::abs(std::exchange(velocity_, 0)) > kFastSpeed;

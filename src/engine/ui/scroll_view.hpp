@@ -41,6 +41,8 @@ class ScrollView : public Widget {
   // Comes to rest, and moves at once by as little as shows all of the node.
   void Reveal(Handle<Node> item);
   bool IsMoving() const { return motion_ != Motion::Resting; }
+  // How much of the content lies beyond the far end, below or to the right; 0 when it all fits.
+  float HiddenPastEnd();
 
   // For the pointer's dispatch. Catch stops a coasting view, and answers whether it was going fast.
   bool Catch();

@@ -122,10 +122,13 @@ void AddTray(const Hub& hub, Handle<SlimeMaker> maker, const Stage& stage) {
 
 void AddReliefs(const Hub& hub) {
   const Stage& textures = kStages[0];
-  const auto card = look::Card(hub.game->windowSettings, {660, 220}).Named("reliefs").At(0, -468).Hidden();
+  // The list squeezes its cells to its height, which makes them this wide; the strip ends on a whole one.
+  constexpr float kShownCells = 4, kSqueezedPitch = 134, kPadding = 10;
+  constexpr float kStripWidth = kShownCells * kSqueezedPitch + 2 * kPadding;
+  const auto card = look::Card(hub.game->windowSettings, {kStripWidth + 40, 220}).Named("reliefs").At(0, -468).Hidden();
   hub.select->windowChangeTextureInSettings = card;
   look::Badge(card, look::Violet, Phrase("maker/page_relief")).Size(280, 64).At(0, 106);
-  const auto strip = look::Strip(card, "cells", {620, 160}, kCellPitch).At(0, -12);
+  const auto strip = look::Strip(card, "cells", {kStripWidth, 160}, kCellPitch).At(0, -12);
   card->Add<LoadWhenShown>()->list =
       AddList(hub, PagesOf(textures).at(SlimeMaker::kReliefTab), strip, CellTemplate(hub.root, textures));
 }
