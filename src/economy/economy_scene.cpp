@@ -3,8 +3,8 @@
 #include "economy/achievements/achievements_scene.hpp"
 #include "economy/badges/lia_indicator_controller.hpp"
 #include "economy/exchange/exchange_scene.hpp"
+#include "economy/locked_items/shop_prizes.hpp"
 #include "economy/play_time/time_counter.hpp"
-#include "economy/shop/shop_table.hpp"
 #include "economy/wallet/wallet_scene.hpp"
 #include "look/look.hpp"
 
@@ -24,11 +24,7 @@ void AddLockedItems(Handle<Node> root, HubLinks& links) {
   assistant->makeSettingsData = std::move(links.makeLists);
   assistant->useMode3Items = !links.paintLists.empty();
   assistant->mode3Settings = std::move(links.paintLists);
-  for (const std::string& path : ShopTable::All()) {
-    LIA_SettingsData shop{.name = path, .data = {ShopTable::Load(path).game, path, {}}};
-    shop.data.PopulateData();
-    assistant->minigamesSettings.push_back(std::move(shop));
-  }
+  assistant->minigamesSettings = ReadShopPrizes();
 }
 
 }  // namespace

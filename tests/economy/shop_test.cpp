@@ -1,7 +1,9 @@
+#include "economy/locked_items/shop_prizes.hpp"
 #include "economy/shop/sfg_select_item.hpp"
 #include "economy/shop/shop_scene.hpp"
 #include "economy/shop/slime_slot_view.hpp"
 #include "economy_test.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/core/time.hpp"
 
 namespace economy {
@@ -80,6 +82,42 @@ TEST_F(ShopTest, ASlotIsChosenOnlyWithASlimeAndGivenUpWithIt) {
 TEST_F(ShopTest, ATableWhoseLocksWouldClashOrNeverOpenIsRefused) {
   for (const char* items : {R"({}, {"index": 0})", R"({"index": 100})", R"({"level": 5})"})
     EXPECT_THROW(Table(items), DataError) << items;
+}
+
+// The slot machine's list of what the games' shops lock is gathered ahead of time; it must be gathered anew whenever
+// a table changes.
+TEST(ShopPrizesTest, TheGatheredListMatchesTheShopTablesAndReadsBackAsGathered) {
+  const std::vector<std::string> tables = ShopTable::All();
+  const std::optional<std::string> file = Assets::Read(kShopPrizesPath, ".json");
+  ASSERT_TRUE(file.has_value());
+  ASSERT_EQ(*file, WriteShopPrizes(tables))
+      << "assets/economy/shop_prizes.json no longer matches the tables under assets/shops/: run slime-design "
+         "shop-prizes";
+
+  const std::vector<LIA_SettingsData> shops = ReadShopPrizes();
+  ASSERT_EQ(shops.size(), tables.size());
+  size_t locked = 0;
+  for (size_t t = 0; t < tables.size(); ++t) {
+    LIA_SO_Data gathered{ShopTable::Load(tables[t]).game, tables[t], {}};
+    gathered.PopulateData();
+    const LIA_SO_Data& read = shops[t].data;
+    EXPECT_EQ(read.path, tables[t]);
+    EXPECT_EQ(read.type, gathered.type);
+    ASSERT_EQ(read.itemsData.size(), gathered.itemsData.size()) << tables[t];
+    for (size_t i = 0; i < read.itemsData.size(); ++i) {
+      const LIA_ItemData &a = read.itemsData[i], &b = gathered.itemsData[i];
+      EXPECT_EQ(a.liIndex, b.liIndex);
+      EXPECT_EQ(a.lockType, b.lockType);
+      EXPECT_EQ(a.currencyType, b.currencyType);
+      EXPECT_EQ(a.category, b.category);
+      EXPECT_EQ(a.gameItemType, b.gameItemType);
+      EXPECT_EQ(a.spriteName, b.spriteName);
+      EXPECT_EQ(a.tint, b.tint) << a.spriteName;
+      EXPECT_EQ(a.liSprite, b.liSprite) << a.spriteName;
+    }
+    locked += read.itemsData.size();
+  }
+  EXPECT_GT(locked, 20u) << "the shops lock most of what they sell";
 }
 
 }  // namespace economy

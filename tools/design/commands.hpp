@@ -28,5 +28,6 @@ void AddMaterialCommands(CLI::App& app);
 void AddMazeCommands(CLI::App& app);
 void AddFlipperCommands(CLI::App& app);
 void AddMatch3Commands(CLI::App& app);
+void AddShopCommands(CLI::App& app);
 
 }  // namespace design

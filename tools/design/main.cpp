@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   design::AddMazeCommands(app);
   design::AddFlipperCommands(app);
   design::AddMatch3Commands(app);
+  design::AddShopCommands(app);
   try {
     engine::Engine engine;
     design::running = &engine;
