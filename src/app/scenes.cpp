@@ -17,6 +17,7 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "minigames/runners/slime_road/slime_road_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -24,6 +25,7 @@
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 #include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
 
@@ -40,8 +42,10 @@ void RegisterScenes() {
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
   Scenes::Register(slime_hit::kSceneName, slime_hit::BuildSlimeHitScene);
   Scenes::Register(pull_pin::kSceneName, pull_pin::BuildPullPinScene);
+  Scenes::Register(jelly_slice::kSceneName, jelly_slice::BuildJellySliceScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(SlimeMaker_Zr::kSceneName, SlimeMaker_Zr::BuildSlimeShopScene);
   Scenes::Register(PopIt::kSceneName, PopIt::BuildPopItScene);
   Scenes::Register(std::string(match3::kSceneName), match3::BuildMatch3Scene);
 
@@ -62,6 +66,8 @@ void RegisterScenes() {
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
+  Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
+  Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
 

@@ -18,8 +18,8 @@ namespace {
 using namespace match3;
 
 struct Plan {
-  std::vector<std::string_view> rows;  // from the top. '.' a chip, ' ' no slot, 'S' a stone, and bombs:
-                                       // 'h' 'v' 'x' lines, 'b' square, 'c' colour, 'r' rocket
+  std::vector<std::string> rows;  // from the top. '.' a chip, ' ' no slot, 'S' a stone, and bombs:
+                                  // 'h' 'v' 'x' lines, 'b' square, 'c' colour, 'r' rocket
   int colors = 4;
   int moves = 25;
   std::vector<std::pair<std::string, std::vector<int>>> goals;  // "colors" wants, "stones" count, "score"
@@ -30,146 +30,135 @@ struct Plan {
   float stoneChance = 0;                     // of each new chip
 };
 
-// One new idea a level. Levels 1 to 4 stay plain for the tutorials.
+// A plain board from its size, with pieces: a letter at a cell ('S' a stone, 'h' 'v' 'x' 'b' 'c' 'r' bombs, ' ' a
+// hole).
+std::vector<std::string> Grid(int width, int height, std::vector<std::tuple<int, int, char>> pieces = {}) {
+  std::vector<std::string> rows(height, std::string(width, '.'));
+  for (const auto& [x, y, piece] : pieces) rows[height - 1 - y][x] = piece;
+  return rows;
+}
+
+// A layer of stones for a deep board to dig through, `y` rows up.
+std::vector<std::tuple<int, int, char>> StoneLayer(int width, int y) {
+  std::vector<std::tuple<int, int, char>> stones;
+  for (int x = 1; x < width - 1; x += 2) stones.emplace_back(x, y, 'S');
+  return stones;
+}
+
+// The bottom rows of stones that the stone levels dig for.
+std::vector<std::tuple<int, int, char>> StoneRows(int width) {
+  std::vector<std::tuple<int, int, char>> stones;
+  for (int x = 0; x < width; ++x) {
+    if (x % 3 != 1) stones.emplace_back(x, 0, 'S');
+    if (x % 2 == 0) stones.emplace_back(x, 1, 'S');
+    if (x == 2 || x == width - 3) stones.emplace_back(x, 2, 'S');
+  }
+  return stones;
+}
+
+std::vector<std::tuple<int, int, char>> Holes(std::vector<std::pair<int, int>> cells) {
+  std::vector<std::tuple<int, int, char>> holes;
+  for (const auto& [x, y] : cells) holes.emplace_back(x, y, ' ');
+  return holes;
+}
+
+template <class... Lists>
+std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
+  std::vector<std::tuple<int, int, char>> all;
+  (all.insert(all.end(), lists.begin(), lists.end()), ...);
+  return all;
+}
+
+// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Four colours cascade far more than five, so the
+// four-colour levels keep to the smaller boards.
 const std::vector<Plan>& Plans() {
+  using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
   static const std::vector<Plan> plans = {
-      {{".......", ".......", ".......", ".......", ".......", ".......", ".......", "......."},
-       4,
-       20,
-       {{"colors", {14}}}},
-      {{".......", ".......", ".......", ".......", ".......", ".......", ".......", "......."},
-       4,
-       22,
-       {{"colors", {12, 12}}}},
-      {{"........", "........", "........", "........", "........", "........", "........", "........"},
-       4,
-       20,
-       {{"score", {}}}},
-      {{"........", "........", "........", "........", "........", "........", "........", "........", "........"},
-       4,
-       24,
-       {{"colors", {14, 14, 14}}}},
-      // Line bombs: one waits on the board.
-      {{"........", "........", "........", "........", "...h....", "........", "........", "........", "........"},
-       4,
-       24,
-       {{"colors", {24, 24}}}},
+      {.rows = Grid(7, 8), .colors = 4, .moves = 20, .goals = Goals{{"colors", {14}}}},
+      {.rows = Grid(7, 8), .colors = 4, .moves = 22, .goals = Goals{{"colors", {12, 12}}}},
+      {.rows = Grid(7, 8), .colors = 4, .moves = 20, .goals = Goals{{"score", {}}}},
+      {.rows = Grid(7, 8), .colors = 4, .moves = 24, .goals = Goals{{"colors", {14, 14, 14}}}},
+      // A line bomb waits on the board; four in a line make another.
+      {.rows = Grid(7, 8, {{3, 4, 'h'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {20, 20}}}},
       // A block of four makes a rocket.
-      {{"........", "........", "........", "........", "........", "...r....", "........", "........", "........"},
-       4,
-       24,
-       {{"colors", {26, 26}}}},
+      {.rows = Grid(7, 8, {{3, 3, 'r'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {22, 22}}}},
       // An L or a T makes a square bomb.
-      {{".........", ".........", ".........", "....b....", ".........", ".........", ".........", "........."},
-       4,
-       24,
-       {{"colors", {28, 28}}}},
+      {.rows = Grid(7, 8, {{3, 4, 'b'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {24, 24}}}},
       // Five in a line make a colour bomb.
-      {{".........", ".........", ".........", ".........", "....c....", ".........", ".........", ".........",
-        "........."},
-       5,
-       25,
-       {{"colors", {24, 24}}}},
-      // Stones break beside a match.
-      {{"........", "........", "........", "........", "........", "S..SS..S", ".S....S.", "..S..S..", "...SS..."},
-       5,
-       26,
-       {{"stones", {}}}},
+      {.rows = Grid(7, 8, {{3, 4, 'c'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {26, 26}}}},
+      // Stones break beside a match, not in a blast.
+      {.rows = Grid(7, 8, StoneRows(7)), .colors = 4, .moves = 24, .goals = Goals{{"stones", {}}}},
       // Two bombs side by side mix.
-      {{"........", "........", "........", "........", "...hv...", "........", "...bb...", "........", "........"},
-       5,
-       25,
-       {{"colors", {22, 22}}}},
+      {.rows = Grid(7, 8, {{2, 4, 'h'}, {3, 4, 'v'}, {3, 2, 'b'}, {4, 2, 'b'}}),
+       .colors = 4,
+       .moves = 22,
+       .goals = Goals{{"colors", {24, 24}}}},
       // Five colours, and chips that slide aside past the corners.
-      {{"  .....  ", " ....... ", ".........", ".........", ".........", ".........", ".........", ".........",
-        "........."},
-       5,
-       26,
-       {{"colors", {18, 18}}},
-       "AirstrikeBonus",
-       "Realistic"},
+      {.rows = Grid(9, 9, Holes({{0, 8}, {1, 8}, {7, 8}, {8, 8}, {0, 7}, {8, 7}})),
+       .colors = 5,
+       .moves = 26,
+       .goals = Goals{{"colors", {18, 18}}},
+       .physic = "Realistic"},
       // Walls: nothing falls or matches across them.
-      {{"........", "........", "........", "........", "........", "........", "........", "........", "........"},
-       5,
-       26,
-       {{"colors", {16, 16}}},
-       "AirstrikeBonus",
-       "Straight",
-       0,
-       {{{3, 0}, Side::Right},
-        {{3, 1}, Side::Right},
-        {{3, 2}, Side::Right},
-        {{3, 3}, Side::Right},
-        {{1, 6}, Side::Right},
-        {{5, 6}, Side::Right},
-        {{1, 7}, Side::Right},
-        {{5, 7}, Side::Right}}},
+      {.rows = Grid(8, 9),
+       .colors = 5,
+       .moves = 26,
+       .goals = Goals{{"colors", {16, 16}}},
+       .walls = {{{3, 0}, Side::Right},
+                 {{3, 1}, Side::Right},
+                 {{3, 2}, Side::Right},
+                 {{3, 3}, Side::Right},
+                 {{1, 6}, Side::Right},
+                 {{5, 6}, Side::Right},
+                 {{1, 7}, Side::Right},
+                 {{5, 7}, Side::Right}}},
       // The moves left become bombs.
-      {{"........", "........", "........", "........", "...cr...", "........", "........", "........", "........"},
-       5,
-       26,
-       {{"colors", {22, 22}}},
-       "BombsBonus"},
+      {.rows = Grid(8, 9, {{3, 4, 'c'}, {4, 4, 'r'}}),
+       .colors = 5,
+       .moves = 26,
+       .goals = Goals{{"colors", {22, 22}}},
+       .bonus = "BombsBonus"},
       // The moves left play themselves.
-      {{".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
-        "........."},
-       5,
-       26,
-       {{"score", {}}},
-       "AutoPlayBonus"},
+      {.rows = Grid(9, 9), .colors = 5, .moves = 26, .goals = Goals{{"score", {}}}, .bonus = "AutoPlayBonus"},
       // A deep board: dig down to the stones.
-      {{"........", "........", "........", "........", "........", "........", "........", "........", "........",
-        "........", "........", "..S..S..", ".S.SS.S.", "S......S"},
-       5,
-       30,
-       {{"stones", {}}},
-       "AirstrikeBonus",
-       "Straight",
-       14},
+      {.rows = Grid(8, 14, Join(StoneRows(8), StoneLayer(8, 6), StoneLayer(8, 9))),
+       .colors = 5,
+       .moves = 30,
+       .goals = Goals{{"stones", {}}},
+       .deepHeight = 14},
       // A colour bomb beside a line bomb, on a shaped board.
-      {{".........", ".........", "...   ...", ".........", "....c....", "....h....", ".........", ".........",
-        "........."},
-       5,
-       26,
-       {{"colors", {20, 20}}},
-       "BombsBonus",
-       "Realistic"},
+      {.rows = Grid(
+           9, 9,
+           Join(Holes({{3, 6}, {4, 6}, {5, 6}}), std::vector<std::tuple<int, int, char>>{{4, 4, 'c'}, {4, 3, 'h'}})),
+       .colors = 5,
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .bonus = "BombsBonus",
+       .physic = "Realistic"},
       // Stones come down with the chips.
-      {{"........", "........", "........", "........", "........", "........", "........", "........", "........",
-        "........"},
-       5,
-       28,
-       {{"stones", {14}}},
-       "AirstrikeBonus",
-       "Straight",
-       0,
-       {},
-       0.06f},
+      {.rows = Grid(8, 10), .colors = 5, .moves = 28, .goals = Goals{{"stones", {14}}}, .stoneChance = 0.06f},
       // Holes: chips fall across them.
-      {{".........", ".........", ".  ...  .", ".........", ".........", "...   ...", ".........", ".........",
-        "........."},
-       5,
-       26,
-       {{"colors", {18, 18, 18}}},
-       "AutoPlayBonus"},
+      {.rows = Grid(9, 9, Holes({{1, 6}, {2, 6}, {6, 6}, {7, 6}, {3, 3}, {4, 3}, {5, 3}})),
+       .colors = 5,
+       .moves = 26,
+       .goals = Goals{{"colors", {18, 18, 18}}},
+       .bonus = "AutoPlayBonus"},
       // A deep board with walls.
-      {{"........", "........", "........", "........", "........", "........", "........", "........", "........",
-        "........", "..S..S..", ".S.SS.S.", "SS....SS"},
-       5,
-       30,
-       {{"stones", {}}},
-       "BombsBonus",
-       "Straight",
-       13,
-       {{{0, 6}, Side::Right}, {{7, 6}, Side::Left}}},
+      {.rows = Grid(8, 13, Join(StoneRows(8), StoneLayer(8, 6))),
+       .colors = 5,
+       .moves = 30,
+       .goals = Goals{{"stones", {}}},
+       .bonus = "BombsBonus",
+       .deepHeight = 13,
+       .walls = {{{0, 6}, Side::Right}, {{6, 6}, Side::Right}}},
       // Everything together.
-      {{"  .....  ", " ....... ", ".........", "....c....", ".........", "S.......S", ".S.....S.", "..S...S..",
-        "...S.S..."},
-       5,
-       28,
-       {{"colors", {22, 22}}, {"stones", {}}},
-       "AirstrikeBonus",
-       "Realistic"},
+      {.rows = Grid(9, 9,
+                    Join(Holes({{0, 8}, {1, 8}, {7, 8}, {8, 8}}), std::vector<std::tuple<int, int, char>>{{4, 5, 'c'}},
+                         StoneRows(9))),
+       .colors = 5,
+       .moves = 28,
+       .goals = Goals{{"colors", {22, 22}}, {"stones", {}}},
+       .physic = "Realistic"},
   };
   return plans;
 }
@@ -262,14 +251,23 @@ void Write(const LevelDesign& design) {
   if (!engine::WriteFile(file, design.Serialize())) throw std::runtime_error("Cannot write " + file.string());
 }
 
-void WriteLevels() {
+// The numbers that the tuning set: the moves, what the goals want and the star scores.
+void KeepTuning(LevelDesign& design, const LevelDesign& old) {
+  if (old.goals.size() != design.goals.size()) return;
+  for (size_t g = 0; g < old.goals.size(); ++g) {
+    if (old.goals[g].type != design.goals[g].type) return;
+  }
+  design.goals = old.goals;
+  design.movesCount = old.movesCount;
+  design.firstStarScore = old.firstStarScore;
+  design.secondStarScore = old.secondStarScore;
+  design.thirdStarScore = old.thirdStarScore;
+}
+
+void WriteLevels(bool isReset) {
   for (int i = 0; i < std::ssize(Plans()); ++i) {
     LevelDesign design = Design(Plans()[i], i + 1);
-    if (const auto old = ReadSource(i + 1)) {  // the scores that the last proof set
-      design.firstStarScore = old->firstStarScore;
-      design.secondStarScore = old->secondStarScore;
-      design.thirdStarScore = old->thirdStarScore;
-    }
+    if (const auto old = ReadSource(i + 1); old && !isReset) KeepTuning(design, *old);
     Write(design);
   }
   fmt::print("Wrote {} levels\n", Plans().size());
@@ -370,7 +368,9 @@ void Prove(const Proof& proof) {
     const double best = WinRate(r.best), random = WinRate(r.random);
     const int lowest = wins.empty() ? 0 : *std::ranges::min_element(wins);
     const int median = Percentile(wins, 0.5), p90 = Percentile(wins, 0.9);
-    if (proof.setStars && !wins.empty()) {
+    // A score level's third star is its goal, which the tuning sets.
+    const bool isScoreLevel = design.goals.size() == 1 && design.goals[0].type == "StarsGoal";
+    if (proof.setStars && !wins.empty() && !isScoreLevel) {
       design.firstStarScore = std::max(1, lowest - std::max(5, lowest / 10));
       design.secondStarScore = std::max(design.firstStarScore + 1, median);
       design.thirdStarScore = std::max(design.secondStarScore + 1, p90);
@@ -378,7 +378,7 @@ void Prove(const Proof& proof) {
     }
     const bool isEarly = design.number <= 10;
     const bool isOk = best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 &&
-                      design.firstStarScore < lowest && (wins.empty() || true);
+                      (isScoreLevel || design.firstStarScore < lowest);
     isProven = isProven && (proof.hangsOnly ? hangs == 0 : isOk);
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best, random, hangs,
                lowest, median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,
@@ -387,11 +387,113 @@ void Prove(const Proof& proof) {
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }
 
+// Runs one player over many seeds, in parallel.
+std::vector<AutoPlayResult> RunMany(const LevelDesign& design, AiSelector selector, int seeds, int jobs, float fps,
+                                    uint64_t seedBase) {
+  std::vector<AutoPlayResult> results(seeds);
+  std::atomic<int> next = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < std::max(1, jobs); ++t) {
+    threads.emplace_back([&] {
+      for (int i; (i = next++) < seeds;) {
+        results[i] = PlayAutomatically(design, {.seed = seedBase + i, .selector = selector, .framesPerSecond = fps});
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  return results;
+}
+
+struct Tuning {
+  int seeds = 40;
+  int jobs = 3;
+  int first = 1, last = 0;
+};
+
+// What the best player should win, with room for chance: the proof asks for 90 and 70.
+double TargetRate(int number) { return number <= 10 ? 95 : 82; }
+
+// Sets each level's difficulty by one number, searched until the best player wins about as often as it should: what
+// the colour goals want, the stones to collect, the moves of a level that clears every stone (20 to 30), or the score
+// of a score level. Then its stars, from the wins.
+void Tune(const Tuning& tuning) {
+  for (int number = tuning.first; tuning.last == 0 || number <= tuning.last; ++number) {
+    std::optional<LevelDesign> found = ReadSource(number);
+    if (!found) break;
+    LevelDesign design = *found;
+    const double target = TargetRate(number);
+    const auto rate = [&](const LevelDesign& d) {
+      return WinRate(RunMany(d, AiSelector::Best, tuning.seeds, tuning.jobs, 60, 50000));
+    };
+    LevelGoalInfo& goal = design.goals.front();
+    const bool isScore = goal.type == "StarsGoal";
+    const bool isColor = goal.type == "ColorCollectionGoal";
+    const bool isStoneCount = goal.type == "StoneCollectionGoal" && goal.Find("count");
+    std::string knob;
+    if (isScore) {
+      LevelDesign open = design;
+      open.thirdStarScore = 1 << 30;
+      open.secondStarScore = open.thirdStarScore - 1;
+      open.firstStarScore = open.secondStarScore - 1;
+      std::vector<int> scores;
+      for (const AutoPlayResult& r : RunMany(open, AiSelector::Best, tuning.seeds, tuning.jobs, 60, 50000)) {
+        scores.push_back(r.score);
+      }
+      design.thirdStarScore = Percentile(scores, 1 - target / 100 - 0.02);
+      design.secondStarScore = design.thirdStarScore * 3 / 4;
+      design.firstStarScore = design.thirdStarScore / 2;
+      knob = fmt::format("score {}", design.thirdStarScore);
+    } else {
+      // Harder as the number grows: wants, or fewer moves.
+      const bool isMoves = !isColor && !isStoneCount;
+      const auto apply = [&](LevelDesign& d, int value) {
+        if (isMoves) {
+          d.movesCount = 50 - value;
+        } else if (isColor) {
+          for (int i = 0; i < d.goals.front()["count"].Int(); ++i)
+            d.goals.front()[fmt::format("count_{}", i)].SetInt(value);
+        } else {
+          d.goals.front()["count"].SetInt(value);
+        }
+      };
+      int low = isMoves ? 20 : 4, high = isMoves ? 30 : 90;  // moves from 30 down to 20
+      while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        LevelDesign trial = design;
+        apply(trial, middle);
+        if (rate(trial) >= target) {
+          low = middle;
+        } else {
+          high = middle - 1;
+        }
+      }
+      apply(design, low);
+      knob = isMoves ? fmt::format("moves {}", design.movesCount) : fmt::format("wants {}", low);
+    }
+    std::vector<int> wins;
+    for (const AutoPlayResult& r : RunMany(design, AiSelector::Best, tuning.seeds, tuning.jobs, 60, 90000)) {
+      if (r.won) wins.push_back(r.score);
+    }
+    if (!isScore && !wins.empty()) {
+      const int lowest = *std::ranges::min_element(wins);
+      design.firstStarScore = std::max(1, lowest - std::max(5, lowest / 10));
+      design.secondStarScore = std::max(design.firstStarScore + 1, Percentile(wins, 0.5));
+      design.thirdStarScore = std::max(design.secondStarScore + 1, Percentile(wins, 0.9));
+    }
+    Write(design);
+    fmt::print("level {}: {}, stars {}/{}/{}\n", number, knob, design.firstStarScore, design.secondStarScore,
+               design.thirdStarScore);
+  }
+}
+
 }  // namespace
 
 void AddMatch3Commands(CLI::App& app) {
-  app.add_subcommand("match3-write", "Writes the match-three levels from their table, keeping their star scores")
-      ->callback(WriteLevels);
+  auto isReset = std::make_shared<bool>(false);
+  CLI::App* write =
+      app.add_subcommand("match3-write", "Writes the match-three levels from their table, keeping the tuned numbers");
+  write->add_flag("--reset", *isReset, "Takes the table's numbers too");
+  write->callback([isReset] { WriteLevels(*isReset); });
   app.add_subcommand("match3-lint", "Checks every match-three level text")->callback(Lint);
   auto proof = std::make_shared<Proof>();
   CLI::App* prove = app.add_subcommand(
@@ -404,6 +506,13 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_flag("--set-stars", proof->setStars, "Writes the star scores that the best player's wins give");
   prove->add_flag("--check-hangs-only", proof->hangsOnly, "Fails only on a hang, for a run of a few seeds");
   prove->callback([proof] { Prove(*proof); });
+  auto tuning = std::make_shared<Tuning>();
+  CLI::App* tune = app.add_subcommand("match3-tune", "Sets each level's difficulty and stars by the best-move player");
+  tune->add_option("--seeds", tuning->seeds, "Runs a trial")->capture_default_str();
+  tune->add_option("--jobs", tuning->jobs, "Threads")->capture_default_str();
+  tune->add_option("--first", tuning->first, "The first level")->capture_default_str();
+  tune->add_option("--last", tuning->last, "The last level; 0 for all");
+  tune->callback([tuning] { Tune(*tuning); });
 }
 
 }  // namespace design

@@ -47,7 +47,8 @@ std::optional<Move> WorstMove(match3::Board& board) {
     for (const int id : move.solution.contents) {
       if (const match3::Chip* chip = board.FindChip(id); chip && chip->slot >= 0) help += board.Assess(chip->slot);
     }
-    move.potencial = help * 100 + move.potencial;
+    // A move near the top stirs the fewest chips: what falls after it is only what lay above.
+    move.potencial = help * 1000 + move.potencial * 10 - std::min(move.from.y, move.to.y) * 100;
   }
   return *std::ranges::min_element(moves, [](const Move& a, const Move& b) { return a.potencial < b.potencial; });
 }
@@ -68,6 +69,9 @@ void PlayMatch3Move(Player& player) {
 
 void PlayMatch3(Player& player, bool isToWin) {
   engine::RandomSource random(1);
+  if (!player.WaitUntil([] { return Match3Game::Instance && Match3Game::Instance->board; }, kPatience)) {
+    throw LineFailed("the match-three game is not running");
+  }
   for (double time = 0; time < kLevelPatience; time += player.Step()) {
     const auto game = Match3Game::Instance;
     if (!game) throw LineFailed("the match-three game is not running");
@@ -79,8 +83,10 @@ void PlayMatch3(Player& player, bool isToWin) {
       if (!isToWin) return;
       throw LineFailed("the level was lost");
     }
+    // To win, the five more moves are taken for a video; to lose, they are declined.
     if (game->moreMovesWindow->IsActiveSelf()) {
-      player.Tap(std::string("dialog/no"));
+      player.Tap(std::string(isToWin ? "dialog/yes" : "dialog/no"));
+      if (isToWin) player.EndVideo(true);
       continue;
     }
     match3::Board* board = game->board.get();

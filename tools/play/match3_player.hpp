@@ -6,8 +6,8 @@ namespace play {
 
 class Player;
 
-// Plays best moves until the level ends, and fails if it lost; "lose" plays the moves that help the goals least,
-// declines more moves, and fails if it won.
+// Plays best moves until the level ends, taking five more moves for a video when they are offered, and fails if it
+// lost; "lose" plays the moves that help the goals least, declines more moves, and fails if it won.
 void PlayMatch3(Player& player, bool isToWin);
 // One best move, dragged onto its neighbour.
 void PlayMatch3Move(Player& player);

@@ -12,7 +12,9 @@
 #include "engine/core/time.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/select/make_way.hpp"
 #include "look/look.hpp"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
+constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
 
 }  // namespace
 
@@ -130,13 +133,16 @@ void Match3Game::StartBoard(int number) {
   if (view) view->Reset(*board);
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
+  hudShown_.clear();
   RefreshHud();
 }
 
 void Match3Game::Update() {
   if (!board) return;
   const float dt = Time::Delta();
-  if (dt > 0) board->Step(std::min(dt, 1.f / 20));
+  // The map stands over the board: the board waits under it.
+  const bool isCovered = levelMap && levelMap->IsActiveSelf();
+  if (dt > 0 && !isCovered) board->Step(std::min(dt, 1.f / 20));
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
@@ -154,18 +160,26 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 }
 
 void Match3Game::HandleEvents() {
-  int bursts = 0;
+  int bursts = 0, landed = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
     using enum BoardEvent::Type;
     switch (event.type) {
       case ChipDestroying:
-        if (bursts++ < 2) shell::PlaySound(fmt::format("Burst_{}", std::min(5, bursts + event.value)), 0.8f);
-        if (view) {
+        if (bursts++ < 2) shell::PlaySound(fmt::format("Splash_{}", std::clamp(cascadeStep_ - 1, 0, 5)), 0.8f);
+        if (view && bursts <= kSplashesAFrame) {
           const Handle<Node> at = view->effects->AddChild("burst");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
           look::Splash(at).Tint(DisplayColor(event.color)).PlayOnceAt(at->Position());
           at->Destroy(2);
         }
+        break;
+      case ChipLanded:
+        if (!landed++) shell::PlaySound("Drop", 0.5f);
+        break;
+      case ModeChanged:
+        // Each pass of a cascade bursts a little higher; a new move starts low again.
+        if (event.value == static_cast<int>(PlayingMode::Matching)) cascadeStep_ = std::min(5, cascadeStep_ + 1);
+        if (event.value == static_cast<int>(PlayingMode::Wait)) cascadeStep_ = 0;
         break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
@@ -181,6 +195,10 @@ void Match3Game::HandleEvents() {
         ShowBanner(feedbackBanner, 1.1f);
         break;
       case StarReached: shell::PlaySound(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
+      case Shuffled:
+        if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/shuffle"));
+        ShowBanner(feedbackBanner, 1.1f);
+        break;
       case TargetIsReached:
         shell::PlaySound("TargetIsReached");
         ShowBanner(targetBanner, kBannerSeconds);
@@ -296,7 +314,28 @@ void Match3Game::SkipMoreMovesWindow() {
 }
 
 void Match3Game::OpenLevelMap() {
-  if (levelMap) levelMap->SetActive(true);
+  if (!levelMap) return;
+  for (int i = 0; i < std::ssize(mapButtons); ++i) {
+    const MapButton& entry = mapButtons[i];
+    const int level = i + 1;
+    entry.place->SetActive(level <= LevelCount());
+    if (level > LevelCount()) continue;
+    const bool isLocked = IsLocked(level);
+    entry.lock->SetActive(isLocked);
+    entry.button->Get<Button>()->interactable = !isLocked;
+    entry.button->Get<UISprite>()->color = isLocked ? Color::Hex(0xc9c2dd) : kWhite;
+    entry.glow->SetActive(IsItCurrentLevel(level));
+    // A star for each score passed: strictly more than the star's score.
+    const LevelDesign& design = designs[i];
+    const int best = user.BestScore(level);
+    const int passed =
+        (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
+    for (int s = 0; s < 3; ++s) {
+      entry.stars[s]->node->SetActive(best > 0);
+      entry.stars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
+    }
+  }
+  levelMap->SetActive(true);
 }
 
 void Match3Game::Leave() {
@@ -332,21 +371,24 @@ void Match3Game::BuildGoals() {
   }
 }
 
+// Only what changed: a label laid out again each frame would cost more than the board.
 void Match3Game::RefreshHud() {
   if (!board) return;
-  if (movesLabel) movesLabel->SetText(fmt::format("{}", board->MovesLeft()));
-  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", board->Score()));
-  const LevelDesign& design = board->Design();
-  if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(board->Score()) / design.thirdStarScore);
-  const int stars = board->StarCount();
-  for (int i = 0; i < std::ssize(barStars); ++i) {
-    barStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
-  }
+  std::vector<int> shown{board->MovesLeft(), board->Score(), board->StarCount()};
   for (const auto& [label, key] : goalLabels_) {
     const Goal& goal = board->Goals()[key.first];
-    const int left = board->GoalRemaining(goal, key.second);
-    label->SetText(fmt::format("{}", board->IsGoalComplete(goal) ? 0 : left));
+    shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, key.second));
   }
+  if (shown == hudShown_) return;
+  hudShown_ = shown;
+  if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
+  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", shown[1]));
+  const LevelDesign& design = board->Design();
+  if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(shown[1]) / design.thirdStarScore);
+  for (int i = 0; i < std::ssize(barStars); ++i) {
+    barStars[i]->sprite = LoadSprite(i < shown[2] ? "match3/star" : "match3/star_off");
+  }
+  for (size_t g = 0; g < goalLabels_.size(); ++g) goalLabels_[g].first->SetText(fmt::format("{}", shown[3 + g]));
 }
 
 }  // namespace match3

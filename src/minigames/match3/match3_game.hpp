@@ -13,6 +13,7 @@
 namespace engine {
 class Label;
 class UISprite;
+class ScrollView;
 }  // namespace engine
 namespace economy {
 class ActionOffer;
@@ -59,6 +60,15 @@ class Match3Game : public Single<Match3Game> {
   Handle<Label> feedbackLabel, rewardMoneyUI, rewardCrytsalUI, levelPassedUI;
   std::vector<Handle<UISprite>> winStars;
   Handle<economy::ActionOffer> moreMovesOffer, doubleWinOffer;
+  struct MapButton {
+    Handle<Node> place;
+    Handle<Node> button;
+    Handle<Node> glow;  // round the level to play next
+    Handle<Node> lock;
+    std::vector<Handle<UISprite>> stars;
+  };
+  std::vector<MapButton> mapButtons;
+  Handle<ScrollView> mapList;
 
   void Start() override;
   void Update() override;
@@ -80,6 +90,11 @@ class Match3Game : public Single<Match3Game> {
   void Leave();
   void SettleWin();
   int CountStars(int score) const;
+  // By the player's record: level 1 is never locked, and another is locked until the one before it has a score.
+  bool IsLocked(int level) const { return level >= 2 && user.BestScore(level - 1) <= 0; }
+  bool IsItCurrentLevel(int level) const {
+    return user.BestScore(level) <= 0 && (level == 1 || user.BestScore(level - 1) > 0);
+  }
 
  private:
   void LoadDesigns();
@@ -98,6 +113,8 @@ class Match3Game : public Single<Match3Game> {
   float bannerUntil_ = 0, feedbackUntil_ = 0;
   std::vector<std::pair<Handle<Label>, std::pair<int, ItemColor>>> goalLabels_;
   bool isLevelRunning_ = false;
+  int cascadeStep_ = 0;
+  std::vector<int> hudShown_;
 };
 
 }  // namespace match3

@@ -29,9 +29,7 @@ void AddPanel(look::GroupView screen, Game& game) {
   const look::GroupView score = look::Group(screen, "score").At(0, kPanelY - 130);
   const look::BarView bar = look::ProgressBar(score, "score/bar", look::Amber).Size(560, 34);
   game.scoreFill = bar.fill;
-  game.scoreLabel = look::Label(score, "0", look::Style::Light).Named("label/score").Size(200, 40).At(0, 2).label;
-  const LevelDesign* none = nullptr;
-  (void)none;
+  game.scoreLabel = look::Label(score, "0", look::Style::Light).Named("label/score").Size(130, 40).At(-190, 2).label;
   for (int i = 0; i < 3; ++i) {
     const float x = -280 + 560 * (0.5f + 0.25f * i) - (i == 2 ? 14.f : 0.f);
     game.barStars.push_back(look::Picture(score, look::Icon("match3/star_off"), 54).At(x, 4).sprite);
@@ -69,10 +67,13 @@ void AddWin(look::GroupView screen, Handle<Game> game) {
   game->rewardMoneyUI = win.Reward("win/coins", look::Icon("coin")).label;
   game->rewardCrytsalUI = win.Reward("win/crystals", look::Icon("crystal")).label;
   game->levelPassedUI = win.label;
-  const look::GroupView stars = look::Group(win.dialog, "win/stars").At(0, win.dialog.Top() - 150);
+  // The level's stars crown the card, the middle one highest.
+  const look::GroupView stars = look::Group(win.dialog, "win/stars").At(0, win.dialog.Top() + 84);
   for (int i = 0; i < 3; ++i) {
-    game->winStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), i == 1 ? 120 : 96)
-                                 .At(-130 + 130.f * i, i == 1 ? 16 : 0)
+    const bool isMiddle = i == 1;
+    game->winStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), isMiddle ? 132 : 104)
+                                 .At(-136 + 136.f * i, isMiddle ? 18 : 0)
+                                 .Turn(isMiddle ? 0 : (i == 0 ? 12 : -12))
                                  .sprite);
   }
   const auto offer = screen->AddChild("double offer")->Add<economy::ActionOffer>();
@@ -113,17 +114,29 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   look::Button(screen, "match3/map", look::Violet, look::Icon("list"))
       .At(look::kLeftX, -570)
       .OnClick(game, &Game::OpenLevelMap);
-  // The buttons are laid out when the map opens, by the player's record.
-  map->Add<Widget>();
-  constexpr int kColumns = 4;
-  for (int i = 0; i < 20; ++i) {
+  // The level buttons in order, four a row, on a list that scrolls; the map shows each level's lock and stars when
+  // it opens.
+  const look::ListView list = look::List(map, "levels/list", {600, 820}, 4, {144, 164}).At(0, -40);
+  constexpr int kShown = 50;  // the buttons beyond the levels there are stay hidden
+  for (int i = 0; i < kShown; ++i) {
     const int number = i + 1;
-    const float x = -225 + 150.f * (i % kColumns), y = map.Top() - 170 - 150.f * (i / kColumns);
-    look::Button(map, fmt::format("level/{}", number), look::Pink, fmt::format("{}", number))
-        .Size(120, 110)
-        .At(x, y)
-        .OnClick(game, [number](Game& self) { self.PlayLevel(number); });
+    const look::GroupView place = look::Group(list.items, fmt::format("place {}", number));
+    place->Add<Widget>()->size = {144, 164};
+    const look::PictureView glow = look::Shape(place, "glow", {170, 160}, look::kSunlight).At(0, 14);
+    look::AddPulse(glow);
+    const look::ButtonView button =
+        look::Button(place, fmt::format("level/{}", number), look::Pink, fmt::format("{}", number))
+            .Size(112, 104)
+            .At(0, 14)
+            .OnClick(game, [number](Game& self) { self.PlayLevel(number); });
+    Game::MapButton entry{.place = place, .button = button, .glow = glow};
+    entry.lock = look::Picture(place, look::Icon("lock"), 52).At(40, 50);
+    for (int s = 0; s < 3; ++s) {
+      entry.stars.push_back(look::Picture(place, look::Icon("match3/star_off"), 36).At(-38 + 38.f * s, -58).sprite);
+    }
+    game->mapButtons.push_back(entry);
   }
+  game->mapList = list.scroll;
 }
 
 }  // namespace

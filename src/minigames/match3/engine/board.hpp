@@ -26,10 +26,10 @@ using engine::Vec2;
 
 // The cell size, in world units; the slot (x, y) stands at ((x + 0.5), (y + 0.5)) times it.
 inline constexpr float kSlotOffset = 0.7f;
-inline constexpr float kChipStartVelocity = 4;
-inline constexpr float kChipAcceleration = 20;
+inline constexpr float kChipStartVelocity = 6;
+inline constexpr float kChipAcceleration = 36;
 inline constexpr float kChipMaxVelocity = 17;
-inline constexpr float kDestroyingSeconds = 0.25f;  // the "Destroying" clip
+inline constexpr float kDestroyingSeconds = 0.2f;  // the "Destroying" clip
 inline constexpr int kMaxBonus = 5;
 
 enum class PlayingMode {
@@ -335,7 +335,8 @@ class Board {
 
   // ---- Falling
   void StepChip(Chip& chip, float dt);
-  void Fall(Chip& chip, float dt);
+  // Whether it was handed on to another slot.
+  bool Fall(Chip& chip, float dt);
   void Push(Chip& chip, float dt);
   bool GravityReaction(int slotIndex);
   int GetFallingSlot(int slotIndex);

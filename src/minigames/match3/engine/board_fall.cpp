@@ -120,7 +120,11 @@ void Board::StepChip(Chip& chip, float dt) {
           return;
         }
         if (IsZero(chip.impuls)) {
-          Fall(chip, dt);
+          // Handed on this frame, it is falling even where the frame leaves it at a centre.
+          if (Fall(chip, dt) && chip.state == State::Step) {
+            chip.falling = true;
+            return;
+          }
         } else {
           Push(chip, dt);
         }
@@ -154,7 +158,8 @@ void Board::StepChip(Chip& chip, float dt) {
   }
 }
 
-void Board::Fall(Chip& chip, float dt) {
+bool Board::Fall(Chip& chip, float dt) {
+  bool handed = false;
   if (chip.velocity == 0) chip.velocity = kChipStartVelocity;
   chip.velocity = std::min(chip.velocity + kChipAcceleration * dt, kChipMaxVelocity);
   for (float remaining = chip.velocity; remaining > 0;) {
@@ -165,8 +170,9 @@ void Board::Fall(Chip& chip, float dt) {
         const float step = dt * chip.velocity;
         const float length = engine::Length(chip.local);
         chip.local = length <= step ? Vec2(0) : chip.local * (1 - step / length);
-        return;
+        return handed;
       }
+      handed = true;
     }
     // Per axis: straight at the centre while far, then the rest of the way. A step never passes the centre, or a fast
     // chip would swing about it for ever.
@@ -178,6 +184,7 @@ void Board::Fall(Chip& chip, float dt) {
     chip.local = {chip.local.x * next.x <= 0 ? 0 : next.x, chip.local.y * next.y <= 0 ? 0 : next.y};
     remaining -= amount;
   }
+  return handed;
 }
 
 void Board::Push(Chip& chip, float dt) {

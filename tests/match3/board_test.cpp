@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "minigames/match3/engine/ai_player.hpp"
+#include "minigames/match3/engine/board.hpp"
+
+namespace match3 {
+namespace {
+
+// A board from rows of letters, the top row first: R G B Y P O are the colours in that order, S a stone, lower case a
+// red bomb (h v x lines, b square, r rocket, c colour), '.' an empty slot, '#' no slot. No generator feeds it unless
+// asked, so what a move clears stays clear.
+struct Fixture {
+  std::vector<std::string> rows;
+  int moves = 10;
+  bool generators = false;
+  std::vector<LevelGoalInfo> goals;
+  std::string bonus;
+  std::vector<std::pair<Int2, Side>> walls;
+  int deepHeight = 0;
+};
+
+LevelDesign Make(const Fixture& f) {
+  LevelDesign design;
+  design.type = "MatchThreeSwapRule";
+  design.bonus = f.bonus;
+  design.number = 1;
+  design.randomizeColors = false;
+  design.colorCount = 6;
+  design.movesCount = f.moves;
+  const int height = static_cast<int>(f.rows.size());
+  design.deep = f.deepHeight > 0;
+  design.deepHeight = design.deep ? f.deepHeight : 12;
+  design.fieldSize = {static_cast<int>(f.rows[0].size()), design.deep ? height / 2 : height};
+  design.goals = f.goals;
+  if (design.goals.empty()) design.goals.push_back({.type = "StarsGoal"});
+  design.thirdStarScore = 100000;
+  design.secondStarScore = 99999;
+  design.firstStarScore = 99998;
+  for (int row = 0; row < height; ++row) {
+    for (int x = 0; x < std::ssize(f.rows[row]); ++x) {
+      const char c = f.rows[row][x];
+      if (c == '#') continue;
+      SlotSettings slot{.position = {x, height - 1 - row}};
+      const std::string_view colours = "RGBYPO";
+      const std::string_view bombs = "hvxbrc";
+      std::string name;
+      int colour = 0;
+      if (colours.find(c) != std::string_view::npos) name = "SimpleChip", colour = static_cast<int>(colours.find(c));
+      if (c == 'S') name = "StoneChip";
+      constexpr ChipKind kinds[] = {ChipKind::LineBombH,  ChipKind::LineBombV, ChipKind::CrossBomb,
+                                    ChipKind::SquareBomb, ChipKind::Rocket,    ChipKind::ColorBomb};
+      if (bombs.find(c) != std::string_view::npos) name = std::string(TemplateName(kinds[bombs.find(c)]));
+      if (!name.empty()) {
+        SlotContent chip{.name = name, .type = SlotContent::Type::Chip};
+        chip["color"].SetInt(colour);
+        slot.content.push_back(chip);
+      }
+      if (f.generators && row == 0)
+        slot.content.push_back({.name = "SlotGenerator", .type = SlotContent::Type::Modifier});
+      design.slots.push_back(slot);
+    }
+  }
+  LevelExtension walls{.type = "Wall"};
+  for (const auto& [cell, side] : f.walls) {
+    SlotExtension wall{.coord = cell};
+    Param(wall.parameters, "side").SetInt(static_cast<int>(side));
+    walls.slots.push_back(wall);
+  }
+  design.extensions.push_back(walls);
+  return design;
+}
+
+LevelGoalInfo Colours(int red) {
+  LevelGoalInfo goal{.type = "ColorCollectionGoal"};
+  goal["count"].SetInt(1);
+  goal["count_0"].SetInt(red);
+  return goal;
+}
+
+// Steps until the board waits for a move (or ends), collecting what it raised.
+bool Settle(Board& board, std::vector<BoardEvent>* events = nullptr, float fps = 60) {
+  for (float t = 0; t < 30; t += 1 / fps) {
+    board.Step(1 / fps);
+    for (BoardEvent& e : board.TakeEvents()) {
+      if (events) events->push_back(e);
+    }
+    if (board.IsFinished() || board.IsWaitingForMoves()) return true;
+    if (board.Mode() == PlayingMode::Wait && !board.IsSwapping() && t > 0.3f) {
+      board.Step(1 / fps);  // the wait's first step sends a board that can still fall back to falling
+      if (board.Mode() == PlayingMode::Wait) return true;
+    }
+  }
+  return false;
+}
+
+int Count(const Board& board, auto&& condition) {
+  return static_cast<int>(std::ranges::count_if(board.Chips(), [&](const auto& e) { return condition(e.second); }));
+}
+
+const Board::Options kOptions{.seed = 5, .showHints = false};
+
+const std::vector<std::string> kLineOfThree = {
+    "BYBYB",
+    "YBGBY",
+    "RRGRY",
+    "BYBYB",
+};
+
+TEST(Swap, AMatchSpendsAMoveAndClearsItsLine) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_EQ(board.Chips().size(), 20u);
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 9);
+  EXPECT_EQ(board.Score(), 3);
+  EXPECT_EQ(board.Chips().size(), 17u);
+  for (const int x : {0, 1, 2}) EXPECT_EQ(board.ChipAt({x, 3}), nullptr) << "the column fell by one";
+  for (const auto& [id, chip] : board.Chips()) EXPECT_EQ(chip.local, Vec2(0)) << "every chip rests at its centre";
+}
+
+TEST(Swap, OneThatMatchesNothingIsUndoneForFree) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const int before = board.ChipAt({0, 0})->id;
+  std::vector<BoardEvent> events;
+  ASSERT_TRUE(board.SwapByPlayerRoutine({0, 0}, {0, 1}));
+  ASSERT_TRUE(Settle(board, &events));
+  EXPECT_EQ(board.MovesLeft(), 10);
+  EXPECT_EQ(board.ChipAt({0, 0})->id, before);
+  EXPECT_TRUE(std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::SwapFailed; }));
+}
+
+TEST(Swap, ADragShorterThanHalfACellDoesNothing) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const Vec2 from = Board::SlotCenter({2, 1});
+  EXPECT_FALSE(board.Drag(from, from + Vec2(kSlotOffset * 0.45f, 0)));
+  EXPECT_TRUE(board.Drag(from, from + Vec2(kSlotOffset, kSlotOffset * 0.9f)));  // the first side within 45 degrees
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 9);
+}
+
+TEST(Moves, TwoChipsOfOneColourAreNeverAMove) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  for (const Move& move : board.FindMoves()) {
+    const Chip* a = board.ChipAt(move.from);
+    const Chip* b = board.ChipAt(move.to);
+    EXPECT_FALSE(a->kind == ChipKind::Simple && b->kind == ChipKind::Simple && a->color == b->color);
+  }
+  EXPECT_FALSE(board.FindMoves().empty());
+}
+
+TEST(Walls, CutTheLinesThatCrossThem) {
+  Board board(Make({.rows = kLineOfThree, .walls = {{{1, 1}, Side::Right}}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 10);  // R R | R: no line
+}
+
+std::vector<std::string> Transposed(const std::vector<std::string>& rows) {
+  std::vector<std::string> out(rows[0].size(), std::string(rows.size(), ' '));
+  const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) out[w - 1 - x][h - 1 - y] = rows[y][x];  // cell (x, y) goes to (y, x)
+  }
+  return out;
+}
+
+struct BombCase {
+  const char* shape;
+  std::vector<std::string> rows;
+  Int2 from, to;
+  ChipKind bomb;
+  Int2 at;
+};
+
+TEST(Bombs, EachShapeLeavesItsBombWhereThePlayerMoved) {
+  const std::vector<std::string> four = {"BYBYB", "YBRBY", "RRGRY", "BYBYB"};
+  const std::vector<BombCase> cases = {
+      {"four in a row", four, {2, 1}, {2, 2}, ChipKind::LineBombH, {2, 1}},
+      {"four in a column", Transposed(four), {1, 2}, {2, 2}, ChipKind::LineBombV, {1, 0}},  // and it falls
+      {"five in a row", {"BYBYB", "YBRBY", "RRGRR", "BYBYB"}, {2, 1}, {2, 2}, ChipKind::ColorBomb, {2, 1}},
+      {"an L", {"BYBYB", "YBRBY", "BYRYB", "RRGRY", "YBYBY"}, {3, 1}, {2, 1}, ChipKind::SquareBomb, {2, 1}},
+      {"a block of four", {"BYBY", "YRRB", "BRGR", "YBYB"}, {3, 1}, {2, 1}, ChipKind::Rocket, {2, 1}},
+  };
+  for (const BombCase& c : cases) {
+    Board board(Make({.rows = c.rows}), kOptions);
+    ASSERT_TRUE(Settle(board));
+    ASSERT_EQ(board.MovesLeft(), 10) << c.shape << ": nothing matched before the move";
+    ASSERT_TRUE(board.SwapByPlayerRoutine(c.from, c.to)) << c.shape;
+    ASSERT_TRUE(Settle(board)) << c.shape;
+    const Chip* bomb = board.ChipAt(c.at);
+    ASSERT_NE(bomb, nullptr) << c.shape;
+    EXPECT_EQ(bomb->kind, c.bomb) << c.shape;
+    EXPECT_EQ(bomb->color, ItemColor::Red) << c.shape;
+    EXPECT_EQ(board.BombsMade(), 1) << c.shape;
+  }
+}
+
+TEST(Bombs, ASquareBombInACornerHitsOnlyTheCellsBesideIt) {
+  // The bomb goes in the match; its blast takes (0, 1) and (1, 1) with it.
+  Board board(Make({.rows = {"YBYB", "BYBY", "GBYG", "bRGR"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 0}, {3, 0}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.Chips().size(), 16u - 5u);
+}
+
+TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
+  Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 9);
+  EXPECT_EQ(board.MixesMade(), 1);
+  EXPECT_EQ(board.Chips().size(), 20u - 8u);  // the five of the row and three more of the column
+}
+
+TEST(Mixes, AColourBombWithAChipTakesEveryChipOfItsColour) {
+  Board board(Make({.rows = {"BYRYB", "YRGBY", "GcBGR", "BYBRB"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({1, 1}, {1, 2}));  // with a red chip
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(Count(board, [](const Chip& c) { return c.color == ItemColor::Red; }), 0);
+  EXPECT_EQ(Count(board, [](const Chip& c) { return c.kind == ChipKind::ColorBomb; }), 0);
+  EXPECT_EQ(board.MovesLeft(), 9);
+}
+
+TEST(Mixes, TheMoveSearchRanksAMixAboveAnyLine) {
+  Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const std::vector<Move> moves = board.FindMoves();
+  const auto best = std::ranges::max_element(moves, {}, &Move::potencial);
+  ASSERT_NE(best, moves.end());
+  EXPECT_EQ(best->potencial, 1000);
+}
+
+TEST(Stones, BreakBesideAMatchButNotInABlast) {
+  LevelGoalInfo stones{.type = "StoneCollectionGoal"};
+  Board board(Make({.rows = {"BYBYB", "YBGBY", "RRGRY", "SYBSB"}, .goals = {stones}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(board));
+  // (0, 0) lay under the line and broke; (3, 0) lay beside no matched chip.
+  EXPECT_EQ(Count(board, [](const Chip& c) { return c.kind == ChipKind::Stone; }), 1);
+  EXPECT_EQ(board.GoalRemaining(board.Goals()[0]), 1);
+}
+
+TEST(Falling, AChipFallsTheWholeColumnAndStopsAtItsCentre) {
+  for (const float fps : {60.f, 50.f, 20.f}) {
+    Board board(Make({.rows = {"R##", ".##", ".##", ".##", ".##", ".##", ".##", ".##", "GGB", "BBG"}}), {.seed = 1});
+    ASSERT_TRUE(Settle(board, nullptr, fps)) << fps;
+    const Chip* chip = board.ChipAt({0, 2});
+    ASSERT_NE(chip, nullptr) << fps;
+    EXPECT_EQ(chip->color, ItemColor::Red);
+    EXPECT_EQ(chip->local, Vec2(0)) << fps;
+    EXPECT_LT(board.Time(), 3) << fps;
+  }
+}
+
+TEST(Falling, GeneratorsRefillTheBoard) {
+  Board board(Make({.rows = {"BYBYB", "YBGBY", "RRGRY", "BYBYB"}, .generators = true}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(board));
+  for (const Slot& slot : board.Slots()) EXPECT_NE(slot.chip, 0) << slot.position.ToString();
+}
+
+TEST(Goals, AllReachedWinsTheLevelAndTheBonusSpendsTheMovesLeft) {
+  for (const std::string bonus : {"", "AirstrikeBonus", "BombsBonus", "AutoPlayBonus"}) {
+    Board board(Make({.rows = kLineOfThree, .moves = 5, .generators = true, .goals = {Colours(3)}, .bonus = bonus}),
+                kOptions);
+    ASSERT_TRUE(Settle(board));
+    ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1})) << bonus;
+    std::vector<BoardEvent> events;
+    for (int i = 0; i < 10 && !board.IsFinished(); ++i) Settle(board, &events);
+    ASSERT_TRUE(board.IsFinished()) << bonus;
+    EXPECT_TRUE(board.IsWon()) << bonus;
+    EXPECT_EQ(board.MovesLeft(), bonus.empty() ? 4 : 0) << bonus;
+    const auto has = [&](BoardEvent::Type type) {
+      return std::ranges::any_of(events, [&](const BoardEvent& e) { return e.type == type; });
+    };
+    EXPECT_TRUE(has(BoardEvent::Type::TargetIsReached)) << bonus;
+    EXPECT_TRUE(has(BoardEvent::Type::LevelComplete)) << bonus;
+  }
+}
+
+TEST(Goals, OutOfMovesAsksOnceAndGoesOnWithTheMovesGranted) {
+  Board board(Make({.rows = kLineOfThree, .moves = 1, .goals = {Colours(30)}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.IsWaitingForMoves());
+  board.GrantMoves(5);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.Mode(), PlayingMode::Wait);
+  EXPECT_EQ(board.MovesLeft(), 5);
+
+  Board declined(Make({.rows = kLineOfThree, .moves = 1, .goals = {Colours(30)}}), kOptions);
+  ASSERT_TRUE(Settle(declined));
+  ASSERT_TRUE(declined.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(declined));
+  declined.DeclineMoves();
+  ASSERT_TRUE(Settle(declined));
+  EXPECT_TRUE(declined.IsFinished());
+  EXPECT_FALSE(declined.IsWon());
+}
+
+TEST(Deep, TheWindowDigsDownToTheStones) {
+  LevelGoalInfo stones{.type = "StoneCollectionGoal"};
+  Board board(Make({.rows = {"BYBY", "YBGB", "RRGR", "SYBY", "YBYB", "BYBY", "YBYB", "SBSB"},
+                    .goals = {stones},
+                    .deepHeight = 8}),
+              kOptions);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.DeepIndex(), 4);
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 5}, {3, 5}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.DeepIndex(), 0);
+  EXPECT_TRUE(board.ActiveArea().Includes(Int2{0, 0}));
+}
+
+TEST(Shuffle, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
+  Board board(Make({.rows = {"RGBY", "GBYR", "BYRG", "YRGB"}}), {.seed = 2});
+  EXPECT_FALSE(board.FindMoves().empty());
+  EXPECT_TRUE(board.FindSolutions().empty());
+}
+
+TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {
+  LevelDesign design = Make({.rows = {"BYBYBY", "YBGBYB", "RRGRYR", "BYBYBY", "YRYBYB", "BYBRBY"},
+                             .moves = 8,
+                             .generators = true,
+                             .goals = {Colours(6)},
+                             .bonus = "AirstrikeBonus"});
+  design.colorCount = 4;
+  for (const AiSelector selector : {AiSelector::Best, AiSelector::Random}) {
+    const AutoPlayResult result = PlayAutomatically(design, {.seed = 3, .selector = selector, .framesPerSecond = 50});
+    EXPECT_FALSE(result.hung);
+    EXPECT_GT(result.swaps, 0);
+  }
+}
+
+}  // namespace
+}  // namespace match3

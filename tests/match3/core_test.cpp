@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "minigames/match3/core/geometry.hpp"
+#include "minigames/match3/core/urandom.hpp"
+
+namespace match3 {
+namespace {
+
+TEST(Sides, TurnAndMirrorRoundTheEight) {
+  EXPECT_EQ(RotateSide(Side::Right, -1), Side::BottomRight);
+  EXPECT_EQ(RotateSide(Side::BottomRight, 1), Side::Right);
+  EXPECT_EQ(RotateSide(Side::Top, 10), Side::Left);
+  EXPECT_EQ(MirrorSide(Side::Null), Side::Null);
+  EXPECT_EQ(MirrorSide(Side::TopLeft), Side::BottomRight);
+  EXPECT_EQ((Int2{3, 3} + Side::BottomLeft), (Int2{2, 2}));
+}
+
+TEST(Int2, ReadsAndWritesItsTextForm) {
+  EXPECT_EQ((Int2{3, -2}).ToString(), "(3, -2)");
+  for (const char* text : {"(3, -2)", "(3,-2)", "(3,  -2)", "x (3, -2) y"})
+    EXPECT_EQ(Int2::Parse(text), (Int2{3, -2})) << text;
+  for (const char* text : {"(3;2)", "3, 2", "(a, 2)", ""})
+    EXPECT_THROW(Int2::Parse(text), std::invalid_argument) << text;
+  try {
+    Int2::Parse("(3;2)");
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "Can't to parse \"(3;2)\" to int2 format. It must have next format: (int,int)");
+  }
+}
+
+TEST(IntRange, TakesDigitsOnly) {
+  EXPECT_EQ(IntRange::Parse("(5,40)").max, 40);
+  EXPECT_EQ((IntRange{5, 40}).ToString(), "(5,40)");
+  EXPECT_THROW(IntRange::Parse("(5, 40)"), std::invalid_argument);
+  EXPECT_THROW(IntRange::Parse("(-1,4)"), std::invalid_argument);
+}
+
+TEST(Area, BoundsAreInclusive) {
+  const Area area{{0, 0}, {5, 5}};
+  EXPECT_TRUE(area.Includes(Int2{4, 4}));
+  EXPECT_FALSE(area.Includes(Int2{5, 0}));
+  EXPECT_TRUE(area.Intersects(Area{{4, 4}, {3, 3}}));  // one cell in common
+  EXPECT_FALSE(area.Intersects(Area{{5, 0}, {3, 3}}));
+  EXPECT_EQ(area.GetPoints().size(), 25u);
+}
+
+TEST(URandom, AKeyedQuestionAlwaysGetsTheSameAnswer) {
+  URandom random(42);
+  const float first = random.Value("colour");
+  for (int i = 0; i < 50; ++i) random.Value();
+  EXPECT_EQ(random.Value("colour"), first);
+  EXPECT_NE(random.Value("other"), first);
+  URandom again(42);
+  EXPECT_EQ(again.Value("colour"), first);
+}
+
+TEST(URandom, AnIntegerRangeNeverPassesItsTop) {
+  URandom random(7);
+  int top = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const int value = random.Range(0, 3);
+    ASSERT_GE(value, 0);
+    ASSERT_LE(value, 3);
+    top = std::max(top, value);
+  }
+  EXPECT_EQ(top, 3);
+}
+
+TEST(Unsort, NoElementKeepsItsPlace) {
+  URandom random(3);
+  const auto pick = [&](int below) { return random.Range(0, below - 1); };
+  EXPECT_EQ(Unsort(std::vector{1, 2}, pick), (std::vector{2, 1}));
+  for (int round = 0; round < 200; ++round) {
+    const std::vector<int> order = Unsort(std::vector{0, 1, 2, 3, 4, 5}, pick);
+    for (int i = 0; i < 6; ++i) ASSERT_NE(order[i], i);
+  }
+}
+
+TEST(CheckSum, DependsOnEveryCharacter) {
+  EXPECT_EQ(CheckSum("<user/>"), CheckSum("<user/>"));
+  EXPECT_NE(CheckSum("<user a=\"1\"/>"), CheckSum("<user a=\"2\"/>"));
+  EXPECT_NE(CheckSum("ab"), CheckSum("ba"));
+}
+
+}  // namespace
+}  // namespace match3
