@@ -8,6 +8,7 @@
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
 #include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
@@ -47,6 +48,7 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back({"game/jelly-slice", "jelly_slice/title", "jelly_slice/card", Opens(jelly_slice::kSceneName),
                            economy::LIA_ItemType::JellySlice});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
+  content.games.push_back(flipper::FlipperCard());
   content.games.push_back({"game/match3", "match3/title", "match3/card", Opens(std::string(match3::kSceneName))});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
   content.games.push_back({"game/slime-shop", "slime_shop/title", "slime_shop/card", Opens(SlimeMaker_Zr::kSceneName)});
@@ -56,6 +58,7 @@ void BuildHub(Handle<Node> root) {
 
   // The toys that live inside the hub.
   content.additions.push_back(RuzEroded::AddIceToHub);
+  content.additions.push_back(flipper::AddFlipperToHub);
 
   BuildHubScene(root, content);
 }

@@ -14,6 +14,8 @@
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
 #include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/helper.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
@@ -25,6 +27,7 @@
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 #include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/rooms/rooms_lab_scene.hpp"
 #include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
@@ -42,6 +45,7 @@ void RegisterScenes() {
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
   Scenes::Register(slime_hit::kSceneName, slime_hit::BuildSlimeHitScene);
   Scenes::Register(pull_pin::kSceneName, pull_pin::BuildPullPinScene);
+  Scenes::Register(flipper::kSceneName, flipper::BuildGameScene);
   Scenes::Register(jelly_slice::kSceneName, jelly_slice::BuildJellySliceScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
@@ -67,6 +71,7 @@ void RegisterScenes() {
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
   Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
+  Scenes::Register("RoomsLab", SlimeShop::BuildRoomsLabScene);
   Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }

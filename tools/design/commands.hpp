@@ -7,6 +7,9 @@
 namespace CLI {
 class App;
 }
+namespace engine {
+class Engine;
+}
 
 namespace design {
 
@@ -15,11 +18,15 @@ std::string ReadTable(std::string_view path);
 // Replaces a table among the sources, given by its resource path: "slime/presets". Throws if it cannot.
 void WriteTable(std::string_view path, std::string_view json);
 
+// The engine that the commands run in.
+engine::Engine& CurrentEngine();
+
 // Each adds its subcommands. They run inside a live engine that reads the built assets, and throw to fail.
 void AddSlimeCommands(CLI::App& app);
 void AddListCommands(CLI::App& app);
 void AddMaterialCommands(CLI::App& app);
 void AddMazeCommands(CLI::App& app);
+void AddFlipperCommands(CLI::App& app);
 void AddMatch3Commands(CLI::App& app);
 
 }  // namespace design

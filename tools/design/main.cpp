@@ -11,6 +11,7 @@ namespace design {
 namespace {
 
 std::filesystem::path sources = SLIME_SOURCE_ASSETS;
+engine::Engine* running = nullptr;
 
 }  // namespace
 
@@ -27,6 +28,8 @@ void WriteTable(std::string_view path, std::string_view json) {
   fmt::print("Wrote {}\n", file.string());
 }
 
+engine::Engine& CurrentEngine() { return *running; }
+
 }  // namespace design
 
 int main(int argc, char** argv) {
@@ -37,9 +40,11 @@ int main(int argc, char** argv) {
   design::AddListCommands(app);
   design::AddMaterialCommands(app);
   design::AddMazeCommands(app);
+  design::AddFlipperCommands(app);
   design::AddMatch3Commands(app);
   try {
-    const engine::Engine engine;
+    engine::Engine engine;
+    design::running = &engine;
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);

@@ -73,6 +73,10 @@ constexpr Command kCommands[] = {
     {"move F X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Move(l.Int(1), l.Point(2), l.Number(4)); }},
     {"up F", While::Running, [](Player& p, const Line& l) { p.Up(l.Int(1)); }},
     {"drag X Y X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Drag(l.Point(1), l.Point(3), l.Number(5)); }},
+    {"pinch X Y NUMBER NUMBER SECONDS", While::Running,
+     [](Player& p, const Line& l) {
+       p.Pinch(l.Point(1), static_cast<float>(l.Number(3)), static_cast<float>(l.Number(4)), l.Number(5));
+     }},
     {"helix win|lose", While::Running, [](Player& p, const Line& l) { PlayHelix(p, l.words[1] == "win"); }},
     {"helix pass N", While::Running, [](Player& p, const Line& l) { PassHelixRings(p, l.Int(2)); }},
     {"road win|lose", While::Running, [](Player& p, const Line& l) { PlayRoad(p, l.words[1] == "win"); }},

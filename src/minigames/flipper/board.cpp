@@ -1,0 +1,746 @@
+#include "minigames/flipper/board.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/tween/tint.hpp"
+#include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sounds.hpp"
+
+namespace flipper {
+namespace {
+
+Handle<BallController> BallOf(Handle<Collider2D> collider) {
+  if (!collider) return {};
+  if (const auto body = collider->AttachedBody()) return body->node->Get<BallController>();
+  return collider->node->Get<BallController>();
+}
+
+Handle<BallController> BallOf(const Collision2D& collision) { return BallOf(collision.collider); }
+
+// A push away from what the ball touched, as a force.
+void Push(BallController& ball, const Collision2D& collision, float force) {
+  ball.body->AddForce(collision.normal * force);
+}
+
+void Flash(Handle<Node> node, float up, float down) {
+  if (!node) return;
+  Sequence::KillAll(node);
+  Sequence(node).Then(FadeTo(node, 1, up, Ease::OutCubic)).Then(FadeTo(node, 0, down, Ease::InCubic));
+}
+
+}  // namespace
+
+bool SameColor(Color a, Color b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
+}
+
+void InterActionObject::ActionEffectPoint() { eventEffectPoint.Raise(Vec2(node->Position())); }
+
+void DetectionZone::OnTriggerEnter2D(Handle<Collider2D> other) {
+  if (BallOf(other)) eventDetection.Raise(true);
+}
+void DetectionZone::OnTriggerExit2D(Handle<Collider2D> other) {
+  if (BallOf(other)) eventDetection.Raise(false);
+}
+
+// ---- Ball
+
+Vec2 BallController::Position() const { return Vec2(node->Position()); }
+
+void BallController::Start() {
+  const DataGameDefines& data = Core::D();
+  Model& model = Core::M();
+  model.SetListerIndicationValue(
+      data.typesIndication.INDICATION_BALL_CURRENT, this,
+      [](BallController& self, ValuesIndication*) { self.ApplyMaterial(Core::M().BallCurrent()); });
+  if (model.IsNeon()) {
+    model.SetListerIndicationValue(data.typesIndication.INDICATION_BOOST_LEFT, this,
+                                   [](BallController& self, ValuesIndication* boost) {
+                                     if (boost->Text() == "use" && !self.isSuperBall()) self.SetSuperBall(true);
+                                   });
+  }
+}
+
+void BallController::OnDestroy() {
+  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model) {
+    core->model->SetListerIndicationValueRemove(core->data->typesIndication.INDICATION_BALL_CURRENT, this);
+    core->model->SetListerIndicationValueRemove(core->data->typesIndication.INDICATION_BOOST_LEFT, this);
+  }
+}
+
+void BallController::ApplyMaterial(int ball) {
+  if (!trans3DView) return;
+  // The ball's dress: each is a pattern of the kit's colours.
+  const auto sprite = trans3DView->Get<SpriteRenderer>();
+  if (!sprite) return;
+  if (const SpritePtr picture = FindSprite(fmt::format("flipper/balls/Ball_{}", ball + 1))) sprite->sprite = picture;
+}
+
+void BallController::SetPaintBall(bool isPaint) {
+  isPaintBall_ = isPaint;
+  if (isPaint) return;
+  listBolts.clear();
+  SetPowers(0, 0, 0);
+  if (spriteColor) spriteColor->color = {1, 1, 1, 0};
+}
+
+void BallController::SetPowers(float p1, float p2, float p3) {
+  powers_ = {p1, p2, p3};
+  if (!spriteColor) return;
+  // The three paint slots mix on the ball's overlay, the first the strongest.
+  Color mixed{0, 0, 0, 0};
+  float total = 0;
+  for (int i = 0; i < 3; ++i) {
+    mixed.r += slots_[i].r * powers_[i];
+    mixed.g += slots_[i].g * powers_[i];
+    mixed.b += slots_[i].b * powers_[i];
+    total += powers_[i];
+  }
+  if (total > 0) spriteColor->color = {mixed.r / total, mixed.g / total, mixed.b / total, std::min(total, 1.f) * 0.85f};
+}
+
+void BallController::AddColorTOBoltBall(Color color) {
+  listBolts.push_back(color);
+  const size_t n = listBolts.size();
+  if (n == 1) {
+    slots_[0] = color;
+    SetPowers(1, powers_[1], powers_[2]);
+  } else if (n == 2) {
+    slots_[1] = color;
+    SetPowers(powers_[0], 0.6f, powers_[2]);
+  } else if (n == 3) {
+    slots_[2] = color;
+    SetPowers(powers_[0], powers_[1], 0.3f);
+  }
+}
+
+void BallController::SetColorBall(Color color) {
+  SetPaintBall(true);
+  colorBall = color;
+  if (std::ranges::none_of(listBolts, [&](Color c) { return SameColor(c, color); })) AddColorTOBoltBall(color);
+}
+
+void BallController::SetColorByLine(Color color) {
+  if (std::ranges::none_of(listBolts, [&](Color c) { return SameColor(c, color); })) AddColorTOBoltBall(color);
+  const size_t n = listBolts.size();
+  if (n >= 3)
+    SetPowers(powers_[0], powers_[1], color.a * 0.3f);
+  else if (n == 2)
+    SetPowers(powers_[0], color.a * 0.6f, powers_[2]);
+  else if (n == 1)
+    SetPowers(color.a, powers_[1], powers_[2]);
+  if (spriteColor) spriteColor->color = {color.r, color.g, color.b, color.a * 0.8f};
+}
+
+void BallController::SetEnableGravitation(bool isEnabled) {
+  isEnableGravitation_ = isEnabled;
+  if (!body) return;
+  body->bodyType = isEnabled ? BodyType2D::Dynamic : BodyType2D::Kinematic;
+  if (!isEnabled) {
+    body->velocity = {};
+    body->angularVelocity = 0;
+  }
+}
+
+void BallController::SetView(bool isView) {
+  if (spriteRenderer) spriteRenderer->SetEnabled(isView);
+  if (spriteColor) spriteColor->SetEnabled(isView);
+  if (circle) circle->SetEnabled(isView);
+  if (trans3DView) trans3DView->SetActive(isView);
+}
+
+void BallController::SetSuperBall(bool isSuper) {
+  if (isSuper == isSuperBall_) return;
+  isSuperBall_ = isSuper;
+  if (!spriteOurLine) return;
+  const Handle<Node> line = spriteOurLine->node;
+  Sequence::KillAll(line);
+  if (isSuper) {
+    line->SetActive(true);
+    Sequence(line).Then(FadeTo(line, 0.9f, 0.5f, Ease::OutCubic)).Then(FadeTo(line, 0.3f, 0.5f, Ease::InCubic)).Loop();
+  } else {
+    Sequence(line).Then(FadeTo(line, 0, 0.2f, Ease::InCubic)).Call({line, [](Node& self) { self.SetActive(false); }});
+  }
+}
+
+void BallController::ActionForce(Vec2 direction, float koef) { AddActionForce(-direction * koef * ABS_FORCE); }
+
+void BallController::AddActionForce(Vec2 force) {
+  if (isEnableGravitation_) return;
+  SetEnableGravitation(true);
+  pendingForce_ = force;
+  hasPendingForce_ = true;
+}
+
+void BallController::AddActionForceSlowMotion(Vec2 force) {
+  pendingForce_ += force;
+  hasPendingForce_ = true;
+}
+
+void BallController::FixedUpdate() {
+  if (!hasPendingForce_ || !body) return;
+  body->AddForce(pendingForce_);
+  pendingForce_ = {};
+  hasPendingForce_ = false;
+}
+
+void BallController::RestartBall() {
+  SetPaintBall(false);
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  if (spriteRenderer) spriteRenderer->sortingOrder = orders.ORDER_BALL;
+  if (spriteColor) {
+    spriteColor->sortingOrder = orders.ORDER_BALL + 1;
+    spriteColor->color = {1, 1, 1, 0};
+  }
+  node->layer = kLayerBall;
+  hasPendingForce_ = false;
+  SetEnableGravitation(false);
+  SetView(true);
+  isAreaSlowMotion = false;
+  eventBallIsAreaSlowMotionBoost.Raise(false);
+  isSlowMotion_ = false;
+  colorBall = kWhite;
+  isAreaBolt = false;
+  SetPaintBall(false);
+}
+
+void BallController::ShowBall() {
+  SetPaintBall(false);
+  SetEnableGravitation(false);
+  SetView(true);
+}
+
+void BallController::HideBall() {
+  SetPaintBall(false);
+  SetEnableGravitation(false);
+  SetView(false);
+}
+
+void BallController::PlayEffectWin() {
+  if (winEffect) winEffect->SetActive(true);
+}
+
+void BallController::StartSlowMotion() {
+  body->velocity = body->velocity / Core::D().VALUE_KOEF_SLOWMOTION;
+  body->angularVelocity = 0;
+  isSlowMotion_ = true;
+}
+
+void BallController::EndSlowMotion() { isSlowMotion_ = false; }
+
+void BallController::SetSlowMotionMoment() {
+  node->layer = kLayerShot;
+  After(0.25f, {this, [](BallController& self) { self.node->layer = kLayerBall; }});
+}
+
+void BallController::SetBallBridge(bool isOnBridge) {
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  const int base = isOnBridge ? orders.ORDER_BALL_TUNEL : orders.ORDER_BALL;
+  if (spriteRenderer) spriteRenderer->sortingOrder = base;
+  if (spriteColor) spriteColor->sortingOrder = base + 1;
+  if (spriteOurLine) spriteOurLine->sortingOrder = base + 2;
+}
+
+void BallController::Update() {
+  if (trans3DView && body) {
+    const Vec2 v = body->velocity;
+    trans3DView->SetLocalRotation(Euler({0, 0, -v.x * speed_ball_rotate * Time::Delta()}) *
+                                  trans3DView->LocalRotation());
+  }
+  PickUpSplat();
+}
+
+void BallController::PickUpSplat() {
+  Handle<SpriteRenderer> best;
+  int order = -1;
+  for (const auto& hit : Physics2D::OverlapPointAll(Position(), 1u << kLayerBolt)) {
+    const auto bolt = hit->node->GetInParents<Bolt>();
+    if (!bolt || !bolt->sprite) continue;
+    if (!best || bolt->sprite->sortingOrder > order) {
+      best = bolt->sprite;
+      order = bolt->sprite->sortingOrder;
+    }
+  }
+  if (!best || best->color.a <= 0.3f) return;
+  colorBall = best->color;
+  isAreaBolt = true;
+  eventBallInAreaBolt.Raise(true, colorBall);
+  SetPaintBall(true);
+}
+
+void BallController::OnCollisionEnter2D(const Collision2D& collision) {
+  const Handle<Node> other = collision.collider->node;
+  if (other->tag == "Dead" && Core::M().isPlayRound) eventBallInAreaDeadPit.Raise();
+  if (other->layer == kLayerSolid && Length(collision.relativeVelocity) > 5) eventBallAction.Raise();
+}
+
+void BallController::OnTriggerEnter2D(Handle<Collider2D> other) {
+  if (const auto detection = other->node->Get<ColliderDetectionColorCell>()) {
+    if (detection->colorCell && !detection->colorCell->isTake)
+      eventBallInAreaColorCell.Raise(detection->colorCell.Peek());
+  } else if (other->node->Get<ColliderBoost>()) {
+    isAreaSlowMotion = true;
+    eventBallIsAreaSlowMotionBoost.Raise(true);
+  }
+}
+
+void BallController::OnTriggerExit2D(Handle<Collider2D> other) {
+  if (!other->node->Get<ColliderBoost>()) return;
+  isAreaSlowMotion = false;
+  eventBallIsAreaSlowMotionBoost.Raise(false);
+}
+
+// ---- Trail
+
+void DrawLine::SetTypeDrawLine(TypeDrawLine type) {
+  if (type == TypeDrawLine::None) {
+    eventCompleteDrawLine.Raise();
+    isNewLineDraw = true;
+  } else if (type == TypeDrawLine::Fade) {
+    Distance = DISTANCE_FADE_LINE;
+    lastFadeLine = 1;
+  } else {
+    Distance = DISTANCE_LIMIT_CONSTANT_ALPHA_LINE;
+  }
+  type_ = type;
+}
+
+void DrawLine::UpdateStart(BallController& ball) {
+  if (!ballController) {
+    SetTypeDrawLine(TypeDrawLine::Base);
+    ballController = &ball;
+    lastPosition = ball.node->Position();
+    currentColor = ball.colorBall;
+    LineNew();
+  }
+  if (!SameColor(currentColor, ball.colorBall)) {
+    SetTypeDrawLine(TypeDrawLine::Base);
+    lastColor = currentColor;
+    currentColor = ball.colorBall;
+    LineNew();
+  }
+  if (!IsAreaSmallValues()) LineContinue();
+}
+
+bool DrawLine::IsAreaSmallValues() {
+  const Vec3 position = ballController->node->Position();
+  const float step = engine::Distance(lastPosition, position);
+  lastPosition = position;
+  Distance -= step;
+  if (Distance <= 0) {
+    Distance = 0;
+    if (type_ == TypeDrawLine::Fade) {
+      eventCompleteDrawLine.Raise();
+      isNewLineDraw = true;
+      type_ = TypeDrawLine::None;
+    } else if (type_ == TypeDrawLine::Base) {
+      Distance = DISTANCE_FADE_LINE;
+      lastFadeLine = 1;
+      type_ = TypeDrawLine::Fade;
+    }
+  }
+  if (step < 0.00001f) {
+    if (!isSumEpsilonDistance) checkDistanceEpsilon = 0;
+    isSumEpsilonDistance = true;
+    checkDistanceEpsilon += step;
+    if (checkDistanceEpsilon < 0.00001f) return true;
+    isSumEpsilonDistance = false;
+    checkDistanceEpsilon = 0;
+    return false;
+  }
+  isSumEpsilonDistance = false;
+  return false;
+}
+
+void DrawLine::LineContinue() {
+  if (type_ != TypeDrawLine::Base) return SetFadeLine();
+  if (!lines.empty() && lines.back()->points.size() > 200) return LineNew();
+  const Vec3 cursor{Vec2(ballController->node->Position()), 0};
+  if (!pointsList.empty() && pointsList.back() == cursor) return;
+  AddSegmentLine(cursor);
+}
+
+void DrawLine::AddSegmentLine(Vec3 point) {
+  pointsList.push_back(point);
+  if (!lines.empty()) lines.back()->points.push_back(point);
+}
+
+void DrawLine::LineNew() {
+  if (!lines.empty() && !isNewLineDraw) lines.back()->points.push_back({Vec2(ballController->node->Position()), 0});
+  SetNewLine();
+}
+
+Handle<LineRenderer> DrawLine::CreateLineRenderer(bool caps) {
+  const Handle<Node> strip = node->AddChild(fmt::format("line_{}", lines.size()));
+  return strip->Add<LineRenderer>([&](LineRenderer& line) {
+    line.roundCaps = caps;
+    line.useWorldSpace = true;
+    line.SetWidth(width);
+    line.sortingOrder = Core::M().current_order_color_paint;
+  });
+}
+
+void DrawLine::SetCurrentColorLine(Color color) {
+  if (ballController) ballController->SetColorByLine(color);
+}
+
+void DrawLine::SetNewLine() {
+  isNewLineDraw = false;
+  const Handle<LineRenderer> line = CreateLineRenderer(true);
+  const Vec3 cursor{Vec2(ballController->node->Position()), 0};
+  line->points = {cursor};
+  if (type_ == TypeDrawLine::Fade) {
+    const Color start = currentColor.WithAlpha(Distance * 0.25f);
+    SetCurrentColorLine(start);
+    line->startColor = start;
+    line->endColor = currentColor.WithAlpha(0);
+  } else {
+    SetCurrentColorLine(currentColor);
+    line->SetColor(currentColor);
+  }
+  lines.push_back(line);
+  pointsList = {cursor};
+}
+
+void DrawLine::SetFadeLine() {
+  const Handle<LineRenderer> line = CreateLineRenderer(false);
+  const Vec3 from = !lines.empty() && !lines.back()->points.empty() ? lines.back()->points.back() : lastPosition;
+  const Vec3 cursor{Vec2(ballController->node->Position()), 0};
+  line->points = {from, cursor};
+  const Color start = currentColor.WithAlpha(lastFadeLine);
+  SetCurrentColorLine(start);
+  // The line is drawn from its newest point, so the older end keeps the higher alpha.
+  line->startColor = currentColor.WithAlpha(Distance * 0.25f);
+  line->endColor = start;
+  lastFadeLine = Distance * 0.25f;
+  lines.push_back(line);
+  pointsList = {from, cursor};
+}
+
+void DrawLine::NewPaintOnBall() {
+  if (!ballController) return;
+  if (SameColor(currentColor, ballController->colorBall)) {
+    Distance = DISTANCE_LIMIT_CONSTANT_ALPHA_LINE;
+    const bool wasBase = type_ == TypeDrawLine::Base;
+    type_ = TypeDrawLine::Base;
+    if (wasBase) return;
+    lastColor = currentColor;
+    currentColor = ballController->colorBall;
+    LineNew();
+    return;
+  }
+  Distance = DISTANCE_LIMIT_CONSTANT_ALPHA_LINE;
+  type_ = TypeDrawLine::Base;
+  Core::M().current_order_color_paint += 1;
+  lastColor = currentColor;
+  currentColor = ballController->colorBall;
+  LineNew();
+}
+
+void DrawLine::ActionOnEventUpperOrderPaint() { Core::M().current_order_color_paint += 1; }
+
+void DrawLine::ResetDrawLine() {
+  eventCompleteDrawLine.Raise();
+  isNewLineDraw = true;
+  type_ = TypeDrawLine::None;
+}
+
+// ---- Flippers
+
+void Force::FixedUpdate() {
+  if (!hinge) return;
+  const float side = flipperType == SideFlipper::Left ? -1.f : 1.f;
+  Model& model = Core::M();
+  hinge->useMotor = true;
+  hinge->maxMotorTorque = 125000;
+  bool& flag = flipperType == SideFlipper::Left ? model.isLeftFlipperProcess : model.isRightFlipperProcess;
+  if (isPressKey) {
+    hinge->motorSpeed = AbsForce * side;
+    flag = std::abs(hinge->JointSpeed()) > 0.001f;
+  } else {
+    flag = false;
+    hinge->motorSpeed = -AbsForce * side;
+  }
+}
+
+void Flipper::Start() {
+  const int order = Core::D().ordersLayers.ORDER_FLIPPERS;
+  if (spriteRendererBase) spriteRendererBase->sortingOrder = order;
+  if (spriteRendererAdd) spriteRendererAdd->sortingOrder = order + 1;
+  if (!polygonCollider2D) return;
+  basePointsCollider = polygonCollider2D->Points();
+  scalePointsCollider.clear();
+  for (const Vec2& p : basePointsCollider) {
+    const bool grows = sideType == SideFlipper::Left ? p.x > 1 : p.x < -1;
+    scalePointsCollider.push_back(grows ? Vec2(p.x * scaleKoefCollider, p.y) : p);
+  }
+}
+
+void Flipper::PressedKey(bool isPressed) {
+  if (isPressed == isPressKey) return;
+  isPressKey = isPressed;
+  if (force) force->isPressKey = isPressed;
+}
+
+void Flipper::SetScale() {
+  if (polygonCollider2D && !scalePointsCollider.empty()) polygonCollider2D->SetPoints(scalePointsCollider);
+  if (nodeScale) {
+    Sequence::KillAll(nodeScale);
+    const Vec3 scale = nodeScale->LocalScale();
+    Animate(ScaleTo(nodeScale, Vec3(scaleKoef, scale.y, scale.z), 0.4f, Ease::OutBack));
+  }
+}
+
+void Flipper::SetNormal() {
+  if (polygonCollider2D && !basePointsCollider.empty()) polygonCollider2D->SetPoints(basePointsCollider);
+  if (nodeScale) {
+    Sequence::KillAll(nodeScale);
+    const Vec3 scale = nodeScale->LocalScale();
+    Animate(ScaleTo(nodeScale, Vec3(1, scale.y, scale.z), 0.4f, Ease::Linear));
+  }
+}
+
+void Flipper::SetColor(Color color) {
+  for (const auto& sprite : {spriteRendererBase, spriteRendererAdd}) {
+    if (!sprite) continue;
+    Sequence::KillAll(sprite->node);
+    Animate(TintTo(sprite->node, color, 0.4f));
+  }
+}
+
+void FlipperZone::Start() {
+  listRightFlipper.push_back(rightFlipper);
+  listLeftFlipper.push_back(leftFlipper);
+}
+
+void FlipperZone::AddFlippers(const std::vector<Handle<Flipper>>& flippers) {
+  for (const auto& flipper : flippers) {
+    (flipper->sideType == SideFlipper::Right ? listRightFlipper : listLeftFlipper).push_back(flipper);
+  }
+}
+
+void FlipperZone::PressedKeyLeft(bool isPressed) {
+  if (isPressed == isPressKeyLeft) return;
+  isPressKeyLeft = isPressed;
+  for (const auto& flipper : listLeftFlipper) flipper->PressedKey(isPressed);
+  if (isPressed) SoundManager::Play("flipperDown1");
+}
+
+void FlipperZone::PressedKeyRight(bool isPressed) {
+  if (isPressed == isPressKeyRight) return;
+  isPressKeyRight = isPressed;
+  for (const auto& flipper : listRightFlipper) flipper->PressedKey(isPressed);
+  if (isPressed) SoundManager::Play("flipperDown");
+}
+
+void FlipperZone::SetFlippersBoost(bool isSetOn) {
+  for (const auto* list : {&listLeftFlipper, &listRightFlipper}) {
+    for (const auto& flipper : *list) isSetOn ? flipper->SetScale() : flipper->SetNormal();
+  }
+}
+
+void FlipperZone::SetSlowMotionBoost(bool isSetOn) {
+  const float g = isSetOn ? 0 : 1;
+  for (const auto* list : {&listLeftFlipper, &listRightFlipper}) {
+    for (const auto& flipper : *list) flipper->SetColor({1, g, g, 1});
+  }
+}
+
+void FlipperZone::IsSetOnSlowMotionBoostProcess(bool isSetOn, Vec3 positionBall, Vec3 direction) {
+  if (!targetLine) return;
+  if (!isSetOn) {
+    targetLine->SetPosition({0, 20, 0});
+    return;
+  }
+  const float angle = Length(direction) > 0 ? (std::atan2(-direction.x, direction.y) * kRadToDeg) : 0;
+  targetLine->SetRotation(Euler({0, 0, angle}));
+  targetLine->SetPosition(positionBall);
+}
+
+// ---- Slopes and bumpers
+
+void Sloper::OnCollisionEnter2D(const Collision2D& collision) {
+  const auto ball = BallOf(collision);
+  if (!ball) return;
+  if (sloperActionPartNodeScale) {
+    Sequence::KillAll(sloperActionPartNodeScale);
+    const Vec3 scale = sloperActionPartNodeScale->LocalScale();
+    Sequence(sloperActionPartNodeScale)
+        .Then(ScaleTo(sloperActionPartNodeScale, Vec3(scale.x, 1.6f, 1), 0.1f, Ease::OutCubic))
+        .Then(ScaleTo(sloperActionPartNodeScale, Vec3(scale.x, 1, 1), 0.1f, Ease::InCubic));
+  }
+  if (glow) Flash(glow->node, 0.1f, 0.1f);
+  ActionEffectPoint();
+  Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_SLOPPERS);
+  SoundManager::Play("bass");
+  Push(*ball, collision, -force);
+}
+
+void Sloper::Off() {
+  for (const auto& collider : node->GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
+  node->SetActive(false);
+}
+
+void BumperCircle::OnCollisionEnter2D(const Collision2D& collision) {
+  const auto ball = BallOf(collision);
+  if (!ball) return;
+  if (isViewActionUpper) {
+    if (flash) Flash(flash->node, 0.1f, 0.1f);
+    if (wave) {
+      const Handle<Node> ring = wave->node;
+      Sequence::KillAll(ring);
+      ring->SetLocalScale(Vec3(0.5f));
+      Sequence(ring)
+          .Then(FadeTo(ring, 1, 0.2f, Ease::InCirc))
+          .With(ScaleTo(ring, 1.2f, 0.4f, Ease::OutCirc))
+          .Then(FadeTo(ring, 0, 0.2f, Ease::OutCirc));
+    }
+  } else {
+    if (nodeScale) {
+      Sequence::KillAll(nodeScale);
+      Sequence(nodeScale)
+          .Then(ScaleTo(nodeScale, 1.2f, 0.1f, Ease::OutCubic))
+          .Then(ScaleTo(nodeScale, 1, 0.1f, Ease::InCubic));
+    }
+    if (flash) Flash(flash->node, 0.1f, 0.1f);
+  }
+  SoundManager::Play("pop");
+  Push(*ball, collision, -force);
+  Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_CIRCLE);
+  ActionEffectPoint();
+}
+
+void DetectionCollider::OnCollisionEnter2D(const Collision2D& collision) {
+  const auto ball = BallOf(collision);
+  if (!ball) return;
+  Push(*ball, collision, -force);
+  eventDetection.Raise();
+}
+
+// ---- Colour cells
+
+void ColorCell::SetBurstsColorCell(int orderLayerBoom) {
+  if (spriteRendererBoom) {
+    spriteRendererBoom->sortingOrder = orderLayerBoom;
+    const Handle<SpriteRenderer> splat = spriteRendererBoom;
+    Animate(ValueTo(splat, 0, 1, 0.1f, {splat, [](SpriteRenderer& self, float alpha) { self.color.a = alpha; }},
+                    Ease::InCubic));
+    if (const auto collider = splat->node->Get<Collider2D>()) collider->SetEnabled(true);
+  }
+  BurstsColorCell();
+}
+
+void ColorCell::BurstsColorCell() {
+  if (isTake) return;
+  isTake = true;
+  if (viewAction) viewAction->SetActive(true);
+  if (viewNormal) viewNormal->SetActive(false);
+  eventColorBurst.Raise(this);
+  ActionEffectPoint();
+}
+
+void ColorCellGroup::Init(const std::vector<Handle<ColorCell>>& cells) {
+  listColorCell.insert(listColorCell.end(), cells.begin(), cells.end());
+}
+
+void ColorCellGroup::BurstsColorCell(ColorCell& cell) {
+  Model& model = Core::M();
+  SoundManager::Play("paint");
+  model.AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_COLOR_CELL);
+  int order = model.current_order_color_paint;
+  if (model.IsBallOnBridge()) order = model.current_order_color_paint_save_under_bridge++;
+  cell.SetBurstsColorCell(order);
+  if (const auto it = std::ranges::find(listColorCell, Handle<ColorCell>(&cell)); it != listColorCell.end()) {
+    listColorCell.erase(it);
+    if (listColorCell.empty()) eventCompleteBurstsColorCells.Raise();
+  }
+}
+
+// ---- Movers
+
+void EngineColors::Start() {
+  if (colorCell) {
+    colorCell->eventEffectPoint.Add(this, [](EngineColors& self, Vec2) {
+      Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_COLOR_MOVE_CELL);
+      self.EndAnimation();
+    });
+    if (!transformMove) transformMove = colorCell->node;
+  }
+  for (const auto& cell : group) {
+    cell->eventColorBurst.Add(this, [](EngineColors& self, ColorCell*) {
+      Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_COLOR_MOVE_GROUP);
+      if (std::ranges::all_of(self.group, [](const Handle<ColorCell>& c) { return c->isTake; })) self.EndAnimation();
+    });
+  }
+  if (!transformMove) return;
+  const Vec3 p = transformMove->LocalPosition();
+  const bool leftFirst = Random::Range(0, 2) == 1;
+  const Vec3 a = leftFirst ? leftCorner : rightCorner, b = leftFirst ? rightCorner : leftCorner;
+  const auto leg = [&](Vec3 from, Vec3 to) { return std::max(Distance(from, to) / speed, 0.05f); };
+  seq_ = Sequence(this)
+             .Then(MoveTo(transformMove, a, leg(p, a), Ease::Linear))
+             .Then(MoveTo(transformMove, b, leg(a, b), Ease::Linear))
+             .Then(MoveTo(transformMove, p, leg(b, p), Ease::Linear))
+             .Loop();
+}
+
+void EngineColors::EndAnimation() { seq_.Kill(); }
+
+// ---- Bricks
+
+void Brick::OnCollisionEnter2D(const Collision2D& collision) {
+  const auto ball = BallOf(collision);
+  if (!ball || hits >= 3) return;
+  if (Core::M().valueLeftBoost().Text() == "use" && Core::M().IsNeon()) {
+    hits = 3;
+    eventImbaBallDestruct.Raise();
+    return Destruct();
+  }
+  ++hits;
+  SoundManager::Play("brick");
+  if (wave) Flash(wave, 0.05f, 0.2f);
+  for (int i = 0; i < std::ssize(looks); ++i) looks[i]->SetActive(i == std::min(hits, 2));
+  eventStepDestruct.Raise(hits);
+  if (hits >= 3) Destruct();
+}
+
+void Brick::Destruct() {
+  SoundManager::Play("brick_break");
+  for (const auto& collider : node->GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
+  const Handle<Node> view = node;
+  Sequence(node).Then(ScaleTo(view, 0.01f, 0.2f, Ease::InBack)).Call({view, [](Node& self) { self.SetActive(false); }});
+  eventCompleteDestruct.Raise();
+  ActionEffectPoint();
+}
+
+// ---- Steam clock
+
+void SteamTimer::Start() {
+  Model& model = Core::M();
+  model.eventTimeSecondUpdate.Add(this, &SteamTimer::Show);
+  Show(model._timer_number1_last, model._timer_number2_last);
+}
+
+void SteamTimer::OnDestroy() {
+  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model)
+    core->model->eventTimeSecondUpdate.RemoveAll(this);
+}
+
+void SteamTimer::Show(int tensDigit, int unitsDigit) {
+  tensDigit = std::clamp(tensDigit, 0, 9);
+  unitsDigit = std::clamp(unitsDigit, 0, 9);
+  for (int i = 0; i < std::ssize(tens); ++i) tens[i]->SetActive(i == tensDigit);
+  for (int i = 0; i < std::ssize(units); ++i) units[i]->SetActive(i == unitsDigit);
+}
+
+}  // namespace flipper

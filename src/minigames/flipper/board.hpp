@@ -1,0 +1,315 @@
+// The pieces of a board: the ball and its paint trail, the flippers, slopes, bumpers, colour cells, movers and bricks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/core/event.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/tween/sequence.hpp"
+
+namespace engine {
+class LineRenderer;
+class MeshRenderer;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace flipper {
+
+using namespace engine;
+
+class ColorCell;
+
+// Physics layers of the board.
+inline constexpr int kLayerBall = 9;
+inline constexpr int kLayerSolid = 10;  // a hit on these faster than 5 is a strong one
+inline constexpr int kLayerShot = 14;   // the ball for a moment after a slow-motion shot
+inline constexpr int kLayerBolt = 16;   // paint splats, found by the ball's query
+
+bool SameColor(Color a, Color b);
+
+// Every board object that reports where its effect took place.
+class InterActionObject : public Component {
+ public:
+  Event<Vec2> eventEffectPoint;
+  virtual void ActionEffectPoint();
+};
+
+// Marks a slow-motion area.
+class ColliderBoost : public Component {};
+
+// A trigger that tells when the ball enters or leaves it.
+class DetectionZone : public Component, public ContactListener2D {
+ public:
+  Event<bool> eventDetection;
+  void OnTriggerEnter2D(Handle<Collider2D> other) override;
+  void OnTriggerExit2D(Handle<Collider2D> other) override;
+};
+
+// The paint line behind the ball: 8 units at full strength, then 4 fading out.
+enum class TypeDrawLine { None, Base, Fade };
+
+class BallController;
+
+class DrawLine : public Component {
+ public:
+  static constexpr float DISTANCE_FADE_LINE = 4;
+  static constexpr float DISTANCE_LIMIT_CONSTANT_ALPHA_LINE = 8;
+  std::vector<Handle<LineRenderer>> lines;
+  std::vector<Vec3> pointsList;
+  Handle<BallController> ballController;
+  Event<> eventCompleteDrawLine;
+  Color lastColor, currentColor{0, 1, 0, 1};
+  float width = 0.09f;
+  float Distance = 0;
+  Vec3 lastPosition;
+  float checkDistanceEpsilon = 0;
+  bool isSumEpsilonDistance = false;
+  float lastFadeLine = 1;
+  bool isNewLineDraw = true;
+
+  TypeDrawLine typeDrawLine() const { return type_; }
+  void SetTypeDrawLine(TypeDrawLine type);
+  void UpdateStart(BallController& ball);
+  void NewPaintOnBall();
+  void ActionOnEventUpperOrderPaint();
+  void ResetDrawLine();
+
+ private:
+  bool IsAreaSmallValues();
+  void LineContinue();
+  void LineNew();
+  void SetNewLine();
+  void SetFadeLine();
+  void AddSegmentLine(Vec3 point);
+  Handle<LineRenderer> CreateLineRenderer(bool caps);
+  void SetCurrentColorLine(Color color);
+  TypeDrawLine type_ = TypeDrawLine::None;
+};
+
+// The ball: launched by a drag, kept alive by the flippers, painting as it goes.
+class BallController : public Component, public ContactListener2D {
+ public:
+  bool isAreaSlowMotion = false;
+  Event<> eventBallAction;
+  Event<bool> eventBallIsAreaSlowMotionBoost;
+  Event<> eventBallInAreaDeadPit;
+  Event<ColorCell*> eventBallInAreaColorCell;
+  Event<bool, Color> eventBallInAreaBolt;
+  Handle<Rigidbody2D> body;
+  Handle<CircleCollider2D> circle;
+  Handle<SpriteRenderer> spriteRenderer;  // the ball's picture
+  Handle<SpriteRenderer> spriteColor;     // its paint over it
+  Handle<SpriteRenderer> spriteOurLine;   // the super ball's outline
+  Handle<Node> trans3DView;
+  std::vector<Color> listBolts;
+  Color colorBall = kWhite;
+  float ABS_FORCE = 250;
+  float speed_ball_rotate = 300;
+  bool isAreaBolt = false;
+  Handle<Node> winEffect;
+
+  bool isPaintBall() const { return isPaintBall_; }
+  void SetPaintBall(bool isPaint);
+  void SetColorBall(Color color);
+  void SetColorByLine(Color color);
+  bool IsEnableGravitation() const { return isEnableGravitation_; }
+  void SetEnableGravitation(bool isEnabled);
+  void SetView(bool isView);
+  bool isSlowMotion() const { return isSlowMotion_; }
+  bool isSuperBall() const { return isSuperBall_; }
+  void SetSuperBall(bool isSuper);
+
+  void ActionForce(Vec2 direction, float koef);
+  void AddActionForce(Vec2 force);
+  void AddActionForceSlowMotion(Vec2 force);
+  void RestartBall();
+  void ShowBall();
+  void HideBall();
+  void PlayEffectWin();
+  void StartSlowMotion();
+  void EndSlowMotion();
+  void SetSlowMotionMoment();
+  void SetBallBridge(bool isOnBridge);
+  void DrawCompete() { SetPaintBall(false); }
+  void ApplyMaterial(int ball);
+  Vec2 Position() const;
+
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnTriggerEnter2D(Handle<Collider2D> other) override;
+  void OnTriggerExit2D(Handle<Collider2D> other) override;
+
+ private:
+  void AddColorTOBoltBall(Color color);
+  void SetPowers(float p1, float p2, float p3);
+  void PickUpSplat();
+  bool isPaintBall_ = false;
+  bool isEnableGravitation_ = false;
+  bool isSlowMotion_ = false;
+  bool isSuperBall_ = false;
+  Vec2 pendingForce_;
+  bool hasPendingForce_ = false;
+  std::vector<Color> slots_{kWhite, kWhite, kWhite};
+  std::vector<float> powers_{0, 0, 0};
+};
+
+enum class SideFlipper { Left, Right };
+
+// Drives a blade's hinge: up while pressed, down when released.
+class Force : public Component {
+ public:
+  SideFlipper flipperType = SideFlipper::Left;
+  Handle<HingeJoint2D> hinge;
+  bool isPressKey = false;
+  float AbsForce = 1500;
+  void FixedUpdate() override;
+};
+
+class Flipper : public Component {
+ public:
+  Handle<PolygonCollider2D> polygonCollider2D;
+  Handle<Node> nodeScale;
+  Handle<MeshRenderer> spriteRendererBase, spriteRendererAdd;
+  Handle<Node> nodePivoteRotate;
+  SideFlipper sideType = SideFlipper::Left;
+  std::vector<Vec2> basePointsCollider, scalePointsCollider;
+  float scaleKoef = 1.04f, scaleKoefCollider = 1.04f;
+  Handle<Force> force;
+  bool isPressKey = false;
+
+  void PressedKey(bool isPressed);
+  void SetScale();
+  void SetNormal();
+  void SetColor(Color color);
+  void Start() override;
+};
+
+class FlipperZone : public Component {
+ public:
+  Handle<Node> targetLine;
+  Handle<Flipper> rightFlipper, leftFlipper;
+  std::vector<Handle<Flipper>> listRightFlipper, listLeftFlipper;
+  Handle<DetectionZone> detectionZone;
+  bool isPressKeyRight = false, isPressKeyLeft = false;
+
+  void PressedKeyLeft(bool isPressed);
+  void PressedKeyRight(bool isPressed);
+  void AddFlippers(const std::vector<Handle<Flipper>>& flippers);
+  void SetFlippersBoost(bool isSetOn);
+  void SetSlowMotionBoost(bool isSetOn);
+  void IsSetOnSlowMotionBoostProcess(bool isSetOn, Vec3 positionBall, Vec3 direction);
+  void Start() override;
+};
+
+// A kicker above the flippers: its inner edge pushes the ball away.
+class Sloper : public InterActionObject, public ContactListener2D {
+ public:
+  Handle<Node> sloperActionPartNodeScale;
+  Handle<Node> nodeSlowMotion;
+  Handle<SpriteRenderer> glow;
+  float force = 60;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void Off();
+};
+
+class SloppersZone : public Component {
+ public:
+  Handle<Sloper> leftSlopper, rightSlopper;
+};
+
+class BumperCircle : public InterActionObject, public ContactListener2D {
+ public:
+  Handle<Node> nodeScale;
+  Handle<SpriteRenderer> flash;
+  Handle<SpriteRenderer> wave;
+  bool isViewActionUpper = false;
+  float force = 40;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+};
+
+// A small target with a colour: the ball bursts it by entering it, and takes its colour.
+class ColorCell : public InterActionObject {
+ public:
+  Event<ColorCell*> eventColorBurst;
+  Handle<SpriteRenderer> spriteRendererBoom;  // the hidden splat
+  Handle<Node> viewNormal, viewAction;
+  Color colorSet = kWhite;
+  bool isTake = false;
+
+  void SetBurstsColorCell(int orderLayerBoom);
+  void BurstsColorCell();
+};
+
+class ColliderDetectionColorCell : public Component {
+ public:
+  Handle<ColorCell> colorCell;
+};
+
+class ColorCellGroup : public Component {
+ public:
+  std::vector<Handle<ColorCell>> listColorCell;
+  Event<> eventCompleteBurstsColorCells;
+  void Init(const std::vector<Handle<ColorCell>>& cells);
+  void BurstsColorCell(ColorCell& cell);
+};
+
+// A paint splat that the ball can roll over and take the colour of.
+class Bolt : public Component {
+ public:
+  Handle<SpriteRenderer> sprite;
+};
+
+// Carries a cell, or a group of cells, back and forth until it has burst.
+class EngineColors : public Component {
+ public:
+  Handle<ColorCell> colorCell;
+  std::vector<Handle<ColorCell>> group;
+  Handle<Node> transformMove;
+  Vec3 leftCorner, rightCorner;
+  float speed = 0.2f;
+  void Start() override;
+  void EndAnimation();
+
+ private:
+  Sequence seq_;
+};
+
+// Takes three hits, or one of the super ball.
+class Brick : public InterActionObject, public ContactListener2D {
+ public:
+  Event<> eventCompleteDestruct;
+  Event<int> eventStepDestruct;
+  Event<> eventImbaBallDestruct;
+  std::vector<Handle<Node>> looks;  // whole, cracked, broken
+  Handle<Node> wave;
+  int hits = 0;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+
+ private:
+  void Destruct();
+};
+
+// The steam clock: two digits and a plunger.
+class SteamTimer : public Component {
+ public:
+  std::vector<Handle<Node>> tens, units;  // ten digit pictures each
+  void Start() override;
+  void OnDestroy() override;
+  void Show(int tens, int units);
+};
+
+// A blocking post that bounces a touching ball (the steam clock's plunger).
+class DetectionCollider : public InterActionObject, public ContactListener2D {
+ public:
+  Event<> eventDetection;
+  float force = 250;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+};
+
+}  // namespace flipper

@@ -1,0 +1,156 @@
+#include "minigames/flipper/helper.hpp"
+
+#include "economy/achievements/achieve_manager.hpp"
+#include "economy/play_time/time_counter.hpp"
+#include "economy/wallet/custom_currency_data.hpp"
+#include "engine/assets/data.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "engine/store/store.hpp"
+#include "engine/tween/sequence.hpp"
+#include "engine/tween/tint.hpp"
+#include "hub/select/make_way.hpp"
+#include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/model.hpp"
+#include "shell/ads/ads_manager.hpp"
+#include "shell/analytics/analytics_eventer.hpp"
+#include "shell/loading/hub_link.hpp"
+#include "shell/review/gpp_review.hpp"
+
+namespace flipper {
+
+std::vector<TW_Helper_Levels> TW_Helper::LoadLevels() {
+  std::vector<TW_Helper_Levels> levels;
+  for (const engine::Data& row : engine::Data::Load("flipper/levels").Items()) {
+    levels.push_back({row["level"].String(), row["style"].String()});
+  }
+  return levels;
+}
+
+void TW_Helper::OnCreate() {
+  Data = DataGameDefines::Load();
+  mainPaletteObject = LoadPalette();
+  allLevels = LoadLevels();
+}
+
+void TW_Helper::Start() {
+  // What outlived an earlier visit is built afresh.
+  if (const auto core = Scenes::Find<Core>(Inactive::Include)) core->node->Destroy();
+  if (const auto loader = Scenes::Find<ObjectLoader>(Inactive::Include)) loader->node->Destroy();
+}
+
+void TW_Helper::BtnLoadScene() {
+  if (shell::HubLink::minigameLoaded) return;
+  shell::HubLink::OnGameOpening();
+  shell::HubLink::minigameLoaded = true;
+  economy::CountTimeIn(economy::TimeCounterType::InPinball);
+  // The board is built under the settings of the hub's entry.
+  InitPhysicsSettings(*Data);
+  InitLevelSettings();
+  const SceneLoad load = Scenes::Load(Data->STR_NAME_GAME_SCENE, LoadMode::Additive);
+  load.OnDone([name = Data->STR_NAME_GAME_SCENE](bool succeeded) {
+    if (!succeeded) shell::HubLink::RecoverFromFailedLoad(name);
+  });
+  shell::HubLink::OnDeleteObjectsInMiniGames(false);
+}
+
+void TW_Helper::InitPhysicsSettings(const DataGameDefines& data) {
+  Physics2DSettings& settings = Physics2D::Settings();
+  settings.gravity = data.VALUE_GRAVITY_NORM;
+  settings.velocityIterations = 8;
+  settings.positionIterations = 3;
+  settings.queriesHitTriggers = true;
+  settings.queriesStartInColliders = true;
+  settings.callbacksOnDisable = true;
+  Time::SetFixedStep(0.02f);
+  Time::SetMaxStep(0.33333f);
+}
+
+void TW_Helper::InitLevelSettings() {
+  currentLevel = Store::GetInt(kCurrentLevelKey, 1);
+  const int count = static_cast<int>(allLevels.size());
+  int index = currentLevel > count ? Store::GetInt(kLevelToLoadKey, 0) : currentLevel - 1;
+  if (customLevelToLoad >= 0) index = customLevelToLoad;
+  if (index < 0 || index >= count) index = 0;  // a stored number that names no entry
+  levelToLoad = index;
+  if (count == 0) return;
+  Model& model = Core::M();
+  model.set_current_style(allLevels[index].style);
+  model.set_current_level(allLevels[index].level);
+}
+
+void TW_Helper::GameOver(bool isWin) {
+  isGameOver = true;
+  if (!isWin) {
+    if (currentLevel != 0 && currentLevel % 10 == 0) shell::AdsManager::ShowInterstitial(true);
+    return;
+  }
+  curRewardCrystal = 2 * crystalRewardValue;
+  if (const auto crystals = Zib::CustomCurrencyData::Instance) crystals->AddCustomCurrency(curRewardCrystal, true);
+  const int won = currentLevel;
+  if (won == levelToShowReviewDialog) {
+    shell::AskForReview(false);
+  } else if (won % 2 == 1) {
+    Sequence(this).RealTime().Wait(2).Call([] { shell::AdsManager::ShowInterstitial(true); });
+  }
+  currentLevel = won + 1;
+  Store::SetInt(kCurrentLevelKey, currentLevel);
+  if (currentLevel > std::ssize(allLevels) && !allLevels.empty()) {
+    Store::SetInt(kLevelToLoadKey, Random::Range(0, static_cast<int>(allLevels.size())));
+  }
+  economy::SetProgress(economy::TypeAchive::Pinball_LevelReached, currentLevel - 1);
+  economy::AddProgress(economy::TypeAchive::Daily_Pinball_LevelReached, 1);
+  for (const auto& [level, name] : {std::pair{2, "Win_Lvl1_Pinball"}, std::pair{4, "Win_Lvl3_Pinball"},
+                                    std::pair{11, "Win_Lvl10_Pinball"}, std::pair{51, "Win_Lvl50_Pinball"}}) {
+    if (currentLevel == level) shell::AnalyticsEventer::AddLog(name);
+  }
+}
+
+void TW_Helper::ReloadGame() {
+  isGameOver = false;
+  InitLevelSettings();
+  StartRoutine(Reload(), "reload");
+}
+
+Routine TW_Helper::Reload() {
+  const std::string name = Data->STR_NAME_GAME_SCENE;
+  if (Scenes::IsLoaded(name)) co_await Scenes::Unload(name);
+  InitPhysicsSettings(*Data);
+  co_await Scenes::Load(name, LoadMode::Additive);
+}
+
+void TW_Helper::LoseBall() {
+  if (!shell::AdsManager::IsRewardedAvailable()) return;
+  if (const auto scene = TW_GameScene_Helper::Instance; scene && scene->skipLevel_TBI)
+    scene->skipLevel_TBI->SetActive(true);
+}
+
+void TW_Helper::StartBall() {
+  if (const auto scene = TW_GameScene_Helper::Instance; scene && scene->skipLevel_TBI)
+    scene->skipLevel_TBI->SetActive(false);
+}
+
+void TW_Helper::SkipLevel() {
+  if (isGameOver) return;
+  if (const auto game = GameManager::Instance) game->ActionOnEventGameOver(true);
+  StartBall();
+}
+
+void TW_TBI::SetActive(bool isActive) {
+  if (!view) return;
+  Sequence::KillAll(view);
+  if (isActive) view->SetActive(true);
+  Sequence(view).Then(FadeTo(view, isActive ? 1.f : 0.f, 0.3f)).Call({view, [isActive](Node& self) {
+                                                                        if (!isActive) self.SetActive(false);
+                                                                      }});
+}
+
+void TW_GameScene_Helper::Init() { hub::MakeWayForGame(); }
+
+void TW_BtnLoadGame::LoadGame() {
+  if (const auto helper = TW_Helper::Instance) return helper->BtnLoadScene();
+  Log::Error("TW_Helper.Instance == null");
+}
+
+}  // namespace flipper

@@ -1,0 +1,78 @@
+// The seam with the hub: opening the game over it, its list of boards, and paying out.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/offers/action_offer.hpp"
+#include "minigames/flipper/defines.hpp"
+#include "shell/loading/button_load_game.hpp"
+
+namespace flipper {
+
+inline constexpr const char* kSceneName = "GAME_SCENE";
+
+struct TW_Helper_Levels {
+  std::string level;  // "1" to "20" or "boss"
+  std::string style;  // "wood", "steam" or "neon"
+};
+
+// Lives in the hub.
+class TW_Helper : public Single<TW_Helper> {
+ public:
+  std::vector<TW_Helper_Levels> allLevels;
+  PaletteStyle mainPaletteObject;
+  std::shared_ptr<DataGameDefines> Data;
+  int currentLevel = 1;
+  int levelToLoad = 0;
+  bool isGameOver = false;
+  int customLevelToLoad = -1;
+  int crystalRewardValue = 1;
+  int curRewardCrystal = 1;
+  int levelToShowReviewDialog = 3;
+
+  static constexpr const char* kCurrentLevelKey = "TW_Helper_CurrentLevel";
+  static constexpr const char* kLevelToLoadKey = "TW_Helper_LevelToLoad";
+
+  // The hub's order of boards, "flipper/levels".
+  static std::vector<TW_Helper_Levels> LoadLevels();
+
+  void OnCreate() override;
+  void Start() override;
+
+  void BtnLoadScene();
+  static void InitPhysicsSettings(const DataGameDefines& data);
+  void InitLevelSettings();
+  void GameOver(bool isWin);
+  void ReloadGame();
+  void LoseBall();
+  void StartBall();
+  void SkipLevel();
+
+ private:
+  Routine Reload();
+};
+
+// The rewarded video that skips a board.
+class TW_TBI : public economy::ActionOffer {
+ public:
+  Handle<Node> view;
+  void SetActive(bool isActive);
+};
+
+// Lives in the game scene.
+class TW_GameScene_Helper : public Single<TW_GameScene_Helper> {
+ public:
+  Handle<TW_TBI> skipLevel_TBI;
+  void Init();
+  void Start() override { Init(); }
+};
+
+// The hub's button that opens the game.
+class TW_BtnLoadGame : public shell::ButtonLoadGame {
+ public:
+  void LoadGame() override;
+};
+
+}  // namespace flipper

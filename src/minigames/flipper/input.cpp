@@ -1,0 +1,169 @@
+#include "minigames/flipper/input.hpp"
+
+#include <algorithm>
+
+#include "engine/render/camera.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/widget.hpp"
+#include "minigames/flipper/model.hpp"
+
+namespace flipper {
+
+// ---- Joystick
+
+void Joystick::SetEnabled(bool isEnabled) {
+  isEnabled_ = isEnabled;
+  if (panel) panel->ignoresPointer = !isEnabled;
+  if (!isEnabled && isPressed_) {
+    isPressed_ = false;
+    Reset();
+  }
+}
+
+void Joystick::Reset() {
+  stickOffset = toPosition = {};
+  if (root) root->node->SetActive(false);
+  if (stick) stick->node->SetLocalPosition({});
+  if (stretch) {
+    stretch->node->SetLocalPosition({});
+    stretch->size = {30, 30};
+    stretch->node->SetLocalRotation(Quat());
+  }
+}
+
+void Joystick::SetPressed(bool isPressed) {
+  isPressed_ = isPressed;
+  if (root) root->node->SetActive(isPressed);
+}
+
+void Joystick::OnPress(const PointerEvent& event) {
+  if (!isEnabled_ || isPressed_) return;
+  finger_ = event.finger;
+  SetPressed(true);
+  if (root && camera) {
+    const Vec3 ball = camera->WorldToScreenPoint(Core::M().pointStartBall);
+    root->node->SetPosition(ScreenToUI(Vec2(ball)));
+  }
+  SetStick(event.position);
+}
+
+void Joystick::OnDrag(const PointerEvent& event) {
+  if (isEnabled_ && isPressed_ && event.finger == finger_) SetStick(event.position);
+}
+
+void Joystick::OnRelease(const PointerEvent& event) {
+  if (!isEnabled_ || !isPressed_ || event.finger != finger_) return;
+  SetStick(event.position);
+  const float koef = std::min(Length(stickOffset) / dragRadius, 1.f);
+  const Vec2 direction = toPosition;
+  SetPressed(false);
+  Reset();
+  eventJoystick.Raise(direction, koef);
+}
+
+void Joystick::SetStick(Vec2 screenPoint) {
+  Vec2 offset = root ? screenPoint - UIToScreen(root->node->Position()) : Vec2();
+  if (Length(offset) > dragRadius) offset = Normalized(offset) * dragRadius;
+  stickOffset = offset;
+  toPosition = Length(offset) > 0.00001f ? Normalized(offset) : Vec2();
+  if (stick) stick->node->SetLocalPosition({offset, 0});
+  if (stretch) {
+    stretch->node->SetLocalPosition({offset * 0.5f, 0});
+    stretch->size = {30, 30 + Length(offset)};
+    const float angle = Length(toPosition) > 0 ? (std::atan2(-toPosition.x, toPosition.y) * kRadToDeg) : 0;
+    stretch->node->SetLocalRotation(Euler({0, 0, angle}));
+  }
+}
+
+// ---- Touch
+
+void Touch::SetEnabled(bool isEnabled) {
+  if (panel) panel->ignoresPointer = !isEnabled;
+  Reset();
+  isEnabled_ = isEnabled;
+}
+
+void Touch::Reset() {
+  pointsLeft.clear();
+  pointsRight.clear();
+  Report();
+}
+
+SideScreen Touch::CheckSideScreen(Vec2 screenPoint) {
+  return screenPoint.x >= kScreenSize.x / 2 ? SideScreen::Right : SideScreen::Left;
+}
+
+void Touch::OnPress(const PointerEvent& event) {
+  if (!isEnabled_) return;
+  const int id = event.finger;
+  if (std::ranges::find(pointsLeft, id) == pointsLeft.end() &&
+      std::ranges::find(pointsRight, id) == pointsRight.end()) {
+    (CheckSideScreen(event.position) == SideScreen::Right ? pointsRight : pointsLeft).push_back(id);
+  }
+  Report();
+}
+
+void Touch::OnDrag(const PointerEvent& event) {
+  if (!isEnabled_) return;
+  const int id = event.finger;
+  const SideScreen side = CheckSideScreen(event.position);
+  if (const auto left = std::ranges::find(pointsLeft, id); left != pointsLeft.end() && side == SideScreen::Right) {
+    pointsLeft.erase(left);
+    pointsRight.push_back(id);
+  } else if (const auto right = std::ranges::find(pointsRight, id);
+             right != pointsRight.end() && side == SideScreen::Left) {
+    pointsRight.erase(right);
+    pointsLeft.push_back(id);
+  }
+  Report();
+}
+
+void Touch::OnRelease(const PointerEvent& event) {
+  if (!isEnabled_) return;
+  if (const auto left = std::ranges::find(pointsLeft, event.finger); left != pointsLeft.end()) {
+    pointsLeft.erase(left);
+  } else if (const auto right = std::ranges::find(pointsRight, event.finger); right != pointsRight.end()) {
+    pointsRight.erase(right);
+  }
+  Report();
+}
+
+void Touch::Report() {
+  eventTouch.Raise(SideScreen::Right, pointsRight.empty() ? TouchState::TouchOut : TouchState::TouchIn);
+  eventTouch.Raise(SideScreen::Left, pointsLeft.empty() ? TouchState::TouchOut : TouchState::TouchIn);
+}
+
+// ---- InputControl
+
+void InputControl::Start() {
+  if (joystick)
+    joystick->eventJoystick.Add(this, [](InputControl& self, Vec2 d, float k) { self.eventJoystick.Raise(d, k); });
+  if (touch) {
+    touch->eventTouch.Add(
+        this, [](InputControl& self, SideScreen side, TouchState state) { self.eventTouch.Raise(side, state); });
+  }
+}
+
+void InputControl::SetState(TypeStateInput state) {
+  using enum TypeStateInput;
+  const TypeStateInput current = state_;
+  if (state == StartBall && current == None) {
+    touch->SetEnabled(false);
+    joystick->SetEnabled(true);
+  } else if (state == PlayGame && current == StartBall) {
+    joystick->SetEnabled(false);
+    touch->SetEnabled(true);
+  } else if ((state == MakeOneTouch && current == PlayGame) || state == None) {
+    joystick->SetEnabled(false);
+    touch->SetEnabled(false);
+  }
+  lastState = current;
+  state_ = state;
+}
+
+void InputControl::ClickButton(ButtonCustomNew& button) {
+  if (!isBlockButtons) eventClickButton.Raise(&button);
+}
+
+}  // namespace flipper

@@ -1,0 +1,100 @@
+// Touch input: a drag from the ball launches it, and a held half of the screen raises that side's flippers.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/ui/pointer_handler.hpp"
+
+namespace engine {
+class Camera;
+class UISprite;
+class Widget;
+}  // namespace engine
+
+namespace flipper {
+
+using namespace engine;
+
+class ButtonCustomNew;
+
+enum class TypeStateInput { None, StartBall, PlayGame, MakeOneTouch };
+enum class SideScreen { None, Left, Right };
+enum class TouchState { TouchIn, TouchOut };
+
+// The launch panel: a rubber band from the ball to the finger.
+class Joystick : public Component, public PointerHandler {
+ public:
+  Event<Vec2, float> eventJoystick;  // unit direction from the ball to the knob, and its length over dragRadius
+  Handle<UISprite> stick;
+  Handle<UISprite> stretch;
+  Handle<Widget> root;  // the band's anchor, put on the ball at each press
+  Handle<Widget> panel;
+  Handle<Camera> camera;  // the board's
+  float dragRadius = 140;
+  Vec2 stickOffset;
+  Vec2 toPosition;
+
+  bool IsEnabled() const { return isEnabled_; }
+  void SetEnabled(bool isEnabled);
+  bool IsPressed() const { return isPressed_; }
+  void Reset();
+
+  void OnPress(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnRelease(const PointerEvent& event) override;
+  bool KeepsDrag() const override { return true; }
+
+ private:
+  void SetPressed(bool isPressed);
+  void SetStick(Vec2 screenPoint);
+  bool isEnabled_ = false;
+  bool isPressed_ = false;
+  int finger_ = -1;
+};
+
+// The flipper panel: which halves of the screen some finger holds.
+class Touch : public Component, public PointerHandler {
+ public:
+  Event<SideScreen, TouchState> eventTouch;
+  Handle<Widget> panel;
+  std::vector<int> pointsLeft, pointsRight;
+
+  bool IsEnabled() const { return isEnabled_; }
+  void SetEnabled(bool isEnabled);
+  void Reset();
+  static SideScreen CheckSideScreen(Vec2 screenPoint);
+
+  void OnPress(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnRelease(const PointerEvent& event) override;
+  bool KeepsDrag() const override { return true; }
+
+ private:
+  void Report();
+  bool isEnabled_ = false;
+};
+
+// Switches the panels with the phase of play and relays them, and the window buttons unless they are blocked.
+class InputControl : public Component {
+ public:
+  Handle<Joystick> joystick;
+  Handle<Touch> touch;
+  bool isBlockButtons = false;
+  TypeStateInput lastState = TypeStateInput::None;
+  Event<Vec2, float> eventJoystick;
+  Event<SideScreen, TouchState> eventTouch;
+  Event<ButtonCustomNew*> eventClickButton;
+
+  TypeStateInput State() const { return state_; }
+  void SetState(TypeStateInput state);
+  void ClickButton(ButtonCustomNew& button);
+
+  void Start() override;
+
+ private:
+  TypeStateInput state_ = TypeStateInput::None;
+};
+
+}  // namespace flipper

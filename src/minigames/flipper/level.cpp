@@ -1,0 +1,799 @@
+#include "minigames/flipper/level.hpp"
+
+#include <cmath>
+
+#include "engine/assets/data.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/mesh/outline.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/tint.hpp"
+#include "engine/tween/tweens.hpp"
+#include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sounds.hpp"
+
+namespace flipper {
+namespace {
+
+using Shape = Sprite::Shape;
+
+std::string LevelPath(const std::string& style, const std::string& level) {
+  return fmt::format("flipper/styles/{}/levels/LEVEL_{}", style, level);
+}
+std::string CellsPath(const std::string& style, const std::string& level) {
+  return fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level);
+}
+
+// How a style dresses the same board.
+struct StyleKit {
+  Color back, backLine, wall, wallEdge, blade, bladeTip, slope, slopeEdge, bumper, bumperRim, pit;
+  float wallWidth;
+};
+
+StyleKit KitOf(const std::string& style) {
+  if (style == "steam") {
+    return {.back = Color::Hex(0x2e3b3a),
+            .backLine = Color::Hex(0x3b4a48),
+            .wall = Color::Hex(0xb8733a),
+            .wallEdge = Color::Hex(0xf2c26b),
+            .blade = Color::Hex(0xd9a441),
+            .bladeTip = Color::Hex(0x7a4a1e),
+            .slope = Color::Hex(0x8a5a2b),
+            .slopeEdge = Color::Hex(0xf2c26b),
+            .bumper = Color::Hex(0xc98a3b),
+            .bumperRim = Color::Hex(0x5a3a1a),
+            .pit = Color::Hex(0x1a2221),
+            .wallWidth = 0.16f};
+  }
+  if (style == "neon") {
+    return {.back = Color::Hex(0x14102b),
+            .backLine = Color::Hex(0x241c4a),
+            .wall = Color::Hex(0x18e0ff),
+            .wallEdge = Color::Hex(0xb8f6ff),
+            .blade = Color::Hex(0xff3fc0),
+            .bladeTip = Color::Hex(0xffd1f1),
+            .slope = Color::Hex(0x3a1f7a),
+            .slopeEdge = Color::Hex(0xff3fc0),
+            .bumper = Color::Hex(0x7d3cff),
+            .bumperRim = Color::Hex(0x18e0ff),
+            .pit = Color::Hex(0x0b0818),
+            .wallWidth = 0.09f};
+  }
+  return {.back = Color::Hex(0xe9b878),
+          .backLine = Color::Hex(0xd9a465),
+          .wall = Color::Hex(0x7b4a26),
+          .wallEdge = Color::Hex(0xa8693a),
+          .blade = Color::Hex(0xfff4e0),
+          .bladeTip = Color::Hex(0xe2483d),
+          .slope = Color::Hex(0x5fa8d3),
+          .slopeEdge = Color::Hex(0xffffff),
+          .bumper = Color::Hex(0xff6f61),
+          .bumperRim = Color::Hex(0xffffff),
+          .pit = Color::Hex(0x6b3f20),
+          .wallWidth = 0.18f};
+}
+
+Handle<MeshRenderer> AddShape(Handle<Node> parent, std::string name, const std::vector<Vec2>& outline, Color color,
+                              int order, Vec3 at = {}) {
+  const MaterialPtr material = Material::Unlit(color);
+  material->SetBlend(Blend::Alpha);
+  const auto shape = AddMesh(parent, std::move(name), Shapes::Polygon(outline), material, at);
+  shape->sortingOrder = order;
+  return shape;
+}
+
+Handle<SpriteRenderer> AddDisc(Handle<Node> parent, std::string name, Shape shape, float diameter, Color color,
+                               int order, Vec3 at = {}) {
+  const auto sprite = AddSprite(parent, std::move(name), Sprite::Builtin(shape), order, at);
+  sprite->size = Vec2(diameter);
+  sprite->color = color;
+  return sprite;
+}
+
+Handle<LineRenderer> AddStroke(Handle<Node> parent, std::string name, std::vector<Vec3> points, float width,
+                               Color color, int order) {
+  return parent->AddChild(std::move(name))->Add<LineRenderer>([&](LineRenderer& line) {
+    line.points = std::move(points);
+    line.SetWidth(width);
+    line.SetColor(color);
+    line.sortingOrder = order;
+  });
+}
+
+std::vector<Vec2> WallPath() {
+  using namespace Layout;
+  const Vec2 pivot = kLeftPivot;
+  std::vector<Vec2> path;
+  path.push_back({pivot.x - 0.05f, pivot.y + 0.08f});
+  path.push_back({-kWallX, -1.55f});
+  const float r = 1.2f;
+  for (int i = 0; i <= 12; ++i) {  // the rounded top
+    const float a = kPi - (kPi / 2) * i / 12.f;
+    path.push_back({-kWallX + r + r * std::cos(a), kTop - r + r * std::sin(a)});
+  }
+  for (int i = 0; i <= 12; ++i) {
+    const float a = kPi / 2 - (kPi / 2) * i / 12.f;
+    path.push_back({kWallX - r + r * std::cos(a), kTop - r + r * std::sin(a)});
+  }
+  path.push_back({kWallX, -1.55f});
+  path.push_back({-pivot.x + 0.05f, pivot.y + 0.08f});
+  return path;
+}
+
+std::vector<Vec3> To3(const std::vector<Vec2>& points) {
+  std::vector<Vec3> out;
+  for (const Vec2& p : points) out.push_back({p, 0});
+  return out;
+}
+
+Handle<Flipper> AddBlade(Handle<Node> parent, const std::string& name, bool isRight, Vec2 pivot, float length,
+                         const StyleKit& kit) {
+  using namespace Layout;
+  const float side = isRight ? -1.f : 1.f;
+  const Handle<Node> blade = parent->AddChild(name, {pivot, 0});
+  blade->SetLocalEulerAngles({0, 0, -kRest * side});
+  const float r0 = 0.11f, r1 = 0.055f;
+  std::vector<Vec2> outline;
+  for (int i = 0; i <= 8; ++i) {  // round at the hinge, tapering to a round tip
+    const float a = kPi / 2 + kPi * i / 8.f;
+    outline.push_back({side * r0 * std::cos(a), r0 * std::sin(a)});
+  }
+  for (int i = 0; i <= 8; ++i) {
+    const float a = -kPi / 2 + kPi * i / 8.f;
+    outline.push_back({side * (length + r1 * std::cos(a)), r1 * std::sin(a)});
+  }
+  if (isRight) std::ranges::reverse(outline);
+  const auto body = blade->Add<Rigidbody2D>([](Rigidbody2D& b) {
+    b.mass = 4;
+    b.gravityScale = 0;
+    b.continuous = true;
+    b.canSleep = false;
+  });
+  const auto collider = blade->Add<PolygonCollider2D>();
+  collider->SetPoints(outline);
+  collider->material = {.friction = 0.3f, .bounciness = 0.1f};
+  blade->layer = kLayerSolid;
+  const auto hinge = blade->Add<HingeJoint2D>([&](HingeJoint2D& h) {
+    h.useLimits = true;
+    h.minAngle = isRight ? 0 : -kTravel;
+    h.maxAngle = isRight ? kTravel : 0;
+    h.useMotor = true;
+    h.maxMotorTorque = 125000;
+  });
+  const Handle<Node> view = blade->AddChild("view");
+  const auto base = AddShape(view, "base", outline, kit.blade, 0);
+  std::vector<Vec2> tip;
+  for (int i = 0; i <= 10; ++i) {
+    const float a = 2 * kPi * i / 10.f;
+    tip.push_back({side * (r0 * 0.55f * std::cos(a)), r0 * 0.55f * std::sin(a)});
+  }
+  const auto add = AddShape(view, "hinge", tip, kit.bladeTip, 1);
+  const auto force = blade->Add<Force>([&](Force& f) {
+    f.flipperType = isRight ? SideFlipper::Right : SideFlipper::Left;
+    f.hinge = hinge;
+  });
+  (void)body;
+  return blade->Add<Flipper>([&](Flipper& f) {
+    f.polygonCollider2D = collider;
+    f.nodeScale = view;
+    f.spriteRendererBase = base;
+    f.spriteRendererAdd = add;
+    f.nodePivoteRotate = blade->AddChild("pivot");
+    f.sideType = isRight ? SideFlipper::Right : SideFlipper::Left;
+    f.force = force;
+  });
+}
+
+Handle<FlipperZone> AddFlippers(Handle<Node> parent, const StyleKit& kit, const OrdersLayers& orders) {
+  using namespace Layout;
+  const Handle<Node> zone = parent->AddChild("Flippers");
+  return zone->Add<FlipperZone>([&](FlipperZone& z) {
+    z.leftFlipper = AddBlade(zone, "left", false, kLeftPivot, kBladeLength, kit);
+    z.rightFlipper = AddBlade(zone, "right", true, {-kLeftPivot.x, kLeftPivot.y}, kBladeLength, kit);
+    const Handle<Node> wait = zone->AddChild("wait zone", {kWaitZone.Center(), 0});
+    wait->Add<BoxCollider2D>([&](BoxCollider2D& box) {
+      box.size = kWaitZone.Size();
+      box.isTrigger = true;
+    });
+    z.detectionZone = wait->Add<DetectionZone>();
+    const Handle<Node> boost = zone->AddChild("slow motion zone", {0, -2.05f, 0});
+    boost->Add<BoxCollider2D>([](BoxCollider2D& box) {
+      box.size = {4.2f, 1.4f};
+      box.isTrigger = true;
+    });
+    boost->Add<ColliderBoost>();
+    z.targetLine = zone->AddChild("aim", {0, 20, 0});
+    const auto aim = AddSprite(z.targetLine, "line", Sprite::White(), orders.ORDER_BALL - 1, {0, 0.6f, 0});
+    aim->size = Vec2(0.05f, 1.2f);
+    aim->color = kWhite.WithAlpha(0.8f);
+  });
+}
+
+Handle<Sloper> AddSlope(Handle<Node> parent, bool isRight, const StyleKit& kit, const OrdersLayers& orders) {
+  const float side = isRight ? -1.f : 1.f;
+  const Vec2 a{side * -1.95f, -0.8f}, b{side * -1.95f, -1.62f}, c{side * -1.45f, -1.95f};
+  const Handle<Node> slope = parent->AddChild(isRight ? "right slope" : "left slope");
+  std::vector<Vec2> outline = {a, b, c};
+  if (isRight) std::ranges::reverse(outline);
+  slope->Add<PolygonCollider2D>()->SetPoints(outline);
+  slope->layer = kLayerSolid;
+  AddShape(slope, "view", outline, kit.slope, orders.ORDER_SLOPPES_NORMAL);
+  // The kicking edge faces the middle of the board.
+  const Vec2 mid = (a + c) / 2.f;
+  const Vec2 along = Normalized(c - a);
+  const Handle<Node> edge = slope->AddChild("kicker", {mid, 0});
+  edge->SetLocalEulerAngles({0, 0, std::atan2(along.y, along.x) * kRadToDeg});
+  edge->layer = kLayerSolid;
+  edge->Add<BoxCollider2D>([&](BoxCollider2D& box) {
+    box.size = {Distance(a, c), 0.06f};
+    box.material.bounciness = 0.4f;
+  });
+  const Handle<Node> scale = edge->AddChild("edge");
+  const auto stroke = AddSprite(scale, "view", Sprite::White(), orders.ORDER_SLOPPES_ACTION);
+  stroke->size = Vec2(Distance(a, c), 0.07f);
+  stroke->color = kit.slopeEdge;
+  const auto glow = AddSprite(edge, "glow", Sprite::Builtin(Shape::Glow), orders.ORDER_SLOPPES_ACTION_GLOW);
+  glow->size = Vec2(Distance(a, c) * 1.3f, 0.5f);
+  glow->color = kit.slopeEdge.WithAlpha(0);
+  const auto sloper = edge->Add<Sloper>([&](Sloper& s) {
+    s.glow = glow;
+    s.sloperActionPartNodeScale = scale;
+    s.nodeSlowMotion = slope->AddChild("aim point", {Vec2(side * -1.7f, -1.1f), 0});
+    s.force = 140;
+  });
+  return sloper;
+}
+
+Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color, const OrdersLayers& orders,
+                          int index) {
+  const Handle<Node> cell = parent->AddChild(fmt::format("cell {}", index), {spec.at, 0});
+  const Handle<Node> normal = cell->AddChild("normal");
+  AddDisc(normal, "glow", Shape::Glow, 0.62f, color.WithAlpha(0.55f), orders.ORDER_CELL_VIEW_NORMAL - 1);
+  AddDisc(normal, "disc", Shape::Disc, 0.3f, color, orders.ORDER_CELL_VIEW_NORMAL);
+  AddDisc(normal, "rim", Shape::Ring, 0.36f, kWhite, orders.ORDER_CELL_VIEW_NORMAL + 1);
+  AddDisc(normal, "shine", Shape::Disc, 0.09f, kWhite.WithAlpha(0.8f), orders.ORDER_CELL_VIEW_NORMAL + 1,
+          {-0.05f, 0.06f, 0});
+  AddEndlessTween<TweenScale>(normal, Vec3(0.92f), Vec3(1.05f), 0.6f + 0.05f * (index % 5));
+  const Handle<Node> action = cell->AddChild("action");
+  AddDisc(action, "rim", Shape::Ring, 0.3f, kWhite.WithAlpha(0.45f), orders.ORDER_CELL_VIEW_ACTION);
+  action->SetActive(false);
+
+  const Handle<Node> splatNode = parent->AddChild(fmt::format("splat {}", index), {spec.at, 0});
+  splatNode->SetLocalEulerAngles({0, 0, Random::Range(0, 2) * 180.f});
+  splatNode->SetLocalScale(Vec3(1 + Random::Range(0.f, 0.3f)));
+  const auto splat = AddSprite(splatNode, "paint", FindSprite(fmt::format("flipper/splat_{}", Random::Range(1, 4))),
+                               orders.ORDER_PAINT_START_UNDER);
+  splat->size = Vec2(0.75f);
+  splat->color = color.WithAlpha(0);
+  splatNode->layer = kLayerBolt;
+  splatNode
+      ->Add<CircleCollider2D>([](CircleCollider2D& c) {
+        c.radius = 0.28f;
+        c.isTrigger = true;
+      })
+      ->SetEnabled(false);
+  splatNode->Add<Bolt>()->sprite = splat;
+
+  const Handle<Node> trigger = cell->AddChild("trigger");
+  trigger->Add<CircleCollider2D>([](CircleCollider2D& c) {
+    c.radius = 0.17f;
+    c.isTrigger = true;
+  });
+  const auto colorCell = cell->Add<ColorCell>([&](ColorCell& c) {
+    c.spriteRendererBoom = splat;
+    c.viewNormal = normal;
+    c.viewAction = action;
+    c.colorSet = color;
+  });
+  trigger->Add<ColliderDetectionColorCell>()->colorCell = colorCell;
+  return colorCell;
+}
+
+Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers& orders, float radius) {
+  const Handle<Node> ball = parent->AddChild("ball", at);
+  ball->layer = kLayerBall;
+  return ball->Add<BallController>([&](BallController& b) {
+    b.body = ball->Add<Rigidbody2D>([](Rigidbody2D& body) {
+      body.mass = 1;
+      body.continuous = true;
+      body.canSleep = false;
+      body.angularDrag = 0.5f;
+    });
+    b.circle = ball->Add<CircleCollider2D>([&](CircleCollider2D& c) {
+      c.radius = radius;
+      c.material = {.friction = 0.15f, .bounciness = 0.35f};
+    });
+    const auto shadow = AddDisc(ball, "shadow", Shape::Glow, radius * 3.2f, Color(0, 0, 0, 0.35f),
+                                orders.ORDER_BALL - 2, {0.04f, -0.06f, 0});
+    (void)shadow;
+    b.spriteRenderer = AddDisc(ball, "picture", Shape::Disc, radius * 2, kWhite, orders.ORDER_BALL);
+    b.spriteColor = AddDisc(ball, "paint", Shape::Disc, radius * 2, Color(1, 1, 1, 0), orders.ORDER_BALL + 1);
+    b.trans3DView = ball->AddChild("look");
+    const auto dress = AddSprite(b.trans3DView, "dress", FindSprite("flipper/balls/Ball_1"), orders.ORDER_BALL + 2);
+    dress->size = Vec2(radius * 2);
+    const Handle<Node> shine = ball->AddChild("shine");
+    AddDisc(shine, "spot", Shape::Disc, radius * 0.7f, kWhite.WithAlpha(0.75f), orders.ORDER_BALL + 3,
+            {-radius * 0.35f, radius * 0.38f, 0});
+    b.spriteOurLine = AddDisc(ball, "outline", Shape::Ring, radius * 2.9f, Color::Hex(0xffe35a), orders.ORDER_BALL + 4);
+    b.spriteOurLine->node->SetActive(false);
+    b.winEffect = ball->AddChild("win");
+    AddDisc(b.winEffect, "glow", Shape::Glow, radius * 8, Color::Hex(0xfff3a0).WithAlpha(0.8f), orders.ORDER_BALL - 1);
+    b.winEffect->SetActive(false);
+  });
+}
+
+void AddSteamClock(Handle<Node> parent, Handle<Level> level, const OrdersLayers& orders) {
+  const Handle<Node> clock = parent->AddChild("SteamTimer", {0, 1.95f, 0});
+  AddDisc(clock, "face", Shape::Disc, 1.3f, Color::Hex(0x1b2524), orders.ORDER_BACKGROUND_CLOCK_BACK);
+  AddDisc(clock, "rim", Shape::Ring, 1.42f, Color::Hex(0xf2c26b), orders.ORDER_BACKGROUND_CLOCK_BACK + 1);
+  // Seven segments a digit, as the gauge's lamps.
+  static constexpr std::array<uint8_t, 10> kSegments = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+  const auto digits = [&](float x) {
+    std::vector<Handle<Node>> pictures;
+    const Handle<Node> place = clock->AddChild("digit", {x, 0, 0});
+    for (int d = 0; d < 10; ++d) {
+      const Handle<Node> picture = place->AddChild(fmt::format("digit {}", d));
+      const Vec3 at[7] = {{0, 0.24f, 0},       {0.12f, 0.12f, 0},  {0.12f, -0.12f, 0}, {0, -0.24f, 0},
+                          {-0.12f, -0.12f, 0}, {-0.12f, 0.12f, 0}, {0, 0, 0}};
+      for (int s = 0; s < 7; ++s) {
+        if (!(kSegments[d] & (1 << s))) continue;
+        const auto segment = AddSprite(picture, "segment", Sprite::White(), orders.ORDER_STEAM_TIMER, at[s]);
+        segment->size = s == 0 || s == 3 || s == 6 ? Vec2(0.2f, 0.05f) : Vec2(0.05f, 0.2f);
+        segment->color = Color::Hex(0xffb347);
+      }
+      pictures.push_back(picture);
+    }
+    return pictures;
+  };
+  level->steamTimer = clock->Add<SteamTimer>([&](SteamTimer& timer) {
+    timer.tens = digits(-0.19f);
+    timer.units = digits(0.19f);
+  });
+}
+
+}  // namespace
+
+// ---- Board data
+
+bool Layout::IsFreeForCell(Vec2 p, float launchY) {
+  const bool inLaunch = std::abs(p.x) < kLaunchHalf.x + 0.2f && std::abs(p.y - launchY) < kLaunchHalf.y + 0.2f;
+  const bool inWait = kWaitZone.Contains(p);
+  return !inLaunch && !inWait;
+}
+
+bool BoardSpec::Exists(const std::string& style, const std::string& level) {
+  return Data::Exists(LevelPath(style, level));
+}
+
+BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
+  BoardSpec spec;
+  spec.style = style;
+  spec.level = level;
+  const Data board = Data::Load(LevelPath(style, level));
+  for (const Data& b : board["bumpers"].Items()) {
+    spec.bumpers.push_back({b["at"].AsVec2(), b["radius"].Float(0.2f), b["upper"].Bool(false)});
+  }
+  for (const Data& b : board["bricks"].Items()) spec.bricks.push_back({b[0].Float(), b[1].Float(), b[2].Float(0)});
+  for (const Data& b : board["blades"].Items()) {
+    spec.blades.push_back({b["side"].String() == "right", b["at"].AsVec2(), b["length"].Float(0.6f)});
+  }
+  for (const Data& p : board["posts"].Items()) spec.posts.push_back({p[0].Float(), p[1].Float(), p[2].Float(0.1f)});
+  for (const Data& b : board["bars"].Items()) spec.bars.push_back({b[0].AsVec2(), b[1].AsVec2()});
+  for (const Data& b : board["bridges"].Items()) spec.bridges.push_back({b[0].AsVec2(), b[1].AsVec2()});
+  for (const Data& m : board["masks"].Items()) spec.masks.push_back({m[0].Float(), m[1].Float(), m[2].Float()});
+  spec.hasSlopes = board["slopes"].Bool(true);
+  const Data solution = board["solution"];
+  spec.solution.drag = solution["drag"].AsVec2(spec.solution.drag);
+  for (const Data& h : solution["holds"].Items()) {
+    spec.solution.holds.push_back({h[0].String() == "right", h[1].Int(), h[2].Int()});
+  }
+  if (Data::Exists(CellsPath(style, level))) {
+    const Data cells = Data::Load(CellsPath(style, level));
+    for (const Data& c : cells["cells"].Items()) spec.cells.push_back({c["at"].AsVec2(), c["color"].IntIn(0, 2)});
+    for (const Data& m : cells["movers"].Items()) {
+      spec.movers.push_back({m["cells"].Ints(), m["left"].AsVec2(), m["right"].AsVec2(), m["speed"].Float(0.4f)});
+    }
+  }
+  return spec;
+}
+
+Handle<Level> ObjectLoader::GetLevel(Handle<Node> parent) {
+  Model& model = Core::M();
+  const Handle<Node> node = parent->AddChild(fmt::format("LEVEL_{}", model.current_level()));
+  return node->Add<Level>(
+      [&](Level& level) { level.spec = BoardSpec::Load(model.current_style(), model.current_level()); });
+}
+
+// ---- Assembly
+
+void Level::Init() {
+  SoundManager::IsPlaySoundBallOnTheWall(false);
+  Model& model = Core::M();
+  model.ResetPaintOrders();
+  BuildBoard();
+}
+
+void Level::BuildBoard() {
+  const DataGameDefines& data = Core::D();
+  const OrdersLayers& orders = data.ordersLayers;
+  Model& model = Core::M();
+  const StyleKit kit = KitOf(spec.style);
+  const Handle<Node> root = node;
+
+  // Background.
+  const Handle<Node> back = root->AddChild("BackGround", {0, 0, 1});
+  if (const SpritePtr picture = FindSprite(fmt::format("flipper/styles/{}/back", spec.style))) {
+    const auto sprite = AddSprite(back, "picture", picture, orders.ORDER_BACKGROUND);
+    sprite->size = Vec2(5.2f, 9.4f);
+  } else {
+    AddShape(back, "picture", Outline::RoundedRect({5.2f, 9.4f}, 0.1f), kit.back, orders.ORDER_BACKGROUND);
+  }
+  AddShape(back, "pit", Outline::RoundedRect({5.2f, 1.2f}, 0.05f), kit.pit, orders.ORDER_BACKGROUND + 1,
+           {0, Layout::kPitY - 0.25f, 0});
+
+  // Walls.
+  const Handle<Node> walls = root->AddChild("walls");
+  walls->layer = kLayerSolid;
+  const std::vector<Vec2> path = WallPath();
+  walls->Add<EdgeCollider2D>([&](EdgeCollider2D& edge) {
+    edge.SetPoints(path);
+    edge.material = {.friction = 0.1f, .bounciness = 0.3f};
+  });
+  AddStroke(walls, "wall", To3(path), kit.wallWidth, kit.wall, orders.ORDER_FRAMEGROUND);
+  AddStroke(walls, "edge", To3(path), kit.wallWidth * 0.35f, kit.wallEdge, orders.ORDER_FRAMEGROUND + 1);
+  const Handle<Node> pit = root->AddChild("dead pit", {0, Layout::kPitY, 0});
+  pit->tag = "Dead";
+  pit->Add<BoxCollider2D>()->size = {6, 0.4f};
+
+  // Launch point.
+  ballPoint = root->AddChild("BallPoint", {0, -1.419f, 0});
+  AddDisc(ballPoint, "view", Shape::Ring, 0.5f, kWhite.WithAlpha(0.8f), orders.ORDER_BACKGROUND_BALL_POINT_VIEW);
+  AddDisc(ballPoint, "dot", Shape::Glow, 0.9f, kWhite.WithAlpha(0.3f), orders.ORDER_BACKGROUND_BALL_POINT_VIEW);
+  model.pointStartBall = ballPoint->Position();
+
+  // Paint trail.
+  drawLine = root->AddChild("DrawLine")->Add<DrawLine>();
+
+  // Slopes and flippers.
+  const Handle<Node> slopes = root->AddChild("Slopes");
+  sloppersZone = slopes->Add<SloppersZone>();
+  sloppersZone->leftSlopper = AddSlope(slopes, false, kit, orders);
+  sloppersZone->rightSlopper = AddSlope(slopes, true, kit, orders);
+  if (!spec.hasSlopes || (spec.style == "steam" && spec.level == "18")) {
+    sloppersZone->leftSlopper->node->Parent()->SetActive(false);
+    sloppersZone->rightSlopper->node->Parent()->SetActive(false);
+  }
+  flipperZone = AddFlippers(root, kit, orders);
+  flipperZone->detectionZone->eventDetection.Add(this, [](Level& self, bool isInside) {
+    self.isBallInAreaWaitBoss = isInside;
+    if (!isInside) Core::M().TimerWaitBossGameOver = Core::D().TIME_WAIT_BOSS_GAMEOVER;
+  });
+  for (int i = 0; i < std::ssize(spec.blades); ++i) {
+    const BladeSpec& blade = spec.blades[i];
+    flippersLevel.push_back(AddBlade(root, fmt::format("blade {}", i), blade.isRight, blade.at, blade.length, kit));
+  }
+  flipperZone->AddFlippers(flippersLevel);
+
+  // Obstacles.
+  for (int i = 0; i < std::ssize(spec.bumpers); ++i) {
+    const BumperSpec& b = spec.bumpers[i];
+    const Handle<Node> bumper = root->AddChild(fmt::format("bumper {}", i), {b.at, 0});
+    bumper->layer = kLayerSolid;
+    bumper->Add<CircleCollider2D>([&](CircleCollider2D& c) {
+      c.radius = b.radius;
+      c.material.bounciness = 0.6f;
+    });
+    const Handle<Node> scale = bumper->AddChild("scale");
+    AddDisc(scale, "rim", Shape::Disc, b.radius * 2.3f, kit.bumperRim, orders.ORDER_CIRCLES_NORMAL);
+    AddDisc(scale, "base", Shape::Disc, b.radius * 1.9f, kit.bumper, orders.ORDER_CIRCLES_NORMAL + 1);
+    AddDisc(scale, "cap", Shape::Disc, b.radius * 0.9f, kit.bumperRim.WithAlpha(0.9f), orders.ORDER_CIRCLES_NORMAL + 2);
+    const auto flash =
+        AddDisc(bumper, "flash", Shape::Glow, b.radius * 4, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_ACTION);
+    const auto wave =
+        AddDisc(bumper, "wave", Shape::Ring, b.radius * 3, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_WAVE);
+    bumper->Add<BumperCircle>([&](BumperCircle& c) {
+      c.nodeScale = scale;
+      c.isViewActionUpper = b.isUpper;
+      c.force = 110;
+      c.flash = flash;
+      c.wave = wave;
+    });
+  }
+  for (int i = 0; i < std::ssize(spec.posts); ++i) {
+    const Vec3 p = spec.posts[i];
+    const Handle<Node> post = root->AddChild(fmt::format("post {}", i), {p.x, p.y, 0});
+    post->layer = kLayerSolid;
+    post->Add<CircleCollider2D>([&](CircleCollider2D& c) {
+      c.radius = p.z;
+      c.material.bounciness = 0.3f;
+    });
+    AddDisc(post, "view", Shape::Disc, p.z * 2, kit.wall, orders.ORDER_FRAMEGROUND);
+    AddDisc(post, "cap", Shape::Disc, p.z * 1.1f, kit.wallEdge, orders.ORDER_FRAMEGROUND + 1);
+  }
+  for (int i = 0; i < std::ssize(spec.bars); ++i) {
+    const auto& [from, to] = spec.bars[i];
+    const Handle<Node> bar = root->AddChild(fmt::format("bar {}", i));
+    bar->layer = kLayerSolid;
+    bar->Add<EdgeCollider2D>([&](EdgeCollider2D& e) {
+      e.SetPoints({from, to});
+      e.material.bounciness = 0.3f;
+    });
+    AddStroke(bar, "view", {{from, 0}, {to, 0}}, kit.wallWidth * 0.8f, kit.wall, orders.ORDER_FRAMEGROUND);
+    AddStroke(bar, "edge", {{from, 0}, {to, 0}}, kit.wallWidth * 0.3f, kit.wallEdge, orders.ORDER_FRAMEGROUND + 1);
+  }
+  for (int i = 0; i < std::ssize(spec.bricks); ++i) {
+    const Vec3 b = spec.bricks[i];
+    const Handle<Node> anchor = root->AddChild(fmt::format("brick {}", i), {b.x, b.y, 0});
+    anchor->SetLocalEulerAngles({0, 0, b.z});
+    anchor->SetLocalScale(Vec3(0.4f));
+    anchor->layer = kLayerSolid;
+    anchor->Add<BoxCollider2D>([](BoxCollider2D& box) {
+      box.size = {1.5f, 0.6f};
+      box.material.bounciness = 0.4f;
+    });
+    const auto brick = anchor->Add<Brick>();
+    const Color looks[3] = {kit.bumper, kit.bumper.WithAlpha(0.75f), kit.bumper.WithAlpha(0.45f)};
+    for (int k = 0; k < 3; ++k) {
+      const Handle<Node> look = anchor->AddChild(fmt::format("look {}", k));
+      AddShape(look, "body", Outline::RoundedRect({1.5f, 0.6f}, 0.12f), looks[k], orders.ORDER_BRICK);
+      for (int crack = 0; crack < k; ++crack) {
+        const auto line =
+            AddSprite(look, "crack", Sprite::White(), orders.ORDER_BRICK + 1, {-0.3f + 0.6f * crack, 0, 0});
+        line->size = Vec2(0.05f, 0.5f);
+        line->color = kit.bumperRim;
+        line->node->SetLocalEulerAngles({0, 0, 25.f - 50 * crack});
+      }
+      look->SetActive(k == 0);
+      brick->looks.push_back(look);
+    }
+    brick->wave = AddDisc(anchor, "wave", Shape::Glow, 2.5f, kit.bumperRim.WithAlpha(0), orders.ORDER_BRICK_WAVE)->node;
+    const GamesPoints& points = data.gamesPoints;
+    brick->eventCompleteDestruct.Add(
+        [&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
+    brick->eventStepDestruct.Add(
+        [&points](int) { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DAMAGE_BRICK); });
+    brick->eventImbaBallDestruct.Add(
+        [&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
+    bricksList.push_back(brick);
+  }
+  for (int i = 0; i < std::ssize(spec.bridges); ++i) {
+    // A raised lane: the paint under it stays under it.
+    const auto& [from, to] = spec.bridges[i];
+    const Handle<Node> bridge = root->AddChild(fmt::format("bridge {}", i));
+    AddStroke(bridge, "deck", {{from, 0}, {to, 0}}, 0.42f, kit.wall.WithAlpha(0.55f), orders.ORDER_BRIDGE);
+    AddStroke(bridge, "rail", {{from, 0}, {to, 0}}, 0.08f, kit.wallEdge.WithAlpha(0.8f), orders.ORDER_BRIDGE + 1);
+  }
+
+  // Colour cells.
+  const Handle<Node> cells = root->AddChild("cells");
+  colorCellGroup = cells->Add<ColorCellGroup>();
+  const Color palette[3] = {model.currentPaletteStyle.color1, model.currentPaletteStyle.color2,
+                            model.currentPaletteStyle.color3};
+  for (int i = 0; i < std::ssize(spec.cells); ++i) {
+    colorCellList.push_back(AddCell(cells, spec.cells[i], palette[spec.cells[i].color], orders, i));
+  }
+  for (const Vec3& mask : spec.masks) {
+    // A frame that a cell's paint shows inside.
+    AddDisc(cells, "mask", Shape::Ring, mask.z * 2, kWhite.WithAlpha(0.35f), orders.ORDER_BOLTS_MASKS,
+            {mask.x, mask.y, 0});
+  }
+  colorCellGroup->Init(colorCellList);
+  colorCellGroup->eventCompleteBurstsColorCells.Add(this, [](Level& self) { self.EventGameOver(true); });
+  for (const MoverSpec& mover : spec.movers) {
+    const Handle<Node> engine = cells->AddChild("engine");
+    enginesList.push_back(engine->Add<EngineColors>([&](EngineColors& e) {
+      e.speed = mover.speed;
+      if (mover.cells.size() == 1) {
+        e.colorCell = colorCellList.at(mover.cells[0]);
+        const Vec3 at = e.colorCell->node->LocalPosition();
+        e.leftCorner = {mover.left, at.z};
+        e.rightCorner = {mover.right, at.z};
+      } else {
+        const Handle<Node> carrier = cells->AddChild("group");
+        for (const int index : mover.cells) {
+          const Handle<ColorCell> cell = colorCellList.at(index);
+          cell->node->SetParent(carrier);
+          e.group.push_back(cell);
+        }
+        e.transformMove = carrier;
+        e.leftCorner = {mover.left, 0};
+        e.rightCorner = {mover.right, 0};
+      }
+    }));
+  }
+
+  // The ball.
+  ballController = AddBall(root, ballPoint->Position(), orders, data.RADIUS_BALL * data.SCALE_LEVEL);
+  ballController->ABS_FORCE = data.ABS_FORCE;
+  ballController->eventBallAction.Add(this, &Level::BallController_eventBallAction);
+  ballController->eventBallInAreaColorCell.Add(
+      this, [](Level& self, ColorCell* cell) { self.ActionOnEventBallInAreaColorCell(*cell); });
+  ballController->eventBallInAreaBolt.Add(this, [](Level& self, bool, Color) { self.drawLine->NewPaintOnBall(); });
+  ballController->eventBallIsAreaSlowMotionBoost.Add(this, &Level::ActionOnEventBallInAreaBoostSlowMotion);
+  ballController->eventBallInAreaDeadPit.Add(this, &Level::ActionOnEventBallInAreaDeadPit);
+  drawLine->eventCompleteDrawLine.Add(ballController, &BallController::DrawCompete);
+  eventUpperOrderPaint.Add(drawLine, &DrawLine::ActionOnEventUpperOrderPaint);
+  eventUpdateDrawLine.Add(drawLine, [](DrawLine& line, BallController* ball) { line.UpdateStart(*ball); });
+
+  // Glow that flashes on a strong hit.
+  const auto light = AddSprite(root, "glow", Sprite::Builtin(Shape::Glow), orders.ORDER_LEVEL_GLOW_ADD, {0, 0.5f, 0});
+  light->size = Vec2(6, 9);
+  light->color = kit.wallEdge.WithAlpha(0);
+  glow = light->node;
+
+  if (!model.IsBoss() && spec.style == "steam") AddSteamClock(root, this, orders);
+}
+
+int Level::CellsLeft() const { return colorCellGroup ? static_cast<int>(colorCellGroup->listColorCell.size()) : 0; }
+
+void Level::OnDestroy() {}
+
+// ---- Commands
+
+void Level::NewBall() {
+  ballController->node->SetPosition(ballPoint->Position());
+  ballController->RestartBall();
+  restTime_ = 0;
+}
+
+void Level::ResetDrawLine() { drawLine->ResetDrawLine(); }
+
+void Level::SetShowBallPoint(bool isShow) {
+  if (!ballPoint) return;
+  Sequence::KillAll(ballPoint);
+  Animate(ScaleTo(ballPoint, isShow ? 1.f : 0.01f, 0.4f, isShow ? Ease::OutCubic : Ease::InCubic));
+}
+
+void Level::SetShowTimer(bool) {}
+
+void Level::LevelAction(const ScriptableLevelAction& command) {
+  const TypesLevelAction& a = Core::D().typesLevelAction;
+  const TypeLevelAction* type = command.typeLevelAction;
+  const float x = ballController->node->LocalPosition().x;
+  if (type == &a.LEVEL_ACTION_FLIPPER_LEFT) {
+    if (isSlowMotionProcess_ && command.isAction && x < 0) IsSetOnceSlowMotionBoostUse();
+    flipperZone->PressedKeyLeft(command.isAction);
+  } else if (type == &a.LEVEL_ACTION_FLIPPER_RIGHT) {
+    if (isSlowMotionProcess_ && command.isAction && x >= 0) IsSetOnceSlowMotionBoostUse();
+    flipperZone->PressedKeyRight(command.isAction);
+  } else if (type == &a.LEVEL_ACTION_START_BALL) {
+    ballController->ActionForce(command.v2List.at(0), command.floatList.at(0));
+  } else if (type == &a.LEVEL_ACTION_BOOST_SLOWMOTION) {
+    boostSlowMotion = command.isAction ? &command : nullptr;
+    IsSetOnSlowMotionBoost(command.isAction);
+  } else if (type == &a.LEVEL_ACTION_BOOST_FLIPPERS) {
+    boostFlippers = command.isAction ? &command : nullptr;
+    flipperZone->SetFlippersBoost(command.isAction);
+  } else if (type == &a.LEVEL_ACTION_BOOST_SUPER_BALL) {
+    boostSuperBall = command.isAction ? &command : nullptr;
+  }
+}
+
+void Level::ResetBoost() {
+  if (boostSlowMotion) {
+    IsSetOnSlowMotionBoost(false);
+    boostSlowMotion = nullptr;
+  }
+  if (boostFlippers) {
+    flipperZone->SetFlippersBoost(false);
+    boostFlippers = nullptr;
+  }
+  boostSuperBall = nullptr;
+}
+
+// ---- Slow motion
+
+void Level::SetSlowMotionProcess(bool isOn) {
+  const DataGameDefines& data = Core::D();
+  Physics2D::Settings().gravity = isOn ? data.VALUE_GRAVITY_SLOWMOTION : data.VALUE_GRAVITY_NORM;
+  isOn ? ballController->StartSlowMotion() : ballController->EndSlowMotion();
+  isSlowMotionProcess_ = isOn;
+}
+
+void Level::IsSetOnSlowMotionBoost(bool isOn) {
+  if (ballController->isAreaSlowMotion) ActionOnEventBallInAreaBoostSlowMotion(isOn);
+}
+
+void Level::ActionOnEventBallInAreaBoostSlowMotion(bool isArea) {
+  if (isArea) {
+    if (boostSlowMotion) SetSlowMotionProcess(true);
+    return;
+  }
+  flipperZone->IsSetOnSlowMotionBoostProcess(false, {}, {});
+  if (isSlowMotionProcess_) SetSlowMotionProcess(false);
+}
+
+void Level::IsSetOnceSlowMotionBoostUse() {
+  ballController->SetSlowMotionMoment();
+  SetSlowMotionProcess(false);
+  const float f = Core::D().FORCE_SLOW_MOTION;
+  ballController->AddActionForceSlowMotion({vecDirectTargetLine.x * f, vecDirectTargetLine.y * f});
+  // The boost is spent with its shot.
+  boostSlowMotion = nullptr;
+  flipperZone->IsSetOnSlowMotionBoostProcess(false, {}, {});
+}
+
+Vec3 Level::GetDirectTargetLine() {
+  const DataGameDefines& data = Core::D();
+  const Vec3 p = ballController->node->Position();
+  const float r = data.RADIUS_BALL * 1.5f * data.SCALE_LEVEL;
+  const bool isLeft = p.x < 0;
+  const Handle<Flipper> flipper = isLeft ? flipperZone->leftFlipper : flipperZone->rightFlipper;
+  const Handle<Sloper> slope = isLeft ? sloppersZone->leftSlopper : sloppersZone->rightSlopper;
+  const Vec3 q = flipper->nodePivoteRotate->Position();
+  const Vec3 c = glm::cross(p - q, Vec3(0, 0, isLeft ? -1.f : 1.f));
+  const Vec3 n = Length(c) > 0.00001f ? Normalized(c) : Vec3();
+  const Vec3 s = slope->nodeSlowMotion->Position();
+  const Vec3 m = s + Vec3(isLeft ? r : -r, 0, 0) - p;
+  const float mx = Length(m) > 0.00001f ? m.x / Length(m) : 0;
+  isAreaLimit = isLeft ? mx < n.x : mx > n.x;
+  direction = isAreaLimit ? n : m;
+  return direction;
+}
+
+// ---- Events
+
+void Level::ActionOnEventBallInAreaColorCell(ColorCell& cell) {
+  ballController->SetColorBall(cell.colorSet);
+  eventUpperOrderPaint.Raise();
+  if (colorCellGroup) colorCellGroup->BurstsColorCell(cell);
+  eventUpperOrderPaint.Raise();
+}
+
+void Level::ActionOnEventBallInAreaDeadPit() {
+  SoundManager::Play("gate1");
+  EventGameOver(false);
+  eventActionDeadPit.Raise();
+}
+
+void Level::EventGameOver(bool isComplete) {
+  SoundManager::IsPlaySoundBallOnTheWall(false);
+  eventGameOver.Raise(isComplete);
+}
+
+void Level::BallController_eventBallAction() {
+  SoundManager::Play("tap");
+  if (!glow) return;
+  Sequence::KillAll(glow);
+  Sequence(glow).Then(FadeTo(glow, 0.35f, 0.2f, Ease::OutCubic)).Then(FadeTo(glow, 0, 0.2f, Ease::InCubic));
+}
+
+void Level::Update() {
+  Model& model = Core::M();
+  if (ballController && ballController->isPaintBall() && !isDisableDrawLine) {
+    try {
+      eventUpdateDrawLine.Raise(ballController.Peek());
+    } catch (const std::exception& error) {
+      Log::Info("trail: {}", error.what());
+      isDisableDrawLine = true;
+    }
+  }
+  if (boostSlowMotion && isSlowMotionProcess_) {
+    const Vec3 d = GetDirectTargetLine();
+    vecDirectTargetLine = Length(d) > 0.00001f ? Normalized(d) : Vec3();
+    flipperZone->IsSetOnSlowMotionBoostProcess(true, ballController->node->Position(), vecDirectTargetLine);
+  }
+  if (model.isOneTouchMode && model.isOneTouchModeUseAction && isBallInAreaWaitBoss) {
+    model.TimerWaitBossGameOver -= Time::Delta() / (model.IsSlowMotionProcess ? Core::D().VALUE_KOEF_SLOWMOTION : 1.f);
+    if (model.TimerWaitBossGameOver <= 0) {
+      model.TimerWaitBossGameOver = 0;
+      EventGameOver(false);
+    }
+  }
+  // A ball at rest where no flipper reaches it would hold the player for ever.
+  const bool isResting = ballController && ballController->IsEnableGravitation() && model.isPlayRound &&
+                         !isSlowMotionProcess_ && !isBallInAreaWaitBoss &&
+                         Length(ballController->body->velocity) < 0.05f;
+  restTime_ = isResting ? restTime_ + Time::Delta() : 0;
+  if (isRestRuleOn && !model.IsSteam() && restTime_ >= restSeconds) {
+    restTime_ = 0;
+    EventGameOver(false);
+  }
+}
+
+}  // namespace flipper

@@ -1,0 +1,149 @@
+// A board: one level template with its cells, assembled with the pieces of its style.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "minigames/flipper/board.hpp"
+#include "minigames/flipper/defines.hpp"
+#include "shell/bases/singleton.hpp"
+
+namespace flipper {
+
+// A recorded way to win a board: a drag from the ball, then holds of the screen's halves, counted in frames from
+// the one in which the finger lifts.
+struct Hold {
+  bool isRight = false;
+  int from = 0, to = 0;
+};
+struct Solution {
+  Vec2 drag{0, -140};  // where the finger lifts, in screen pixels from the ball; 140 is a full drag
+  std::vector<Hold> holds;
+};
+// The ball's place on the screen before its launch.
+inline constexpr Vec2 kBallOnScreen{360, 433.6f};
+
+struct CellSpec {
+  Vec2 at;
+  int color = 0;
+};
+struct MoverSpec {
+  std::vector<int> cells;
+  Vec2 left, right;
+  float speed = 0.4f;
+};
+struct BumperSpec {
+  Vec2 at;
+  float radius = 0.2f;
+  bool isUpper = false;  // flashes with a ring instead of swelling
+};
+struct BladeSpec {
+  bool isRight = false;
+  Vec2 at;
+  float length = 0.6f;
+};
+struct BridgeSpec {
+  Vec2 from, to;
+};
+
+// What a level template and its cells template hold.
+struct BoardSpec {
+  std::string style, level;
+  std::vector<CellSpec> cells;
+  std::vector<MoverSpec> movers;
+  std::vector<BumperSpec> bumpers;
+  std::vector<Vec3> bricks;  // x, y, angle
+  std::vector<BladeSpec> blades;
+  std::vector<Vec3> posts;  // x, y, radius
+  std::vector<std::pair<Vec2, Vec2>> bars;
+  std::vector<BridgeSpec> bridges;
+  std::vector<Vec3> masks;  // x, y, radius: a cell under one shows its paint only inside it
+  bool hasSlopes = true;
+  Solution solution;
+
+  // "styles/S/levels/LEVEL_L" and "styles/S/levels_cells/levelL_cells", under the game's folder.
+  static BoardSpec Load(const std::string& style, const std::string& level);
+  static bool Exists(const std::string& style, const std::string& level);
+};
+
+// Where things stand on every board.
+namespace Layout {
+inline constexpr float kWallX = 2.25f;
+inline constexpr float kTop = 3.05f;
+inline constexpr float kPitY = -3.55f;
+inline constexpr Vec2 kLeftPivot{-1.2f, -2.5f};
+inline constexpr float kBladeLength = 0.98f;
+inline constexpr float kRest = 15, kTravel = 39;  // down 15 at rest, up 24 raised
+inline constexpr Vec2 kLaunchHalf{0.55f, 0.45f};  // around the launch point: no cell there
+inline constexpr Rect kWaitZone{-1.75f, -2.85f, 3.5f, 0.95f};
+// A cell may stand here.
+bool IsFreeForCell(Vec2 point, float launchY);
+}  // namespace Layout
+
+// Loads the board's templates and keeps the materials of its paint.
+class ObjectLoader : public shell::Singleton<ObjectLoader> {
+ public:
+  Handle<class Level> GetLevel(Handle<Node> parent);
+};
+
+class Level : public Component {
+ public:
+  BoardSpec spec;
+  std::vector<Handle<ColorCell>> colorCellList;
+  std::vector<Handle<Brick>> bricksList;
+  std::vector<Handle<Flipper>> flippersLevel;
+  std::vector<Handle<EngineColors>> enginesList;
+  const ScriptableLevelAction* boostSlowMotion = nullptr;
+  const ScriptableLevelAction* boostFlippers = nullptr;
+  const ScriptableLevelAction* boostSuperBall = nullptr;
+  Handle<BallController> ballController;
+  Handle<ColorCellGroup> colorCellGroup;
+  Handle<Node> ballPoint;
+  Handle<SloppersZone> sloppersZone;
+  Handle<FlipperZone> flipperZone;
+  Handle<SteamTimer> steamTimer;
+  Handle<DrawLine> drawLine;
+  Handle<Node> glow;
+  Event<bool> eventGameOver;
+  Event<> eventUpperOrderPaint;
+  Event<BallController*> eventUpdateDrawLine;
+  Event<> eventActionDeadPit;
+  Vec3 vecDirectTargetLine;
+  Vec3 direction;
+  bool isAreaLimit = false;
+  bool isDisableDrawLine = false;
+  bool isBallInAreaWaitBoss = false;
+  // Fault guard: a ball that stops where no flipper reaches is lost after this long.
+  float restSeconds = 3;
+  bool isRestRuleOn = true;
+
+  void Init();
+  void NewBall();
+  void ResetDrawLine();
+  void ResetBoost();
+  void LevelAction(const ScriptableLevelAction& command);
+  void SetShowBallPoint(bool isShow);
+  void SetShowTimer(bool isShow);
+  bool IsSlowMotionProcess() const { return isSlowMotionProcess_; }
+  void SetSlowMotionProcess(bool isOn);
+  void IsSetOnSlowMotionBoost(bool isOn);
+  void IsSetOnceSlowMotionBoostUse();
+  Vec3 GetDirectTargetLine();
+  void EventGameOver(bool isComplete);
+  int CellsLeft() const;
+
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void ActionOnEventBallInAreaColorCell(ColorCell& cell);
+  void ActionOnEventBallInAreaBoostSlowMotion(bool isArea);
+  void ActionOnEventBallInAreaDeadPit();
+  void BallController_eventBallAction();
+  void BuildBoard();
+  bool isSlowMotionProcess_ = false;
+  bool isOver_ = false;
+  float restTime_ = 0;
+};
+
+}  // namespace flipper

@@ -1,0 +1,105 @@
+#include "minigames/flipper/rehearsal.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/scene/scenes.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/model.hpp"
+
+namespace flipper {
+namespace {
+
+void Frame(Engine& engine) { engine.Tick(1.0 / Time::kMaxFrameRate); }
+
+bool IsHeld(const Solution& solution, bool isRight, int frame) {
+  return std::ranges::any_of(solution.holds, [&](const Hold& hold) {
+    return hold.isRight == isRight && frame >= hold.from && frame < hold.to;
+  });
+}
+
+}  // namespace
+
+Vec2 DragFor(float angle, float strength) {
+  const float a = angle * kDegToRad;
+  return {std::round(-std::cos(a) * 140 * strength), std::round(-std::sin(a) * 140 * strength)};
+}
+
+RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::string& level, const Solution& solution,
+                         const RehearsalOptions& options) {
+  const auto registered = Scenes::Registered();
+  if (std::ranges::find(registered, kSceneName) == registered.end()) Scenes::Register(kSceneName, BuildGameScene);
+  Model& model = Core::M();
+  model.set_current_style(style);
+  model.set_current_level(level);
+  TW_Helper::InitPhysicsSettings(Core::D());
+  for (const SceneLoad load = Scenes::Load(kSceneName); !load.IsDone();) Frame(engine);
+  for (int i = 0; i < options.leadFrames; ++i) Frame(engine);
+
+  RehearsalResult result;
+  const Handle<GameManager> game = GameManager::Instance;
+  if (!game || !game->level) throw std::runtime_error("the board did not start");
+  const Handle<Level> board = game->level;
+  board->isRestRuleOn = options.isRestRuleOn;
+  result.cellsTotal = board->CellsLeft();
+  std::optional<bool> ending;
+  board->eventGameOver.Add(game, [&ending](GameManager&, bool isComplete) {
+    if (!ending) ending = isComplete;
+  });
+  bool reached = false;
+  board->flipperZone->detectionZone->eventDetection.Add(game, [&reached](GameManager&, bool isInside) {
+    if (isInside) reached = true;
+  });
+
+  if (options.dropAt) {
+    board->ballController->node->SetPosition({*options.dropAt, 0});
+    game->StartBall({}, 0);
+  } else {
+    // The fingers go as the script driver moves them: down on the ball, a drag of 12 frames, the lift.
+    const Vec2 from = kBallOnScreen;
+    const Vec2 to{static_cast<float>(360.0 + solution.drag.x), static_cast<float>(433.6 + solution.drag.y)};
+    Input::Feed::FingerDown(0, from);
+    Frame(engine);
+    for (int step = 1; step <= 12; ++step) {
+      Input::Feed::FingerMove(0, Lerp(from, to, static_cast<float>(step) / 12));
+      Frame(engine);
+    }
+    Input::Feed::FingerUp(0);
+    Frame(engine);
+  }
+  bool left = false, right = false;
+  const int last = static_cast<int>(options.seconds * Time::kMaxFrameRate);
+  for (int frame = 0; frame < last; ++frame) {
+    const bool wantsLeft = IsHeld(solution, false, frame), wantsRight = IsHeld(solution, true, frame);
+    if (wantsLeft != left) wantsLeft ? Input::Feed::FingerDown(1, {180, 300}) : Input::Feed::FingerUp(1);
+    if (wantsRight != right) wantsRight ? Input::Feed::FingerDown(2, {540, 300}) : Input::Feed::FingerUp(2);
+    left = wantsLeft;
+    right = wantsRight;
+    Frame(engine);
+    result.frames = frame + 1;
+    if (options.approachAfter >= 0 && result.approachFrame < 0 && frame >= options.approachAfter &&
+        board->isBallInAreaWaitBoss) {
+      result.approachFrame = frame;
+    }
+    if (ending) {
+      if (*ending || options.stopOnLostBall || game->isLevelOver) break;
+      ending.reset();
+    }
+    if (options.dropAt && reached) break;
+  }
+  if (left) Input::Feed::FingerUp(1);
+  if (right) Input::Feed::FingerUp(2);
+  Frame(engine);
+  result.isWon = ending.value_or(false);
+  result.isLost = ending.has_value() && !*ending;
+  result.reachedFlippers = reached || result.isLost;
+  result.cellsLeft = board ? board->CellsLeft() : 0;
+  return result;
+}
+
+}  // namespace flipper

@@ -1,0 +1,42 @@
+// Plays a board without a window, as a player would: for the tests that replay the recorded solutions, and for the
+// designers' command that finds them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "minigames/flipper/level.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace flipper {
+
+struct RehearsalOptions {
+  int leadFrames = 30;  // after the board has started, before the launch
+  float seconds = 40;   // the longest that a try may take
+  bool isRestRuleOn = true;
+  bool stopOnLostBall = true;  // the first ball must win
+  std::optional<Vec2> dropAt;  // instead of a launch, the ball is let go from here, still
+  int approachAfter = -1;      // reports the first frame from this one on with the ball over the flippers
+};
+
+struct RehearsalResult {
+  bool isWon = false;
+  bool isLost = false;
+  bool reachedFlippers = false;  // the ball came into the wait zone, or fell into the pit
+  int frames = 0;                // from the launch to the end
+  int approachFrame = -1;        // see approachAfter
+  int cellsLeft = 0;
+  int cellsTotal = 0;
+};
+
+// Loads the board alone, in place of every scene, and plays `solution` on it.
+RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::string& level, const Solution& solution,
+                         const RehearsalOptions& options = {});
+
+// Where the finger lifts for a launch at `angle` degrees anticlockwise from the right, with `strength` of a full drag.
+Vec2 DragFor(float angle, float strength);
+
+}  // namespace flipper

@@ -1,0 +1,134 @@
+#include "engine/store/store.hpp"
+#include "minigames/flipper/model.hpp"
+#include "support/engine_test.hpp"
+
+namespace flipper {
+namespace {
+
+class FlipperFramework : public EngineTest {
+ protected:
+  Model& M() { return Core::M(); }
+  const TypesIndication& T() { return Core::D().typesIndication; }
+  ValuesIndication& Value(const TypeIndicationValue& token) { return M().Value(token); }
+};
+
+TEST_F(FlipperFramework, AValueIsStoredUnderPrefixTokenTypeAndIndex) {
+  Model& model = M();
+  // A first start writes every element of a stored value, and tells no one.
+  EXPECT_EQ(Store::GetInt("qwertrewLevelsStatesWoodSystem.String0", -1), -1) << "a text is no int";
+  EXPECT_EQ(Store::GetString("qwertrewLevelsStatesWoodSystem.String20"), "open");
+  EXPECT_EQ(Store::GetInt("qwertrewProgressSystem.Boolean0"), 1);
+  EXPECT_FALSE(Store::Has("qwertrewScoreSystem.Int320")) << "a round value is not read, and not written at the start";
+  model.AddToScoreGamePoint(10);
+  EXPECT_EQ(Store::GetInt("qwertrewScoreSystem.Int320"), 10) << "but every change is";
+  Value(T().INDICATION_SCORE).RecoveryValue();
+  EXPECT_EQ(Value(T().INDICATION_SCORE).Int(), 0);
+  EXPECT_EQ(Store::GetInt("qwertrewScoreSystem.Int320"), 10) << "a recovery writes nothing";
+}
+
+TEST_F(FlipperFramework, ReadsAndWritesOutOfRangeAreHarmless) {
+  ValuesIndication& coin = Value(T().INDICATION_COIN);
+  int told = 0;
+  coin.eventUpdateIndication.Add([&](ValuesIndication*) { ++told; });
+  EXPECT_EQ(coin.GetValue(7, 5), 0);
+  coin.SetValue(3, 5);
+  coin.SetValue(3, -1);
+  EXPECT_EQ(told, 0);
+  ValuesIndication& sound = Value(T().INDICATION_SOUND);
+  sound.ChangeValue(true, 0);
+  EXPECT_FALSE(sound.Bool()) << "a bool's change negates it";
+}
+
+TEST_F(FlipperFramework, StyleAndLevelKeepProgressInStepAndRefuseUnknownNames) {
+  Model& model = M();
+  model.set_current_style("steam");
+  model.set_current_level("21");
+  EXPECT_EQ(model.current_level(), "boss");
+  EXPECT_EQ(Value(T().INDICATION_PROGRESS).Int(1), 20);
+  EXPECT_TRUE(Value(T().INDICATION_PROGRESS).Bool(1));
+  EXPECT_FALSE(Value(T().INDICATION_PROGRESS).Bool(0));
+  for (const char* bad : {"", "0", "22", "-3", "07", "x"}) {
+    model.set_current_level(bad);
+    EXPECT_EQ(model.current_level(), "boss") << bad;
+  }
+  model.set_current_style("marble");
+  EXPECT_EQ(model.current_style(), "steam");
+  EXPECT_TRUE(model.NextLevel()) << "the boss ends the style";
+  model.set_current_style("neon");
+  model.set_current_level("19");
+  Value(T().INDICATION_LEVELS_STATES_NEON).SetValue("close_dev1", 19);
+  EXPECT_FALSE(model.NextLevel());
+  EXPECT_EQ(model.current_level(), "boss") << "a level still in development is passed over";
+}
+
+TEST_F(FlipperFramework, AStoreThatNamesNoLevelStartsOnWoodLevelOne) {
+  Store::SetInt("qwertrewProgressSystem.Boolean0", 0);
+  Store::SetInt("qwertrewProgressSystem.Int320", -4);
+  Store::SetInt("qwertrewBallCurrentSystem.Int320", 99);
+  Model& model = M();
+  EXPECT_EQ(model.current_style(), "wood");
+  EXPECT_EQ(model.current_level(), "1");
+  EXPECT_EQ(model.BallCurrent(), 0);
+}
+
+TEST_F(FlipperFramework, MoneyMovesOnlyWhenItIsThere) {
+  Model& model = M();
+  EXPECT_FALSE(model.TryUseCoin(1));
+  EXPECT_FALSE(model.CoinToCrystal()) << "no exchange below 1000 coins";
+  EXPECT_FALSE(model.CrystalToCoin());
+  EXPECT_EQ(Value(T().INDICATION_COIN).Int(), 0);
+  model.AddCoin(1500);
+  EXPECT_TRUE(model.CoinToCrystal());
+  EXPECT_EQ(Value(T().INDICATION_COIN).Int(), 500);
+  EXPECT_EQ(model.Crystal(), 1);
+  EXPECT_TRUE(model.TryUseCrystal(1));
+  EXPECT_FALSE(model.TryUseCrystal(1));
+}
+
+TEST_F(FlipperFramework, NumbersAreShortened) {
+  EXPECT_EQ(Model::GetNumLabel(999), "999");
+  EXPECT_EQ(Model::GetNumLabel(1500), "1.50K");
+  EXPECT_EQ(Model::GetNumLabel(2'500'000), "2.50M");
+  EXPECT_EQ(Model::GetNumLabel(3e15), "3.00aa");
+}
+
+TEST_F(FlipperFramework, SteamClockCountsDownAndShowsTwoDigits) {
+  Model& model = M();
+  model.set_current_style("steam");
+  std::vector<std::pair<int, int>> shown;
+  model.eventTimeSecondUpdate.Add([&](int tens, int units) { shown.emplace_back(tens, units); });
+  model.ResetTimer();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), std::pair(5, 5)) << "the new time from the first frame";
+  model.isPlayRound = true;
+  model.Timer = 10.4f;
+  shown.clear();
+  model.Update(0.5f);
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 5}, {0, 9}}));
+  model.Timer = 150;
+  model.Update(0.1f);
+  EXPECT_EQ(shown.back(), std::pair(9, 9)) << "a hundred seconds or more shows 99";
+  int timeouts = 0;
+  model.eventTimeout.Add([&] { ++timeouts; });
+  model.Timer = 0.05f;
+  model.Update(0.1f);
+  EXPECT_EQ(timeouts, 1);
+  EXPECT_EQ(model.Timer, 0);
+}
+
+TEST_F(FlipperFramework, ABoostRechargesWhileABallIsInPlay) {
+  Model& model = M();
+  ValuesIndication& left = model.valueLeftBoost();
+  model.isPlayRound = true;
+  model.Update(11.9f);
+  EXPECT_FALSE(left.Bool());
+  model.Update(0.2f);
+  EXPECT_TRUE(left.Bool());
+  EXPECT_EQ(left.Text(), "notification");
+  left.SetValue(5.f, 0);
+  model.Update(20);
+  EXPECT_EQ(left.Float(), 5) << "a charged boost does not count down";
+}
+
+}  // namespace
+}  // namespace flipper
