@@ -2,9 +2,12 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/templates.hpp"
+#include "engine/ui/widget.hpp"
+#include "hub/play/bonus_star.hpp"
 #include "hub/play/swimming_object.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
@@ -17,6 +20,7 @@ constexpr int kFirstMiniItem = 110;
 constexpr int kLastMiniItem = 129;
 constexpr int kWinkingItem = 93;
 constexpr int kPickupMargin = 400;  // vertices at each end that get no pickup
+constexpr int kTriesClearOfStars = 50;
 
 bool IsMini(int64_t number) { return number >= kFirstMiniItem && number <= kLastMiniItem; }
 
@@ -32,6 +36,20 @@ float DrawnSize(std::string_view name) {
   if (!number) return name.find("Halloween") != name.npos ? 7 : 4;
   if (*number >= 200 && *number <= 218) return 3.3f;
   return number == 219 ? 10 : number == 220 ? 7 : 5;
+}
+
+// The stars stand over the slime at fixed places: a pickup below one could be neither seen nor tapped.
+bool IsUnderStar(Vec3 place) {
+  constexpr float kClearance = 40;  // a pickup's half width
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !YoxGame::Instance) return false;
+  const Vec2 onScreen = camera->WorldToScreenPoint(place);
+  return std::ranges::any_of(YoxGame::Instance->bonuses, [&](const Handle<BonusStar>& star) {
+    const Handle<Widget> widget = star ? star->node->Get<Widget>() : nullptr;
+    if (!widget) return false;
+    const Rect rect = widget->ScreenRect();
+    return Rect::Around(rect.Center(), rect.Size() + Vec2(2 * kClearance)).Contains(onScreen);
+  });
 }
 
 Handle<Node> Launch(Handle<Node> protoform, Handle<Node> parent, int vertex, Vec3 angles) {
@@ -152,10 +170,13 @@ void SwimmingObjectsController::GenerateCrystal() {
 void SwimmingObjectsController::GeneratePickup(Handle<Node> protoform, Handle<Node> parent, float lifetime) {
   if (!SlimeMeshDeformer::Instance) return;
   const std::vector<VectorData>& vertices = SlimeMeshDeformer::Instance->vecData;
+  const std::vector<Vec3>& places = SlimeMeshDeformer::Instance->posNew;
   int vertex = 0;
-  do {
+  for (int tries = 0;; ++tries) {
     vertex = Random::Range(kPickupMargin, static_cast<int>(vertices.size()) - kPickupMargin);
-  } while (vertices.at(vertex).isPermanentlyFixed);
+    if (vertices.at(vertex).isPermanentlyFixed) continue;
+    if (tries >= kTriesClearOfStars || !IsUnderStar(parent->TransformPoint(places.at(vertex)))) break;
+  }
   Launch(protoform, parent, vertex, {45, Random::Range(0.0f, 360.0f), 0})->Destroy(lifetime);
 }
 
