@@ -18,6 +18,12 @@ namespace {
 
 constexpr float kSmearStrength = 0.22f;
 
+// The folder as a player knows it, "Pictures/Slime Toy", rather than its whole path.
+std::string FamiliarName(const std::filesystem::path& folder) {
+  const std::filesystem::path parent = folder.parent_path();
+  return parent.has_filename() ? (parent.filename() / folder.filename()).string() : folder.string();
+}
+
 void ShowPlayButtons(bool areShown) {
   SetAllActive({YoxGame::Instance->btnSettingsUI, YoxSelect::Instance->btnSlimeSound}, areShown);
 }
@@ -48,7 +54,7 @@ Routine PainterGame::CapturePicture_Cor() {
   const bool isSaved = canSaveFile && ReadScreen().Save(folder / PictureFileName(productName));
   onScreenRead();
   if (!isSaved) Log::Error("The picture could not be written to {}", folder.string());
-  MakeToast(Phrase(isSaved ? "paint/saved" : "paint/not_saved", folder.string()));
+  MakeToast(Phrase(isSaved ? "paint/saved" : "paint/not_saved", FamiliarName(folder)));
 
   co_await RealSeconds(1);
   isProcessing = false;
