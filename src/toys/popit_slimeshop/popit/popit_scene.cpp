@@ -440,7 +440,7 @@ void AddPrizeWindow(Scene& s) {
   s.gui->popupPrize = s.prizes->myPopup = window;
   window->SetActive(false);
   s.prizes->labelGift = look::Label(window, Phrase("popit/gift_caption")).At(0, 250);
-  s.prizes->titleCoins = look::Label(window, Phrase("popit/no_toy")).At(0, 250);
+  s.prizes->titleCoins = look::Label(window, Phrase("popit/no_toy"), look::Style::Title).At(0, -300);
   const auto close = window.CloseButton();
   close.OnClick(s.prizes, &PopPrizeManager::TryClose);
   s.prizes->btnClose = close;
