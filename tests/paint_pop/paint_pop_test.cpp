@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <deque>
 
 #include "economy/economy_test.hpp"
@@ -196,10 +195,10 @@ TEST_F(PaintPop, AHandThatLagsTheEyeWinsTheFirstLevelsAndFailsLaterOnes) {
     }
     return won;
   };
-  for (const auto& [levels, atLeast, atMost] : {Band{{1, 2, 3}, 5, 6}, Band{{6, 7, 8}, 0, 6}, Band{{12, 13, 14}, 0, 6},
-                                                Band{{25, 26, 27}, 0, 6}, Band{{60, 61, 62}, 0, 6}}) {
+  for (const auto& [levels, atLeast, atMost] : {Band{{1, 2, 3}, 4, 6}, Band{{6, 7, 8}, 3, 6}, Band{{12, 13, 14}, 0, 4},
+                                                Band{{25, 26, 27}, 0, 2}, Band{{60, 61, 62}, 0, 1}}) {
+    SCOPED_TRACE(*levels.begin());
     const int won = wins(levels);
-    std::printf("levels from %d: %d of %zu\n", *levels.begin(), won, levels.size() * 2);
     EXPECT_GE(won, atLeast);
     EXPECT_LE(won, atMost);
   }
