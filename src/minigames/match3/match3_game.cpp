@@ -390,7 +390,9 @@ void Match3Game::BuildGoals() {
     const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
     look::Picture(item, look::Icon(sprite), 70);
     const look::LabelView count = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50);
-    goalLabels_.push_back({count.label, key});
+    // A goal that is met shows a tick in place of its count.
+    const look::PictureView tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();
+    goalLabels_.push_back({count.label, tick, key.first, key.second});
     x += step;
   }
 }
@@ -399,9 +401,9 @@ void Match3Game::BuildGoals() {
 void Match3Game::RefreshHud() {
   if (!board) return;
   std::vector<int> shown{board->MovesLeft(), board->Score(), board->StarCount()};
-  for (const auto& [label, key] : goalLabels_) {
-    const Goal& goal = board->Goals()[key.first];
-    shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, key.second));
+  for (const GoalCounter& counter : goalLabels_) {
+    const Goal& goal = board->Goals()[counter.goal];
+    shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color));
   }
   if (shown == hudShown_) return;
   hudShown_ = shown;
@@ -412,7 +414,12 @@ void Match3Game::RefreshHud() {
   for (int i = 0; i < std::ssize(barStars); ++i) {
     barStars[i]->sprite = LoadSprite(i < shown[2] ? "match3/star" : "match3/star_off");
   }
-  for (size_t g = 0; g < goalLabels_.size(); ++g) goalLabels_[g].first->SetText(fmt::format("{}", shown[3 + g]));
+  for (size_t g = 0; g < goalLabels_.size(); ++g) {
+    const bool isMet = shown[3 + g] <= 0;
+    goalLabels_[g].count->SetText(fmt::format("{}", shown[3 + g]));
+    goalLabels_[g].count->node->SetActive(!isMet);
+    goalLabels_[g].tick->SetActive(isMet);
+  }
 }
 
 }  // namespace match3

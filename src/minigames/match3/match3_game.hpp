@@ -115,7 +115,13 @@ class Match3Game : public Single<Match3Game> {
   void ShowBanner(Handle<Node> banner, float seconds);
 
   float bannerUntil_ = 0, feedbackUntil_ = 0;
-  std::vector<std::pair<Handle<Label>, std::pair<int, ItemColor>>> goalLabels_;
+  struct GoalCounter {
+    Handle<Label> count;
+    Handle<Node> tick;  // in place of the count once the goal is met
+    int goal;
+    ItemColor color;
+  };
+  std::vector<GoalCounter> goalLabels_;
   bool isLevelRunning_ = false;
   int cascadeStep_ = 0;
   std::vector<int> hudShown_;
