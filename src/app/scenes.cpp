@@ -20,12 +20,14 @@
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
+#include "minigames/runners/slime_road/slime_road_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
 #include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/rooms/rooms_lab_scene.hpp"
 #include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
@@ -37,6 +39,7 @@ void RegisterScenes() {
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
   Scenes::Register(color_road::kSceneName, color_road::BuildColorRoadScene);
+  Scenes::Register(slime_road::kSceneName, slime_road::BuildSlimeRoadScene);
   Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
   Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
@@ -68,6 +71,7 @@ void RegisterScenes() {
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
   Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
+  Scenes::Register("RoomsLab", SlimeShop::BuildRoomsLabScene);
   Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }

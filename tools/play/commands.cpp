@@ -15,6 +15,7 @@
 #include "tools/play/monkey.hpp"
 #include "tools/play/reports.hpp"
 #include "tools/play/road_player.hpp"
+#include "tools/play/slime_hit_player.hpp"
 
 namespace play {
 namespace {
@@ -73,11 +74,17 @@ constexpr Command kCommands[] = {
     {"move F X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Move(l.Int(1), l.Point(2), l.Number(4)); }},
     {"up F", While::Running, [](Player& p, const Line& l) { p.Up(l.Int(1)); }},
     {"drag X Y X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Drag(l.Point(1), l.Point(3), l.Number(5)); }},
+    {"pinch X Y NUMBER NUMBER SECONDS", While::Running,
+     [](Player& p, const Line& l) {
+       p.Pinch(l.Point(1), static_cast<float>(l.Number(3)), static_cast<float>(l.Number(4)), l.Number(5));
+     }},
     {"helix win|lose", While::Running, [](Player& p, const Line& l) { PlayHelix(p, l.words[1] == "win"); }},
     {"helix pass N", While::Running, [](Player& p, const Line& l) { PassHelixRings(p, l.Int(2)); }},
     {"road win|lose", While::Running, [](Player& p, const Line& l) { PlayRoad(p, l.words[1] == "win"); }},
+    {"road pass N", While::Running, [](Player& p, const Line& l) { PlayRoad(p, true, l.Int(2)); }},
     {"match3 win|lose", While::Running, [](Player& p, const Line& l) { PlayMatch3(p, l.words[1] == "win"); }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
+    {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},

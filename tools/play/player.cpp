@@ -158,6 +158,24 @@ void Player::Drag(Vec2 from, Vec2 to, double seconds) {
   Frame();
 }
 
+void Player::Pinch(Vec2 centre, float fromGap, float toGap, double seconds) {
+  const auto place = [&](float gap) {
+    Place(0, centre - Vec2(gap / 2, 0));
+    Place(1, centre + Vec2(gap / 2, 0));
+  };
+  Down(0, centre - Vec2(fromGap / 2, 0));
+  Down(1, centre + Vec2(fromGap / 2, 0));
+  Frame();
+  const int frames = std::max(1, RoundToInt(seconds / Step()));
+  for (int frame = 1; frame <= frames; ++frame) {
+    place(Lerp(fromGap, toGap, static_cast<float>(frame) / frames));
+    Frame();
+  }
+  Up(0);
+  Up(1);
+  Frame();
+}
+
 void Player::SetOnline(bool isOnline) {
   world.isOnline = isOnline;
   platform::Network::isCutOff = !isOnline;

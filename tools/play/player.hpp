@@ -65,6 +65,8 @@ class Player : public engine::Object {
   void Tap(engine::Vec2 point);
   void Tap(const std::string& control);
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  // Fingers 0 and 1 side by side about a centre, moving together from one gap to another, then lifted.
+  void Pinch(engine::Vec2 centre, float fromGap, float toGap, double seconds);
 
   void SetOnline(bool isOnline);
   bool IsVideoShowing() const;

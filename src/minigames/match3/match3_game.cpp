@@ -21,8 +21,10 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
+#include "shell/review/gpp_review.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace match3 {
@@ -175,11 +177,15 @@ void Match3Game::HandleEvents() {
         break;
       case ChipLanded:
         if (!landed++) shell::PlaySound("Drop", 0.5f);
+        if (view) view->Landed(event.chip);
         break;
       case ModeChanged:
         // Each pass of a cascade bursts a little higher; a new move starts low again.
         if (event.value == static_cast<int>(PlayingMode::Matching)) cascadeStep_ = std::min(5, cascadeStep_ + 1);
-        if (event.value == static_cast<int>(PlayingMode::Wait)) cascadeStep_ = 0;
+        if (event.value == static_cast<int>(PlayingMode::Wait)) {
+          cascadeStep_ = 0;
+          SaveSession();  // each time the board comes to rest
+        }
         break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
@@ -220,7 +226,16 @@ void Match3Game::HandleEvents() {
 
 int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
 
+void Match3Game::SaveSession() {
+  if (!board || !board->IsPlaying()) return;
+  const std::string record = board->SessionXml();
+  Store::SetString(kSessionKey, record);
+  Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
+}
+
 void Match3Game::RecordEnd(bool isWin, bool isEscape) {
+  Store::Delete(kSessionKey);  // the attempt is over: its record goes
+  Store::Delete(std::string(kSessionKey) + "@");
   isLevelRunning_ = false;
   ++user.sessionCount;
   LevelStatistic& statistic = user.levels[playedLvl];
@@ -244,6 +259,12 @@ void Match3Game::SaveUser() {
 
 void Match3Game::OnLevelComplete() {
   RecordEnd(true, false);
+  // The review is asked for after the fifth level, in place of that win's interstitial.
+  if (currentLvl == kLevelToShowReviewDialog) {
+    shell::AskForReview(false);
+  } else {
+    shell::AdsManager::ShowInterstitial(true);
+  }
   shell::PlaySound("YouWin");
   curRewardMoney = 2 * board->Score();
   curRewardCrytsal = 2 * kCrystalRewardValue;
@@ -275,7 +296,10 @@ void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
   shell::PlaySound("lose");
   if (loseWindow) loseWindow->SetActive(true);
-  ++looseCount;
+  if (++looseCount >= kLossesForInterstitial) {
+    looseCount = 0;
+    shell::AdsManager::ShowInterstitial(true);
+  }
 }
 
 void Match3Game::SettleWin() {
@@ -366,7 +390,9 @@ void Match3Game::BuildGoals() {
     const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
     look::Picture(item, look::Icon(sprite), 70);
     const look::LabelView count = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50);
-    goalLabels_.push_back({count.label, key});
+    // A goal that is met shows a tick in place of its count.
+    const look::PictureView tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();
+    goalLabels_.push_back({count.label, tick, key.first, key.second});
     x += step;
   }
 }
@@ -375,9 +401,9 @@ void Match3Game::BuildGoals() {
 void Match3Game::RefreshHud() {
   if (!board) return;
   std::vector<int> shown{board->MovesLeft(), board->Score(), board->StarCount()};
-  for (const auto& [label, key] : goalLabels_) {
-    const Goal& goal = board->Goals()[key.first];
-    shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, key.second));
+  for (const GoalCounter& counter : goalLabels_) {
+    const Goal& goal = board->Goals()[counter.goal];
+    shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color));
   }
   if (shown == hudShown_) return;
   hudShown_ = shown;
@@ -388,7 +414,12 @@ void Match3Game::RefreshHud() {
   for (int i = 0; i < std::ssize(barStars); ++i) {
     barStars[i]->sprite = LoadSprite(i < shown[2] ? "match3/star" : "match3/star_off");
   }
-  for (size_t g = 0; g < goalLabels_.size(); ++g) goalLabels_[g].first->SetText(fmt::format("{}", shown[3 + g]));
+  for (size_t g = 0; g < goalLabels_.size(); ++g) {
+    const bool isMet = shown[3 + g] <= 0;
+    goalLabels_[g].count->SetText(fmt::format("{}", shown[3 + g]));
+    goalLabels_[g].count->node->SetActive(!isMet);
+    goalLabels_[g].tick->SetActive(isMet);
+  }
 }
 
 }  // namespace match3

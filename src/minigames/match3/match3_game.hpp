@@ -33,10 +33,13 @@ class Match3Game : public Single<Match3Game> {
   static constexpr std::string_view kFutureLevelsKey = "Match3_FutureLevelsIndexes";
   static constexpr std::string_view kNextRandomLevelKey = "Match3_NextRandomLevelIndex";
   static constexpr std::string_view kUserKey = "currentUser";
+  static constexpr std::string_view kSessionKey = "lastSession";
   static constexpr int kMoreMovesCount = 5;
   static constexpr int kVideoRewardMultiplier = 2;
   static constexpr int kCrystalRewardValue = 1;
   static constexpr int kFirstReplayLevel = 5;
+  static constexpr int kLevelToShowReviewDialog = 5;
+  static constexpr int kLossesForInterstitial = 10;
 
   int currentLvl = 1;  // the player's counter, 1 upward without end
   int realLvl = 1;     // the design that plays for it
@@ -105,13 +108,20 @@ class Match3Game : public Single<Match3Game> {
   void SetNextLvlNumber();
   std::vector<int> LoadFuturePool();
   void SaveUser();
+  void SaveSession();
   void RecordEnd(bool isWin, bool isEscape);
   void RefreshHud();
   void BuildGoals();
   void ShowBanner(Handle<Node> banner, float seconds);
 
   float bannerUntil_ = 0, feedbackUntil_ = 0;
-  std::vector<std::pair<Handle<Label>, std::pair<int, ItemColor>>> goalLabels_;
+  struct GoalCounter {
+    Handle<Label> count;
+    Handle<Node> tick;  // in place of the count once the goal is met
+    int goal;
+    ItemColor color;
+  };
+  std::vector<GoalCounter> goalLabels_;
   bool isLevelRunning_ = false;
   int cascadeStep_ = 0;
   std::vector<int> hudShown_;
