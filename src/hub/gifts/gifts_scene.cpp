@@ -22,6 +22,7 @@ using ButtonType = SlimeGift_ButtonType;
 
 constexpr Vec3 kLidClosed{0, 132, 0};
 constexpr Vec3 kLidOpen{0, 340, 0};
+constexpr Vec3 kBoxDrop{0, 56, 0};
 constexpr float kTitleY = 452;
 constexpr float kButtonY = -530;
 
@@ -73,7 +74,8 @@ bool BuildBox(std::string_view number, Handle<Node> node) {
   box->tmpOpenTweenFrom = kLidOpen;
   box->tmpOpenTweenTo = kLidClosed;
   box->OpenBox(true);
-  box->boxShowTween = AddTween<TweenPosition>(node, {-620, 0, 0}, {}, 0.4f, Ease::OutBack);
+  // It drops onto its place from just above, in sight all the way.
+  box->boxShowTween = AddTween<TweenPosition>(node, kBoxDrop, {}, 0.5f, Ease::OutBounce);
   box->boxShowTween->onFinished.Add(box, &SlimeGift_BoxUI::ActivateSlimeUI);
   box->boxShowTween->SetEnabled(true);
   return true;

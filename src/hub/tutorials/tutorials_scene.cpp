@@ -20,8 +20,28 @@ class GoneOnceSqueezed : public Component {
   }
 };
 
+// Over an ice slime a press cracks the ice before anything stretches, so the tip says that instead.
+class SaysCrackOverIce : public Component {
+ public:
+  Handle<engine::Label> label;
+
+  void Update() override {
+    const bool isIce = YoxGame::Instance->mode == Mode::kIce;
+    if (std::exchange(wasIce, isIce) != isIce) label->SetText(Phrase(isIce ? "tutorial/crack" : "tutorial/squeeze"));
+  }
+
+ private:
+  bool wasIce = false;
+};
+
 void BuildSqueezeTutorial(Handle<Node> node) {
-  look::Label(node, Phrase("tutorial/squeeze"), look::Style::Headline).Font(56).At(0, 190).Pulse();
+  const auto title = look::Label(node, Phrase("tutorial/squeeze"), look::Style::Headline)
+                         .Named("tutorial/tip")
+                         .Font(56)
+                         .OneLine()
+                         .At(0, 190)
+                         .Pulse();
+  node->Add<SaysCrackOverIce>()->label = title.label;
   look::Hand(node, {260, 190}).At(-130, -190);
   look::Amount(node, "tutorial/squeeze", look::Icon("coin"), Phrase("tutorial/squeeze_pays"), look::Style::Light)
       .Size(640, 72)

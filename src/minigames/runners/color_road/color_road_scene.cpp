@@ -275,8 +275,9 @@ void BuildColorRoadScene(Handle<Node> root) {
   const Handle<Node> world = root->AddChild("world");
   const auto stage = look::Stage(world, kEyeOffset, {0, 0, 1}, look::kSunsetSky, 55);
   stage.camera->nearClip = 0.05f;
-  stage.camera->farClip = 14;
-  stage.camera->fog = {.start = 5, .end = 12};
+  // The road fades into the sky a few seconds ahead: what is farther costs the software driver and shows nothing.
+  stage.camera->farClip = 6.5f;
+  stage.camera->fog = {.start = 3.5f, .end = 6};
   AddRoad(world, *game, road);
   AddBall(world, *game, road, stage.camera);
   game->particleRingTakeProtoform = runners::BurstTemplate(world, "ring burst", 10, 1.2f, kRingRadius * 0.6f);

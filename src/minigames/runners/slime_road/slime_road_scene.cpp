@@ -237,8 +237,9 @@ void BuildSlimeRoadScene(Handle<Node> root) {
   const Handle<Node> world = root->AddChild("world");
   const auto stage = look::Stage(world, kEye, {0, 0, 1}, look::kDaySky, 55);
   stage.camera->nearClip = 0.05f;
-  stage.camera->farClip = 16;
-  stage.camera->fog = {.start = 6, .end = 14};
+  // The road fades into the sky a few seconds ahead: what is farther costs the software driver and shows nothing.
+  stage.camera->farClip = 6.5f;
+  stage.camera->fog = {.start = 3.5f, .end = 6};
   AddRoad(world, *game, road);
   AddBall(world, *game, road, stage.camera);
   game->particleRingTakeProtoform = runners::BurstTemplate(world, "slime burst", 10, 1.2f, kRingRadius * 0.6f);
