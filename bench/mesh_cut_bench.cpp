@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocations.hpp"
+#include "engine/core/time.hpp"
 #include "engine/mesh/mesh_cut.hpp"
 #include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/collider.hpp"
 #include "engine/physics3d/collision_mesh.hpp"
+#include "engine/physics3d/rigidbody.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/scene/node.hpp"
 
 namespace engine {
 namespace {
@@ -31,6 +36,32 @@ void CutMeshOf5000Triangles(benchmark::State& state) {
   }
 }
 BENCHMARK(CutMeshOf5000Triangles)->Unit(benchmark::kMillisecond);
+
+// The same in a running world: the two halves' colliders take the pieces, and a physics step builds what the physics
+// library makes of them, a tree of triangles or, as a piece on a moving body collides, a convex hull.
+void CutMeshOf5000TrianglesInTheWorld(benchmark::State& state) {
+  const MeshPtr ring = RingOf5000Triangles(state);
+  const CutPlane plane = CutPlane::Through({0.02f, 0.01f, 0}, Normalized(Vec3(0.3f, 1, 0.2f)));
+  Engine engine;
+  constexpr float kStep = 0.01f;
+  Time::SetFixedStep(kStep);
+  const auto level = Node::Create("level");
+  const Handle<MeshCollider> halves[] = {level->AddChild("negative")->Add<MeshCollider>(),
+                                         level->AddChild("positive")->Add<MeshCollider>()};
+  // A ball on the ring where it is cut, which both halves must meet.
+  const auto ball = level->AddChild("ball", {0.35f, 0, 0});
+  ball->Add<SphereCollider>()->radius = 0.2f;
+  ball->Add<Rigidbody>()->useGravity = false;
+  for (const Handle<MeshCollider>& half : halves) half->convex = state.range(0);
+  for (auto _ : state) {
+    const MeshCut cut = CutMesh(*ring, plane);
+    if (!cut) state.SkipWithError(ToString(cut.outcome));
+    halves[0]->SetMesh(cut.negative);
+    halves[1]->SetMesh(cut.positive);
+    engine.Tick(kStep);
+  }
+}
+BENCHMARK(CutMeshOf5000TrianglesInTheWorld)->ArgName("convex")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A box over a quarter of the ring, turned, so that four of its faces cut. The budget is 2 ms.
 void BoxAgainstMeshOf5000Triangles(benchmark::State& state) {

@@ -8,9 +8,14 @@
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
 #include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "minigames/runners/color_road/color_road_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
 
@@ -32,8 +37,16 @@ void BuildHub(Handle<Node> root) {
                            economy::LIA_ItemType::PinPull});
   content.games.push_back({"game/paint-pop", "paint_pop/title", "paint_pop/card", Opens(paint_pop::kSceneName),
                            economy::LIA_ItemType::PaintPop});
+  content.games.push_back({"game/color-road", "color_road/title", "color_road/card", Opens(color_road::kSceneName),
+                           economy::LIA_ItemType::SR});
+  content.slimeGames.push_back({color_road::kShopTable, color_road::kSceneName, "color_road/title", "color_road/card"});
+  content.games.push_back({"game/jelly-slice", "jelly_slice/title", "jelly_slice/card", Opens(jelly_slice::kSceneName),
+                           economy::LIA_ItemType::JellySlice});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});
+  content.games.push_back({"game/match3", "match3/title", "match3/card", Opens(std::string(match3::kSceneName))});
   content.games.push_back({"game/stretch", "stretch/name", "stretch/card", Opens(stretch::kSceneName)});
+  content.games.push_back({"game/slime-shop", "slime_shop/title", "slime_shop/card", Opens(SlimeMaker_Zr::kSceneName)});
+  content.games.push_back({"game/pop-it", "popit/name", "popit/card", Opens(PopIt::kSceneName)});
 
   content.fluids = Fluid_Zarn::PresetCards();
 

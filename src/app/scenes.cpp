@@ -14,11 +14,17 @@
 #include "minigames/arcade/paint_pop/paint_pop_scene.hpp"
 #include "minigames/arcade/pull_pin/pull_pin_scene.hpp"
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_scene.hpp"
+#include "minigames/runners/color_road/color_road_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/lab/crack_lab_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
 namespace app {
 
@@ -28,19 +34,25 @@ void RegisterScenes() {
   // The player's scenes.
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
+  Scenes::Register(color_road::kSceneName, color_road::BuildColorRoadScene);
   Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
   Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);
   Scenes::Register(slime_hit::kSceneName, slime_hit::BuildSlimeHitScene);
   Scenes::Register(pull_pin::kSceneName, pull_pin::BuildPullPinScene);
+  Scenes::Register(jelly_slice::kSceneName, jelly_slice::BuildJellySliceScene);
   Scenes::Register(stretch::kSceneName, stretch::BuildStretchScene);
   Scenes::Register(Fluid_Zarn::kSceneName, Fluid_Zarn::BuildFluidScene);
+  Scenes::Register(SlimeMaker_Zr::kSceneName, SlimeMaker_Zr::BuildSlimeShopScene);
+  Scenes::Register(PopIt::kSceneName, PopIt::BuildPopItScene);
+  Scenes::Register(std::string(match3::kSceneName), match3::BuildMatch3Scene);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
   Scenes::Register("GiftLab", BuildGiftLab);
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
+  Scenes::Register("ColorRoadLab", color_road::BuildColorRoadLabScene);
   Scenes::Register("CameraLab", hub::BuildCameraLab);
   Scenes::Register("HalfGlassLab", half_glass::BuildHalfGlassLabScene);
   Scenes::Register("PinPullLab", pull_pin::BuildPullPinLabScene);
@@ -52,6 +64,9 @@ void RegisterScenes() {
   Scenes::Register("Services", shell::BuildServicesScene);
   Scenes::Register("SceneScripts", shell::BuildScriptsScene);
   Scenes::Register("StretchLab", stretch::BuildStretchLabScene);
+  Scenes::Register("SlimeShopLab", SlimeMaker_Zr::BuildSlimeShopLabScene);
+  Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
+  Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
 }
 
 }  // namespace app

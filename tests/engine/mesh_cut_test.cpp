@@ -124,6 +124,40 @@ TEST(MeshCut, SolidsCutAtManyPlanesGiveTwoClosedPiecesThatCutAgain) {
   }
 }
 
+// Planes at random through lumpy and holed solids, each piece cut once more: rounding must never open a piece.
+TEST(MeshCut, RandomPlanesNeverOpenAPiece) {
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / float(1 << 24) * 2 - 1;
+  };
+  const Solid solids[] = {{"blob", Shapes::Blob(0.5f, 0.2f, 9, 40)},
+                          {"torus", Shapes::Torus(0.35f, 0.15f, 48, 16)},
+                          {"star", Shapes::Extrusion(Outline::Star(5, 0.5f, 0.2f), 0.3f)}};
+  for (const auto& [name, mesh] : solids) {
+    const double whole = SignedVolume(*mesh);
+    for (int i = 0; i < 100; ++i) {
+      const Vec3 normal(next(), next(), next()), through = Vec3(next(), next(), next()) * 0.3f;
+      const MeshCut cut = CutMesh(*mesh, CutPlane::Through(through, normal));
+      // A plane that grazes the solid may leave a piece too thin to cut off.
+      if (cut.outcome == CutOutcome::Missed || cut.outcome == CutOutcome::Sliver) continue;
+      const std::string what = std::string(name) + " #" + std::to_string(i);
+      ExpectSoundCut(cut, CutPlane::Through(through, normal), whole, what);
+      if (!cut) continue;
+      const MeshPtr& larger = SignedVolume(*cut.negative) > SignedVolume(*cut.positive) ? cut.negative : cut.positive;
+      const Vec3 again = larger->GetBounds().Center() + Vec3(next(), next(), next()) * 0.05f;
+      const Vec3 turned(next(), next(), next());
+      const MeshCut second = CutMesh(*larger, CutPlane::Through(again, turned));
+      if (second.outcome == CutOutcome::Missed || second.outcome == CutOutcome::Sliver) continue;
+      ASSERT_TRUE(second) << what << ": " << ToString(second.outcome);
+      EXPECT_TRUE(IsClosed(*second.negative) && IsClosed(*second.positive)) << what;
+      EXPECT_NEAR(SignedVolume(*second.negative) + SignedVolume(*second.positive), SignedVolume(*larger),
+                  1e-3 * SignedVolume(*larger))
+          << what;
+    }
+  }
+}
+
 TEST(MeshCut, CutFacesTakeTheirOwnSlotWithOutlinesAndHoles) {
   const MeshPtr torus = Shapes::Torus(0.35f, 0.15f, 36, 12);
   // Through the axis: two discs on each side. Across the tube, off its middle: a ring with a hole.
@@ -310,6 +344,9 @@ TEST(Outline, RegionsWithHolesAreFilledOnceOver) {
        32 - 8},
       {"a comb", {comb}, 10 + 6},
       {"a hole that touches its outline", {square({0, 0}, 2, false), {{-2, 0}, {0, 1}, {1, -1}}}, 16 - 2.5f},
+      {"a hole in a corner of its outline", {square({0, 0}, 2, false), {{-2, -2}, {-1, 0}, {0, -1}}}, 16 - 1.5f},
+      {"outlines corner to corner", {square({0, 0}, 1, false), square({2, 2}, 1, false)}, 8},
+      {"nothing", {{}, {{0, 0}, {1, 1}}}, 0},
   };
   for (const auto& [name, loops, area] : regions) {
     std::vector<Vec2> points;

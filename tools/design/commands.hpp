@@ -20,5 +20,6 @@ void AddSlimeCommands(CLI::App& app);
 void AddListCommands(CLI::App& app);
 void AddMaterialCommands(CLI::App& app);
 void AddMazeCommands(CLI::App& app);
+void AddMatch3Commands(CLI::App& app);
 
 }  // namespace design

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   design::AddListCommands(app);
   design::AddMaterialCommands(app);
   design::AddMazeCommands(app);
+  design::AddMatch3Commands(app);
   try {
     const engine::Engine engine;
     app.parse(argc, argv);

@@ -11,8 +11,10 @@
 #include "platform/link_inbox.hpp"
 #include "tools/play/conditions.hpp"
 #include "tools/play/helix_player.hpp"
+#include "tools/play/match3_player.hpp"
 #include "tools/play/monkey.hpp"
 #include "tools/play/reports.hpp"
+#include "tools/play/road_player.hpp"
 
 namespace play {
 namespace {
@@ -73,6 +75,9 @@ constexpr Command kCommands[] = {
     {"drag X Y X Y SECONDS", While::Running, [](Player& p, const Line& l) { p.Drag(l.Point(1), l.Point(3), l.Number(5)); }},
     {"helix win|lose", While::Running, [](Player& p, const Line& l) { PlayHelix(p, l.words[1] == "win"); }},
     {"helix pass N", While::Running, [](Player& p, const Line& l) { PassHelixRings(p, l.Int(2)); }},
+    {"road win|lose", While::Running, [](Player& p, const Line& l) { PlayRoad(p, l.words[1] == "win"); }},
+    {"match3 win|lose", While::Running, [](Player& p, const Line& l) { PlayMatch3(p, l.words[1] == "win"); }},
+    {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // Corners closer than this share of the mesh's size are one corner.
-constexpr float kWeldShare = 1e-5f;
+constexpr float kWeldShare = 1e-6f;
 // A corner this near the plane lies on it, which keeps triangles along the cut from growing needle-thin.
 constexpr float kSnapShare = 1e-4f;
 // A piece thinner than this share of the mesh's size is not worth cutting off.

@@ -119,7 +119,16 @@ class Ring {
     for (int other = nodes_[node.next].next; other != node.previous; other = nodes_[other].next) {
       const Vec2 p = At(other);
       if (p.x < low.x || p.y < low.y || p.x > high.x || p.y > high.y) continue;
-      if (p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0) return false;
+      if (p != a && p != b && p != c) {
+        if (Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0) return false;
+        continue;
+      }
+      // A second visit to a corner, where a bridge or a touching loop comes back: its edges must not run into the ear.
+      for (const int neighbour : {nodes_[other].previous, nodes_[other].next}) {
+        const Vec2 q = At(neighbour);
+        const float ab = Turn(a, b, q), bc = Turn(b, c, q), ca = Turn(c, a, q);
+        if ((p == a && ab > 0 && ca > 0) || (p == b && ab > 0 && bc > 0) || (p == c && bc > 0 && ca > 0)) return false;
+      }
     }
     return true;
   }
@@ -159,6 +168,38 @@ class Ring {
   const std::vector<Vec2>& points_;
   std::vector<Node> nodes_;
 };
+
+// Where loops touch, or one loop comes back to a corner, ears can fold over the place. Each visit to such a corner
+// moves a hair to the right of its loop, away from the region (outlines grow and holes shrink), for the triangulation
+// only, so that a hole no longer touches what is around it.
+template <class Loop>
+void SeparateTouchingCorners(const std::vector<Loop>& loops, std::vector<Vec2>& points) {
+  std::vector<uint32_t> order(points.size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto byPlace = [&](uint32_t i, uint32_t j) {
+    return points[i].x < points[j].x || (points[i].x == points[j].x && points[i].y < points[j].y);
+  };
+  std::ranges::sort(order, byPlace);
+  std::vector<bool> isTouching(points.size());
+  for (size_t i = 1; i < order.size(); ++i) {
+    if (points[order[i]] == points[order[i - 1]]) isTouching[order[i]] = isTouching[order[i - 1]] = true;
+  }
+  std::vector<Vec2> moved = points;
+  for (const Loop& loop : loops) {
+    const size_t count = loop.corners.size();
+    for (size_t k = 0; k < count && count >= 3; ++k) {
+      const uint32_t corner = loop.corners[k];
+      if (!isTouching[corner]) continue;
+      const Vec2 at = points[corner], before = points[loop.corners[(k + count - 1) % count]],
+                 after = points[loop.corners[(k + 1) % count]];
+      Vec2 right = Normalized(before - at) + Normalized(after - at);
+      if (Turn(before, at, after) > 0) right = -right;
+      if (SqrLength(right) < 1e-12f) right = Vec2(after.y - before.y, before.x - after.x);
+      moved[corner] = at + Normalized(right) * 1e-3f * std::min(Distance(before, at), Distance(after, at));
+    }
+  }
+  points = std::move(moved);
+}
 
 }  // namespace
 
@@ -241,18 +282,21 @@ std::vector<uint32_t> TriangulateRegion(const std::vector<std::vector<Vec2>>& lo
     }
   }
 
+  SeparateTouchingCorners(all, points);
+
   std::vector<uint32_t> triangles;
   const auto fan = [&](const Loop& loop) {
     for (size_t i = 2; i < loop.corners.size(); ++i)
       triangles.insert(triangles.end(), {loop.corners[i], loop.corners[i - 1], loop.corners[0]});
   };
   const auto isFlat = [&](const Loop& loop) {
+    if (loop.corners.size() < 3) return true;
     Vec2 low = points[loop.corners[0]], high = low;
     for (const uint32_t corner : loop.corners) {
       low = glm::min(low, points[corner]);
       high = glm::max(high, points[corner]);
     }
-    return loop.corners.size() < 3 || std::abs(loop.area) <= 1e-7f * SqrLength(high - low);
+    return std::abs(loop.area) <= 1e-7f * SqrLength(high - low);
   };
 
   for (Loop& hole : all) {

@@ -82,6 +82,12 @@ struct Shape3D::Triangles {
       std::vector<Vec3> points;
       for (const auto& triangle : source->Triangles())
         points.insert(points.end(), triangle.corners.begin(), triangle.corners.end());
+      // Neighbouring triangles share their corners: the hull needs each only once, and is the faster for it.
+      const auto byPlace = [](Vec3 a, Vec3 b) {
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
+      };
+      std::ranges::sort(points, byPlace);
+      points.erase(std::unique(points.begin(), points.end()), points.end());
       hull.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
     }
     auto shape = std::make_unique<btConvexHullShape>();

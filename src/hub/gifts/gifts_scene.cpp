@@ -114,10 +114,11 @@ std::vector<Handle<UISprite>> AddSwatches(Handle<Node> step, ButtonType type, in
   std::vector<Handle<UISprite>> swatches;
   for (int i = 0; i < count; ++i) {
     const Vec2 place = Vec2(2 * (i % columns) - (columns - 1), (rows - 1) - 2 * (i / columns)) / 2.f;
-    const auto swatch = look::Button(card, fmt::format("choice/{}", i), look::White, look::Icon())
-                            .Round()
-                            .Size(100)
-                            .At(place * Vec2(620.f / static_cast<float>(columns), 108) + Vec2(0, 2));
+    const Vec2 at = place * Vec2(620.f / static_cast<float>(columns), 108) + Vec2(0, 2);
+    // A ring, so that a white swatch stands out from the white card.
+    look::Shape(card, "circle", Vec2(108), look::kSoftInk.WithAlpha(0.3f)).At(at);
+    const auto swatch =
+        look::Button(card, fmt::format("choice/{}", i), look::White, look::Icon()).Round().Size(100).At(at);
     Bind(swatch.Sound(""), type, i, look::Picture(swatch, look::Icon("done"), 52).At(36, 30).Hidden());
     swatches.push_back(swatch.sprite);
   }

@@ -1,5 +1,6 @@
 #include "hub/tracing/tracing_scene.hpp"
 
+#include "economy/show_while.hpp"
 #include "engine/assets/data.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/material.hpp"
@@ -166,6 +167,8 @@ void AddTracing(const Hub& hub) {
   game->coinVolumeInGame = 0.35f;
 
   hub.play.home->Get<Button>()->onClick.Add(game, &VemoController::PayFlyingCoins);
+  // Tracing hides the settings button; the palette and the music beside it are no part of the shape either.
+  economy::ShowWhile(hub.play.buttonRow, [game] { return !game->IsStarted(); });
   AddWidget(hub, game);
   AddCard(hub.games, {"game/trace", "trace/title", "tracing/card", OpensWith<Vemo_BtnGame>("")});
 }

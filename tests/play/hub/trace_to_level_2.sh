@@ -17,6 +17,7 @@ tap game/trace
 until visible tutorial/trace
 expect key VemoGameWasTutorialShow == 1
 expect text label/reward "+ 10"
+expect hidden open/sounds
 down 0 360 730
 $(printf 'move 0 %d %d 0.3\n' 450 800 530 740 530 640 360 470 190 640 190 740 270 800 360 730)
 up 0

@@ -13,5 +13,6 @@ leave() {
   [[ $1 == select ]] || printf 'tap home\nwait 0.2\nuntil visible tab/games\n'
 }
 
-# A first start, but without the present that covers the hub, or the shortcut from the collection into the maker.
-begin() { printf 'set ChristmasPresentGot string 0\nset Make_FirstEnter int 1\nstart\n'; }
+# A first start, but without the present that covers the hub, the shortcut from the collection into the maker, or
+# the pop-it lesson, which holds its first game until it is done.
+begin() { printf 'set ChristmasPresentGot string 0\nset Make_FirstEnter int 1\nset PopIt_IsTutorial int 0\nstart\n'; }

@@ -1,0 +1,70 @@
+// Draws the board that the controller plays, and turns drags on it into swaps. Pixels of the screen, from the board's
+// centre; one cell is `cell` pixels.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/resources.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/ui/pointer_handler.hpp"
+#include "minigames/match3/engine/board.hpp"
+
+namespace engine {
+class UISprite;
+}
+
+namespace match3 {
+
+using namespace engine;
+
+class BoardView : public Component, public PointerHandler {
+ public:
+  static constexpr Vec2 kArea{680, 700};  // the most the board may cover
+
+  float cell = 80;
+  Vec2 origin{0};  // where the board's (0, 0) corner lies, in the view's pixels
+  Handle<Node> cells, chips, flights, effects;
+
+  // Places the view over a new board and draws its slots.
+  void Reset(const Board& board);
+  // Follows the board; called by the controller after each step.
+  void Sync(const Board& board, float dt);
+  void Clear();
+
+  Vec2 ToPixels(Vec2 boardPoint) const { return origin + boardPoint / kSlotOffset * cell; }
+  Vec2 ToBoard(Vec2 pixels) const { return (pixels - origin) / cell * kSlotOffset; }
+  // The screen point (from the bottom left) of a point on the board.
+  Vec2 ScreenPoint(Vec2 boardPoint) const;
+  // For the scripted player: the screen point of a cell's centre.
+  Vec2 CellScreenPoint(Int2 cell) const { return ScreenPoint(Board::SlotCenter(cell)); }
+
+  bool KeepsDrag() const override { return true; }
+  void OnPress(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnRelease(const PointerEvent& event) override;
+
+ private:
+  struct ChipLook {
+    Handle<Node> node;
+    Handle<UISprite> body, mark;
+    ChipKind kind;
+    ItemColor color;
+    float age = 0;
+    float landing = 0;  // a squash that dies away
+  };
+
+  void Draw(ChipLook& look, const Chip& chip) const;
+  ChipLook MakeChip(const Chip& chip);
+  Handle<Node> MakeFlight(const Flight& flight);
+
+  std::unordered_map<int, ChipLook> chips_;
+  std::unordered_map<int, Handle<Node>> flights_;
+  std::optional<Vec2> pressed_;  // where the drag began, on the board
+  float deepShift_ = 0;          // pixels the board is moved up by, for a deep window
+  float deepTarget_ = 0;
+};
+
+SpritePtr ChipSprite(ChipKind kind, ItemColor color);
+Color DisplayColor(ItemColor color);
+
+}  // namespace match3

@@ -1,0 +1,38 @@
+// The automatic player of swap levels: it waits for the board, picks a move from those the rule lists, and swaps.
+// The designers prove every level with it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/random.hpp"
+#include "minigames/match3/engine/board.hpp"
+
+namespace match3 {
+
+enum class AiSelector { Best, Random };
+
+// Best: the rule's own ranking plus what the unfinished goals make of every cell the move clears; the first of equals.
+std::optional<Move> ChooseMove(Board& board, AiSelector selector, engine::RandomSource& random);
+
+struct AutoPlayResult {
+  bool won = false;
+  bool hung = false;  // the board neither came back to waiting nor ended within the patience
+  PlayingMode hungIn = PlayingMode::NA;
+  int score = 0;
+  int stars = 0;
+  int swaps = 0;
+  float seconds = 0;  // of game time
+};
+
+struct AutoPlayOptions {
+  uint64_t seed = 1;
+  AiSelector selector = AiSelector::Best;
+  float framesPerSecond = 60;
+  float patience = 20;  // seconds of game time that a move may take to settle
+};
+
+// Plays a level to its end, declining the offer of more moves.
+AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOptions& options);
+
+}  // namespace match3

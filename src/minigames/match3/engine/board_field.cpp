@@ -1,0 +1,472 @@
+// Baking a session from its design, the slots and their links, chips coming and going, hits and destruction.
+#include <algorithm>
+#include <stdexcept>
+
+#include "minigames/match3/core/urandom.hpp"
+#include "minigames/match3/engine/board_parts.hpp"
+
+namespace match3 {
+namespace {
+
+constexpr int kRandomSeedLow = 9, kRandomSeedHigh = 999;
+
+Goal MakeGoal(const LevelGoalInfo& info, const std::vector<ItemColor>& mask) {
+  Goal goal;
+  goal.name = info.type;
+  if (info.type == "ColorCollectionGoal") {
+    goal.kind = GoalKind::ColorCollection;
+    const LevelParameter* count = info.Find("count");
+    for (int i = 0; count && i < count->Int() && i < std::ssize(mask); ++i) {
+      const LevelParameter* wanted = info.Find(fmt::format("count_{}", i));
+      goal.colorTarget.emplace_back(mask[i], wanted ? wanted->Int() : 0);
+    }
+  } else if (info.type == "StoneCollectionGoal") {
+    goal.kind = GoalKind::Collection;
+    goal.target = ChipKind::Stone;
+    const LevelParameter* count = info.Find("count");
+    goal.toDestroyAllTargets = !count;
+    goal.count = count ? count->Int() : 0;
+  } else if (info.type == "StarsGoal") {
+    goal.kind = GoalKind::Stars;
+  } else {
+    throw std::invalid_argument(fmt::format("There is no goal \"{}\"", info.type));
+  }
+  return goal;
+}
+
+}  // namespace
+
+Board::Board(const LevelDesign& design, Options options)
+    : design_(design.Load()), options_(std::move(options)), random_(options_.seed) {
+  if (design_.type != kSwapRule) throw std::invalid_argument(fmt::format("There is no rule \"{}\"", design_.type));
+  if (design_.colorCount < 1 || design_.colorCount > LevelDesign::kMaxColors) {
+    throw std::invalid_argument("A level plays 1 to 6 colours");
+  }
+  // The colours: the design's colour i plays as a real colour, shuffled by the level and the run.
+  const int runSeed = random_.Range(kRandomSeedLow, kRandomSeedHigh);
+  URandom keyed(static_cast<int64_t>(design_.number) * runSeed);
+  std::vector<ItemColor> list;
+  if (design_.randomizeColors) {
+    list = Unsort(std::vector<ItemColor>(kPhysicalColors.begin(), kPhysicalColors.end()),
+                  [&](int below) { return keyed.Range(0, below - 1); });
+  } else if (!design_.mask.empty()) {
+    list = design_.mask;
+  } else {
+    list.assign(kPhysicalColors.begin(), kPhysicalColors.begin() + design_.colorCount);
+  }
+  for (ItemColor& color : list) {
+    if (color != ItemColor::Unknown) continue;
+    std::vector<ItemColor> unused;
+    for (const ItemColor c : kPhysicalColors) {
+      if (std::ranges::find(list, c) == list.end()) unused.push_back(c);
+    }
+    if (!unused.empty()) color = random_.Pick(unused);
+  }
+  if (std::ssize(list) < design_.colorCount) throw std::invalid_argument("The colour mask is shorter than the colours");
+  colorMask_.assign(list.begin(), list.begin() + design_.colorCount);
+
+  moves_ = design_.movesCount;
+  eachMoveReaction_ = moves_;
+  for (const LevelGoalInfo& info : design_.goals) goals_.push_back(MakeGoal(info, colorMask_));
+  if (design_.bonus == "AirstrikeBonus") bonusKind_ = BonusKind::Airstrike, bonusBombsCount = 5;
+  if (design_.bonus == "BombsBonus") bonusKind_ = BonusKind::Bombs, bonusBombsCount = 10;
+  if (design_.bonus == "AutoPlayBonus") bonusKind_ = BonusKind::AutoPlay;
+  physics_ = design_.chipPhysic == "Realistic" ? Physics::Realistic : Physics::Straight;
+
+  activeArea_ = design_.ActiveArea();
+  if (design_.deep) {
+    deepIndex_ = design_.deepHeight - design_.Height();  // the collection goal digs down from the top
+    activeArea_.position.y = deepIndex_;
+  }
+  BuildField();
+  if (!IsThereAnyMoves()) Shuffle(true);
+  isPlaying_ = true;
+  EnterMode(PlayingMode::Gravity);
+}
+
+Board::~Board() = default;
+
+// ---- The field
+
+void Board::BuildField() {
+  for (const SlotSettings& settings : design_.slots) {
+    if (slotIndex_.contains(settings.position)) continue;
+    slotIndex_[settings.position] = static_cast<int>(slots_.size());
+    slots_.push_back({.position = settings.position});
+  }
+  if (const LevelExtension* walls = design_.FindExtension(kWallExtension)) {
+    for (const SlotExtension& wall : walls->slots) {
+      const LevelParameter* side = FindParam(wall.parameters, "side");
+      if (!side || !IsStraight(static_cast<Side>(side->Int()))) continue;
+      const Side s = static_cast<Side>(side->Int());
+      walls_.insert(WallKey(wall.coord, s));
+      walls_.insert(WallKey(wall.coord + s, MirrorSide(s)));
+    }
+  }
+  BakeColors();
+  for (const SlotSettings& settings : design_.slots) {
+    const int index = SlotIndex(settings.position);
+    for (const SlotContent& content : settings.content) {
+      if (content.name == kSlotGenerator) {
+        slots_[index].generator = true;
+        if (const LevelParameter* stone = FindParam(content.parameters, "probability_StoneChip")) {
+          stoneChance_[index] = std::max(0.f, stone->Float);
+        }
+      }
+      if (content.type != SlotContent::Type::Chip || slots_[index].chip != 0) continue;
+      const std::optional<ChipKind> kind = ChipKindByName(content.name);
+      if (!kind) continue;  // a template this board does not know
+      const LevelParameter* color = FindParam(content.parameters, "color");
+      ItemColor real = ItemColor::Unknown;
+      if (color && color->Int() >= 0 && color->Int() < std::ssize(colorMask_)) real = colorMask_[color->Int()];
+      if (IsColoredKind(*kind) && !IsPhysicalColor(real)) real = RandomMaskColor();
+      AddChip(*kind, IsColoredKind(*kind) ? real : ItemColor::Uncolored, index);
+    }
+  }
+  ComputeFalling();
+  CalculateActiveSlots();
+}
+
+// Chips whose colour the design left open get one that makes no line of three with their neighbours, where it can.
+void Board::BakeColors() {
+  const auto designColor = [&](Int2 p) -> std::optional<int> {
+    const SlotSettings* s = design_.FindSlot(p);
+    const SlotContent* chip = s ? s->Chip() : nullptr;
+    if (!chip || !ChipKindByName(chip->name) || !IsColoredKind(*ChipKindByName(chip->name))) return std::nullopt;
+    const LevelParameter* color = FindParam(chip->parameters, "color");
+    if (!color || color->Int() < 0 || color->Int() >= design_.colorCount) return std::nullopt;
+    return color->Int();
+  };
+  std::vector<ItemColor> possible;
+  for (int i = 0; i < design_.colorCount; ++i) possible.push_back(static_cast<ItemColor>(i));
+  std::vector<Int2> open;
+  for (const SlotSettings& s : design_.slots) {
+    const SlotContent* chip = s.Chip();
+    if (!chip || !ChipKindByName(chip->name) || !IsColoredKind(*ChipKindByName(chip->name))) continue;
+    if (!designColor(s.position)) open.push_back(s.position);
+  }
+  std::unordered_map<Int2, int> chosen;
+  const auto nears = [&](Int2 p) {
+    std::vector<std::pair<Side, ItemColor>> list;
+    for (const Side side : kAllSides) {
+      if (HasWall(p, side)) continue;
+      const Int2 q = p + side;
+      if (const auto it = chosen.find(q); it != chosen.end()) {
+        list.emplace_back(side, static_cast<ItemColor>(it->second));
+      } else if (const auto fixed = designColor(q)) {
+        list.emplace_back(side, static_cast<ItemColor>(*fixed));
+      }
+    }
+    return list;
+  };
+  std::unordered_map<Int2, std::vector<ItemColor>> candidates;
+  for (const Int2 p : open) candidates[p] = ColorGeneration(possible, nears(p), 0);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const Int2 p : open) {
+      const bool isEven = (p.x + p.y) % 2 == 0;
+      if (isEven != (pass == 1)) continue;
+      const auto around = nears(p);
+      const std::vector<ItemColor> from = pass == 2 ? ColorGeneration(possible, around, 3) : candidates[p];
+      if (from.empty()) continue;
+      const std::vector<ItemColor> pick = ColorGeneration(from, around, isEven ? 1 : 2);
+      chosen[p] = static_cast<int>(pick.empty() ? random_.Pick(possible) : pick.front());
+    }
+  }
+  for (const Int2 p : open) {
+    if (!chosen.contains(p)) chosen[p] = static_cast<int>(random_.Pick(possible));
+  }
+  for (SlotSettings& s : design_.slots) {
+    if (const auto it = chosen.find(s.position); it != chosen.end()) {
+      for (SlotContent& c : s.content) {
+        if (c.type == SlotContent::Type::Chip) c["color"].SetInt(it->second);
+      }
+    }
+  }
+}
+
+std::vector<ItemColor> Board::ColorGeneration(const std::vector<ItemColor>& colors,
+                                              const std::vector<std::pair<Side, ItemColor>>& nears, int pass) {
+  const auto near = [&](Side side) -> std::optional<ItemColor> {
+    for (const auto& [s, c] : nears) {
+      if (s == side) return c;
+    }
+    return std::nullopt;
+  };
+  if (pass == 1 || pass == 2) {
+    std::vector<ItemColor> allowed;
+    for (const ItemColor c : colors) {
+      bool isAllowed = true;
+      for (const Side s : kStraightSides) {
+        const auto here = near(s), there = near(MirrorSide(s));
+        if (here && there && IsMatchWith(*here, c) && IsMatchWith(*there, c)) isAllowed = false;
+      }
+      if (isAllowed) allowed.push_back(c);
+    }
+    if (colors.empty()) return {};
+    return {allowed.empty() ? random_.Pick(colors) : random_.Pick(allowed)};
+  }
+  std::vector<ItemColor> result;
+  for (const ItemColor c : colors) {
+    const bool isNear = std::ranges::any_of(kStraightSides, [&](Side s) {
+      const auto here = near(s);
+      return here && IsMatchWith(*here, c);
+    });
+    if (!isNear) result.push_back(c);
+  }
+  return result;
+}
+
+void Board::ComputeFalling() {
+  const Area area = design_.FullArea();
+  for (Slot& slot : slots_) {
+    for (auto& [direction, target] : slot.falling) {
+      target = -1;
+      for (Int2 p = slot.position; area.Includes(p);) {
+        if (HasWall(p, direction)) break;
+        p = p + direction;
+        if (const int index = SlotIndex(p); index >= 0) {
+          target = index;
+          break;
+        }
+      }
+    }
+  }
+}
+
+void Board::CalculateActiveSlots() {
+  for (Slot& slot : slots_) slot.active = activeArea_.Includes(slot.position);
+}
+
+int Board::SlotIndex(Int2 position) const {
+  const auto it = slotIndex_.find(position);
+  return it == slotIndex_.end() ? -1 : it->second;
+}
+
+const Slot* Board::SlotAt(Int2 position) const {
+  const int index = SlotIndex(position);
+  return index < 0 ? nullptr : &slots_[index];
+}
+
+bool Board::HasWall(Int2 cell, Side side) const { return walls_.contains(WallKey(cell, side)); }
+
+int Board::Neighbour(int slotIndex, Side side) const {
+  if (slotIndex < 0) return -1;
+  const Int2 p = slots_[slotIndex].position;
+  if (IsStraight(side)) return HasWall(p, side) ? -1 : SlotIndex(p + side);
+  // A diagonal step goes round one corner or the other, and a wall on both ways cuts it.
+  const Side h = ToInt2(side).x > 0 ? Side::Right : Side::Left;
+  const Side v = ToInt2(side).y > 0 ? Side::Top : Side::Bottom;
+  const bool viaH = !HasWall(p, h) && !HasWall(p + h, v);
+  const bool viaV = !HasWall(p, v) && !HasWall(p + v, h);
+  return viaH || viaV ? SlotIndex(p + side) : -1;
+}
+
+Chip* Board::ChipIn(int slotIndex) {
+  if (slotIndex < 0 || slots_[slotIndex].chip == 0) return nullptr;
+  const auto it = chips_.find(slots_[slotIndex].chip);
+  return it == chips_.end() ? nullptr : &it->second;
+}
+
+const Chip* Board::ChipIn(int slotIndex) const { return const_cast<Board*>(this)->ChipIn(slotIndex); }
+
+const Chip* Board::FindChip(int id) const {
+  const auto it = chips_.find(id);
+  return it == chips_.end() ? nullptr : &it->second;
+}
+
+const Chip* Board::ChipAt(Int2 position) const { return ChipIn(SlotIndex(position)); }
+
+ItemColor Board::SlotColor(int slotIndex) const {
+  const Chip* chip = ChipIn(slotIndex);
+  return chip && IsColoredKind(chip->kind) ? chip->color : ItemColor::Unknown;
+}
+
+ItemColor Board::RandomMaskColor() { return random_.Pick(colorMask_); }
+
+int Board::AddChip(ChipKind kind, ItemColor color, int slotIndex, Vec2 offset) {
+  Chip chip{.id = nextChipId_++, .kind = kind, .color = IsColoredKind(kind) ? color : ItemColor::Uncolored};
+  if (IsColoredKind(kind) && !IsPhysicalColor(chip.color)) chip.color = RandomMaskColor();
+  const Chip* old = ChipIn(slotIndex);
+  chip.world = old ? old->world : SlotCenter(slots_[slotIndex].position) + offset;
+  const int id = chip.id;
+  chips_.emplace(id, chip);
+  SetChip(slotIndex, id);
+  Raise({.type = BoardEvent::Type::ChipAdded, .chip = id, .at = chips_[id].world});
+  return id;
+}
+
+int Board::ReplaceChip(int slotIndex, ChipKind kind, ItemColor color) {
+  if (Chip* old = ChipIn(slotIndex)) {
+    if (color == ItemColor::Unknown && IsPhysicalColor(old->color)) color = old->color;
+    OnPrepareToDestroy(*old);
+    const int oldId = old->id;
+    const Vec2 at = old->world;
+    DetachChip(oldId);
+    RemoveChip(oldId);
+    const int id = AddChip(kind, color, slotIndex);
+    chips_[id].world = at;
+    chips_[id].local = at - SlotCenter(slots_[slotIndex].position);
+    return id;
+  }
+  return AddChip(kind, color, slotIndex);
+}
+
+void Board::SetChip(int slotIndex, int chipId) {
+  Slot& slot = slots_[slotIndex];
+  if (slot.chip != 0 && slot.chip != chipId) {
+    if (const auto it = chips_.find(slot.chip); it != chips_.end()) it->second.slot = -1;
+  }
+  Chip& chip = chips_.at(chipId);
+  if (chip.slot >= 0 && chip.slot != slotIndex && slots_[chip.slot].chip == chipId) slots_[chip.slot].chip = 0;
+  slot.chip = chipId;
+  chip.slot = slotIndex;
+  chip.local = chip.world - SlotCenter(slot.position);  // it keeps its place, and moves there by itself
+}
+
+void Board::DetachChip(int chipId) {
+  const auto it = chips_.find(chipId);
+  if (it == chips_.end() || it->second.slot < 0) return;
+  if (slots_[it->second.slot].chip == chipId) slots_[it->second.slot].chip = 0;
+  it->second.slot = -1;
+}
+
+void Board::RemoveChip(int chipId) {
+  DetachChip(chipId);
+  if (chips_.erase(chipId) > 0) Raise({.type = BoardEvent::Type::ChipRemoved, .chip = chipId});
+}
+
+// ---- Hits and destruction
+
+int Board::Hit(int slotIndex, const HitContext& context) {
+  if (!IsActiveSlot(slotIndex)) return 0;
+  Chip* chip = ChipIn(slotIndex);
+  if (!chip) return 0;
+  if (chip->birthDate >= matchDate_) return 0;  // made by this very step
+  if (chip->destroying) return 0;
+  chip->lastHit = context.reason;
+  chip->wasHit = true;
+  StartDestroying(*chip);
+  return DestroyReward(chip->kind);
+}
+
+int Board::HitAndScore(int slotIndex, const HitContext& context) {
+  if (slotIndex < 0) return 0;
+  const Vec2 at = SlotCenter(slots_[slotIndex].position);
+  const int score = Hit(slotIndex, context);
+  if (score > 0) ShowScore(at, score, SlotColor(slotIndex));
+  return score;
+}
+
+void Board::ShowScore(Vec2 at, int score, ItemColor color) {
+  if (score > 0) Raise({.type = BoardEvent::Type::Score, .at = at, .color = color, .value = score});
+}
+
+void Board::StartDestroying(Chip& chip) {
+  chip.destroying = true;
+  chip.flashing = false;
+  chip.destroyAge = 0;
+  Raise({.type = BoardEvent::Type::ChipDestroying, .chip = chip.id, .at = chip.world, .color = chip.color});
+  OnPrepareToDestroy(chip);
+  Lock();
+  const int id = chip.id;
+  After(0.05f, [this, id] { Destroying(id); });
+}
+
+void Board::OnPrepareToDestroy(const Chip& content) {
+  for (Goal& goal : goals_) {
+    if (goal.kind == GoalKind::ColorCollection) {
+      for (auto& [color, wanted] : goal.colorTarget) {
+        if (color == content.color && IsColoredKind(content.kind) && wanted >= 1) --wanted;
+      }
+    } else if (goal.kind == GoalKind::Collection) {
+      if ((goal.toDestroyAllTargets || goal.count >= 1) && content.kind == goal.target) --goal.count;
+    }
+  }
+  // A stone breaks when a chip beside it goes in a match, and not by a blast.
+  if (content.lastHit != HitReason::Matching || !content.wasHit || content.kind == ChipKind::Stone ||
+      content.slot < 0) {
+    return;
+  }
+  const Int2 p = slots_[content.slot].position;
+  for (const Side side : kStraightSides) {
+    const int near = Neighbour(content.slot, side);
+    Chip* stone = ChipIn(near);
+    if (stone && stone->kind == ChipKind::Stone && !stone->destroying && stone->id != content.id &&
+        slots_[near].position.FourSideDistanceTo(p) <= 1) {
+      HitAndScore(near, {});
+    }
+  }
+}
+
+void Board::AddScorePoint(int count) {
+  score_ += count;
+  const int stars = StarCount();
+  if (stars != starCount_) {
+    // One score event can pass two stars: each is announced.
+    for (int s = starCount_ + 1; s <= stars; ++s) Raise({.type = BoardEvent::Type::StarReached, .value = s});
+    starCount_ = stars;
+  }
+}
+
+int Board::StarsFor(const LevelDesign& design, int score) {
+  return score >= design.thirdStarScore    ? 3
+         : score >= design.secondStarScore ? 2
+         : score >= design.firstStarScore  ? 1
+                                           : 0;
+}
+
+int Board::StarCount() const { return StarsFor(design_, score_); }
+
+void Board::Destroying(int chipId) {
+  const auto it = chips_.find(chipId);
+  if (it == chips_.end()) return Unlock();
+  const Chip chip = it->second;
+  float clip = kDestroyingSeconds;
+  switch (chip.kind) {
+    case ChipKind::Simple: AddScorePoint(1); break;
+    case ChipKind::Stone: break;
+    case ChipKind::SquareBomb: SquareBombDestroying(chip); break;
+    case ChipKind::LineBombH:
+    case ChipKind::LineBombV:
+    case ChipKind::CrossBomb: {
+      const int slot = chip.slot;
+      if (slot < 0) break;
+      Raise({.type = BoardEvent::Type::Beam,
+             .at = SlotCenter(slots_[slot].position),
+             .color = chip.color,
+             .value = chip.kind == ChipKind::LineBombH   ? 0b0101
+                      : chip.kind == ChipKind::LineBombV ? 0b1010
+                                                         : 0b1111});
+      auto context = std::make_shared<HitContext>(HitContext{.reason = HitReason::BombExplosion});
+      LineWave(slots_[slot].position, LineSides(chip.kind), 0, 1, std::make_shared<std::vector<int>>(), context,
+               chip.id);
+      return;  // the wave finishes the bomb when it ends
+    }
+    case ChipKind::ColorBomb:
+      if (chip.slot >= 0) ColorBombMixing(slots_[chip.slot].position, chip.world, chip.color, nullptr, -1);
+      break;
+    case ChipKind::Rocket: RocketDestroying(chip); return;  // it is in the air now
+  }
+  After(clip, [this, chipId] { FinishDestroying(chipId); });
+}
+
+void Board::FinishDestroying(int chipId) {
+  Unlock();
+  if (!chips_.contains(chipId)) return;
+  RemoveChip(chipId);
+}
+
+void Board::Explode(Vec2 center, float radius, float force) {
+  for (auto& [id, chip] : chips_) {
+    if (chip.slot < 0 || !slots_[chip.slot].active) continue;
+    const Vec2 v = chip.world - center;
+    const float distance = engine::Length(v);
+    if (distance > radius || radius <= 0) continue;
+    const float k = (radius - distance) / radius;
+    chip.impuls += v * force * k * k;
+  }
+}
+
+void Board::After(float seconds, std::function<void()> task) { tasks_.emplace_back(time_ + seconds, std::move(task)); }
+
+}  // namespace match3

@@ -1,0 +1,129 @@
+#include "minigames/match3/engine/level_linter.hpp"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "minigames/match3/engine/chip_kind.hpp"
+
+namespace match3 {
+namespace {
+
+bool IsCut(const std::set<std::pair<Int2, Side>>& walls, Int2 cell, Side side) {
+  return walls.contains({cell, side}) || walls.contains({cell + side, MirrorSide(side)});
+}
+
+}  // namespace
+
+std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
+  std::unordered_set<Int2> slots;
+  std::vector<Int2> open;
+  std::set<std::pair<Int2, Side>> walls;
+  for (const SlotSettings& slot : design.slots) {
+    slots.insert(slot.position);
+    if (slot.HasContent(kSlotGenerator)) open.push_back(slot.position);
+  }
+  if (const LevelExtension* extension = design.FindExtension(kWallExtension)) {
+    for (const SlotExtension& wall : extension->slots) {
+      if (const LevelParameter* side = FindParam(wall.parameters, "side")) {
+        walls.insert({wall.coord, static_cast<Side>(side->Int())});
+      }
+    }
+  }
+  const Area area = design.FullArea();
+  const bool isRealistic = design.chipPhysic == "Realistic";
+  std::unordered_set<Int2> reached(open.begin(), open.end());
+  const auto reach = [&](Int2 p) {
+    if (slots.contains(p) && reached.insert(p).second) open.push_back(p);
+  };
+  while (!open.empty()) {
+    const Int2 p = open.back();
+    open.pop_back();
+    // Straight down, across holes, until a wall or the edge of the board.
+    for (Int2 q = p; area.Includes(q) && !IsCut(walls, q, Side::Bottom);) {
+      q = q + Side::Bottom;
+      if (slots.contains(q)) {
+        reach(q);
+        break;
+      }
+    }
+    if (!isRealistic) continue;
+    for (const Side side : {Side::BottomLeft, Side::BottomRight}) {
+      const Side h = side == Side::BottomLeft ? Side::Left : Side::Right;
+      const bool isLinked = (!IsCut(walls, p, h) && !IsCut(walls, p + h, Side::Bottom)) ||
+                            (!IsCut(walls, p, Side::Bottom) && !IsCut(walls, p + Side::Bottom, h));
+      if (isLinked) reach(p + side);
+    }
+  }
+  std::vector<Int2> unreachable;
+  for (const SlotSettings& slot : design.slots) {
+    if (!reached.contains(slot.position)) unreachable.push_back(slot.position);
+  }
+  return unreachable;
+}
+
+std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) {
+  std::vector<std::string> faults;
+  const auto fault = [&](std::string what) { faults.push_back(fmt::format("level {}: {}", expectedNumber, what)); };
+  if (!text.starts_with("<level")) fault("the text must start with <level");
+  LevelDesign design;
+  try {
+    design = LevelDesign::Deserialize(text);
+  } catch (const std::exception& error) {
+    fault(error.what());
+    return faults;
+  }
+  if (design.number != expectedNumber) fault(fmt::format("it is numbered {}", design.number));
+  if (design.Serialize() != text) fault("it is not as Serialize writes it");
+  if (design.type != kSwapRule) fault(fmt::format("there is no rule \"{}\"", design.type));
+  for (const int side : {design.Width(), design.Height()}) {
+    if (side < LevelDesign::kMinSize || side > LevelDesign::kMaxSize) fault(fmt::format("a side of {} slots", side));
+  }
+  if (design.deep && (design.deepHeight <= design.Height() || design.deepHeight > LevelDesign::kMaxDeepHeight)) {
+    fault(fmt::format("a deep board of {} rows", design.deepHeight));
+  }
+  if (design.colorCount < 3 || design.colorCount > LevelDesign::kMaxColors) {
+    fault(fmt::format("{} colours", design.colorCount));
+  }
+  if (!(design.firstStarScore < design.secondStarScore && design.secondStarScore < design.thirdStarScore)) {
+    fault("the star scores do not rise");
+  }
+  if (design.movesCount < 1) fault("no moves");
+  if (design.goals.empty()) fault("no goal");
+  const Area area = design.FullArea();
+  for (const SlotSettings& slot : design.slots) {
+    if (!area.Includes(slot.position)) fault(fmt::format("the slot {} is off the board", slot.position.ToString()));
+    for (const SlotContent& content : slot.content) {
+      if (content.name != kSlotGenerator && !ChipKindByName(content.name)) {
+        fault(fmt::format("the slot {} holds \"{}\"", slot.position.ToString(), content.name));
+      }
+    }
+  }
+  for (const Int2 p : UnreachableSlots(design)) fault(fmt::format("no chip can fall into {}", p.ToString()));
+  const auto hasStones = [&] {
+    return std::ranges::any_of(design.slots, [](const SlotSettings& s) {
+      return s.HasContent("StoneChip") || std::ranges::any_of(s.content, [](const SlotContent& c) {
+               return c.HasParameter("probability_StoneChip");
+             });
+    });
+  };
+  for (const LevelGoalInfo& goal : design.goals) {
+    if (goal.type == "ColorCollectionGoal") {
+      const LevelParameter* count = goal.Find("count");
+      if (!count || count->Int() < 1 || count->Int() > design.colorCount) fault("a colour goal without its colours");
+      for (int i = 0; count && i < count->Int(); ++i) {
+        const LevelParameter* wanted = goal.Find(fmt::format("count_{}", i));
+        if (!wanted || wanted->Int() < 1) fault(fmt::format("the colour goal wants no colour {}", i));
+      }
+    } else if (goal.type == "StoneCollectionGoal") {
+      if (!hasStones()) fault("a stone goal on a board that never has a stone");
+    } else if (goal.type != "StarsGoal") {
+      fault(fmt::format("there is no goal \"{}\"", goal.type));
+    }
+  }
+  return faults;
+}
+
+}  // namespace match3

@@ -1,0 +1,17 @@
+// What every level text must be before it ships. Each fault is one line that names the level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "minigames/match3/engine/level_design.hpp"
+
+namespace match3 {
+
+// The faults of one level's text; `expectedNumber` is its place in the list, from 1.
+std::vector<std::string> LintLevel(const std::string& text, int expectedNumber);
+
+// The cells that no generator's chips can reach by falling, straight or, with the realistic physics, aslant.
+std::vector<Int2> UnreachableSlots(const LevelDesign& design);
+
+}  // namespace match3

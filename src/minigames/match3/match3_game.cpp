@@ -1,0 +1,352 @@
+#include "minigames/match3/match3_game.hpp"
+
+#include <algorithm>
+
+#include "economy/achievements/achieve_manager.hpp"
+#include "economy/offers/action_offer.hpp"
+#include "economy/play_time/time_counter.hpp"
+#include "economy/wallet/pay.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/store/store.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "hub/select/make_way.hpp"
+#include "look/look.hpp"
+#include "minigames/match3/board_view.hpp"
+#include "minigames/match3/core/urandom.hpp"
+#include "minigames/match3/match3_levels.hpp"
+#include "shell/analytics/analytics_eventer.hpp"
+#include "shell/loading/hub_link.hpp"
+#include "shell/sound/sound_player.hpp"
+
+namespace match3 {
+namespace {
+
+constexpr int kMilestones[] = {1, 3, 10, 50};
+constexpr float kBannerSeconds = 1.4f;
+
+}  // namespace
+
+void Match3Game::Start() {
+  hub::MakeWayForGame();
+  economy::CountTimeIn(economy::TimeCounterType::InMatch3);
+  currentLvl = std::max(1, Store::GetInt(kLevelKey, 1));  // a stored counter below 1 is 1
+  const std::string record = Store::GetString(kUserKey);
+  const std::string sum = Store::GetString(std::string(kUserKey) + "@");
+  if (!record.empty() && sum == fmt::format("{}", CheckSum(record))) user = User::FromXml(record);
+  LoadDesigns();
+  LoadLevel();
+}
+
+void Match3Game::OnDestroy() {
+  // Leaving with the app closing or the scene going: a level left midway counts as an escape.
+  if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
+}
+
+void Match3Game::LoadDesigns() {
+  for (const std::string& name : Assets::List(kLevelsFolder, ".xml")) {
+    const std::string path = fmt::format("{}/{}", kLevelsFolder, name);
+    if (const std::optional<std::string> text = Assets::Read(path, ".xml"))
+      designs.push_back(LevelDesign::Preload(*text));
+  }
+  std::ranges::stable_sort(designs, [](const LevelDesign& a, const LevelDesign& b) { return a.number < b.number; });
+  for (int i = 0; i < std::ssize(designs); ++i) designs[i].number = i + 1;  // the texts' numbers only order them
+}
+
+std::vector<int> Match3Game::LoadFuturePool() {
+  std::vector<int> pool;
+  const std::string text = Store::GetString(kFutureLevelsKey);
+  for (size_t start = 0; !text.empty() && start <= text.size();) {
+    const size_t end = std::min(text.find('_', start), text.size());
+    int value = 0;
+    try {
+      value = std::stoi(text.substr(start, end - start));
+    } catch (const std::exception&) {
+      value = 0;
+    }
+    pool.push_back(value);
+    start = end + 1;
+  }
+  std::erase_if(pool, [this](int n) { return n < 1 || n > LevelCount(); });
+  if (pool.empty()) {
+    std::vector<int> all;
+    for (int n = std::min(kFirstReplayLevel, LevelCount()); n <= LevelCount(); ++n) all.push_back(n);
+    if (all.empty()) all.push_back(1);
+    while (!all.empty()) {
+      const int i = Random::Range(0, static_cast<int>(all.size()));
+      pool.push_back(all[i]);
+      all.erase(all.begin() + i);
+    }
+    if (pool.size() > 1 && pool.front() == realLvl) std::swap(pool.front(), pool.back());
+  }
+  return pool;
+}
+
+void Match3Game::SetNextLvlNumber() {
+  if (currentLvl < LevelCount()) return;
+  std::vector<int> pool = LoadFuturePool();
+  const int next = pool.front();
+  pool.erase(pool.begin());
+  std::string text;
+  for (const int n : pool) text += (text.empty() ? "" : "_") + std::to_string(n);
+  Store::SetString(kFutureLevelsKey, text);
+  Store::SetInt(kNextRandomLevelKey, next);
+}
+
+void Match3Game::LoadLevel() {
+  if (designs.empty()) return Log::Fault("There are no match-three levels");
+  if (currentLvl <= LevelCount()) {
+    realLvl = currentLvl;
+  } else {
+    realLvl = Store::GetInt(kNextRandomLevelKey, 0);
+    if (realLvl < 1 || realLvl > LevelCount()) realLvl = LoadFuturePool().front();  // a stored number outside the list
+  }
+  StartBoard(realLvl);
+}
+
+void Match3Game::PlayLevel(int number) {
+  if (number < 1 || number > LevelCount()) return;
+  if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
+  if (levelMap) levelMap->SetActive(false);
+  SettleWin();
+  StartBoard(number);
+}
+
+void Match3Game::StartBoard(int number) {
+  playedLvl = number;
+  LevelDesign& design = designs[number - 1];
+  design = design.Load();  // read once, then kept
+  board = std::make_unique<Board>(design, Board::Options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))});
+  moreMovesActivated = false;
+  isLevelRunning_ = true;
+  isRewardOwed = false;
+  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner}) {
+    if (window) window->SetActive(false);
+  }
+  if (view) view->Reset(*board);
+  if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
+  BuildGoals();
+  RefreshHud();
+}
+
+void Match3Game::Update() {
+  if (!board) return;
+  const float dt = Time::Delta();
+  if (dt > 0) board->Step(std::min(dt, 1.f / 20));
+  HandleEvents();
+  if (view) view->Sync(*board, Time::UnscaledDelta());
+  RefreshHud();
+  if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
+  if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
+    feedbackBanner->SetActive(false);
+  }
+}
+
+void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
+  if (!banner) return;
+  banner->SetActive(false);
+  banner->SetActive(true);
+  (banner == targetBanner ? bannerUntil_ : feedbackUntil_) = Time::Unscaled() + seconds;
+}
+
+void Match3Game::HandleEvents() {
+  int bursts = 0;
+  for (const BoardEvent& event : board->TakeEvents()) {
+    using enum BoardEvent::Type;
+    switch (event.type) {
+      case ChipDestroying:
+        if (bursts++ < 2) shell::PlaySound(fmt::format("Burst_{}", std::min(5, bursts + event.value)), 0.8f);
+        if (view) {
+          const Handle<Node> at = view->effects->AddChild("burst");
+          at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
+          look::Splash(at).Tint(DisplayColor(event.color)).PlayOnceAt(at->Position());
+          at->Destroy(2);
+        }
+        break;
+      case SwapBegin: shell::PlaySound("SwapBegin"); break;
+      case SwapFailed: shell::PlaySound("SwapFailed"); break;
+      case Explosion: shell::PlaySound("Explosion"); break;
+      case Beam: shell::PlaySound("Beam"); break;
+      case Score:
+        if (view && event.value > 1) {
+          look::FloatText(view->ScreenPoint(event.at), fmt::format("+{}", event.value), look::Amber);
+        }
+        break;
+      case Feedback:
+        if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/" + event.name));
+        ShowBanner(feedbackBanner, 1.1f);
+        break;
+      case StarReached: shell::PlaySound(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
+      case TargetIsReached:
+        shell::PlaySound("TargetIsReached");
+        ShowBanner(targetBanner, kBannerSeconds);
+        break;
+      case NoMoreMoves:
+        shell::PlaySound("YouLose");
+        if (moreMovesActivated || !moreMovesWindow) {
+          board->DeclineMoves();  // extra moves are offered once a level
+        } else {
+          moreMovesWindow->SetActive(true);
+        }
+        break;
+      case LevelComplete: OnLevelComplete(); break;
+      case LevelFailed: OnLevelFail(); break;
+      default: break;
+    }
+  }
+}
+
+int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
+
+void Match3Game::RecordEnd(bool isWin, bool isEscape) {
+  isLevelRunning_ = false;
+  ++user.sessionCount;
+  LevelStatistic& statistic = user.levels[playedLvl];
+  ++statistic.totalCount;
+  if (isWin) {
+    ++statistic.successedCount;
+    statistic.bestScore = std::max(statistic.bestScore, board->Score());
+  } else if (isEscape) {
+    ++statistic.escapedCount;
+  } else {
+    ++statistic.failedCount;
+  }
+  SaveUser();
+}
+
+void Match3Game::SaveUser() {
+  const std::string record = user.ToXml();
+  Store::SetString(kUserKey, record);
+  Store::SetString(std::string(kUserKey) + "@", fmt::format("{}", CheckSum(record)));
+}
+
+void Match3Game::OnLevelComplete() {
+  RecordEnd(true, false);
+  shell::PlaySound("YouWin");
+  curRewardMoney = 2 * board->Score();
+  curRewardCrytsal = 2 * kCrystalRewardValue;
+  isRewardIncreased = false;
+  isRewardOwed = true;
+  const int stars = board->StarCount();  // one score can pass two stars
+  for (int i = 0; i < std::ssize(winStars); ++i) {
+    winStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
+  }
+  if (rewardMoneyUI) rewardMoneyUI->SetText(fmt::format("+{}", curRewardMoney));
+  if (rewardCrytsalUI) rewardCrytsalUI->SetText(fmt::format("+{}", curRewardCrytsal));
+  if (levelPassedUI)
+    levelPassedUI->SetText(Phrase("common/level_passed", playedLvl == realLvl ? currentLvl : playedLvl));
+  if (doubleOffer) doubleOffer->SetActive(true);
+  if (winWindow) winWindow->SetActive(true);
+  economy::AddProgress(economy::TypeAchive::Match3_LevelReached);
+  // A replay from the map pays, and moves the counter only when it is the counter's own level.
+  if (playedLvl == realLvl) {
+    currentLvl = SaturatingAdd(currentLvl, 1);
+    Store::SetInt(kLevelKey, currentLvl);
+    SetNextLvlNumber();
+    for (const int milestone : kMilestones) {
+      if (currentLvl == milestone + 1) shell::AnalyticsEventer::AddLog(fmt::format("Win_Lvl{}_Match3", milestone));
+    }
+  }
+}
+
+void Match3Game::OnLevelFail() {
+  RecordEnd(false, false);
+  shell::PlaySound("lose");
+  if (loseWindow) loseWindow->SetActive(true);
+  ++looseCount;
+}
+
+void Match3Game::SettleWin() {
+  if (!std::exchange(isRewardOwed, false)) return;
+  economy::PayCoins(curRewardMoney);
+  economy::PayCrystals(curRewardCrytsal);
+}
+
+void Match3Game::BtnNextLevelAfterWin() {
+  SettleWin();
+  LoadLevel();
+}
+
+void Match3Game::RestartLevel() { StartBoard(playedLvl); }
+
+void Match3Game::IncreaseMoney4Video() {
+  if (!isRewardOwed || std::exchange(isRewardIncreased, true)) return;
+  curRewardMoney *= kVideoRewardMultiplier;
+  curRewardCrytsal *= kVideoRewardMultiplier;
+  if (rewardMoneyUI) rewardMoneyUI->SetText(fmt::format("+{}", curRewardMoney));
+  if (rewardCrytsalUI) rewardCrytsalUI->SetText(fmt::format("+{}", curRewardCrytsal));
+  if (doubleOffer) doubleOffer->SetActive(false);
+}
+
+void Match3Game::MoreMoves4Video() {
+  if (!board || !board->IsWaitingForMoves() || moreMovesActivated) return;
+  moreMovesActivated = true;
+  board->GrantMoves(kMoreMovesCount);
+  if (moreMovesWindow) moreMovesWindow->SetActive(false);
+}
+
+// Closing the window declines the moves: the level must not wait for ever.
+void Match3Game::SkipMoreMovesWindow() {
+  if (moreMovesWindow) moreMovesWindow->SetActive(false);
+  if (board && board->IsWaitingForMoves()) board->DeclineMoves();
+}
+
+void Match3Game::OpenLevelMap() {
+  if (levelMap) levelMap->SetActive(true);
+}
+
+void Match3Game::Leave() {
+  SettleWin();
+  if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
+  board.reset();
+}
+
+void Match3Game::BuildGoals() {
+  goalLabels_.clear();
+  if (!goalsRow || !board) return;
+  goalsRow->DestroyChildren();
+  std::vector<std::pair<SpritePtr, std::pair<int, ItemColor>>> items;
+  for (int g = 0; g < std::ssize(board->Goals()); ++g) {
+    const Goal& goal = board->Goals()[g];
+    if (goal.kind == GoalKind::ColorCollection) {
+      for (const auto& [color, wanted] : goal.colorTarget)
+        items.push_back({ChipSprite(ChipKind::Simple, color), {g, color}});
+    } else if (goal.kind == GoalKind::Collection) {
+      items.push_back({ChipSprite(ChipKind::Stone, ItemColor::Unknown), {g, ItemColor::Unknown}});
+    } else {
+      items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
+    }
+  }
+  const float step = 118;
+  float x = -step * (static_cast<float>(items.size()) - 1) / 2;
+  for (const auto& [sprite, key] : items) {
+    const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
+    look::Picture(item, look::Icon(sprite), 70);
+    const look::LabelView count = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50);
+    goalLabels_.push_back({count.label, key});
+    x += step;
+  }
+}
+
+void Match3Game::RefreshHud() {
+  if (!board) return;
+  if (movesLabel) movesLabel->SetText(fmt::format("{}", board->MovesLeft()));
+  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", board->Score()));
+  const LevelDesign& design = board->Design();
+  if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(board->Score()) / design.thirdStarScore);
+  const int stars = board->StarCount();
+  for (int i = 0; i < std::ssize(barStars); ++i) {
+    barStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
+  }
+  for (const auto& [label, key] : goalLabels_) {
+    const Goal& goal = board->Goals()[key.first];
+    const int left = board->GoalRemaining(goal, key.second);
+    label->SetText(fmt::format("{}", board->IsGoalComplete(goal) ? 0 : left));
+  }
+}
+
+}  // namespace match3

@@ -1,0 +1,145 @@
+#include "minigames/match3/match3_scene.hpp"
+
+#include "economy/offers/action_offer.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/widget.hpp"
+#include "look/look.hpp"
+#include "minigames/match3/board_view.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "shell/loading/hub_link.hpp"
+
+namespace match3 {
+namespace {
+
+using Game = Match3Game;
+
+constexpr float kBoardY = -118;
+constexpr float kPanelY = 404;
+
+void AddPanel(look::GroupView screen, Game& game) {
+  const look::GroupView panel = look::Group(screen, "panel").At(0, kPanelY);
+  look::Card(panel, {680, 200});
+  const look::GroupView moves = look::Group(panel, "moves").At(-250, 6);
+  look::Plate(moves, {130, 150}, look::kWell).Corners(32);
+  look::Label(moves, Phrase("match3/moves"), look::Style::Caption).Size(120, 30).At(0, 46);
+  game.movesLabel = look::Label(moves, "0", look::Style::Headline).Named("label/moves").Size(120, 76).At(0, -14).label;
+  game.goalsRow = look::Group(panel, "goals").At(70, 22);
+  game.levelLabel = look::Label(panel, "", look::Style::Caption).Named("label/level").Size(300, 30).At(70, -76).label;
+
+  const look::GroupView score = look::Group(screen, "score").At(0, kPanelY - 130);
+  const look::BarView bar = look::ProgressBar(score, "score/bar", look::Amber).Size(560, 34);
+  game.scoreFill = bar.fill;
+  game.scoreLabel = look::Label(score, "0", look::Style::Light).Named("label/score").Size(200, 40).At(0, 2).label;
+  const LevelDesign* none = nullptr;
+  (void)none;
+  for (int i = 0; i < 3; ++i) {
+    const float x = -280 + 560 * (0.5f + 0.25f * i) - (i == 2 ? 14.f : 0.f);
+    game.barStars.push_back(look::Picture(score, look::Icon("match3/star_off"), 54).At(x, 4).sprite);
+  }
+}
+
+void AddBoard(look::GroupView screen, Game& game) {
+  const Handle<Node> area = screen->AddChild("board");
+  area->SetLocalPosition({0, kBoardY, 0});
+  area->Add<Widget>([](Widget& widget) {
+    widget.size = BoardView::kArea;
+    widget.takesPointer = true;
+  });
+  game.view = area->Add<BoardView>([&](BoardView& view) {
+    view.cells = area->AddChild("cells");
+    view.chips = area->AddChild("chips");
+    view.flights = area->AddChild("flights");
+    view.effects = area->AddChild("effects");
+  });
+}
+
+void AddBanners(look::GroupView screen, Game& game) {
+  const look::BadgeView target =
+      look::Badge(screen, look::Green, Phrase("match3/target_reached")).Size(520, 110).At(0, 40);
+  game.targetBanner = target.Hidden();
+  look::AddPulse(target);
+  const look::BadgeView feedback = look::Badge(screen, look::Pink, "").Size(320, 84).At(0, 200).Turn(-6);
+  game.feedbackLabel = feedback.label;
+  game.feedbackBanner = feedback.Hidden();
+}
+
+void AddWin(look::GroupView screen, Handle<Game> game) {
+  const look::ResultView win = look::WinWindow(screen);
+  win.button.OnClick(game, &Game::BtnNextLevelAfterWin);
+  game->rewardMoneyUI = win.Reward("win/coins", look::Icon("coin")).label;
+  game->rewardCrytsalUI = win.Reward("win/crystals", look::Icon("crystal")).label;
+  game->levelPassedUI = win.label;
+  const look::GroupView stars = look::Group(win.dialog, "win/stars").At(0, win.dialog.Top() - 150);
+  for (int i = 0; i < 3; ++i) {
+    game->winStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), i == 1 ? 120 : 96)
+                                 .At(-130 + 130.f * i, i == 1 ? 16 : 0)
+                                 .sprite);
+  }
+  const auto offer = screen->AddChild("double offer")->Add<economy::ActionOffer>();
+  offer->Setup(economy::offers::kMatch3DoubleWin, 0, {game, &Game::IncreaseMoney4Video}, "AD_x2Win_Match3");
+  game->doubleWinOffer = offer;
+  const look::ButtonView twice = win.Offer("win/double", Phrase("match3/double"));
+  twice.OnClick(offer, [](economy::ActionOffer& self) {
+    if (self.available) self.OnClick();  // a click while it is unavailable does nothing
+  });
+  game->doubleOffer = twice;
+  game->winWindow = win;
+}
+
+void AddLose(look::GroupView screen, Handle<Game> game) {
+  const look::ResultView lose = look::LoseWindow(screen);
+  lose.button.OnClick(game, &Game::RestartLevel);
+  game->loseWindow = lose;
+}
+
+void AddMoreMoves(look::GroupView screen, Handle<Game> game) {
+  const look::DialogView dialog =
+      look::Dialog(screen, "moves", Phrase("match3/no_moves")).OnClose(game, &Game::SkipMoreMovesWindow);
+  dialog.Hero(look::Icon("video"));
+  dialog.Message(Phrase("match3/more_moves"));
+  const auto offer = screen->AddChild("moves offer")->Add<economy::ActionOffer>();
+  offer->Setup(economy::offers::kMatch3MoreMoves, 0, {game, &Game::MoreMoves4Video}, "AD_5Moves_Mach3");
+  game->moreMovesOffer = offer;
+  dialog.Yes(look::Icon("video"), "+5", look::Blue).OnClick(offer, [](economy::ActionOffer& self) {
+    if (self.available) self.OnClick();
+  });
+  dialog.No().OnClick(game, &Game::SkipMoreMovesWindow);
+  game->moreMovesWindow = dialog;
+}
+
+void AddLevelMap(look::GroupView screen, Handle<Game> game) {
+  const look::DialogView map = look::Dialog(screen, "levels", Phrase("match3/levels")).Closable().Size(660, 980);
+  game->levelMap = map;
+  look::Button(screen, "match3/map", look::Violet, look::Icon("list"))
+      .At(look::kLeftX, -570)
+      .OnClick(game, &Game::OpenLevelMap);
+  // The buttons are laid out when the map opens, by the player's record.
+  map->Add<Widget>();
+  constexpr int kColumns = 4;
+  for (int i = 0; i < 20; ++i) {
+    const int number = i + 1;
+    const float x = -225 + 150.f * (i % kColumns), y = map.Top() - 170 - 150.f * (i / kColumns);
+    look::Button(map, fmt::format("level/{}", number), look::Pink, fmt::format("{}", number))
+        .Size(120, 110)
+        .At(x, y)
+        .OnClick(game, [number](Game& self) { self.PlayLevel(number); });
+  }
+}
+
+}  // namespace
+
+void BuildMatch3Scene(Handle<Node> root) {
+  const auto game = root->AddChild("game")->Add<Game>();
+  const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
+  look::Background(screen, look::kCandySky);
+  look::HomeButton(screen).OnClick(game, &Game::Leave).OnClick(&shell::HubLink::ReturnToHub);
+  AddPanel(screen, *game);
+  AddBoard(screen, *game);
+  AddBanners(screen, *game);
+  AddLevelMap(screen, game);
+  AddMoreMoves(screen, game);
+  AddLose(screen, game);
+  AddWin(screen, game);
+}
+
+}  // namespace match3

@@ -1,0 +1,386 @@
+#include "minigames/runners/color_road/color_road_scene.hpp"
+
+#include "economy/shop/shop_scene.hpp"
+#include "engine/assets/data.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/contact_shadow.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/templates.hpp"
+#include "hub/slots/slots_scene.hpp"
+#include "look/look.hpp"
+#include "minigames/common/blot.hpp"
+#include "minigames/common/level_hud_scene.hpp"
+#include "minigames/runners/color_road/road_pieces.hpp"
+#include "minigames/runners/color_road/sfg_sr.hpp"
+#include "minigames/runners/color_road/sr_ball.hpp"
+#include "minigames/runners/color_road/sr_color_settings.hpp"
+#include "minigames/runners/color_road/sr_controller.hpp"
+#include "minigames/runners/color_road/sr_part.hpp"
+#include "minigames/runners/color_road/sr_ring.hpp"
+#include "minigames/runners/color_road/sr_road_generator.hpp"
+#include "minigames/runners/color_road/sr_target.hpp"
+#include "minigames/runners/road/ball_looks.hpp"
+#include "minigames/runners/road/cubes_generator.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
+
+namespace color_road {
+namespace {
+
+using runners::SR_Ring_Type;
+
+constexpr float kRoadWidth = 0.9f, kRoadThickness = 0.08f, kPieceLength = 0.2f;
+constexpr float kBallRadius = 0.07f;
+constexpr float kRingRadius = 0.115f, kRingTube = 0.02f, kRingHeight = 0.14f;
+constexpr Vec3 kEyeOffset{0, 0.62f, -1.25f};  // behind and above the road, in a piece's frame
+
+// ---- Materials
+
+MaterialPtr Glowing(Color color, float glow) {
+  const MaterialPtr material = look::Toy(color);
+  material->SetColor(runners::SR_MaterialEmission::kProperty, color * glow);
+  return material;
+}
+
+MaterialPtr RoadStyle(const Data& row) {
+  const MaterialPtr material = Material::Lit(kWhite, row["gloss"].FloatIn(0, 1));
+  material->SetFloat("_Rim", row["rim"].FloatIn(0, 1));
+  material->cull = Cull::Off;
+  return material;
+}
+
+// ---- Templates
+
+Handle<SR_Part> PartTemplate(Handle<Node> world, const Data& road, MeshPtr mesh, std::string name) {
+  const Handle<Node> node = Templates::Create(world, std::move(name));
+  return node->Add<SR_Part>([&](SR_Part& part) {
+    part.mr = node->Add<MeshRenderer>();
+    part.mr->mesh = std::move(mesh);
+    part.partLength = kPieceLength;
+    part.distanceTake = road["distanceTake"].Float();
+    part.offsets_X_For3Colors = road["lanes3"].Floats();
+    part.offsets_X_For4Colors = road["lanes4"].Floats();
+    part.CalculateVertexInfo();
+  });
+}
+
+Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
+  const Handle<Node> node = Templates::Create(world, "ring");
+  return node->Add<SR_Ring>([&](SR_Ring& ring) {
+    ring.ringType = type;
+    ring.ringCenter = node->AddChild("centre", {0, kRingHeight, 0});
+    const Mat4 upright = Compose({0, kRingHeight, 0}, Euler(90, 0, 0), Vec3(1));
+    const MeshPtr torus = Shapes::Torus(kRingRadius, kRingTube, 32, 10);
+    ring.takeObjects = node->AddChild("film");
+    switch (type) {
+      case SR_Ring_Type::Ball: {
+        const auto film = AddMesh(ring.takeObjects, "film", Shapes::Cylinder(kRingRadius - kRingTube, 0.004f, 0, 24),
+                                  Material::Lit(kWhite.WithAlpha(0.35f), 0.9f));
+        film->node->SetLocalPosition({0, kRingHeight, 0});
+        film->node->SetLocalEulerAngles({90, 0, 0});
+        ring.mr = AddMesh(node, "rim", torus);
+        ring.mr->node->SetLocalPosition({0, kRingHeight, 0});
+        ring.mr->node->SetLocalEulerAngles({90, 0, 0});
+        break;
+      }
+      case SR_Ring_Type::Selector: {
+        // A white frame round a disc of the colour that it gives.
+        const MeshPtr mesh = std::make_shared<Mesh>();
+        mesh->Append(*torus, upright);
+        mesh->Append(*Shapes::Sphere(0.5f, 16), Compose({0, kRingHeight, 0}, {}, Vec3(0.17f, 0.17f, 0.025f)), kWhite,
+                     1);
+        ring.mr = node->Add<MeshRenderer>();
+        ring.mr->mesh = mesh;
+        ring.mr->SetMaterials({look::Toy(kWhite), look::Toy(kWhite)});
+        AddEndlessTween<TweenScale>(node, Vec3(1), Vec3(1.08f), 0.45f);
+        break;
+      }
+      case SR_Ring_Type::Coin: {
+        AddMesh(node, "rim", Shapes::Torus(0.06f, 0.012f, 24, 8), look::Toy(look::kSunlight))
+            ->node->SetLocalPosition({0, 0.08f, 0});
+        const auto coin = AddSprite(ring.takeObjects, "coin", LoadSprite("icons/coin"), 1, {0, 0.08f, 0});
+        coin->size = Vec2(0.09f);
+        coin->billboard = true;
+        ring.ringCenter->SetLocalPosition({0, 0.08f, 0});
+        AddEndlessTween<TweenRotation>(node, {0, 0, 0}, {0, 360, 0}, 1.6f, Tween::Style::Loop);
+        break;
+      }
+    }
+  });
+}
+
+Handle<runners::SR_ParticleRingTake> BurstTemplate(Handle<Node> world, std::string name, int count, float speed) {
+  const Handle<Node> node = Templates::Create(world, std::move(name));
+  return node->Add<runners::SR_ParticleRingTake>([&](runners::SR_ParticleRingTake& burst) {
+    const char* pictures[] = {"look/sparkle", "look/bubble", "look/confetti", "look/sparkle"};
+    for (const char* picture : pictures) {
+      burst.particleSystems.push_back(node->AddChild("emitter")->Add<ParticleSystem>([&](ParticleSystem& particles) {
+        particles.burst = count;
+        particles.radius = kRingRadius * 0.6f;
+        particles.startLifetime = {0.35f, 0.7f};
+        particles.startSpeed = {0.3f * speed, speed};
+        particles.startSize = {0.02f, 0.05f};
+        particles.gravity = {0, -0.6f, 0};
+        particles.spin = {-300, 300};
+        particles.sprites = {LoadSprite(picture)};
+      }));
+    }
+  });
+}
+
+Handle<SR_Target> TargetTemplate(Handle<Node> world, const Data& road) {
+  const Handle<Node> node = Templates::Create(world, "target");
+  return node->Add<SR_Target>([&](SR_Target& target) {
+    const Handle<Node> board = node->AddChild("board");
+    target.tweenPos = AddEndlessTween<TweenPosition>(board, {-0.2f, 0, 0}, {0.2f, 0, 0}, 1.7f);
+    target.tweenPos->ignoreTimeScale = false;
+    target.colorMaterial = look::Toy(kWhite);
+    const Mat4 facing = Compose({}, Euler(-90, 0, 0), Vec3(1));
+    const float radii[] = {0.34f, 0.25f, 0.15f, 0.06f};
+    const auto& tiers = road["tiers"];
+    for (int i = 0; i < 4; ++i) {
+      const Color color = i == 0 ? kWhite : tiers[3 - i]["color"].AsColor();
+      const MeshPtr disc = Shapes::Cylinder(radii[i], 0.02f, 0.006f, 40);
+      disc->Transform(facing);
+      AddMesh(board, "tier", disc, i == 0 ? target.colorMaterial : look::Toy(color))
+          ->node->SetLocalPosition({0, 0, -0.012f * static_cast<float>(i)});
+    }
+    AddMesh(node, "stand", Shapes::Cylinder(0.025f, 0.5f, 0.01f, 12), look::Toy(look::kSoftInk))
+        ->node->SetLocalPosition({0, -0.3f, 0.03f});
+    target.centerPoint = board;
+    target.catchSize = {0.36f, 0.36f, 0.08f};
+    for (const Data& tier : road["tiers"].Items()) {
+      target.rewardInfos.push_back({.distanceToResult = tier["within"].Int(),
+                                    .textScore = tier["text"].String(),
+                                    .money = tier["money"].Int(),
+                                    .color = tier["color"].AsColor()});
+    }
+    // The paint of the hit: it stays as long as the board.
+    const Handle<minigames::Blot> paint = minigames::BlotTemplate(world, 0.26f);
+    paint->timeDestroy = 3600;
+    paint->isRandomRotate = false;
+    target.blot = Instantiate(paint, board);
+    target.blot->node->SetLocalPosition({0, 0, -0.06f});
+    target.blot->node->SetLocalEulerAngles({-90, 0, 0});
+    target.blot->node->SetActive(false);
+  });
+}
+
+Handle<Node> CubeTemplate(Handle<Node> world, const MaterialPtr& material) {
+  const Handle<Node> node = Templates::Create(world, "cube");
+  AddMesh(node, "cube", Shapes::RoundedBox(Vec3(1), 0.22f), material);
+  return node;
+}
+
+// ---- The world
+
+void AddRoad(Handle<Node> world, SR_Controller& game, const Data& road) {
+  const auto generator = world->Add<SR_RoadGenerator>([&](SR_RoadGenerator& made) {
+    made.partsParent = world->AddChild("road");
+    made.partProtoform = PartTemplate(world, road, RoadPieceMesh(kRoadWidth, kRoadThickness, kPieceLength), "piece");
+    made.partJumperProtoform =
+        PartTemplate(world, road, JumperMesh(kRoadWidth, kRoadThickness, kPieceLength), "jump-off piece");
+    made.partJumperProtoform->type = SR_Part_Type::JumpToNext;
+    made.ringBallProtoform = RingTemplate(world, SR_Ring_Type::Ball);
+    made.ringSelectorProtoform = RingTemplate(world, SR_Ring_Type::Selector);
+    made.ringCoinProtoform = RingTemplate(world, SR_Ring_Type::Coin);
+    made.targetProtoform = TargetTemplate(world, road);
+    made.mats = {look::Toy(kWhite), look::Toy(kWhite)};
+    made.cameraPositionsOffset = kEyeOffset;
+    made.ringscondition_settings = &runners::RingsConditions();
+    made.configGenerator.rf_presets = runners::ReadPresets(Data::Load("color_road/presets"));
+    for (const Data& color : road["colors"].Items()) {
+      made.colorsMaterials_settings.push_back(Glowing(color["ring"].AsColor(), 0.3f));
+    }
+    road["colors"].Require(made.colorsMaterials_settings.size() == runners::kColorCount, "expected five colours");
+  });
+  game.roadGenerator = generator;
+  world->Add<SR_CameraMoveController>()->path.offset = {0, 0, kEyeOffset.z};
+  world->Add<runners::SR_MaterialEmission>([&](runners::SR_MaterialEmission& glow) {
+    glow.materials = generator->colorsMaterials_settings;
+    glow.SetColorsFromMaterials();
+    glow.speed = 1.2f;
+  });
+
+  const MaterialPtr cubes = look::Toy(kWhite);
+  // The pool waits far under the road.
+  world->AddChild("cubes", {0, -100, 0})->Add<runners::SR_CubesGenerator>([&](runners::SR_CubesGenerator& made) {
+    made.cubeProtoform = CubeTemplate(world, cubes);
+    for (const float side : {-1.f, 1.f}) {
+      made.settings.push_back(
+          {.baseOffset = {side * 1.1f, -0.35f, 1.5f}, .baseScale = Vec3(0.3f), .randomOffset = {0.4f, 0.3f, 2.2f}});
+      made.settings.push_back(
+          {.baseOffset = {side * 2.2f, 0.2f, 3}, .baseScale = Vec3(0.5f), .randomOffset = {0.6f, 0.6f, 2.5f}});
+    }
+  });
+
+  game.colorSettings = world->Add<SR_ColorSettings>([&](SR_ColorSettings& colors) {
+    for (const Data& theme : road["themes"].Items()) colors.colorSettings.push_back({.road = theme["road"].Colors()});
+    for (const Data& style : road["styles"].Items()) colors.roadMaterials.push_back(RoadStyle(style));
+    colors.jumper = {look::Toy(kWhite), Glowing(look::kSunlight, 0.4f)};
+    colors.cubesMaterial = cubes;
+    for (const Data& color : road["colors"].Items()) colors.cubesColors.push_back(color["cubes"].AsColor());
+  });
+  generator->partJumperProtoform->mr->SetMaterials(game.colorSettings->jumper);
+}
+
+void AddBall(Handle<Node> world, SR_Controller& game, const Data& road, Handle<Camera> camera) {
+  const Handle<Node> node = world->AddChild("ball");
+  game.ball = node->Add<SR_Ball>([&](SR_Ball& ball) {
+    ball.maxMoveX = road["maxMoveX"].Float();
+    ball.targetPosition = world->AddChild("ball target");
+    ball.targetPosition2 = world->AddChild("camera target");
+    ball.ballCameraTargetPosition = world->AddChild("camera place");
+    ball.followSpeed = 14;
+    ball.ballOffset = {0, kBallRadius, 0};
+    ball.jumpVector = {0, -0.25f, 1.4f};
+    ball.jumpCurve = {.height = 0.32f, .endHeight = ball.jumpVector.y};
+    ball.jumpSpeed = 1.2f;
+    ball.jit_vec = {0, 0.55f, 1.5f};
+    ball.ballCamera = camera;
+    for (const Data& color : road["colors"].Items()) {
+      ball.cameraColors.push_back(color["sky"][0].AsColor());
+      ball.cameraColors.push_back(color["sky"][1].AsColor());
+    }
+    ball.modelsParent = node->AddChild("look");
+    ball.modelsParent->SetLocalScale(2 * kBallRadius);
+    ball.modelsNames =
+        runners::LooksOfShop(kShopTable, runners::ProvideBallLooks(SR_Ball::kModelsFolder, SR_Controller::kShopPrefix));
+    ball.tweenPosition_miniJump =
+        AddTween<TweenPosition>(ball.modelsParent, {0, 0, 0}, {0, 1.4f * kBallRadius, 0}, 0.14f, Ease::OutQuad);
+    ball.tweenPosition_miniJump->style = Tween::Style::PingPong;
+    ball.tweenPosition_miniJump->SetEnabled(false);
+    ball.trail = node->AddChild("trail")->Add<ParticleSystem>([](ParticleSystem& trail) {
+      trail.loop = true;
+      trail.rateOverDistance = 60;
+      trail.radius = kBallRadius * 0.5f;
+      trail.startLifetime = {0.25f, 0.4f};
+      trail.startSpeed = {0, 0.05f};
+      trail.startSize = {0.03f, 0.06f};
+      trail.colorOverLifetime = Gradient::FadeOut(0.2f);
+      trail.sizeOverLifetime = {1, 0.6f, 0.1f};
+    });
+    ball.particleHit = node->AddChild("hit")->Add<ParticleSystem>([](ParticleSystem& hit) {
+      hit.playOnEnable = false;
+      hit.burst = 16;
+      hit.startSpeed = {0.2f, 0.6f};
+      hit.startSize = {0.02f, 0.04f};
+    });
+    ball.soundBallMove = minigames::AddSound(node, "runner_roll", 0.7f);
+    ball.soundBallMove->loop = true;
+    ball.shadow = node->Add<ContactShadow>([](ContactShadow& shadow) {
+      shadow.radius = kBallRadius * 1.2f;
+      shadow.fadeHeight = 0.5f;
+    });
+  });
+}
+
+// ---- The screen
+
+Handle<SR_Reward> RewardTemplate(Handle<Node> screen, std::string name, float size, bool hasBurst) {
+  const Handle<Node> node = Templates::Create(screen, std::move(name));
+  return node->Add<SR_Reward>([&](SR_Reward& reward) {
+    reward.rewardLabel_streak = look::Label(node, "", look::Style::Headline).Font(size).At(0, 40).label;
+    reward.rewardLabel_value = look::Label(node, "", look::Style::Light).Font(size * 0.7f).At(0, -30).label;
+    const auto rise = AddTween<TweenPosition>(node, {0, 0, 0}, {0, 160, 0}, 1.1f, Ease::OutQuad);
+    rise->onFinished.Add(&reward, &SR_Reward::EndTween);
+    AddTween<TweenAlpha>(node, 1, 0, 1.1f, Ease::InQuart)->PlayForward();
+    AddTween<TweenScale>(node, Vec3(0.5f), Vec3(1), 0.25f, Ease::OutBack)->PlayForward();
+    if (hasBurst) {
+      const Handle<Node> effect = node->AddChild("burst");
+      effect->Add<runners::SR_ParticleRingTake>()->particleSystems = {look::Confetti(effect).particles};
+    }
+  });
+}
+
+void AddLossSplash(Handle<Node> screen, SR_Controller& game) {
+  for (int i = 0; i < 4; ++i) game.loseSprites.push_back(LoadSprite(fmt::format("minigames/blot_{}", i)));
+  const Vec2 places[] = {{-150, 220}, {170, 60}, {-90, -160}};
+  const float sizes[] = {260, 200, 160};
+  for (int i = 0; i < 3; ++i) {
+    const auto splash =
+        look::Picture(screen, look::Icon(game.loseSprites[static_cast<size_t>(i)]), sizes[i]).At(places[i]).Hidden();
+    splash.sprite->color = kWhite.WithAlpha(0.85f);
+    AddTween<TweenScale>(splash, Vec3(0.2f), Vec3(1), 0.35f, Ease::OutBack)->SetEnabled(false);
+    game.loseSpr.push_back(splash.sprite);
+  }
+}
+
+void AddBallShop(Handle<Node> screen, SR_Controller& game) {
+  const auto shop = economy::AddShop<SFG_SR>(screen, kShopTable, {.addSlotView = hub::AddSlotView});
+  shop->shopButton->SetParent(game.buttonsContainer);
+}
+
+}  // namespace
+
+void BuildColorRoadScene(Handle<Node> root) {
+  const Data road = Data::Load("color_road/road");
+  const auto game = root->AddChild("game")->Add<SR_Controller>(
+      [&](SR_Controller& made) { made.drag = {.rotateSpeed = 300, .maxRotateSpeed = 9}; });
+  const Handle<Node> world = root->AddChild("world");
+  const auto stage = look::Stage(world, kEyeOffset, {0, 0, 1}, look::kSunsetSky, 55);
+  stage.camera->nearClip = 0.05f;
+  stage.camera->farClip = 14;
+  stage.camera->fog = {.start = 5, .end = 12};
+  AddRoad(world, *game, road);
+  AddBall(world, *game, road, stage.camera);
+  game->particleRingTakeProtoform = BurstTemplate(world, "ring burst", 10, 1.2f);
+  game->loseParticleProtoform = BurstTemplate(world, "loss burst", 24, 2);
+  for (const Data& streak : road["streaks"].Items()) {
+    game->streakInfo.push_back({streak["from"].Int(), streak["text"].String(), streak["multiplier"].Float()});
+  }
+  game->soundTakeRingBall = minigames::AddSound(world, "runner_ring");
+  game->soundTakeRingSelector = minigames::AddSound(world, "runner_selector");
+  game->soundTakeRingCoin = minigames::AddSound(world, "coin", 0.7f);
+  game->soundStartFly = minigames::AddSound(world, "runner_fly");
+
+  const auto hud = minigames::AddLevelHud(root, game,
+                                          {.hasTrack = true,
+                                           .hasLoseWindow = true,
+                                           .secondChance = economy::offers::kColorRoadSecondChance,
+                                           .offer = root->AddChild("offer")->Add<SRSecondChanceTBI>(),
+                                           .windowDelay = 0.6f});
+  minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SR_Controller::GameTap);
+  AddLossSplash(hud.screen, *game);
+  game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 180);
+  game->rewardProtoform = RewardTemplate(hud.screen, "reward", 56, false);
+  game->rewardAfterTargetProtoform = RewardTemplate(hud.screen, "target reward", 84, true);
+  game->tapToGoWindow = look::Group(hud.screen, "before the run");
+  look::TapToPlay(game->tapToGoWindow, Phrase("color_road/hint"), {300, 0});
+  game->buttonsContainer = look::Group(game->tapToGoWindow, "buttons");
+  hub::AddSlimeSlots(root, SR_Controller::kShopPrefix);
+  AddBallShop(hud.screen, *game);
+}
+
+void BuildColorRoadLabScene(Handle<Node> root) {
+  BuildColorRoadScene(root);
+  const auto game = root->GetInChildren<SR_Controller>(Inactive::Include);
+  // A designed level of every rings condition, the four-lane ones among them.
+  runners::SlimeConfig config;
+  const auto presets = runners::ReadPresets(Data::Load("color_road/lab_level"));
+  for (const auto& preset : presets) config.roads.push_back({preset.platformsPreset});
+  game->configs = {config};
+  game->isGenerateConfig = false;
+  const auto tools = look::Row(look::Screen(root, "lab", look::Layer::Game, 1), 12).At(0, -580);
+  look::Button(tools, "lab/generated", look::Violet, look::Icon("skip")).OnClick(game, [](SR_Controller& self) {
+    self.isGenerateConfig = !self.isGenerateConfig;
+    self.ResetGame();
+  });
+  look::Button(tools, "lab/immortal", look::Green, look::Icon("heart")).OnClick(game, [](SR_Controller& self) {
+    self.is_Debug_ImmortalBall = !self.is_Debug_ImmortalBall;
+  });
+  look::Button(tools, "lab/theme", look::Violet, look::Icon("brush"))
+      .OnClick(root->GetInChildren<SR_ColorSettings>(Inactive::Include), [](SR_ColorSettings& colors) {
+        colors.DebugColorIndex = (colors.DebugColorIndex + 1) % static_cast<int>(colors.colorSettings.size());
+        colors.SetSettings();
+      });
+  look::Button(tools, "lab/forget", look::Pink, look::Icon("trash")).OnClick(game, &SR_Controller::ClearKeystash);
+}
+
+}  // namespace color_road

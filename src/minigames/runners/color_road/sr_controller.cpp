@@ -1,0 +1,263 @@
+#include "minigames/runners/color_road/sr_controller.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/store/store.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/phrase.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "minigames/common/level_track.hpp"
+#include "minigames/runners/color_road/sr_ball.hpp"
+#include "minigames/runners/color_road/sr_color_settings.hpp"
+#include "minigames/runners/color_road/sr_part.hpp"
+#include "minigames/runners/color_road/sr_ring.hpp"
+#include "minigames/runners/color_road/sr_road_generator.hpp"
+#include "minigames/runners/color_road/sr_target.hpp"
+#include "minigames/runners/road/cubes_generator.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
+#include "shell/vibration/vibration.hpp"
+
+namespace color_road {
+namespace {
+
+using runners::SR_Ring_Type;
+using runners::SR_RoadGenerator_Colors;
+
+constexpr float kSecondChanceProgress = 0.1f;
+constexpr Vec3 kRoadBelowBall{0, -0.1f, -0.4f};
+constexpr float kEffectSeconds = 5;
+constexpr int64_t kSelectorVibrationMS = 60, kRingVibrationMS = 35;
+constexpr int kLevelsPerCoin = 10;
+constexpr float kFewestCoins = 5, kMostCoins = 15;
+
+}  // namespace
+
+SR_Controller::SR_Controller() {
+  names = {.levelKey = "SR_CurrentLevel",
+           .tag = "ColorRoad",
+           .playTime = economy::TimeCounterType::InSlimeRoadRoll,
+           .levelReached = economy::TypeAchive::SR_LevelReached};
+  levelToShowReviewDialog = 3;
+}
+
+// ---- A level
+
+void SR_Controller::PreInit() {
+  LevelGame::PreInit();
+  configNum = Store::GetInt(kConfigKey, 0);
+}
+
+void SR_Controller::Init() {
+  isOver_ = false;
+  // A stored config that the scene does not have plays the first.
+  const bool hasConfig = configNum >= 0 && configNum < static_cast<int>(configs.size());
+  const int config = hasConfig ? configNum : 0;
+  if (isGenerateConfig || configs.empty()) {
+    roadGenerator->levelConfig = &roadGenerator->GenerateConfig(currentLevel);
+  } else {
+    roadGenerator->levelConfig = &configs[static_cast<size_t>(config)];
+  }
+  scoreToEndLevel = roadGenerator->levelConfig->PlatformCount();
+  currentScore_ = 0;
+  BeginAttempt();
+
+  ball->PreInit();
+  colorSettings->SetSettings((currentLevel - 1) % std::max(static_cast<int>(colorSettings->colorSettings.size()), 1));
+  roadGenerator->Init();
+  if (const auto cubes = runners::SR_CubesGenerator::Instance) cubes->Clear();
+  roadGenerator->Generate(ball->node->Position() + kRoadBelowBall, true);
+
+  state = SR_Controller_State::S0_None;
+  ball->Init();
+  ChangeColorBall(SR_RoadGenerator_Colors::Color_01);
+  if (tapToGoWindow) tapToGoWindow->SetActive(true);
+  currentRotationValue = 0;
+  drag.Release();
+  for (const auto& splash : loseSpr) {
+    if (splash) splash->node->SetActive(false);
+  }
+}
+
+void SR_Controller::ResetGame() {
+  ButtonsContainerSetActive(true);
+  LevelGame::ResetGame();
+}
+
+void SR_Controller::GameTap() {
+  if (state != SR_Controller_State::S0_None || isOver_) return;
+  if (tapToGoWindow) tapToGoWindow->SetActive(false);
+  state = SR_Controller_State::S1_Jumping;
+}
+
+void SR_Controller::SetCurrentScore(int score) {
+  currentScore_ = Clamp(score, 0, scoreToEndLevel);
+  if (scoreToEndLevel > 0) SetProgressBarValue(static_cast<float>(currentScore_) / static_cast<float>(scoreToEndLevel));
+}
+
+void SR_Controller::SetProgressBarValue(float value) {
+  if (levelTrack) levelTrack->SetValue(value);
+}
+
+Handle<SR_Part> SR_Controller::BallNeedNextPart(Handle<SR_Part> oldPart) {
+  auto& parts = roadGenerator->parts;
+  if (oldPart) std::erase(parts, oldPart);
+  std::erase_if(parts, [](const Handle<SR_Part>& part) { return !part; });
+  return parts.empty() ? Handle<SR_Part>() : parts.front();
+}
+
+void SR_Controller::ChangeState(SR_Controller_State newState) {
+  state = newState;
+  if ((newState == SR_Controller_State::S5_JumpInTarget || newState == SR_Controller_State::S4_JumpToNext) &&
+      soundStartFly)
+    soundStartFly->Play();
+}
+
+// ---- Steering
+
+void SR_Controller::Update() { SideMove(drag.Step(Time::UnscaledDelta())); }
+
+// ---- Rings
+
+void SR_Controller::ChangeColorBall(SR_RoadGenerator_Colors color) {
+  ball->ChangeColor(color);
+  const auto index = static_cast<size_t>(color);
+  if (ball->ballCamera && 2 * index + 1 < ball->cameraColors.size()) {
+    ball->ballCamera->SetSky(ball->cameraColors[2 * index], ball->cameraColors[2 * index + 1]);
+  }
+  colorSettings->SetCubesColor(color);
+}
+
+void SR_Controller::RingTake(Handle<SR_Ring> ring, bool isGenerateReward) {
+  if (isOver_ || !ring) return;
+  switch (ring->ringType) {
+    case SR_Ring_Type::Coin:
+      if (soundTakeRingCoin) soundTakeRingCoin->Play();
+      if (ring->takeObjects) ring->takeObjects->SetActive(false);
+      break;
+    case SR_Ring_Type::Selector:
+      if (soundTakeRingSelector) soundTakeRingSelector->Play();
+      ChangeColorBall(ring->color);
+      if (ball->tweenPosition_miniJump) ball->tweenPosition_miniJump->Restart();
+      break;
+    case SR_Ring_Type::Ball: {
+      const Handle<runners::SR_ParticleRingTake> burst = Instantiate(
+          particleRingTakeProtoform, ring->ringCenter->Position(), ring->ringCenter->Rotation(), rewardsParent->Root());
+      const Color paint = ball->CurrentColor();
+      burst->SetColor(std::vector<Color>{paint, paint * 0.8f, paint * 1.2f, paint});
+      burst->node->Destroy(kEffectSeconds);
+      if (soundTakeRingBall) soundTakeRingBall->Play();
+      if (ball->color != ring->color) {
+        GameOver(false);
+        currentStreak = 0;
+        isGenerateReward = false;
+      } else if (ring->takeObjects) {
+        ring->takeObjects->SetActive(false);
+      }
+      break;
+    }
+  }
+  if (isGenerateReward) GenerateReward();
+  ++currentStreak;
+  if (ball->isVibration) {
+    const bool isSelector = ring->ringType == SR_Ring_Type::Selector;
+    shell::Vibration::Vibrate(isSelector ? kSelectorVibrationMS : kRingVibrationMS, shell::VibrateAmplitude::Short);
+  }
+}
+
+const SR_Streak* SR_Controller::GetStreak() const {
+  for (auto tier = streakInfo.rbegin(); tier != streakInfo.rend(); ++tier) {
+    if (tier->minValue <= currentStreak) return &*tier;
+  }
+  return streakInfo.empty() ? nullptr : &streakInfo.front();
+}
+
+void SR_Controller::GenerateReward() {
+  const SR_Streak* tier = GetStreak();
+  const float multiplier = tier ? tier->multiplier : 1;
+  const float perRing = Clamp(static_cast<float>(currentLevel) / kLevelsPerCoin + 5, kFewestCoins, kMostCoins);
+  const int coins = TruncateToInt(perRing * multiplier * 2);
+  PayPlayCoins(coins);
+  if (!rewardProtoform) return;
+  const Handle<SR_Reward> label = Instantiate(rewardProtoform, rewardsParent);
+  label->ChangeText(tier ? Phrase("sr/compliment/" + tier->textStreak).Resolve() : "", RewardText(coins));
+  label->ChangeColor(ball->CurrentColor());
+}
+
+// ---- Results
+
+void SR_Controller::GameOver(bool isWin) {
+  if (is_Debug_ImmortalBall && !isWin) return;
+  if (std::exchange(isOver_, true)) return;
+  state = SR_Controller_State::S6_End;
+  drag.Release();
+  LevelGame::GameOver(isWin);
+  if (!isWin) SplashLoss();
+}
+
+void SR_Controller::SplashLoss() {
+  const Color paint = ball->CurrentColor();
+  if (loseParticleProtoform) {
+    const Handle<runners::SR_ParticleRingTake> burst =
+        Instantiate(loseParticleProtoform, ball->node->Position(), Quat(), rewardsParent->Root());
+    if (ball->ballCamera) burst->node->LookAt(ball->ballCamera->node->Position());
+    burst->SetColor(paint);
+    burst->node->Destroy(kEffectSeconds);
+  }
+  for (const auto& splash : loseSpr) {
+    if (!splash) continue;
+    splash->node->SetActive(true);
+    splash->node->Rotate({0, 0, Random::Range(0.f, 360.f)});
+    splash->color = paint * Random::Range(0.8f, 1.2f);
+    if (!loseSprites.empty()) splash->sprite = Random::Pick(loseSprites);
+    if (const auto tween = splash->node->Get<Tween>()) tween->Restart();
+  }
+}
+
+void SR_Controller::GameOver_Target(const std::string& text, int money, Color color) {
+  // Paid before the window opens, so that it shows them.
+  PayPlayCoins(2 * money);
+  GameOver(true);
+  ball->ModelSetActive(false);
+  if (!rewardAfterTargetProtoform) return;
+  const Handle<SR_Reward> label = Instantiate(rewardAfterTargetProtoform, rewardsParent);
+  label->ChangeText(text, RewardText(2 * money));
+  label->ChangeColor(color);
+  if (const auto burst = label->node->GetInChildren<runners::SR_ParticleRingTake>()) burst->SetColor(color);
+}
+
+bool SR_Controller::HasEarnedSecondChance() const { return levelTrack && levelTrack->Value() >= kSecondChanceProgress; }
+
+void SR_Controller::ActivateSecondChance() {
+  LevelGame::ActivateSecondChance();
+  isOver_ = false;
+  state = SR_Controller_State::S0_None;
+  if (tapToGoWindow) tapToGoWindow->SetActive(true);
+  ButtonsContainerSetActive(false);
+  if (ball->curPart) {
+    for (const auto& ring : ball->curPart->rings) {
+      if (ring) ring->node->SetActive(false);
+    }
+  }
+  for (const auto& splash : loseSpr) {
+    if (splash) splash->node->SetActive(false);
+  }
+}
+
+void SR_Controller::FastGameOver() {
+  state = SR_Controller_State::S6_End;
+  BtnReset();
+}
+
+void SR_Controller::ButtonsContainerSetActive(bool isActive) {
+  if (buttonsContainer) buttonsContainer->SetActive(isActive);
+}
+
+bool SR_Controller::IsNeedShowIntBanner() const { return currentLevel - 1 >= 100 || currentLevel % 2 == 1; }
+
+void SR_Controller::OnGiftShown(bool isShown) { ball->soundPaused = isShown; }
+
+}  // namespace color_road

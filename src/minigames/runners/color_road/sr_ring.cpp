@@ -1,0 +1,25 @@
+#include "minigames/runners/color_road/sr_ring.hpp"
+
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "minigames/runners/color_road/sr_controller.hpp"
+#include "minigames/runners/color_road/sr_road_generator.hpp"
+
+namespace color_road {
+
+void SR_Ring::Init() {
+  const auto generator = SR_RoadGenerator::Instance;
+  if (!generator || !mr || ringType == SR_Ring_Type::Coin) return;
+  const MaterialPtr& material = generator->GetMaterialColor(color);
+  if (ringType == SR_Ring_Type::Selector) {
+    mr->OwnMaterial(1)->SetColor(material->GetColor());
+  } else {
+    mr->SetMaterial(material);
+  }
+}
+
+void SR_Ring::Take() {
+  if (const auto controller = SR_Controller::Instance) controller->RingTake(this, ringType != SR_Ring_Type::Selector);
+}
+
+}  // namespace color_road

@@ -1,0 +1,194 @@
+#include "engine/assets/data.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tween/tweens.hpp"
+#include "look/effects.hpp"
+#include "look/palette.hpp"
+#include "minigames/common/level_hud_scene.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
+#include "minigames/runners/jelly_slice/jelly_body.hpp"
+#include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/scene_parts.hpp"
+#include "minigames/runners/jelly_slice/slice_manager.hpp"
+
+namespace jelly_slice {
+namespace {
+
+constexpr float kPieceScale = 2;  // under the container's 0.05: a jelly unit is a tenth of the road's
+constexpr int kBubbles = 9;
+
+// Keeps the jelly's inner tones fixed to the jelly as pieces of it are cut away.
+class SetInsideMassMatrix : public Component {
+ public:
+  std::vector<MaterialPtr> materials;
+
+  void LateUpdate() override {
+    const auto jelly = SliceManager::Instance;
+    if (!jelly || !jelly->objectToCut) return;
+    const Mat4 inside = jelly->objectToCut->WorldToLocal();
+    for (const auto& material : materials) material->SetMatrix("_InsideMassMatrix", inside);
+  }
+};
+
+MaterialPtr JellyMaterial(bool isSection) {
+  const MaterialPtr material = Material::Create("jelly", Blend::Alpha);
+  if (isSection) material->EnableKeyword("SECTION");
+  return material;
+}
+
+Handle<Node> Burst(Handle<Node> world, std::string name, std::vector<Color> palette, int count, float size) {
+  const Handle<Node> node = Templates::Create(world, std::move(name));
+  node->Add<ParticleSystem>([&](ParticleSystem& burst) {
+    burst.burst = count;
+    burst.startLifetime = {0.35f, 0.7f};
+    burst.startSpeed = {0.15f, 0.45f};
+    burst.startSize = {size * 0.5f, size};
+    burst.gravity = {0, -0.6f, 0};
+    burst.palette = std::move(palette);
+    burst.sprites = {LoadSprite("look/bubble"), LoadSprite("look/sparkle")};
+  });
+  return node;
+}
+
+Handle<Node> AddPiece(Handle<Node> container, SliceManager& jelly, const MaterialPtr& outline) {
+  const Handle<Node> piece = container->AddChild("Slime");
+  piece->SetLocalScale(kPieceScale);
+  const MeshPtr mesh = JellyMesh();
+  const auto renderer = piece->Add<MeshRenderer>();
+  renderer->mesh = mesh;
+  renderer->SetMaterial(jelly.matJellyShader);
+  const auto collider = piece->Add<MeshCollider>([](MeshCollider& hull) { hull.convex = true; });
+  collider->SetMesh(mesh);
+  piece->Add<SliceableCollider>([&](SliceableCollider& sliceable) {
+    sliceable.SectionViewMaterial = jelly.matSection;
+    sliceable.mr = renderer;
+    sliceable.myMC = collider;
+  });
+  AddMesh(piece, "outline", mesh, outline)->sortingOrder = -1;
+  const MeshPtr sphere = Shapes::Sphere(0.5f, 12);
+  for (const Bubble& bubble : PlaceBubbles(kBubbles, 11)) {
+    const auto look = AddMesh(piece, "bubble", sphere, jelly.matBubblesShader, bubble.position);
+    look->node->SetLocalScale(2 * bubble.radius);
+  }
+  return piece;
+}
+
+}  // namespace
+
+void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
+  const Handle<Node> mover = world->AddChild("mover");
+  const auto ball = mover->Add<JS_Ball>([&](JS_Ball& self) {
+    self.targetPosition = world->AddChild("mover target");
+    self.targetPosition2 = world->AddChild("camera focus");
+    self.ballCameraTargetPosition = world->AddChild("camera target");
+    self.ballCamera = camera;
+    self.jumpCurve = Curve({{0, 0}, {0.45f, 0.1f}, {1, 0}});
+    self.modelsParent = mover->AddChild("model");
+    self.soundBallMove = minigames::AddSound(mover, "js_roll", 0.5f);
+    self.soundBallMove->loop = true;
+  });
+  game.ball = ball;
+
+  const Handle<Node> body = ball->modelsParent->AddChild("jelly");
+  const auto jelly = body->Add<SliceManager>([&](SliceManager& self) {
+    self.matJellyShader = JellyMaterial(false);
+    self.matSection = JellyMaterial(true);
+    self.matJellyNoShader = JellyMaterial(false);
+    self.matBubblesShader = Material::Create("jelly_bubbles", Blend::Alpha);
+    self.matBubblesNoShader = self.matBubblesShader;
+    self.shieldMaterial = Material::Lit(look::kBlue.WithAlpha(0.3f), 1);
+    self.shieldMaterial->SetBlend(Blend::Additive);
+  });
+  game.sliceManager = jelly;
+  AddEndlessTween<TweenScale>(body, {1.03f, 0.96f, 1.03f}, {0.98f, 1.03f, 0.98f}, 0.32f);
+  jelly->tweenTremor = AddEndlessTween<TweenPosition>(body, {0, 0, 0}, {0, 0.0015f, 0}, 0.16f);
+  jelly->tweenTremor->SetEnabled(false);
+
+  game.slimeContainer = body->AddChild("container");
+  game.slimeContainer->SetLocalScale(game.myScale);
+  body->Add<SetInsideMassMatrix>()->materials = {jelly->matJellyShader, jelly->matSection};
+  const MaterialPtr outline = Material::Create("jelly_outline", Blend::Alpha);
+  outline->cull = Cull::Front;
+  outline->depthWrite = false;
+  outline->SetColor("_OutlineColor", kWhite.WithAlpha(0.55f));
+  outline->SetFloat("_OutlineWidth", 0.025f);
+  jelly->objectToCut = AddPiece(game.slimeContainer, *jelly, outline);
+  jelly->shield =
+      AddMesh(game.slimeContainer, "shield", jelly->objectToCut->Get<MeshRenderer>()->mesh, jelly->shieldMaterial);
+  jelly->shield->node->SetActive(false);
+
+  // The gates show the stamped jelly where the jelly was, with bubbles that fit it.
+  game.gates->gatesParent = game.slimeContainer;
+  for (const Bubble& bubble : PlaceBubbles(kBubbles, 23)) {
+    const auto look =
+        AddMesh(game.slimeContainer, "gate bubble", Shapes::Sphere(0.5f, 12), jelly->matBubblesShader, bubble.position);
+    look->node->SetLocalScale(2 * bubble.radius);
+    look->node->SetActive(false);
+    game.gates->bubbles.push_back(look->node);
+  }
+
+  // The follower: a soft shadow that keeps under the jelly, and the halo of the shield.
+  game.slimeFolower = ball->modelsParent->AddChild("follower");
+  const auto shadow = AddSprite(game.slimeFolower, "shadow", LoadSprite("look/glow"), -1, {0, 0.0015f, 0});
+  shadow->node->SetLocalEulerAngles({90, 0, 0});
+  shadow->size = Vec2(0.17f, 0.17f);
+  shadow->color = look::kInk.WithAlpha(0.45f);
+
+  const std::vector<Color> jellyColors = {look::kGreen, kWhite, look::kSunlight};
+  jelly->particleJellyDamage = Burst(world, "damage", jellyColors, 16, 0.02f);
+  jelly->particleJellyDeath = Burst(world, "death", jellyColors, 40, 0.03f);
+  jelly->particleKnifeDestroy = Burst(world, "knife breaks", {kWhite, Color::Hex(0xdfe7f2)}, 14, 0.015f);
+  jelly->particleShieldOn = Burst(world, "shield", {look::kBlue, kWhite}, 24, 0.02f);
+  jelly->particleFinish = Burst(world, "finish", {look::kPink, look::kSunlight, look::kBlue}, 50, 0.03f);
+  jelly->particleMedkit = look::Sparkles(body).Scale(0.0025f).particles;
+  game.loseParticleProtoform = jelly->particleJellyDeath;
+  game.particleCoinTakeProtoform = Burst(world, "coin", {look::kSunlight, kWhite}, 14, 0.015f);
+  game.particleCrystalTakeProtoform = game.particleCoinTakeProtoform;
+  game.particleRingTakeProtoform = Burst(world, "slime", {look::kPink, kWhite}, 18, 0.018f);
+
+  const Handle<Node> sounds = world->AddChild("sounds");
+  game.soundTakeCoin = minigames::AddSound(sounds, "coin", 0.7f);
+  game.soundTakeShield = minigames::AddSound(sounds, "js_shield");
+  game.soundTakeSlime = minigames::AddSound(sounds, "js_slime");
+  game.soundBreakKnife = minigames::AddSound(sounds, "js_knife");
+  game.soundCutSlime = minigames::AddSound(sounds, "js_cut");
+  game.soundMedkitAvailable = minigames::AddSound(sounds, "js_medkit_ready");
+  game.soundMedkitUsed = minigames::AddSound(sounds, "js_medkit");
+  game.soundChestOpened = minigames::AddSound(sounds, "js_chest");
+  game.soundSkinFromChest = minigames::AddSound(sounds, "js_skin");
+  game.soundClick = minigames::AddSound(sounds, "click");
+  game.soundStartFly = minigames::AddSound(sounds, "js_fly");
+  game.fireworksSound = minigames::AddSound(sounds, "js_fireworks");
+  game.musicSound = minigames::AddSound(sounds, "js_music", 0.45f);
+  game.musicSound->loop = true;
+}
+
+void AddSkins(JS_Game& menu, SliceManager& jelly) {
+  const Data table = Data::Load("jelly_slice/skins");
+  table.Require(table.IsList() && table.Size() >= 2, "at least two skins");
+  for (const Data& row : table.Items()) {
+    const auto tones = [&](std::string_view field) {
+      const Data pair = row[field];
+      return MaterialInfo{.color_1 = pair[0].AsColor(),
+                          .color_2 = pair[1].AsColor(),
+                          .alpha_color_1 = pair[0].AsColor().a,
+                          .alpha_color_2 = pair[1].AsColor().a};
+    };
+    jelly.matInfoJelly.push_back(tones("jelly"));
+    jelly.matInfoBubbles.push_back(tones("bubbles"));
+    menu.skinsSprites.push_back(LoadSprite("jelly_slice/" + row["picture"].String()));
+  }
+}
+
+}  // namespace jelly_slice

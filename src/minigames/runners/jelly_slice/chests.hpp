@@ -1,0 +1,107 @@
+// After a win: the health left counted into coins, then the chest room, where keys open chests for coins and skins.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.hpp"
+
+namespace engine {
+class Label;
+class UISprite;
+class Tween;
+}  // namespace engine
+
+namespace jelly_slice {
+
+using namespace engine;
+
+// On the win window: pays for the health left, once a win, and counts it up.
+class CountWinMoney : public Component {
+ public:
+  Handle<UISprite> hpFill;
+  Handle<Label> coinsAmount;
+  Handle<Label> percents;
+  float maxVolume = 1, curVolume = 1, hpLeft = 1;
+  int coinsWon = 0;
+  int curRewardMoney = 0;
+  int coinValue = 2;
+
+  // Each win has a number of its own: the window may be shown again for the same win, which pays nothing more.
+  static inline int winNumber = 0;
+
+  void OnEnable() override;
+
+ private:
+  Routine Count_Cor(int steps);
+  int paidWin_ = -1;
+};
+
+class Chest : public Component {
+ public:
+  Handle<Node> closed, rewardGroup, groupCoin, groupSkin;
+  Handle<Label> coinsAmount;
+  Handle<UISprite> skinSprite;
+  Handle<Tween> shake;
+  int coinsReward = 0;
+  int skinIndex = 0;
+  bool isOpened = false;  // this visit
+
+  void OnClick();
+  void Open();
+  void GiveCoins();
+  void GiveSkin();
+  void Reset();
+
+ private:
+  Routine Reveal_Cor();
+};
+
+// Opens for a video, not for a key.
+class AdsChest : public Component {
+ public:
+  Handle<Node> chest, rewardGroup, groupCoin, groupSkin;
+  Handle<Label> coinsAmount;
+  Handle<UISprite> skinSprite;
+  int coinsReward = 0;
+  int skinIndex = 0;
+  int startSkinIndex = 3200;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnClick();
+  void AfterAds();
+  void AbortedAds();
+  void Open();
+  void GiveCoins();
+  void GiveSkin();
+};
+
+class ChestsManager : public Component {
+ public:
+  static constexpr int kKeysPerVisit = 3;
+
+  Handle<Node> howMuchToOpenGroup;
+  std::vector<Handle<Node>> miniChests;  // the keys left, shown lit
+  Handle<Node> btnAddKeys, btnNoThanks;
+  std::vector<Handle<Chest>> chests;
+  bool adsUsed = false;
+  bool gotSkinOnce = false;
+  bool isBlock = false;
+  int keys = kKeysPerVisit;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void AfterChestOpened();
+  // A chest has shown what it held.
+  void AfterReveal();
+  void ShowAds();
+  void AfterAds();
+  void AbortedAds();
+  // "No thanks": on to the next level, from the menu.
+  void Leave();
+
+ private:
+  Routine LeaveSoon_Cor();
+};
+
+}  // namespace jelly_slice

@@ -1,0 +1,109 @@
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
+
+#include "economy/offers/action_offer.hpp"
+#include "engine/render/camera.hpp"
+#include "look/look.hpp"
+#include "minigames/common/level_hud_scene.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/scene_parts.hpp"
+#include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "shell/analytics/analytics_eventer.hpp"
+
+namespace jelly_slice {
+namespace {
+
+// The second chance's offer, which logs its event on the click rather than after the video.
+class JS_SecondChanceTBI : public economy::ActionOffer {
+ public:
+  void OnClick() override {
+    shell::AnalyticsEventer::AddLog("AD_SecondChance_JSlice");
+    ActionOffer::OnClick();
+  }
+};
+
+void AddRunControls(const minigames::LevelHud& hud, Handle<JS_Controller> handle) {
+  JS_Controller& game = *handle;
+  // The track, the health bar and the medkit: shown while the jelly runs.
+  const look::GroupView bar = look::Group(hud.screen, "bar");
+  hud.level->SetParent(bar, Node::Keep::LocalPose);
+  game.barAndLevelLabels = bar;
+  SliceManager& jelly = *game.sliceManager;
+
+  const look::GroupView health = look::Group(bar, "health").At(0, look::kContentTop - 118);
+  look::Picture(health, look::Icon("heart"), 58).At(-176, 0);
+  const look::BarView healthBar = look::ProgressBar(health, "label/health", look::Green).Size(300, 34).At(10, 0);
+  jelly.healthLevel = healthBar.fill;
+
+  const look::ButtonView medkit = look::Button(bar, "medkit", look::Pink, look::Icon("slime")).Round().At(270, -520);
+  medkit.Size(120);
+  const look::BarView meter = look::ProgressBar(medkit, "medkit/meter", look::Pink).Size(104, 22).At(0, -76);
+  jelly.medkitFill = meter.fill;
+  jelly.medkitFill->fillAmount = 0;
+  jelly.medkitButton = medkit;
+  medkit.OnClick(game.sliceManager, &SliceManager::UseMedkit);
+  jelly.medkitTween = AddEndlessTween<TweenRotation>(medkit->Child(0), {0, 0, -9}, {0, 0, 9}, 0.18f);
+  jelly.medkitTween->SetEnabled(false);
+
+  game.btnReset = look::Button(hud.screen, "run/retry", look::Violet, look::Icon("retry"))
+                      .Round()
+                      .At(look::kRightX, look::kTopBarY - 130)
+                      .OnClick(handle, &JS_Controller::BtnReset)
+                      .Hidden();
+
+  const Handle<Button> area = minigames::AddPlayArea(hud.screen, "tap to go");
+  area->onPress.Add(handle, [](JS_Controller& self, bool isDown) {
+    if (isDown) self.GameTap();
+  });
+  look::TapToPlay(area->node, Phrase("jelly_slice/tap_to_go"), {240, 0});
+  game.tapToGoWindow = area->node;
+}
+
+void BuildScene(Handle<Node> root, bool isLab) {
+  const auto game = root->AddChild("game")->Add<JS_Controller>([&](JS_Controller& self) { self.isTestConfig = isLab; });
+  game->node->Add<JS_GUIHelper>();
+  const auto menu = root->AddChild("menu")->Add<JS_Game>();
+
+  const Handle<Node> world = root->AddChild("world");
+  const auto stage = look::Stage(world, {0, 0.2f, -0.4f}, {0, 0, 0.2f}, look::kCandySky, 52);
+  stage.camera->nearClip = 0.01f;
+  stage.camera->farClip = 12;
+  stage.camera->fog = {.start = 3, .end = 9};
+  AddRoad(world, *game);
+  AddJelly(world, *game, stage.camera);
+  AddSkins(*menu, *game->sliceManager);
+
+  const auto hud = minigames::AddLevelHud(root, game,
+                                          {.hasTrack = true,
+                                           .hasLoseWindow = true,
+                                           .secondChance = economy::offers::kJellySliceSecondChance,
+                                           .offer = root->AddChild("offer")->Add<JS_SecondChanceTBI>(),
+                                           .windowDelay = 0.5f});
+  game->secondChanceOffer->eventName.clear();  // logged on the click
+  AddRunControls(hud, game);
+  AddMenu(hud.screen, *game, *menu);
+  AddTutorial(hud.screen, *game);
+  AddChestRoom(hud.screen, *game, hud.win, hud.win.button);
+
+  // What the other games replace when the menu opens them over this one.
+  menu->objectsDeleteInMiniGames = {world, hud.screen, game->node, menu->node};
+}
+
+}  // namespace
+
+void BuildJellySliceScene(Handle<Node> root) { BuildScene(root, false); }
+
+void BuildJellySliceLabScene(Handle<Node> root) {
+  BuildScene(root, true);
+  const auto game = root->GetInChildren<JS_Controller>(Inactive::Include);
+  const auto jelly = game->sliceManager;
+  const auto tools = look::Row(look::Screen(root, "lab", look::Layer::Game, 1), 12).At(0, -420);
+  look::Button(tools, "lab/die", look::Pink, look::Icon("bomb")).OnClick(game, [](JS_Controller& self) {
+    self.sliceManager->MakeCurrentVisible(false);
+    self.GameOver(false);
+  });
+  look::Button(tools, "lab/medkit", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::TutorialMedkit);
+  look::Button(tools, "lab/shield", look::Blue, look::Icon("bubbles")).OnClick(jelly, &SliceManager::ActivateShield);
+}
+
+}  // namespace jelly_slice

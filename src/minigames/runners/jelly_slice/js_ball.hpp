@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/physics3d/physics.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/tween/curve.hpp"
+
+namespace engine {
+class AudioSource;
+class Camera;
+class MeshRenderer;
+class TrailRenderer;
+class TweenPosition;
+class TweenRotation;
+}  // namespace engine
+
+namespace jelly_slice {
+
+using namespace engine;
+
+class JS_Controller;
+class JS_Part;
+
+// The mover that carries the jelly along the road, and the chase camera with it.
+class JS_Ball : public Single<JS_Ball> {
+ public:
+  static constexpr const char* kLookKey = "JS_Slime_LastModel__";
+
+  float maxMoveX = 0.1f;
+  Handle<Node> targetPosition;  // what the mover chases; on the current part
+  Handle<Node> targetPosition2;
+  float followSpeed = 30;
+  Vec3 ballOffset{0, 0.004f, 0};
+  Curve jumpCurve;  // height over the jump's progress
+  float jumpProgress = 0;
+  float jumpSpeed = 1.4f;
+  Vec3 jumpVector{0, 0, 0.6f};
+  Handle<TweenPosition> tweenPosition_miniJump;
+  Handle<TweenRotation> tweenPosition_miniRotate;
+  Handle<JS_Part> curPart;
+  float curPartProgress = 0;
+  Handle<Camera> ballCamera;
+  Handle<Node> ballCameraTargetPosition;
+  Handle<Node> modelsParent;
+  Handle<AudioSource> soundBallMove;
+  Handle<TrailRenderer> trail;
+  float tempSpeed = 1;
+  bool isVibration = true;
+
+  void PreInit();
+  void Init();
+  void NextPart(Handle<JS_Part> part);
+  void PublicVibrate(long milliseconds) const;
+  float TargetLocalZ() const { return targetLocalZ_; }
+
+  void FixedUpdate() override;
+
+ private:
+  void UpdateMove(float deltaTime);
+  void UpdateCamera(float deltaTime);
+  Vec3 TargetOnPart() const;
+
+  float targetLocalZ_ = 0;  // along the current part, in its units
+  float jumpStartZ_ = 0;
+};
+
+}  // namespace jelly_slice

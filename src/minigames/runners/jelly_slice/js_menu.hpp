@@ -1,0 +1,120 @@
+// The menu around a run: the level, play, the skins, the settings with the shadow switch, the prize wheel, the
+// tutorial of the first visit, and the buttons that open other games over this one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/resources.hpp"
+#include "engine/scene/node.hpp"
+
+namespace engine {
+class Label;
+class UISprite;
+}  // namespace engine
+
+namespace jelly_slice {
+
+using namespace engine;
+
+enum class MiniGameType { G1_ColorRoad, G2_SlimeRoad, G3_HG, G4_KH };
+
+class BallSelector : public Component {
+ public:
+  Handle<Node> check;
+
+  void SelectMe(Handle<Node> button);
+};
+
+// Shows a shadow under the jelly, or none.
+class ShadowController : public Component {
+ public:
+  static constexpr const char* kKey = "Shadow_isOn";
+
+  bool isOn = false;
+  Handle<Node> shadow;
+  Handle<UISprite> spr;
+  SpritePtr spriteOn, spriteOff;
+
+  void OnCreate() override;
+  void OnClick();
+  void Apply();
+  void ForceDisable();
+};
+
+class JS_Game : public Single<JS_Game> {
+ public:
+  Handle<BallSelector> slimeSelector;
+  Handle<ShadowController> shadowContoller;
+  Handle<Node> selectContainer;
+  Handle<Node> settings;
+  int level = 1;
+  Handle<Label> levelText;
+  std::vector<Handle<Node>> objectsDeleteInMiniGames;
+  bool isDeleteObjectsInMiniGames = true;
+  std::string sceneHelix = "ColorRoad";  // colour road, under its old name
+  std::string sceneSlimeRoad = "SlimeRoad";
+  std::string sceneHG = "HalfGlass";
+  std::string sceneKH;
+  std::vector<SpritePtr> skinsSprites;
+
+  void OnCreate() override;
+  void UpdateLevelGUI();
+  void OpenMiniGame(MiniGameType game);
+  // The scene of a game, or empty where there is none.
+  std::string SceneOf(MiniGameType game) const;
+
+ private:
+  bool isOpening_ = false;  // a second tap while a game loads does nothing
+};
+
+class JS_GUIHelper : public Single<JS_GUIHelper> {
+ public:
+  void OpenMainMenu();
+  void OpenSettings();
+};
+
+// The skin buttons of the shop.
+class JS_ShopSelector : public Component {
+ public:
+  static constexpr const char* kKey = "JS_Slime_LastModel";
+  static constexpr const char* kOtherKey = "Slime_LastModel";
+
+  int itemIndex = 0;
+
+  void Start() override;
+  void OnClick();
+};
+
+class OpenMiniGame : public Component {
+ public:
+  MiniGameType miniGame = MiniGameType::G1_ColorRoad;
+  int configNum = 0;
+
+  void OnClick();
+};
+
+// Five screens of the first visit; the road opens screens 1 to 4 as the jelly reaches them.
+class Tutorial : public Single<Tutorial> {
+ public:
+  static constexpr const char* kKey = "IsTutorial";
+
+  bool isTutorial = false;
+  int currentScreen = 0;
+  Handle<Node> bgFader;
+  Handle<Node> tutorialStarter;
+  std::vector<Handle<Node>> screens;
+
+  void Start() override;
+  void ActivateMe() { Start(); }
+  void StartTutorial();
+  void CloseCurrent();
+  void OpenScreen(int index, bool isDelay, float delay);
+  void NextScreen(bool isDelay);
+  void EndTutorial();
+
+ private:
+  Routine Show_Cor(int index, float delay);
+};
+
+}  // namespace jelly_slice

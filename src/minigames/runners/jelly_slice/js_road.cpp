@@ -1,0 +1,324 @@
+#include "minigames/runners/jelly_slice/js_road.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
+#include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "shell/vibration/vibration.hpp"
+
+namespace jelly_slice {
+namespace {
+
+using State = JS_Controller_State;
+
+constexpr float kStepLength = 0.2f;
+constexpr int kBuiltAtOnce = 10;
+constexpr int kRisingSteps = 7;
+constexpr float kDriftLimit = 0.01f;
+constexpr float kPartRemovalSqrDistance = 3;
+constexpr int kNoRingsBefore = 5;  // parts 0..4 never carry rings
+// The tutorial's halts: the part that opens each screen.
+constexpr int kTutorialHalts[] = {5, 12, 31, 38};
+
+}  // namespace
+
+std::vector<Vec3> RoadSteps(int count, RandomSource& random) {
+  std::vector<Vec3> steps(std::max(count, 0));
+  float drift = 0;
+  int period = 25;
+  const Vec3 rising = Normalized(Vec3(0, 0.2f, 1));
+  for (int i = 0; i < count; ++i) {
+    Vec3 step{0, 0, 1};
+    if (i > 0 && i < count - kRisingSteps) {
+      if (i % period == 0) {
+        drift = random.Range(-0.008f, 0.008f);
+        period = random.Range(20, 30);
+      }
+      step = steps[i - 1] / kStepLength + Vec3(drift, 0, 0);
+      step.x = std::clamp(step.x, -kDriftLimit, kDriftLimit);
+      step.y = std::clamp(step.y, -kDriftLimit, kDriftLimit);
+    } else if (i > 0) {
+      const Vec3 before = Normalized(steps[i - 1]);
+      step = before + (rising - before) * 0.3f;
+    }
+    steps[i] = Normalized(step) * kStepLength;
+  }
+  return steps;
+}
+
+// ---- Rings
+
+void JS_Ring::Init() {
+  JS_Controller& game = *JS_Controller::Instance;
+  const JS_RoadGenerator& generator = *JS_RoadGenerator::Instance;
+  if (ringType == JS_Ring_Type::Selector) {
+    Handle<Node> pickup;
+    switch (color) {
+      case JS_RoadGenerator_Colors::Green: pickup = generator.takeShieldProtoform; break;
+      case JS_RoadGenerator_Colors::Red: pickup = generator.takeSlimeProtoform; break;
+      case JS_RoadGenerator_Colors::Key:
+        if (!game.hasKey && game.Random().Range(0, 100) < 75) {
+          game.hasKey = true;
+          pickup = generator.takeKeyProtoform;
+        }
+        break;
+      default: break;
+    }
+    if (pickup) Instantiate(pickup, takeObjects)->SetLocalPosition({});
+  } else if (ringType == JS_Ring_Type::Coin) {
+    if (generator.takeCoinProtoform) Instantiate(generator.takeCoinProtoform, takeObjects)->SetLocalPosition({});
+  } else if (knifeType != JS_Knife_Type::None && knifeType != JS_Knife_Type::JumpToFinish) {
+    const auto index = static_cast<size_t>(knifeType);
+    if (index < knifeProtoforms.size() && knifeProtoforms[index]) {
+      Instantiate(knifeProtoforms[index], ringCenter)->SetLocalPosition({});
+    }
+  }
+}
+
+void JS_Ring::Take() {
+  if (ringType == JS_Ring_Type::Ball) return;  // knives act by contact
+  // Pickups are taken by the jelly's touch; a coin ring pays as the jelly passes over it.
+  if (ringType == JS_Ring_Type::Coin) JS_Controller::Instance->RingTake(*this, true);
+}
+
+// ---- Parts
+
+void JS_Part::SetRings(std::vector<Handle<JS_Ring>> newRings) {
+  rings = std::move(newRings);
+  if (isMoveRing && speedMoveRing < 0) speedMoveRing = -speedMoveRing;
+  for (const auto& ring : rings) ring->Init();
+  moveMaxValue = JS_Ball::Instance->maxMoveX;
+}
+
+void JS_Part::StartPart() {
+  JS_Controller& game = *JS_Controller::Instance;
+  if (const auto tutorial = Tutorial::Instance; tutorial && tutorial->isTutorial && road == 0) {
+    for (int screen = 1; screen <= 4; ++screen) {
+      if (index != kTutorialHalts[screen - 1]) continue;
+      tutorial->OpenScreen(screen, false, 0);
+      game.state = State::S0_None;
+      if (screen == 4) SliceManager::Instance->TutorialMedkit();
+    }
+  }
+  if (isTouchGates) {
+    SliceManager& jelly = *SliceManager::Instance;
+    jelly.BreakShield(true);
+    if (game.gates) game.gates->TestActionAlt();
+    if (game.ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);
+  }
+  if (isJumpHere) {
+    game.canMove = false;
+    if (game.barAndLevelLabels) game.barAndLevelLabels->SetActive(false);
+  }
+  const float targetX = game.currentRotationValue * game.ball->maxMoveX;
+  for (const auto& ring : rings) {
+    if (ring && std::abs(ring->node->LocalPosition().x - targetX) <= distanceTake) ring->Take();
+  }
+}
+
+void JS_Part::EndPart() {
+  if (std::exchange(isEnded_, true)) return;
+  JS_Controller& game = *JS_Controller::Instance;
+  isNeedDestroy = true;
+  game.SetCurrentScore(game.currentScore() + 1);
+  JS_RoadGenerator::Instance->AddPartInDestroyList(this);
+  JS_RoadGenerator::Instance->CheckNeedGenerateNextRoad();
+  if (type == JS_Part_Type::JumpToTarget) {
+    game.GameOver(true);
+  } else if (type == JS_Part_Type::JumpToNext) {
+    game.ChangeState(State::S4_JumpToNext);
+    if (!std::exchange(isJumped, true)) ++game.roadsPassed;
+  }
+}
+
+void JS_Part::DestroyPart() {
+  if (const auto generator = JS_RoadGenerator::Instance) std::erase(generator->parts, Handle<JS_Part>(this));
+  node->Destroy(5);
+}
+
+void JS_Part::Update() {
+  const auto state = JS_Controller::Instance ? JS_Controller::Instance->state : State::S0_None;
+  if (isMoveRing && !rings.empty() && rings.front() && state != State::S0_None && state != State::S6_End) {
+    moveValue += (moveDirRight_ ? 1 : -1) * speedMoveRing * Time::Delta();
+    if (moveValue >= 1) moveDirRight_ = false;
+    if (moveValue <= -1) moveDirRight_ = true;
+    moveValue = std::clamp(moveValue, -1.f, 1.f);
+    Vec3 position = rings.front()->node->LocalPosition();
+    position.x = moveValue * moveMaxValue;
+    rings.front()->node->SetLocalPosition(position);
+  }
+  if (isNeedDestroy && JS_Ball::Instance) {
+    const Vec3 away = JS_Ball::Instance->node->Position() - node->Position();
+    if (glm::dot(away, away) >= kPartRemovalSqrDistance) {
+      isNeedDestroy = false;
+      DestroyPart();
+    }
+  }
+}
+
+// ---- The camera's path
+
+Vec3 JS_CameraMoveController::GetPosition(Vec3 position) const {
+  if (points.empty()) return position;
+  if (position.z <= points.front().z) return points.front();
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Vec3& ahead = points[i];
+    if (ahead.z < position.z) continue;
+    const Vec3& behind = points[i - 1];
+    const float span = ahead.z - behind.z;
+    return span > 1e-6f ? Lerp(behind, ahead, (position.z - behind.z) / span) : ahead;
+  }
+  return points.back();
+}
+
+// ---- The generator
+
+void JS_RoadGenerator::Init() {
+  StopAllRoutines();
+  if (const auto game = JS_Controller::Instance) game->isLastBasicRoad = false;
+  howManyRoadsWasGenerated = 0;
+  DestroyAllParts(true);
+  if (const auto path = JS_CameraMoveController::Instance) path->Clear();
+  for (const auto& part : std::exchange(firstParts, {})) {
+    if (part) part->node->Destroy();
+  }
+}
+
+void JS_RoadGenerator::DestroyPart(Handle<JS_Part> part) {
+  if (!part) return;
+  std::erase(parts, part);
+  part->node->Destroy(5);
+}
+
+void JS_RoadGenerator::DestroyAllParts(bool isImmediately) {
+  for (auto* list : {&parts, &forDelete}) {
+    for (const auto& part : *list) {
+      if (!part) continue;
+      part->node->SetActive(false);  // or the old road would stand under the new one for a frame
+      part->node->Destroy(isImmediately ? 0.01f : 2 + Random::Range(-0.3f, 0.3f));
+    }
+    list->clear();
+  }
+}
+
+void JS_RoadGenerator::Generate(Vec3 startPosition, bool isClear) {
+  endPosition = startPosition;
+  isGeneratingNow = true;
+  countGeneratedParts = 0;
+  if (isClear) parts.clear();
+  JS_Controller& game = *JS_Controller::Instance;
+  if (howManyRoadsWasGenerated >= RoadCount() - 1) game.isLastBasicRoad = true;
+  if (howManyRoadsWasGenerated >= RoadCount()) {
+    isGeneratingNow = false;
+    return;
+  }
+  countNeedGenerateParts = static_cast<int>(levelConfig.roads[howManyRoadsWasGenerated].platforms.size());
+  roadPathVectors = RoadSteps(countNeedGenerateParts, game.Random());
+  for (int j = 0; j < std::min(countNeedGenerateParts, kBuiltAtOnce); ++j) GenerateMesh(roadPathVectors[j]);
+  StartRoutine(Stream_Cor(), "stream");
+}
+
+Routine JS_RoadGenerator::Stream_Cor() {
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  for (int j = kBuiltAtOnce; j < countNeedGenerateParts; ++j) {
+    co_await Seconds(0.03f);
+    GenerateMesh(roadPathVectors[j]);
+  }
+  co_await Seconds(0.05f);
+  isGeneratingNow = false;
+  ++howManyRoadsWasGenerated;
+}
+
+void JS_RoadGenerator::GenerateMesh(Vec3 step) {
+  JS_Controller& game = *JS_Controller::Instance;
+  const int k = countGeneratedParts;
+  const bool isLast = k + 1 == countNeedGenerateParts;
+  const Handle<Node> node = Instantiate(isLast ? partJumperProtoform : partProtoform, partsParent);
+  node->SetActive(true);
+  node->SetPosition(endPosition);
+  node->SetRotation(LookRotation(step, kUp));
+  const Handle<JS_Part> part = node->Get<JS_Part>();
+  if (howManyRoadsWasGenerated == 0 && k < 3) firstParts.push_back(part);
+  part->partSpeedProgress = 1.2f * levelConfig.speedEarth;
+  part->index = k;
+  part->road = howManyRoadsWasGenerated;
+
+  const JS_Platform& platform = levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
+  if (k >= kNoRingsBefore && !isLast) SpawnRings(*part, platform);
+  if (k == 0 && startProtoform) Instantiate(startProtoform, node)->SetLocalPosition({});
+  if (k == countNeedGenerateParts - 2 && endProtoform && !game.isLastBasicRoad) {
+    Instantiate(endProtoform, node)->SetLocalPosition({});
+  }
+
+  if (const auto path = JS_CameraMoveController::Instance) {
+    const Vec3 point = node->Position() + node->Rotation() * cameraPositionsOffset;
+    if (k == 0) path->AddVector(point - Vec3(0, 0, kStepLength));
+    path->AddVector(point);
+    if (isLast) {
+      const int extra = game.isLastBasicRoad ? 9 : 1;
+      const float spacing = game.isLastBasicRoad ? kStepLength : 1.f;
+      for (int i = 1; i <= extra; ++i) path->AddVector(point + Vec3(0, 0, spacing * static_cast<float>(i)));
+    }
+  }
+  parts.push_back(part);
+  ++countGeneratedParts;
+  if (isLast) {
+    lastPartStart_ = node->Position();
+    if (game.isLastBasicRoad) part->type = JS_Part_Type::JumpToTarget;
+  }
+  endPosition = node->Position() + step;
+}
+
+void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
+  const RingsCondition_Settings& lanes = RingsConditionSettings().at(static_cast<int>(platform.ringsCondition));
+  std::vector<Handle<JS_Ring>> rings;
+  for (int j = 0; j < kLanes; ++j) {
+    if (!lanes.bools[j]) continue;
+    const Handle<Node> protoform = platform.ringType == JS_Ring_Type::Coin       ? ringCoinProtoform
+                                   : platform.ringType == JS_Ring_Type::Selector ? ringSelectorProtoform
+                                                                                 : ringBallProtoform;
+    const Handle<Node> node = Instantiate(protoform, part.node);
+    node->SetActive(true);
+    float x = part.offsets_X_For3Colors.at(j);
+    if (platform.ringsCondition == JS_RoadGenerator_RingsCondition::RC_010) x = platform.placement * 0.13f;
+    node->SetLocalPosition({x, 0, part.partLength / 2});
+    node->SetLocalRotation({});
+    const Handle<JS_Ring> ring = node->Get<JS_Ring>();
+    ring->ringType = platform.ringType;
+    ring->color = platform.colors[j];
+    ring->knifeType = platform.knifeType;
+    if (platform.knifeType == JS_Knife_Type::JumpToFinish) {
+      part.isJumpHere = true;
+      if (jellyJumper) Instantiate(jellyJumper, part.node)->SetLocalPosition({0, 0, part.partLength / 2});
+    }
+    if (platform.knifeType == JS_Knife_Type::Gate) {
+      part.isTouchGates = true;
+      if (gatesProtoform) Instantiate(gatesProtoform, part.node)->SetLocalPosition({0, 0, part.partLength / 2});
+    }
+    rings.push_back(ring);
+  }
+  if (lanes.isMove) {
+    part.isMoveRing = true;
+    part.speedMoveRing = platform.moveSpeed;
+  }
+  part.SetRings(std::move(rings));
+}
+
+void JS_RoadGenerator::CheckNeedGenerateNextRoad() {
+  if (isGeneratingNow || howManyRoadsWasGenerated >= RoadCount() || !JS_Ball::Instance) return;
+  const Vec3 away = endPosition - JS_Ball::Instance->node->Position();
+  if (glm::dot(away, away) > generateNextRoadSqrDistance) return;
+  Generate(lastPartStart_ + jumpVector, false);
+}
+
+}  // namespace jelly_slice

@@ -1,0 +1,237 @@
+#include "economy/locks/custom_currency_li.hpp"
+#include "economy/locks/lock_indices.hpp"
+#include "economy/locks/lock_info.hpp"
+#include "economy/locks/lock_plate.hpp"
+#include "economy/show_while.hpp"
+#include "economy/wheel/roulette.hpp"
+#include "economy/wheel/roulette_manager.hpp"
+#include "engine/assets/data.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/panel.hpp"
+#include "look/look.hpp"
+#include "minigames/runners/jelly_slice/chests.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/scene_parts.hpp"
+#include "minigames/runners/jelly_slice/slice_manager.hpp"
+
+namespace jelly_slice {
+namespace {
+
+constexpr int kChests = 9;
+
+// Opens the prize wheel of the hub, unless a prize of it is still to be paid.
+class JS_OpenBonusPanel : public Component {
+ public:
+  bool active = true;
+
+  void OnClick() {
+    const auto wheel = economy::RouletteManager::Instance;
+    if (!wheel) return;
+    if (!active && economy::Roulette::Instance && economy::Roulette::Instance->isToGive) return;
+    wheel->Init();
+  }
+};
+
+void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::ButtonView opener) {
+  const look::DialogView shop = look::Dialog(screen, "skins", Phrase("jelly_slice/skins")).Closable().Hidden();
+  shop.Fit({660, 900});
+  opener.Opens(shop);
+  const look::ListView list = look::List(shop, "skin list", {620, 700}, 3, {200, 210}).At(0, -40);
+  const Data table = Data::Load("jelly_slice/skins");
+  const Handle<Node> check = look::Picture(shop, look::Icon("done"), 64).Hidden();
+  menu.slimeSelector = shop->Add<BallSelector>();
+  menu.slimeSelector->check = check;
+  for (int i = 0; i < table.Size(); ++i) {
+    const look::CellView cell = look::Cell(list.items, fmt::format("cell/{}", i)).Filled(menu.skinsSprites.at(i));
+    cell.Size(184);
+    const auto selector = cell->Add<JS_ShopSelector>();
+    selector->itemIndex = i;
+    cell.OnClick(selector, &JS_ShopSelector::OnClick);
+    if (i > 0) economy::AddLock(cell, economy::ReadLock(table[i], economy::locks::kJellySlice[i]), "JellySlice");
+  }
+  (void)game;
+}
+
+void AddSettings(Handle<Node> screen, JS_Game& menu, look::ButtonView opener) {
+  const look::DialogView settings =
+      look::Dialog(screen, "settings", Phrase("jelly_slice/settings")).Closable().Hidden();
+  settings.Fit({560, 420});
+  menu.settings = settings;
+  opener.OnClick(menu.node->Root()->GetInChildren<JS_GUIHelper>(Inactive::Include), &JS_GUIHelper::OpenSettings);
+  const look::GroupView row = look::Group(settings, "shadows").At(0, -20);
+  look::Label(row, Phrase("jelly_slice/shadows")).Left().Size(300, 60).At(-90, 0);
+  const auto shadows = menu.shadowContoller;
+  const look::SwitchView toggle = look::Switch(row, "settings/shadows", shadows->isOn).At(170, 0);
+  toggle.OnChange(shadows, [](ShadowController& self, bool isOn) {
+    if (self.isOn != isOn) self.OnClick();
+  });
+}
+
+look::ButtonView GameButton(Handle<Node> row, std::string name, std::string_view picture, MiniGameType type,
+                            const std::string& scene) {
+  const look::ButtonView button = look::Button(row, std::move(name), look::White, look::Icon(picture)).Round();
+  button.Size(112);
+  const auto opener = button->Add<OpenMiniGame>();
+  opener->miniGame = type;
+  button.OnClick(opener, &OpenMiniGame::OnClick);
+  const std::vector<std::string> known = Scenes::Registered();
+  button->SetActive(std::find(known.begin(), known.end(), scene) != known.end());
+  return button;
+}
+
+}  // namespace
+
+void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
+  const look::GroupView panel = look::Group(screen, "menu");
+  menu.selectContainer = panel;
+  game.selectContainer = panel;
+  menu.shadowContoller = menu.node->Add<ShadowController>(
+      [&](ShadowController& shadows) { shadows.shadow = game.slimeFolower->Child(0); });
+
+  look::Badge(panel, look::Pink, Phrase("jelly_slice/title")).Size(440, 96).At(0, 330).Pulse();
+  const look::BadgeView level = look::Badge(panel, look::Violet, "1").Named("menu/level").Size(260, 72).At(0, 236);
+  menu.levelText = level.label;
+
+  const Handle<JS_Controller> controller(&game);
+  const look::ButtonView play =
+      look::Button(panel, "menu/play", look::Green, look::Icon("play"), Phrase("jelly_slice/play"))
+          .At(0, -250)
+          .OnClick(controller, &JS_Controller::GameTap);
+  play.Size(360, 130);
+  play.Pulse();
+
+  const look::GroupView tools = look::Row(panel, 28).At(0, -420);
+  const look::ButtonView shop = look::Button(tools, "menu/shop", look::Amber, look::Icon("shop")).Round();
+  const look::ButtonView settings = look::Button(tools, "open/settings", look::Blue, look::Icon("settings")).Round();
+  const look::ButtonView wheel = look::Button(tools, "menu/wheel", look::Violet, look::Icon("wheel")).Round();
+  wheel.OnClick(wheel->Add<JS_OpenBonusPanel>(), &JS_OpenBonusPanel::OnClick);
+  economy::ShowWhile(wheel, [] { return bool(economy::RouletteManager::Instance); });
+
+  const look::GroupView games = look::Row(panel, 24).At(0, -552);
+  GameButton(games, "menu/color-road", "rainbow", MiniGameType::G1_ColorRoad, menu.sceneHelix);
+  GameButton(games, "menu/slime-road", "rocket", MiniGameType::G2_SlimeRoad, menu.sceneSlimeRoad);
+  GameButton(games, "menu/glass", "flask", MiniGameType::G3_HG, menu.sceneHG);
+
+  AddShop(screen, game, menu, shop);
+  AddSettings(screen, menu, settings);
+  // The tap-to-go hint waits under the menu.
+  economy::ShowWhile(game.tapToGoWindow->Child(game.tapToGoWindow->ChildCount() - 1), [panel = Handle<Node>(panel)] {
+    const auto tutorial = Tutorial::Instance;
+    return !panel->IsActiveSelf() && !(tutorial && tutorial->bgFader && tutorial->bgFader->IsActiveSelf());
+  });
+}
+
+void AddTutorial(Handle<Node> screen, JS_Controller& game) {
+  const auto tutorial = screen->AddChild("tutorial")->Add<Tutorial>();
+  const Handle<JS_Controller> controller(&game);
+  tutorial->bgFader =
+      look::Shape(tutorial->node, "solid", kScreenSize, look::kInk.WithAlpha(0.35f)).Size(720, 1280).Hidden();
+  tutorial->bgFader->Add<Widget>()->takesPointer = true;
+
+  struct Page {
+    const char* text;
+    const char* icon;
+    Vec2 stroke;
+  };
+  const Page pages[] = {{"jelly_slice/tutorial/steer", "hand", {220, 0}},
+                        {"jelly_slice/tutorial/knives", "warning", {}},
+                        {"jelly_slice/tutorial/cuts", "heart", {}},
+                        {"jelly_slice/tutorial/pickups", "bubbles", {}},
+                        {"jelly_slice/tutorial/medkit", "slime", {}}};
+  const int last = static_cast<int>(std::size(pages)) - 1;
+  for (int i = 0; i <= last; ++i) {
+    const look::GroupView page = look::Group(tutorial->node, fmt::format("tutorial/{}", i)).Hidden();
+    const look::PictureView card = look::Card(page, {560, 300}).At(0, 120);
+    look::Picture(card, look::Icon(pages[i].icon), 110).At(0, 70);
+    look::Label(card, Phrase(pages[i].text)).Size(500, 120).At(0, -60);
+    if (pages[i].stroke != Vec2()) look::Hand(page, pages[i].stroke).At(-110, -260);
+    const look::ButtonView go =
+        look::Button(page, "tutorial/go", look::Green, look::Icon("play"), Phrase("jelly_slice/go")).At(0, -100);
+    go.Size(300, 110);
+    if (i == last) {
+      go.OnClick(tutorial, [](Tutorial& self) { self.NextScreen(false); });
+    } else {
+      go.OnClick(tutorial, &Tutorial::CloseCurrent);
+    }
+    go.OnClick(controller, &JS_Controller::GameTap);
+    tutorial->screens.push_back(page);
+  }
+
+  // On the first visit the menu's play button begins the tutorial.
+  const Handle<Node> panel = game.selectContainer;
+  const look::ButtonView starter =
+      look::Button(panel, "menu/tutorial", look::Green, look::Icon("play"), Phrase("jelly_slice/play")).At(0, -250);
+  starter.Size(360, 130);
+  starter.OnClick(tutorial, &Tutorial::StartTutorial).OnClick(panel, [](Node& menu) { menu.SetActive(false); });
+  tutorial->tutorialStarter = starter;
+  economy::ShowWhile(panel->Find("menu/play"), [starter = Handle<Node>(starter)] { return !starter->IsActiveSelf(); });
+}
+
+void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWindow, Handle<Node> winButton) {
+  // The count-up of the health left, on the win window.
+  const auto count = winWindow->Add<CountWinMoney>([&](CountWinMoney& self) {
+    // Between the trophy and the level's line.
+    const look::GroupView health = look::Group(winWindow, "win/health").At(0, 34);
+    look::Picture(health, look::Icon("heart"), 44).At(-160, 0);
+    const look::BarView bar = look::ProgressBar(health, "win/health_bar", look::Green).Size(280, 30).At(10, 0);
+    self.hpFill = bar.fill;
+    self.percents = bar.label;
+  });
+  count->coinsAmount = game.rewardMoneyUI;
+
+  const look::DialogView room = look::Dialog(screen, "chests", Phrase("jelly_slice/chests")).Hidden();
+  room.Fit({680, 1060});
+  const auto manager = room->Add<ChestsManager>();
+  game.chestsManager = manager;
+  const auto button = winButton->Get<Button>();
+  button->onClick.RemoveAll(Handle<Object>(Handle<JS_Controller>(&game)));
+  button->onClick.Add(room.node, [](Node& self) { self.SetActive(true); });
+  button->onClick.Add(winWindow, [](Node& self) { self.SetActive(false); });
+
+  const look::ListView grid = look::List(room, "chest grid", {600, 600}, 3, {196, 196}).At(0, 90);
+  for (int i = 0; i < kChests; ++i) {
+    const look::CellView cell = look::Cell(grid.items, fmt::format("chest/{}", i)).Holds(look::Icon("chest"));
+    cell.Size(180);
+    const auto chest = cell->Add<Chest>();
+    chest->closed = cell.picture->node;
+    chest->rewardGroup = look::Group(cell, "reward").Hidden();
+    chest->groupCoin = look::Group(chest->rewardGroup, "coins");
+    look::Picture(chest->groupCoin, look::Icon("coins"), 96).At(0, 20);
+    chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 56).At(0, -52).label;
+    chest->groupSkin = look::Group(chest->rewardGroup, "skin");
+    chest->skinSprite = look::Picture(chest->groupSkin, look::Icon("slime"), 140).sprite;
+    chest->shake = AddTween<TweenRotation>(cell.picture->node, {0, 0, -14}, {0, 0, 14}, 0.09f);
+    chest->shake->style = Tween::Style::PingPong;
+    cell.OnClick(chest, &Chest::OnClick);
+    manager->chests.push_back(chest);
+  }
+
+  const look::GroupView keys = look::Row(room, 16).At(0, -290);
+  manager->howMuchToOpenGroup = keys;
+  for (int i = 0; i < ChestsManager::kKeysPerVisit; ++i) {
+    manager->miniChests.push_back(look::Picture(keys, look::Icon("key"), 80).Named(fmt::format("chests/key/{}", i)));
+  }
+
+  const look::GroupView ads = look::Group(room, "ad chest").At(0, -300);
+  const auto adsChest = ads->Add<AdsChest>();
+  const look::ButtonView adButton =
+      look::Button(ads, "chests/video", look::Blue, look::Icon("chest_video")).Round().At(230, 0);
+  adButton.Size(120);
+  adsChest->chest = adButton;
+  adsChest->rewardGroup = look::Group(ads, "reward").At(230, 0).Hidden();
+  adsChest->groupCoin = look::Group(adsChest->rewardGroup, "coins");
+  adsChest->coinsAmount = look::Label(adsChest->groupCoin, "+0", look::Style::Title).Size(160, 56).label;
+  adsChest->groupSkin = look::Group(adsChest->rewardGroup, "skin");
+  adsChest->skinSprite = look::Picture(adsChest->groupSkin, look::Icon("slime"), 110).sprite;
+  adButton.OnClick(adsChest, &AdsChest::OnClick);
+
+  const look::GroupView choices = look::Row(room, 24).At(0, -420);
+  manager->btnAddKeys =
+      look::Button(choices, "chests/more_keys", look::Blue, look::Icon("video_white"), Phrase("jelly_slice/more_keys"))
+          .OnClick(manager, &ChestsManager::ShowAds);
+  manager->btnNoThanks = look::Button(choices, "chests/no_thanks", look::Pink, Phrase("jelly_slice/no_thanks"))
+                             .OnClick(manager, &ChestsManager::Leave);
+}
+
+}  // namespace jelly_slice

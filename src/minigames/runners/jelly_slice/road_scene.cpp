@@ -1,0 +1,207 @@
+#include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/physics.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tween/tweens.hpp"
+#include "look/palette.hpp"
+#include "look/stage.hpp"
+#include "minigames/runners/jelly_slice/gate_shapes.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_knives.hpp"
+#include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/scene_parts.hpp"
+#include "minigames/runners/jelly_slice/slice_manager.hpp"
+
+namespace jelly_slice {
+namespace {
+
+using Shapes::Piece;
+
+constexpr float kRoadWidth = 0.36f;
+constexpr float kPartLength = 0.2f;
+constexpr float kBladeDepth = 0.05f, kBladeThickness = 0.003f;
+constexpr float kGateScale = 0.1f;  // the jelly's own units to the road's
+constexpr Color kRoad = Color::Hex(0xf4ecff), kRoadStripe = Color::Hex(0xe2d6fb), kRail = Color::Hex(0xff7dbb);
+constexpr Color kSteel = Color::Hex(0xdfe7f2), kHolder = Color::Hex(0x5b3bc0), kSaw = Color::Hex(0xff4b6e);
+
+MeshPtr PartMesh(Color rail) {
+  // Its back edge at z = 0 and its top at y = 0; a stripe at the back shows the speed.
+  return Shapes::Combine({
+      {Shapes::Box({kRoadWidth, 0.03f, kPartLength * 0.86f}), {0, -0.015f, kPartLength * 0.57f}, kRoad},
+      {Shapes::Box({kRoadWidth, 0.03f, kPartLength * 0.14f}), {0, -0.015f, kPartLength * 0.07f}, kRoadStripe},
+      {Shapes::Box({0.022f, 0.028f, kPartLength}), {-kRoadWidth / 2, -0.006f, kPartLength / 2}, rail},
+      {Shapes::Box({0.022f, 0.028f, kPartLength}), {kRoadWidth / 2, -0.006f, kPartLength / 2}, rail},
+  });
+}
+
+Handle<Node> PartTemplate(Handle<Node> world, std::string name, Color rail, JS_Part_Type type) {
+  const Handle<Node> node = Templates::Create(world, std::move(name));
+  AddMesh(node, "road", PartMesh(rail), look::Toy(kWhite));
+  node->Add<JS_Part>([&](JS_Part& part) {
+    part.type = type;
+    part.distanceTake = 0.06f;
+  });
+  if (type == JS_Part_Type::JumpToNext) {
+    // An arrow on the jump-off part.
+    const auto arrow =
+        AddMesh(node, "arrow",
+                Shapes::Polygon(
+                    {{-0.06f, 0}, {0, 0.07f}, {0.06f, 0}, {0.03f, 0}, {0.03f, -0.05f}, {-0.03f, -0.05f}, {-0.03f, 0}}),
+                Material::Unlit(look::kAmber), {0, 0.002f, kPartLength / 2});
+    arrow->node->SetLocalEulerAngles({90, 0, 0});
+  }
+  return node;
+}
+
+Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
+  const std::vector<Blade>& blades = BladesOf(type);
+  if (blades.empty()) return {};
+  const Handle<Node> node = Templates::Create(world, "knife");
+  AddMesh(node, "holder", Shapes::RoundedBox({0.05f, 0.008f, 0.03f}, 0.003f, 2), look::Toy(kHolder), {0, 0.004f, 0});
+  const MaterialPtr steel = look::Toy(kSteel);
+  steel->SetFloat("_Metallic", 0.7f);
+  steel->SetFloat("_Glossiness", 0.9f);
+  for (const Blade& blade : blades) {
+    const Vec2 normal = blade.Normal();
+    const Handle<Node> edge = node->AddChild("blade", {blade.center, 0});
+    edge->SetLocalRotation(LookRotation(kForward, Vec3(normal, 0)));
+    edge->tag = "Knife";
+    const Handle<MeshRenderer> look =
+        blade.isKiller
+            ? AddMesh(edge, "saw", Shapes::Cylinder(blade.halfLength, kBladeThickness * 1.5f, 0, 24), look::Toy(kSaw))
+            : AddMesh(edge, "steel", Shapes::Box({2 * blade.halfLength, kBladeThickness, kBladeDepth}), steel);
+    if (blade.isKiller) {
+      // A saw spins in the plane across the road.
+      look->node->SetLocalEulerAngles({0, 0, 90});
+      AddEndlessTween<TweenRotation>(look->node, {0, 0, 90}, {0, 360, 90}, 0.4f, Tween::Style::Loop);
+    }
+    edge->Add<BoxCollider>([&](BoxCollider& reach) {
+      reach.isTrigger = true;
+      reach.size = {2 * blade.halfLength, kBladeThickness, kBladeDepth};
+    });
+    edge->Add<SlimeKnife>([&](SlimeKnife& knife) {
+      knife.isKiller = blade.isKiller;
+      knife.model = look->node;
+    });
+  }
+  return node;
+}
+
+Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type type, const Handle<Node>& halo) {
+  const Handle<Node> node = Templates::Create(world, "ring");
+  node->Add<JS_Ring>([&](JS_Ring& ring) {
+    ring.ringType = type;
+    ring.ringCenter = node->AddChild("center");
+    ring.takeObjects = node->AddChild("pickups", {0, 0.03f, 0});
+    if (halo) Instantiate(halo, node);
+    if (type == JS_Ring_Type::Ball) {
+      for (int kind = 0; kind < kKnifeTypes; ++kind) {
+        ring.knifeProtoforms.push_back(KnifeTemplate(world, static_cast<JS_Knife_Type>(kind)));
+      }
+    }
+  });
+  (void)game;
+  return node;
+}
+
+Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow) {
+  const Handle<Node> node = Templates::Create(world, "pickup");
+  node->Add<Pickup>()->kind = kind;
+  node->Add<SphereCollider>([](SphereCollider& reach) {
+    reach.isTrigger = true;
+    reach.radius = 0.03f;
+  });
+  const Handle<Node> floating = node->AddChild("floating");
+  AddEndlessTween<TweenPosition>(floating, kUp * 0.002f, kUp * 0.012f, 0.6f);
+  const auto show = [&](std::string_view path, float size, int order) {
+    const auto sprite = AddSprite(floating, "picture", LoadSprite(path), order);
+    sprite->size = Vec2(size);
+    sprite->billboard = true;
+    return sprite;
+  };
+  show("look/glow", 0.09f, 1)->color = glow;
+  show(picture, 0.05f, 2);
+  return node;
+}
+
+Handle<Node> GateTemplate(Handle<Node> world, GatesController& controller) {
+  const Handle<Node> node = Templates::Create(world, "gate");
+  const Handle<Node> wall = node->AddChild("wall", {0, 0, -0.05f});
+  wall->SetLocalScale(kGateScale);
+  const MaterialPtr candy = look::Toy(look::kPink);
+  candy->cull = Cull::Off;
+  const auto renderer = AddMesh(wall, "wall", controller.finishGates.front(), candy);
+  node->Add<Gates>()->wall = renderer;
+  return node;
+}
+
+Handle<Node> RampTemplate(Handle<Node> world) {
+  const Handle<Node> node = Templates::Create(world, "ramp");
+  const auto ramp = AddMesh(node, "ramp", Shapes::Extrusion({{0, 0}, {0.2f, 0}, {0.2f, 0.035f}}, 0.3f),
+                            look::Toy(look::kAmber), {0, 0, -0.1f});
+  ramp->node->SetLocalEulerAngles({0, -90, 0});
+  return node;
+}
+
+// A line across the road: chequered at the start, amber where a road ends.
+Handle<Node> LineTemplate(Handle<Node> world, std::string name, Color color) {
+  const Handle<Node> node = Templates::Create(world, std::move(name));
+  std::vector<Piece> squares;
+  constexpr int kSquares = 12;
+  for (int i = 0; i < kSquares; ++i) {
+    for (int row = 0; row < 2; ++row) {
+      const float x = (static_cast<float>(i) + 0.5f) / kSquares * kRoadWidth - kRoadWidth / 2;
+      squares.push_back({Shapes::Box({kRoadWidth / kSquares, 0.002f, 0.03f}),
+                         {x, 0.001f, 0.085f + 0.03f * row},
+                         (i + row) % 2 == 0 ? color : kWhite});
+    }
+  }
+  AddMesh(node, "line", Shapes::Combine(squares), look::Toy(kWhite));
+  return node;
+}
+
+}  // namespace
+
+void AddRoad(Handle<Node> world, JS_Controller& game) {
+  const Handle<Node> road = world->AddChild("road");
+  const auto generator = road->Add<JS_RoadGenerator>();
+  road->Add<JS_CameraMoveController>();
+  game.roadGenerator = generator;
+  generator->partsParent = road->AddChild("parts");
+  generator->partProtoform = PartTemplate(world, "part", kRail, JS_Part_Type::Basic);
+  generator->partJumperProtoform = PartTemplate(world, "jumper", look::kAmber, JS_Part_Type::JumpToNext);
+  generator->startProtoform = LineTemplate(world, "start", look::kInk);
+  generator->endProtoform = LineTemplate(world, "end", look::kAmber);
+
+  const auto halo = [&](Color color) {
+    const Handle<Node> node = Templates::Create(world, "halo");
+    const auto ring =
+        AddMesh(node, "halo", Shapes::Torus(0.035f, 0.004f, 24, 6), Material::Unlit(color), {0, 0.003f, 0});
+    (void)ring;
+    return node;
+  };
+  generator->ringBallProtoform = RingTemplate(world, game, JS_Ring_Type::Ball, {});
+  generator->ringSelectorProtoform =
+      RingTemplate(world, game, JS_Ring_Type::Selector, halo(look::kBlue.WithAlpha(0.8f)));
+  generator->ringCoinProtoform = RingTemplate(world, game, JS_Ring_Type::Coin, {});
+  generator->takeShieldProtoform = PickupTemplate(world, Pickup::Kind::Shield, "icons/bubbles", look::kBlue);
+  generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, "icons/slime", look::kPink);
+  generator->takeKeyProtoform = PickupTemplate(world, Pickup::Kind::Key, "icons/key", look::kSunlight);
+  generator->takeCoinProtoform = PickupTemplate(world, Pickup::Kind::Coin, "icons/coin", look::kSunlight);
+  generator->jellyJumper = RampTemplate(world);
+
+  const auto gates = road->Add<GatesController>();
+  game.gates = gates;
+  for (const auto& outline : GateOutlines()) {
+    gates->finishGates.push_back(WallWithHole(outline, {3.6f, 1.4f}, 0.12f));
+    gates->slicerGates.push_back(Shapes::Extrusion(outline, 6));
+  }
+  generator->gatesProtoform = GateTemplate(world, *gates);
+}
+
+}  // namespace jelly_slice

@@ -1,0 +1,124 @@
+// The jelly: its pieces, its volume as its health, the medkit that undoes the last cut and the shield that takes one
+// knife.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/physics3d/physics.hpp"
+#include "engine/render/resources.hpp"
+#include "engine/scene/node.hpp"
+
+namespace engine {
+class MeshRenderer;
+class MeshCollider;
+class Tween;
+class UISprite;
+class ParticleSystem;
+}  // namespace engine
+
+namespace jelly_slice {
+
+using namespace engine;
+
+class JS_Controller;
+
+// The colours of one skin.
+struct MaterialInfo {
+  Color color_1{0, 1, 0, 1};
+  Color color_2{0, 1, 0, 1};
+  float alpha_color_1 = 1;
+  float alpha_color_2 = 1;
+};
+
+// On every piece of the jelly: a knife that touches it cuts it.
+class SliceableCollider : public Component, public ContactListener {
+ public:
+  MaterialPtr SectionViewMaterial;
+  Handle<MeshRenderer> mr;
+  Handle<MeshCollider> myMC;
+  float myVolume = 0;
+  float sliceTime = 0;
+  bool isIgnoreMe = false;
+
+  // The plane in world space. False if it missed the piece, or left no two pieces.
+  bool Slice(Vec3 point, Vec3 normal);
+  void MakeCurrentVisible(bool isVisible);
+
+  void Start() override;
+  void OnTriggerEnter(Handle<Collider> other) override;
+};
+
+// A blade of a knife, or a saw.
+class SlimeKnife : public Component {
+ public:
+  bool isKiller = false;
+  Handle<Node> model;
+
+  void BreakMe();
+};
+
+class SliceManager : public Single<SliceManager> {
+ public:
+  Handle<Node> objectToCut;
+  int _sliceId = 0;
+  std::vector<Handle<Node>> objectList;  // restore points, the current piece last
+  float maxVolume = 1, curVolume = 1;
+  bool isShield = false;
+  Handle<MeshRenderer> shield;
+  MaterialPtr shieldMaterial;
+  MaterialPtr matJellyShader, matBubblesShader, matJellyNoShader, matBubblesNoShader, matSection;
+  std::vector<MaterialInfo> matInfoJelly, matInfoBubbles;
+  float curWidth = 1, origWidth = 1, curHeight = 1, origHeight = 1;
+  Handle<ParticleSystem> particleMedkit;
+  Handle<Node> particleShieldOn, particleJellyDamage, particleJellyDeath, particleKnifeDestroy, particleFinish;
+  Handle<UISprite> healthLevel, medkitFill;
+  Handle<Tween> medkitTween, tweenTremor;
+  Handle<Node> medkitButton;
+  int currentColor = 0;
+  float medkitLevel = 0;
+  int fullMedKitMoney = 5;
+  Vec3 tmp;
+
+  void Init();
+  void SecondChance();
+  bool SliceMe(Handle<Node> knife);
+  bool BreakShield(bool isInstant);
+  void ActivateShield();
+  void AddMedkitLevel();
+  void TutorialMedkit();
+  void UseMedkit();
+  void SetColor(int skin);
+  void MakeCurrentVisible(bool isVisible);
+  void StartCentralization();
+  void DeathParticle();
+  void UpdateMedkitGUI();
+  void UpdateShield();
+  float Health() const;
+  int SkinCount() const { return static_cast<int>(matInfoJelly.size()); }
+
+  // A cut has split the current piece: `staying` goes on, `falling` drops.
+  void AfterCut(Handle<Node> restorePoint, Handle<Node> staying, Handle<Node> falling, float stayingVolume);
+
+  void Update() override;
+
+ private:
+  void BecomeCurrent(Handle<Node> piece, float volume);
+  void Drop(Handle<Node> piece);
+  Routine BreakShield_Cor(bool isInstant);
+  Routine Drop_Cor(Handle<Node> piece);
+};
+
+// Pickups on the road; each answers the jelly only, and once.
+class Pickup : public Component, public ContactListener {
+ public:
+  enum class Kind { Coin, Crystal, Key, Shield, Slime };
+  Kind kind = Kind::Coin;
+
+  void OnTriggerEnter(Handle<Collider> other) override;
+
+ private:
+  bool isTaken_ = false;
+};
+
+}  // namespace jelly_slice

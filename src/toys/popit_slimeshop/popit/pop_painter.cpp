@@ -1,0 +1,219 @@
+#include "toys/popit_slimeshop/popit/pop_painter.hpp"
+
+#include "engine/core/folders.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics3d/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/ui_input.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "hub/paint/mesh_painter.hpp"
+#include "toys/popit_slimeshop/popit/pop_engine.hpp"
+#include "toys/popit_slimeshop/popit/pop_shop.hpp"
+
+namespace PopIt {
+
+void TexturePainter::SetBrushMode(int brushMode) {
+  mode = static_cast<Painter_BrushMode>(std::clamp(brushMode, 0, 2));
+  if (brushCursor) brushCursor->SetLocalEulerAngles({0, 0, mode == Painter_BrushMode::PAINT ? 0.f : -90.f});
+  if (cursorSprite) cursorSprite->sprite = mode == Painter_BrushMode::PAINT ? cursorPaint : cursorDecal;
+}
+
+void TexturePainter::SetBrushSize(float newBrushSize) {
+  brushSize = std::max(newBrushSize, 0.1f);
+  if (brushCursor) brushCursor->SetLocalScale(brushSize);
+}
+
+void TexturePainter::SetBrushSprite(SpritePtr sprite) {
+  sticker = sprite;
+  cursorDecal = sprite;
+  if (cursorSprite && mode != Painter_BrushMode::PAINT) cursorSprite->sprite = sprite;
+}
+
+void TexturePainter::SetEraser() {
+  SetBrushMode(static_cast<int>(Painter_BrushMode::PAINT));
+  brushColor = {1, 1, 1, 1};
+  SaveTexture();
+}
+
+TexturePtr TexturePainter::SaveTexture() {
+  brushCounter = 0;
+  decals = 0;
+  if (!canvas) return nullptr;
+  stroke.reset();
+  canvas->EndStep();
+  StartRoutine(
+      [](Handle<TexturePainter> self) -> Routine {
+        co_await Seconds(0.1f);
+        if (self) self->ShowCursor();
+      }(this),
+      "cursor");
+  return canvas->GetTexture();
+}
+
+void TexturePainter::DeleteCurrentDecal() {
+  if (decals <= 0 || !canvas) return;
+  --decals;
+  canvas->Undo();
+}
+
+void TexturePainter::EraseSome() {
+  if (!canvas) return;
+  stroke.reset();
+  canvas->EndStep();
+  canvas->Undo();
+  brushCounter = std::max(0, brushCounter - 10);
+}
+
+void TexturePainter::ClearAll() {
+  brushCounter = 0;
+  decals = 0;
+  if (!canvas) return;
+  canvas->Clear();
+  canvas->EndStep();
+}
+
+void TexturePainter::Paint(Handle<PopToy> toy) {
+  canvas = nullptr;
+  if (!toy) return;
+  auto& kept = canvases[&*toy];
+  if (!kept) {
+    kept = std::make_shared<hub::Canvas>();
+    const TexturePtr own = toy->defaultTextures.empty() ? nullptr : toy->defaultTextures.front();
+    kept->Reset(own ? own->Pixels() : Image(512, 256, Color32{255, 255, 255}));
+  }
+  canvas = kept.get();
+}
+
+void TexturePainter::Restore(Handle<PopToy> toy, const std::string& name) {
+  if (!toy || canvases.contains(&*toy)) return;
+  auto picture = LoadTexFromFileByName(name);
+  if (!picture) return;
+  auto& kept = canvases[&*toy];
+  kept = std::make_shared<hub::Canvas>();
+  kept->Reset(std::move(*picture));
+  toy->ChooseSkin(1, kept->GetTexture());
+}
+
+std::filesystem::path TexturePainter::PicturePath(const std::string& name) {
+  return Folders::Data() / "popit" / (name + ".png");
+}
+
+bool TexturePainter::SaveMyTexByName(const std::string& name) const {
+  return canvas && canvas->GetTexture()->Pixels().Save(PicturePath(name));
+}
+
+std::optional<Image> TexturePainter::LoadTexFromFileByName(const std::string& name) {
+  const auto path = PicturePath(name);
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  return Image::Load(path);
+}
+
+void TexturePainter::Update() {
+  if (!isActive || !sceneCamera || !canvas) {
+    UpdateCursor(nullptr);
+    return;
+  }
+  if (!Input::PointerHeld() && !Input::PointerReleased()) {
+    UpdateCursor(nullptr);
+    return;
+  }
+  const auto& fingers = Input::Fingers();
+  if (fingers.empty()) return;
+  const Finger& finger = fingers.front();
+  // A finger that a control took paints nothing.
+  if (UIInput::HasTaken(finger.id)) {
+    isActivity = false;
+    UpdateCursor(nullptr);
+    return;
+  }
+  const RaycastHit hit =
+      Physics::Raycast(sceneCamera->ScreenPointToRay(finger.position), kRayLength, MaskOfLayer(kIgnoreRaycastLayer));
+  const bool onSurface = hit && hit.triangleIndex >= 0;
+  if (Input::PointerPressed()) isActivity = onSurface;
+  if (Input::PointerReleased()) {
+    if (mode == Painter_BrushMode::DECAL && onSurface) DoAction(hit);
+    isActivity = false;
+    stroke.reset();
+    canvas->EndStep();
+    UpdateCursor(onSurface ? &hit : nullptr);
+    return;
+  }
+  if (mode == Painter_BrushMode::PAINT && isActivity) {
+    if (onSurface) {
+      DoAction(hit);
+    } else {
+      stroke.reset();
+    }
+  }
+  UpdateCursor(onSurface && isActivity ? &hit : nullptr);
+}
+
+void TexturePainter::DoAction(const RaycastHit& hit) {
+  if (saving) return;
+  const hub::MeshPainter painter(*canvas);
+  if (mode == Painter_BrushMode::PAINT) {
+    const hub::Brush brush{
+        .color = Color32(brushColor), .radius = kPixelsPerSize * brushSize, .strength = 0.08f, .isAdditive = true};
+    painter.StrokeTo(stroke, hit, brush);
+    // The next marks are as opaque as twice the brush's size.
+    brushColor.a = std::min(1.0f, brushSize * 2);
+  } else if (sticker) {
+    canvas->EndStep();
+    painter.Stamp(hit, sticker->ReadPixels());
+    canvas->EndStep();
+    ++decals;
+  }
+  if (++brushCounter >= MAX_BRUSH_COUNT) {
+    saving = true;
+    UpdateCursor(nullptr);
+    StartRoutine(Flatten_Cor(), "flatten");
+  }
+}
+
+Routine TexturePainter::Flatten_Cor() {
+  co_await Seconds(0.1f);
+  SaveTexture();
+}
+
+void TexturePainter::UpdateCursor(const RaycastHit* hit) {
+  if (!brushCursor) return;
+  if (!hit || saving || !sceneCamera) {
+    brushCursor->SetActive(false);
+    return;
+  }
+  const Vec3 screen = sceneCamera->WorldToScreenPoint(hit->point);
+  brushCursor->SetActive(true);
+  brushCursor->SetLocalPosition({screen.x - 360, screen.y - 640, 0});
+}
+
+void PopPainter::StartPaint() {
+  const auto engine = PopEngine::Instance;
+  if (!engine || !engine->currentToy || !painter) return;
+  currentToy = engine->currentToy;
+  painter->Paint(currentToy);
+  if (const auto canvas = painter->CurrentCanvas()) currentToy->ChooseSkin(1, canvas->GetTexture());
+  painter->isActive = true;
+  if (quad) quad->SetActive(true);
+  if (gameControls) gameControls->SetActive(false);
+  engine->isActive = false;
+}
+
+void PopPainter::EndPaint() {
+  if (!painter || !painter->isActive) return;
+  painter->isActive = false;
+  painter->SaveTexture();
+  // The picture stays the toy's skin, in this visit and the next.
+  if (currentToy) {
+    const auto shop = PopShop::Instance;
+    for (const auto& item : shop ? shop->popToysItems : std::vector<Handle<PopToyItem>>{}) {
+      if (item->myToy == currentToy) painter->SaveMyTexByName(item->GetName());
+    }
+  }
+  if (quad) quad->SetActive(false);
+  if (gameControls) gameControls->SetActive(true);
+  if (const auto engine = PopEngine::Instance) engine->isActive = true;
+}
+
+}  // namespace PopIt

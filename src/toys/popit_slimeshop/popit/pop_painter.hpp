@@ -1,0 +1,90 @@
+// Painting the toy: the brush and the stickers land on a canvas of the toy's own, through the painting surface.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/resources.hpp"
+#include "engine/scene/component.hpp"
+#include "hub/paint/canvas.hpp"
+
+namespace engine {
+class Camera;
+class UISprite;
+struct RaycastHit;
+}  // namespace engine
+
+namespace PopIt {
+
+using namespace engine;
+
+class PopToy;
+
+enum class Painter_BrushMode { PAINT = 0, DECAL = 1, TEXT = 2 };
+
+class TexturePainter : public Single<TexturePainter> {
+ public:
+  static constexpr float kPixelsPerSize = 14;  // a brush of size 1 is this wide a radius on the canvas
+  static constexpr float kRayLength = 200;
+
+  Handle<Camera> sceneCamera;
+  Handle<Node> brushCursor;  // follows the pointer over the toy
+  Handle<UISprite> cursorSprite;
+  SpritePtr cursorPaint, cursorDecal, sticker;
+  bool isActive = false, isActivity = false;
+  Painter_BrushMode mode = Painter_BrushMode::PAINT;
+  float brushSize = 1;
+  Color brushColor{1, 0, 0, 1};
+  int brushCounter = 0;
+  int MAX_BRUSH_COUNT = 10000;
+  bool saving = false;
+  int decals = 0;  // stickers since the last flattening
+
+  void SetBrushMode(int brushMode);
+  Painter_BrushMode GetBrushMode() const { return mode; }
+  void SetBrushColor(Color col) { brushColor = col; }
+  void SetBrushSize(float newBrushSize);
+  void SetBrushSprite(SpritePtr sprite);
+  void SetEraser();
+  TexturePtr SaveTexture();
+  void ShowCursor() { saving = false; }
+  void DeleteCurrentDecal();
+  void EraseSome();
+  void ClearAll();
+
+  // The toy that is painted now, and its canvas, made from the toy's own picture the first time.
+  void Paint(Handle<PopToy> toy);
+  hub::Canvas* CurrentCanvas() const { return canvas; }
+  // Puts a picture kept from an earlier visit back on a newly made toy.
+  void Restore(Handle<PopToy> toy, const std::string& name);
+  // The pictures live in the data folder, one for each toy by its name. A file that does not decode gives none.
+  bool SaveMyTexByName(const std::string& name) const;
+  static std::optional<Image> LoadTexFromFileByName(const std::string& name);
+  static std::filesystem::path PicturePath(const std::string& name);
+
+  void Update() override;
+
+ private:
+  void DoAction(const RaycastHit& hit);
+  void UpdateCursor(const RaycastHit* hit);
+  Routine Flatten_Cor();
+  std::map<Object*, std::shared_ptr<hub::Canvas>> canvases;  // by toy
+  hub::Canvas* canvas = nullptr;
+  std::optional<hub::Stroke> stroke;
+};
+
+class PopPainter : public Single<PopPainter> {
+ public:
+  Handle<PopToy> currentToy;
+  Handle<TexturePainter> painter;
+  Handle<Node> quad;          // the painting controls, shown while painting
+  Handle<Node> gameControls;  // hidden meanwhile
+
+  void StartPaint();
+  void EndPaint();
+};
+
+}  // namespace PopIt

@@ -1,0 +1,642 @@
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
+
+#include "engine/assets/data.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/templates.hpp"
+#include "hub/select/make_way.hpp"
+#include "look/look.hpp"
+#include "shell/loading/hub_link.hpp"
+#include "toys/popit_slimeshop/popit/pin_cam_follow_scroll.hpp"
+#include "toys/popit_slimeshop/popit/pop_engine.hpp"
+#include "toys/popit_slimeshop/popit/pop_kit.hpp"
+#include "toys/popit_slimeshop/popit/pop_painter.hpp"
+#include "toys/popit_slimeshop/popit/pop_prizes.hpp"
+#include "toys/popit_slimeshop/popit/pop_shop.hpp"
+#include "toys/popit_slimeshop/popit/pop_tutorial.hpp"
+#include "toys/popit_slimeshop/popit/toy_builder.hpp"
+#include "toys/popit_slimeshop/popit/toy_pictures.hpp"
+
+namespace PopIt {
+namespace {
+
+// The toy stands at the origin, the camera 26 units before it and a little below, so that it sits above the middle
+// of the screen, clear of the swipe strip.
+constexpr Vec3 kEye{0, -0.5f, -26};
+constexpr float kFieldOfView = 40;
+constexpr int kPopTakes = 6;
+constexpr int kEffectSlots = 10;
+constexpr float kPageTop = 380;
+
+struct Scene {
+  Handle<Node> root, ui;
+  Handle<PopEngine> engine;
+  Handle<HeroGUI> gui;
+  Handle<HeroSoundManager> sounds;
+  Handle<PopShop> shop;
+  Handle<PopPrizeManager> prizes;
+  Handle<PopX4> x4;
+  Handle<StrategyTutorial> tutorial;
+  Handle<TexturePainter> painter;
+  Handle<PopPainter> popPainter;
+  Handle<CurrencyManager> currency;
+};
+
+Handle<AudioSource> Source(Handle<Node> parent, const std::string& name, const std::string& clip = {}) {
+  const auto node = parent->AddChild(name);
+  return node->Add<AudioSource>([&](AudioSource& source) {
+    if (!clip.empty()) source.clip = LoadAudioClip(clip);
+  });
+}
+
+// ---- The kit
+
+void AddKit(Scene& s) {
+  const auto kit = s.root->AddChild("kit");
+  s.sounds = kit->Add<HeroSoundManager>();
+  const auto fx = s.sounds->soundFx = kit->AddChild("effects");
+  s.sounds->soundClick = Source(fx, "click", "Sounds/click");
+  s.sounds->soundNot = Source(fx, "error", "Sounds/deny");
+  s.sounds->soundCoinsOn = Source(fx, "coins_on", "Sounds/coin");
+  s.sounds->soundCoinsOff = Source(fx, "coins_off", "Sounds/buy");
+  s.sounds->soundWin = Source(fx, "win", "Sounds/win");
+  s.sounds->soundLose = Source(fx, "lose", "Sounds/lose");
+  s.sounds->soundStartToy = Source(fx, "start_toy", "popit/start_toy");
+  s.sounds->soundNewGift = Source(fx, "new_gift", "popit/gift_ready");
+  s.sounds->soundOpenGifts = Source(fx, "open_gifts", "popit/gifts_open");
+  s.sounds->soundSelectGift = Source(fx, "select_gift", "popit/gift_pick");
+  for (int i = 0; i < kEffectSlots; ++i) s.sounds->slots.push_back(Source(fx, fmt::format("slot/{}", i)));
+  for (int i = 0; i < 2; ++i) {
+    const auto loop = Source(fx, fmt::format("loop/{}", i));
+    loop->loop = true;
+    s.sounds->loopSlots.push_back(loop);
+  }
+  for (int take = 0; take < kPopTakes; ++take) {
+    s.sounds->popGroup1.push_back(LoadAudioClip(fmt::format("popit/pop_soft_{}", take)));
+    s.sounds->popGroup2.push_back(LoadAudioClip(fmt::format("popit/pop_squish_{}", take)));
+    s.sounds->popGroup3.push_back(LoadAudioClip(fmt::format("popit/pop_click_{}", take)));
+  }
+  s.sounds->gsm = kit->AddChild("music")->Add<GameSoundMixer>([&](GameSoundMixer& mixer) {
+    mixer.clips = {LoadAudioClip("popit/music")};
+    mixer.battleClip = LoadAudioClip("Sounds/music_play");
+  });
+  s.sounds->gsm->audioSource = s.sounds->gsm->node->Add<AudioSource>();
+  kit->Add<HeroUtilities>();
+  kit->Add<AdsLocker>();
+  kit->Add<HeroManager>();
+  s.currency = kit->Add<CurrencyManager>();
+}
+
+// ---- The play screen's 3D stage
+
+void AddStage(Scene& s) {
+  const auto menu = look::Stage(s.root->AddChild("menu_stage"), {0, 0, -10}, {}, look::kCandySky);
+  s.engine->menuCamera = menu.camera;
+
+  // The board turns by turning the camera, with its light, about the pivot's z axis, which stands upright.
+  const auto stand = s.root->AddChild("stand");
+  stand->SetLocalEulerAngles({-90, 0, 0});
+  const auto pivot = s.engine->gameCameraPivot = stand->AddChild("pivot");
+  const auto view = pivot->AddChild("view");
+  view->SetLocalEulerAngles({90, 0, 0});
+  const auto stage = look::Stage(view, kEye, {0, kEye.y, 0}, look::kCandySky, kFieldOfView);
+  stage.light->node->SetLocalEulerAngles({38, 24, 0});
+  s.engine->myCamera = stage.camera;
+  stage.camera->SetEnabled(false);
+  s.engine->toyParent = s.root->AddChild("toys");
+}
+
+// ---- Menu: the shelves
+
+look::CellView ShelfCell(Handle<Node> list, const std::string& name, SpritePtr picture, Handle<PopShop> shop,
+                         Handle<UISprite>* cube) {
+  const auto cell = look::Cell(list, name).Size(200, 204);
+  cell.card->color = Color::Hex(0xfff7fb);
+  // The plank of the shelf runs on from cell to cell.
+  const auto plank = look::Shape(cell, "solid", {232, 26}, Color::Hex(0xf3c98b)).At(0, -92);
+  shop->shelves.push_back(plank.sprite);
+  if (cube) *cube = look::Shape(cell, "solid", {132, 30}, kWhite).Corners(10).At(0, -64).sprite;
+  look::Picture(cell, look::Icon(picture), 150).At(0, 14);
+  return cell;
+}
+
+Handle<PopLockItem> AddLock(look::CellView cell, Handle<PopItem> item, const ShopEntry& entry) {
+  const auto lock = cell->Add<PopLockItem>([&](PopLockItem& plate) {
+    plate.myItem = item;
+    plate.lockType = entry.priceType;
+    plate.priceCoins = entry.price;
+    plate.priceAds = entry.price;
+  });
+  // The plate sits on the cell; the kit's sign shows the price or the video.
+  const auto badge = look::Group(cell, "lock");
+  lock->plate = badge;
+  const auto coins = look::Badge(badge, look::Amber, Text(std::to_string(entry.price)), look::Icon("coin")).At(0, 62);
+  lock->coinsContainer = coins;
+  lock->priceCoinsTxt = coins.label;
+  const auto ads = look::Badge(badge, look::Blue, Text(""), look::Icon("video")).At(0, 62);
+  lock->adsContainer = ads;
+  lock->priceAdsTxt = ads.label;
+  look::Picture(badge, look::Icon("lock"), 44).At(70, 72);
+  item->myLockItem = lock;
+  return lock;
+}
+
+template <class Item>
+Handle<Item> AddEntry(look::CellView cell, const ShopEntry& entry, int index, const std::string& what) {
+  const auto item = cell->Add<Item>([&](Item& made) {
+    made.index = index;
+    made.isUnlocked = entry.isUnlocked;
+    made.prefsName = entry.prefsName;
+    made.analythicName = entry.analythicName;
+    made.what = what;
+    made.selectedMark = cell.selected;
+  });
+  cell.OnClick(item, &PopItem::PublicOnClick);
+  return item;
+}
+
+Handle<Node> Page(Handle<Node> pages, int index) {
+  const auto page = look::Group(pages, fmt::format("page/{}", index));
+  page->SetLocalPosition({PinCamFollowScroll::kPageWidth * index, 0, 0});
+  return page;
+}
+
+void AddMenu(Scene& s) {
+  const auto main = s.gui->popupMain = look::Group(s.ui, "menu");
+  // The room: a wall with a soft pattern, before which the shelves stand.
+  const auto wall = look::Shape(main, "solid", {720, 1280}, Color::Hex(0xffe4d6));
+  s.shop->wall = wall.sprite;
+  const auto dots = look::Picture(
+      main,
+      look::Icon(Sprite::From(Texture::From(SkinPicture(
+          {.name = "wall", .pattern = SkinPattern::Dots, .colors = {Color{1, 1, 1, 0}, Color{1, 1, 1, 1}}, .entry = {}},
+          720, 1280, {8, 14})))),
+      1280);
+  s.shop->wallPattern = dots.sprite;
+  dots.sprite->color = Color::Hex(0xffd0bb);
+  look::HomeButton(main).OnClick(shell::HubLink::ReturnToHub);
+  look::Label(main, Phrase("popit/name"), look::Style::Headline).At(0, 466);
+
+  const auto tabs = look::TabRow(main, "tabs").At(0, kPageTop + 10);
+  const auto pages = look::Group(main, "pages");
+  const auto scroll = main->Add<PinCamFollowScroll>();
+  scroll->pages = pages;
+  const char* names[] = {"popit/toys", "popit/skins", "popit/shelves", "popit/walls"};
+  for (int i = 0; i < 4; ++i) {
+    const auto tab = look::Tab(tabs, fmt::format("tab/{}", i), Phrase(names[i])).Size(164, 80);
+    tab.OnClick(scroll, [i](PinCamFollowScroll& follow) { follow.StartTransformTo(i); });
+    scroll->tabs.push_back(tab.sprite);
+    scroll->grids.push_back(Page(pages, i));
+  }
+  const Vec2 listSize{700, 820};
+  const float listY = kPageTop - 60 - listSize.y / 2;
+
+  // Toys, with a door before each locked one.
+  const auto doorTemplate = Templates::Create(s.root, "door");
+  {
+    const auto door = look::Group(doorTemplate, "door");
+    look::Shape(door, "solid", {176, 150}, Color::Hex(0xc98a52)).Corners(18).At(0, 18);
+    look::Shape(door, "solid", {156, 130}, Color::Hex(0xe0a56b)).Corners(14).At(0, 18);
+    look::Shape(door, "circle", {22, 22}, Color::Hex(0xffe08a)).At(56, 18);
+    door->Add<Door>();
+  }
+  s.shop->door = doorTemplate->Child(0);
+  const auto toys = look::List(scroll->grids[0], "toys", listSize, 3).At(0, listY);
+  for (const ToyDescription& description : LoadToyList()) {
+    const int index = static_cast<int>(s.shop->toysInfos.size());
+    const ToyDesign design = description.design;
+    PopToyInfo info{.description = description,
+                    .folderName = "silicone",
+                    .shopIcon = Sprite::Lazy({192, 192}, [design] { return ToyIcon(design); })};
+    Handle<UISprite> cube;
+    const auto cell = ShelfCell(toys.items, fmt::format("toy/{}", index), info.shopIcon, s.shop, &cube);
+    const auto item = AddEntry<PopToyItem>(cell, description.entry, index, "PopToy");
+    AddLock(cell, item, description.entry);
+    s.shop->prices.push_back(look::Label(cube->node, Text(""), look::Style::Caption).Font(22).label);
+    s.shop->cubes.push_back(cube);
+    s.shop->popToysItems.push_back(item);
+    s.shop->toysInfos.push_back(std::move(info));
+  }
+
+  // Skins: patterns for the toy in play.
+  const auto skins = look::List(scroll->grids[1], "skins", listSize, 3).At(0, listY);
+  for (const SkinDescription& skin : LoadSkinList()) {
+    const int index = static_cast<int>(s.shop->popSkinsItems.size());
+    const TexturePtr texture = index == 0 ? nullptr : Texture::From(SkinPicture(skin));
+    const SpritePtr portrait = index == 0 ? look::Icon("rainbow").sprite : Sprite::Lazy({192, 192}, [skin] {
+      return SkinPicture(skin, 192, 192, {6, 6});
+    });
+    const auto cell = ShelfCell(skins.items, fmt::format("skin/{}", index), portrait, s.shop, nullptr);
+    const auto item = AddEntry<PopSkinItem>(cell, skin.entry, index, "PopSkin");
+    item->myInfo = skin;
+    item->texture = texture;
+    item->portrait = portrait;
+    AddLock(cell, item, skin.entry);
+    s.shop->popSkinsItems.push_back(item);
+  }
+
+  // The room's looks.
+  const auto addLooks = [&](Handle<Node> page, const std::string& name, const std::vector<RoomLookDescription>& looks,
+                            auto& items, auto tag) {
+    using Item = typename decltype(tag)::type;
+    const auto list = look::List(page, name, listSize, 3).At(0, listY);
+    for (const RoomLookDescription& look : looks) {
+      const int index = static_cast<int>(items.size());
+      const auto cell = look::Cell(list.items, fmt::format("{}/{}", name, index)).Size(200, 204);
+      cell.card->color = look.color;
+      look::Shape(cell, "circle", {110, 110}, look.accent).At(0, 10);
+      const auto item = AddEntry<Item>(cell, look.entry, index, name);
+      item->myInfo = look;
+      AddLock(cell, item, look.entry);
+      items.push_back(item);
+    }
+  };
+  addLooks(scroll->grids[2], "shelf", LoadShelfLooks(), s.shop->popShelvesItems, std::type_identity<PopShelfItem>{});
+  addLooks(scroll->grids[3], "wall", LoadWallLooks(), s.shop->popWallsItems, std::type_identity<PopWallItem>{});
+  s.shop->skinSelector = look::Shape(main, "frame", {200, 204}, look::kGreen).Hidden();
+  s.shop->shelfSelector = look::Shape(main, "frame", {200, 204}, look::kGreen).Hidden();
+  s.shop->wallSelector = look::Shape(main, "frame", {200, 204}, look::kGreen).Hidden();
+
+  // Cube looks: a locked toy by its price type, then unlocked, then won.
+  s.shop->cubeLooks = {Color::Hex(0xffd36b), Color::Hex(0x8fd0ff), Color::Hex(0xc9a3ff), Color::Hex(0x9be8a8),
+                       Color::Hex(0x9ef0ff), Color::Hex(0xffffff), Color::Hex(0xffe27a)};
+
+  look::Button(main, "open/settings", look::Violet, look::Icon("settings"))
+      .At(look::kRightX, 466)
+      .Opens(s.gui->popupSettings);
+}
+
+// ---- The game screen
+
+void AddGameScreen(Scene& s) {
+  const auto game = s.gui->popupGame = look::Group(s.ui, "game").Hidden();
+  const auto controls = look::Group(game, "controls");
+  look::Button(controls, "popit/back", look::Violet, look::Icon("back"))
+      .At(look::kLeftX, 466)
+      .OnClick(s.engine, &PopEngine::EndGame);
+
+  // The prize bar, and the gift button that opens its boxes once it is full.
+  const auto bar = look::ProgressBar(controls, "popit/bar", look::Pink).Size(380, 40).At(-10, 466);
+  s.prizes->prizeFill = bar.fill;
+  const auto gifts = look::Button(controls, "popit/gifts", look::Amber, look::Icon("gift")).Round().At(250, 466);
+  gifts.OnClick(s.prizes, &PopPrizeManager::TryOpen);
+  s.prizes->readyFill = look::NewBadge(gifts).node;
+  s.prizes->readyFill->SetActive(false);
+
+  // The x4 boost and the toy offer.
+  const auto x4 = s.x4->button = look::Group(controls, "x4").At(look::kRightX - 40, 360).Hidden();
+  const auto watch = look::Button(x4, "popit/x4", look::Green, look::Icon("video"), Phrase("popit/x4")).Size(200, 96);
+  watch.OnClick(s.x4, &PopX4::PublicOnClick);
+  s.x4->ads = watch;
+  const auto running = look::Badge(x4, look::Pink, Text("5:00"), look::Icon("coin"));
+  running->name = "popit/x4_running";
+  s.x4->dark = running;
+  s.x4->labelTimer = running.label;
+  running->SetActive(false);
+  const auto offer = look::Button(controls, "popit/offer", look::Blue, look::Icon("gift"), Phrase("popit/offer"))
+                         .Size(200, 96)
+                         .At(look::kLeftX + 40, 360)
+                         .OnClick(s.prizes, &PopPrizeManager::PublicOnClick);
+  s.prizes->btn = offer;
+  s.prizes->prizePortrait = offer.icon;
+  look::Picture(offer, look::Icon("video"), 40).At(-80, 40);
+  offer->SetActive(false);
+
+  // The swipe strip, below the toy.
+  const auto strip = look::Plate(game, {660, 140}, Color{1, 1, 1, 0.55f}).Corners(50).At(0, -470);
+  strip->name = "popit/swipe";
+  strip->Add<PopSwipe>();
+  look::Picture(strip, look::Icon("left"), 60).At(-270, 0);
+  look::Picture(strip, look::Icon("right"), 60).At(270, 0);
+  look::Label(strip, Phrase("popit/flip"), look::Style::Body).At(0, 0);
+  s.engine->mainSwipeObject = strip;
+  const auto tip = look::Label(game, Phrase("popit/flip_now"), look::Style::Light).At(0, -370);
+  tip->name = "popit/flip_tip";
+  tip.Pulse();
+  tip->SetActive(false);
+  s.engine->swipeTip = tip;
+
+  // The tools: skins and painting.
+  const auto tools = look::Row(controls, 24).At(0, -590);
+  s.gui->btnSkinsOn =
+      look::Button(tools, "popit/skins", look::Pink, look::Icon("palette")).Round().OnClick(s.gui, &HeroGUI::ShowSkins);
+  s.gui->btnSkinsOff = look::Button(tools, "popit/skins_close", look::Pink, look::Icon("close"))
+                           .Round()
+                           .OnClick(s.gui, &HeroGUI::HideSkins);
+  s.gui->btnSkinsOff->SetActive(false);
+  look::Button(tools, "popit/paint", look::Blue, look::Icon("brush"))
+      .Round()
+      .OnClick(s.popPainter, &PopPainter::StartPaint);
+  look::Button(tools, "popit/settings", look::Violet, look::Icon("settings")).Round().Opens(s.gui->popupSettings);
+
+  // The skins panel.
+  const auto panel = s.gui->skinsPanel = look::Group(game, "skins_panel").Hidden();
+  const auto card = look::Card(panel, {700, 250}).At(0, -450);
+  const auto strip2 = look::Strip(card, "skins", {680, 230}, {160, 220}).At(0, 0);
+  for (size_t i = 0; i < s.shop->popSkinsItems.size(); ++i) {
+    const auto item = s.shop->popSkinsItems[i];
+    const auto cell = look::Cell(strip2.items, fmt::format("wear/{}", i)).Filled(item->portrait).Size(140, 140);
+    // A skin still on the shelf is bought there; here the tap goes to the same plate.
+    cell.OnClick(item, &PopItem::PublicOnClick);
+    if (!item->isUnlocked) cell.Locked(look::Lock::Coins);
+  }
+
+  // Presses' "+1"s.
+  const auto effects = look::Group(game, "press_effects");
+  const auto pool = effects->Add<PressEffects>();
+  for (int i = 0; i < 14; ++i) {
+    const auto label = look::Label(effects, Text("+1"), look::Style::Light).Font(44);
+    label.label->color = Color::Hex(0xffe066);
+    label->SetActive(false);
+    pool->labels.push_back(label);
+  }
+  s.engine->pressEffects = effects;
+
+  // Painting: the palette, brush sizes, stickers and the done button.
+  const auto paint = s.popPainter->quad = look::Group(game, "painting").Hidden();
+  s.popPainter->gameControls = controls;
+  const auto paintCard = look::Card(paint, {700, 230}).At(0, -520);
+  const Color palette[] = {Color::Hex(0xff4f6d), Color::Hex(0xff9a3d), Color::Hex(0xffd23f), Color::Hex(0x4fd68a),
+                           Color::Hex(0x4aa8ff), Color::Hex(0x9b6cf0), Color::Hex(0xffffff), Color::Hex(0x3a2a55)};
+  for (int i = 0; i < 8; ++i) {
+    const Color color = palette[i];
+    look::Button(paintCard, fmt::format("paint/color/{}", i), look::White, look::Icon("drop"))
+        .Round()
+        .Size(72)
+        .At(-280 + i * 80, 50)
+        .OnClick(s.painter,
+                 [color](TexturePainter& painter) {
+                   painter.SetBrushMode(0);
+                   painter.SetBrushColor(color);
+                 })
+        .icon->color = color;
+  }
+  const char* stickers[] = {"strawberry", "unicorn", "flower", "rainbow"};
+  for (int i = 0; i < 4; ++i) {
+    const SpritePtr sticker = look::Icon(stickers[i]).sprite;
+    look::Button(paintCard, fmt::format("paint/sticker/{}", i), look::White, look::Icon(stickers[i]))
+        .Round()
+        .Size(72)
+        .At(-280 + i * 80, -50)
+        .OnClick(s.painter, [sticker](TexturePainter& painter) {
+          painter.SetBrushSprite(sticker);
+          painter.SetBrushMode(1);
+        });
+  }
+  look::Button(paintCard, "paint/small", look::Violet, look::Icon("minus"))
+      .Round()
+      .Size(72)
+      .At(60, -50)
+      .OnClick(s.painter, [](TexturePainter& painter) { painter.SetBrushSize(painter.brushSize * 0.7f); });
+  look::Button(paintCard, "paint/large", look::Violet, look::Icon("plus"))
+      .Round()
+      .Size(72)
+      .At(140, -50)
+      .OnClick(s.painter,
+               [](TexturePainter& painter) { painter.SetBrushSize(std::min(painter.brushSize * 1.4f, 4.0f)); });
+  look::Button(paintCard, "paint/undo", look::Violet, look::Icon("undo"))
+      .Round()
+      .Size(72)
+      .At(220, -50)
+      .OnClick(s.painter, &TexturePainter::EraseSome);
+  look::Button(paint, "paint/done", look::Green, Phrase("popit/done"))
+      .Size(220, 96)
+      .At(0, 466)
+      .OnClick(s.popPainter, &PopPainter::EndPaint);
+  const auto cursor = s.painter->brushCursor = look::Group(paint, "cursor");
+  s.painter->cursorPaint = look::Icon("brush").sprite;
+  s.painter->cursorSprite = look::Picture(cursor, look::Icon("brush"), 64).At(28, 28).sprite;
+  // The cursor only shows where the finger paints: it takes no touch of its own.
+  s.painter->cursorSprite->ignoresPointer = true;
+}
+
+// ---- Windows
+
+void AddPrizeWindow(Scene& s) {
+  const auto window = look::Dialog(s.ui, "popit/prizes", Phrase("popit/gifts")).Size(660, 760);
+  s.gui->popupPrize = s.prizes->myPopup = window;
+  window->SetActive(false);
+  s.prizes->labelGift = look::Label(window, Phrase("popit/gift_caption")).At(0, 250);
+  s.prizes->titleCoins = look::Label(window, Phrase("popit/no_toy")).At(0, 250);
+  const auto close = window.CloseButton();
+  close.OnClick(s.prizes, &PopPrizeManager::TryClose);
+  s.prizes->btnClose = close;
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at{-200.f + (i % 3) * 200, 90.f - (i / 3) * 220};
+    const auto box = look::Cell(window, fmt::format("box/{}", i)).Size(180, 190).At(at);
+    const auto prize = box->Add<PopPrize>();
+    prize->index = i;
+    prize->closedFree = look::Picture(box, look::Icon("gift"), 140).node;
+    prize->closedAds = look::Picture(box, look::Icon("chest_video"), 140).node;
+    prize->opened = look::Picture(box, look::Icon("chest_open"), 140).node;
+    prize->particle = look::Sparkles(box).Automatic().node;
+    box.OnClick(prize, &PopPrize::OnClick);
+    s.prizes->prizesItems.push_back(prize);
+  }
+  const auto fly = s.prizes->flyObjectUI = look::Group(window, "fly");
+  s.prizes->flyIcon = look::Picture(fly, look::Icon("coin"), 90).sprite;
+  s.prizes->coinsLabel = look::Label(fly, Text(""), look::Style::Light).At(0, -70).label;
+  s.prizes->coinSprite = look::Icon("coin").sprite;
+  s.prizes->crystalsSprite = look::Icon("crystal").sprite;
+  const auto won = s.prizes->wonToy = look::Group(window, "won_toy");
+  s.prizes->bgPrize = look::Sunburst(won, 300).node;
+  s.prizes->portrait2 = look::Picture(won, look::Icon("gift"), 200).sprite;
+  look::Label(won, Phrase("popit/toy_won"), look::Style::Light).At(0, -130);
+  s.prizes->portrait = look::Picture(window, look::Icon("gift"), 90).At(230, 250).sprite;
+  s.prizes->prizes = Data::Load("popit/prizes")["prizes"].Ints();
+
+  const auto offerWindow = look::Dialog(s.ui, "popit/offer_popup", Phrase("popit/toy_won")).Closable();
+  offerWindow.Hero(look::Icon("gift"));
+  offerWindow.Yes().Closes(offerWindow);
+  offerWindow->SetActive(false);
+  s.currency->prizePopup = s.prizes->prizePopup = offerWindow;
+}
+
+void AddSettingsWindow(Scene& s) {
+  const auto window = look::Dialog(s.ui, "popit/settings_window", Phrase("popit/settings")).Closable().Size(620, 700);
+  s.gui->popupSettings = window;
+  window->SetActive(false);
+  const auto sound = window->Add<SoundVolumeController>();
+  const auto vibration = window->Add<VibrationController>();
+  const auto row = [&](float y, const std::string& name, const char* phrase) {
+    look::Label(window, Phrase(phrase)).Left().At(-250, y);
+    return look::Switch(window, name).At(190, y);
+  };
+  const auto soundSwitch = row(180, "popit/sound", "popit/sound");
+  soundSwitch.OnChange(sound, [](SoundVolumeController& c, bool) { c.PublicOnClick(); });
+  const auto musicSwitch = row(80, "popit/music", "popit/music");
+  musicSwitch.OnChange(sound, [](SoundVolumeController& c, bool) { c.PublicOnClickMusic(); });
+  const auto vibrationSwitch = row(-20, "popit/vibration", "popit/vibration");
+  vibrationSwitch.OnChange(vibration, [](VibrationController& c, bool) { c.PublicOnClick(); });
+  sound->soundToggle = soundSwitch.toggle;
+  sound->musicToggle = musicSwitch.toggle;
+  vibration->toggle = vibrationSwitch.toggle;
+
+  look::Label(window, Phrase("popit/pops")).At(0, -130);
+  const char* icons[] = {"bubbles", "slime", "bell"};
+  for (int i = 0; i < 3; ++i) {
+    look::Button(window, fmt::format("popit/pop_group/{}", i), look::Pink, look::Icon(icons[i]))
+        .Round()
+        .At(-150.f + i * 150, -230)
+        .OnClick(s.sounds, [i](HeroSoundManager& sounds) {
+          sounds.SelectPopGroup(i);
+          sounds.PlayPop();
+        });
+  }
+}
+
+void AddNotices(Scene& s) {
+  const auto notices = look::Group(s.ui, "notices").At(0, 200);
+  for (int i = 0; i < 3; ++i) {
+    const auto notice = look::Badge(notices, look::Grey, Phrase("popit/no_video"), look::Icon("video"));
+    notice->name = fmt::format("popit/no_video/{}", i);
+    notice->SetActive(false);
+    s.gui->notAds.push_back(notice->Add<EffectClick>());
+  }
+  const auto noMoney = look::Dialog(s.ui, "popit/no_money", Phrase("popit/no_money")).Closable();
+  noMoney.Hero(look::Icon("coins"));
+  noMoney.Message(Phrase("popit/no_money_offer"));
+  noMoney.Yes(look::Icon("video"), Phrase("common/watch")).OnClick(s.currency, &CurrencyManager::AdsNoMoney);
+  noMoney->SetActive(false);
+  s.gui->popupNoMoney = noMoney;
+  const auto win = look::Dialog(s.ui, "popit/win", Phrase("popit/toy_won")).Closable();
+  win.Yes().OnClick(s.gui, &HeroGUI::OpenMainMenu);
+  win->SetActive(false);
+  s.gui->popupWin = win;
+
+  // Ten coins that fly to the wallet after a big reward.
+  const auto coins = look::Group(s.ui, "coin_burst");
+  const auto cells = coins->Add<GroupCells>();
+  for (int i = 0; i < 10; ++i) {
+    const auto coin = look::Picture(coins, look::Icon("coin"), 56).Hidden();
+    cells->cells.push_back(coin);
+  }
+  cells->target = look::Group(coins, "wallet").At(-190, 576);
+  s.gui->coinTweener = cells;
+  s.gui->coinsFrom = look::Group(coins, "from").At(0, 0);
+}
+
+// ---- The tutorial
+
+void AddTutorial(Scene& s) {
+  const auto layer = s.gui->popupTutorial = look::Group(s.ui, "tutorial");
+  s.tutorial = layer->Add<StrategyTutorial>();
+  s.tutorial->events = layer->Add<TutorialEvents>();
+  s.tutorial->rad.assign(64, false);
+  s.tutorial->tutorialStarter = look::Group(layer, "starter");
+  // Over the back button while the lesson runs.
+  s.tutorial->block = look::Shape(layer, "solid", {130, 130}, Color{1, 1, 1, 0.01f}).At(look::kLeftX, 466);
+  const auto hint = [&](int index, const char* phrase) {
+    const auto screen = look::Group(layer, fmt::format("tutorial/{}", index)).Hidden();
+    if (phrase) {
+      const auto card = look::Card(screen, {560, 110}).At(0, 372);
+      look::Label(card, Phrase(phrase), look::Style::Body).Size(520, 96);
+    }
+    s.tutorial->screens.push_back(screen);
+    return screen;
+  };
+  hint(0, nullptr);
+  // Rings over the marked bubbles of the first toy, where the camera shows them.
+  const ToyGeometry first = LayOut(LoadToyList().front().design);
+  const auto ringAt = [&](Handle<Node> screen, int bubble) {
+    const Vec2 p = first.bubbles.at(bubble);
+    const float scale = ToyFit(first);
+    const float pixels = 640 / (std::abs(kEye.z) * std::tan(glm::radians(kFieldOfView / 2)));
+    const Vec2 at = (p * scale - Vec2(0, kEye.y)) * pixels;
+    look::Shape(screen, "ring", {96, 96}, Color::Hex(0xffffff)).At(at).Pulse();
+  };
+  ringAt(hint(1, "popit/tut_1"), StrategyTutorial::kFirstBubble);
+  ringAt(hint(2, "popit/tut_2"), StrategyTutorial::kSecondBubble);
+  hint(3, "popit/tut_3");
+  const auto turn = hint(4, "popit/tut_4");
+  look::Button(turn, "tutorial/turn", look::Green, look::Icon("swap"), Phrase("popit/turn"))
+      .Size(260, 100)
+      .At(0, -470)
+      .OnClick(s.engine, &PopEngine::SwipeLeft);
+  const auto skins = hint(5, "popit/tut_5");
+  look::Button(skins, "tutorial/skins", look::Pink, Phrase("popit/next"))
+      .Size(240, 96)
+      .At(0, 240)
+      .OnClick(s.tutorial->events, &TutorialEvents::Tut6)
+      .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
+  const auto wear = hint(6, "popit/tut_6");
+  look::Button(wear, "tutorial/wear", look::Pink, Phrase("popit/next"))
+      .Size(240, 96)
+      .At(0, 240)
+      .OnClick(s.tutorial->events, &TutorialEvents::Tut7)
+      .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
+  const auto done = hint(7, "popit/tut_7");
+  look::Button(done, "tutorial/done", look::Green, Phrase("popit/next"))
+      .Size(240, 96)
+      .At(0, 240)
+      .OnClick(s.gui, &HeroGUI::HideSkins)
+      .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
+  s.tutorial->bgFader = look::Group(layer, "fader");
+}
+
+Scene Build(Handle<Node> root) {
+  hub::MakeWayForGame();
+  Scene s;
+  s.root = root;
+  const auto designs = LoadToyList();
+  std::vector<ToyDesign> shapes;
+  for (const auto& toy : designs) shapes.push_back(toy.design);
+  ProvideToys(shapes);
+
+  AddKit(s);
+  s.engine = root->AddChild("engine")->Add<PopEngine>();
+  s.prizes = s.engine->node->Add<PopPrizeManager>();
+  s.x4 = s.engine->node->Add<PopX4>();
+  s.engine->popPrize = s.prizes;
+  s.engine->popX4 = s.x4;
+  s.engine->turnClip = LoadAudioClip("popit/whoosh");
+  s.painter = s.engine->node->Add<TexturePainter>();
+  s.popPainter = s.engine->node->Add<PopPainter>();
+  s.popPainter->painter = s.painter;
+  AddStage(s);
+  s.painter->sceneCamera = s.engine->myCamera;
+
+  s.ui = look::Screen(root, "ui", look::Layer::Game);
+  s.gui = s.ui->Add<HeroGUI>();
+  s.shop = s.ui->Add<PopShop>();
+  AddSettingsWindow(s);
+  AddMenu(s);
+  AddGameScreen(s);
+  AddPrizeWindow(s);
+  AddNotices(s);
+  AddTutorial(s);
+  return s;
+}
+
+}  // namespace
+
+void BuildPopItScene(Handle<Node> root) { Build(root); }
+
+void BuildPopItLabScene(Handle<Node> root) {
+  const Scene s = Build(root);
+  const auto lab = look::Screen(root, "lab", look::Layer::Game, 5);
+  const auto row = look::Column(lab, 12).At(look::kRightX - 20, 0);
+  look::Button(row, "lab/x4", look::Green, Text("x4")).Size(120, 72).OnClick(s.x4, &PopX4::ActivateMe);
+  look::Button(row, "lab/fill", look::Amber, Text("bar")).Size(120, 72).OnClick(s.prizes, [](PopPrizeManager& prizes) {
+    prizes.AddProgress(prizes.prizeProgressMax);
+  });
+  look::Button(row, "lab/win", look::Violet, Text("win")).Size(120, 72).Opens(s.gui->popupWin);
+  look::Button(row, "lab/no_money", look::Pink, Text("$")).Size(120, 72).Opens(s.gui->popupNoMoney);
+  look::Button(row, "lab/lose", look::Grey, Text("lose")).Size(120, 72).OnClick(s.root, [](Node&) {
+    if (const auto locker = AdsLocker::Instance) {
+      locker->AddLoseCounter(1);
+      locker->TryLoseInt();
+    }
+    if (const auto manager = HeroManager::Instance) manager->CheckWhoLeft();
+  });
+  look::Button(row, "lab/music", look::Blue, look::Icon("music"))
+      .Size(120, 72)
+      .OnClick(s.sounds, [](HeroSoundManager& sounds) {
+        if (sounds.gsm) sounds.gsm->SetBattle(!sounds.gsm->isBattle);
+      });
+  (void)s.root;
+}
+
+}  // namespace PopIt

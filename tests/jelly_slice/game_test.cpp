@@ -1,0 +1,130 @@
+#include "economy/economy_test.hpp"
+#include "engine/mesh/mesh_cut.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
+#include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/slice_manager.hpp"
+
+namespace jelly_slice {
+namespace {
+
+class JellySlice : public economy::EconomyTest {
+ protected:
+  void Open(int level, bool isLab = false) {
+    Store::SetInt("JS_CurrentLevel", level);
+    Store::SetInt("IsTutorial", 0);
+    Load([&] { (isLab ? BuildJellySliceLabScene : BuildJellySliceScene)(screen->Root()); });
+    RunSeconds(0.5);
+    game = JS_Controller::Instance;
+    jelly = SliceManager::Instance;
+  }
+
+  SliceableCollider& Piece() const { return *jelly->objectToCut->Get<SliceableCollider>(); }
+  static double Volume(const SliceableCollider& piece) { return SignedVolume(*piece.mr->mesh); }
+
+  // A plane across the jelly, upright, `share` of its width from its left side.
+  bool CutAt(float share) {
+    const Bounds bounds = Piece().mr->WorldBounds();
+    const Vec3 point{Lerp(bounds.min.x, bounds.max.x, share), bounds.Center().y, bounds.Center().z};
+    return Piece().Slice(point, kRight);
+  }
+
+  Handle<JS_Controller> game;
+  Handle<SliceManager> jelly;
+};
+
+TEST_F(JellySlice, CutVolumesAddUpAndHealthIsTheShareLeft) {
+  Open(4);
+  const double whole = Volume(Piece());
+  EXPECT_NEAR(jelly->maxVolume, whole, whole * 1e-5);
+  const Handle<Node> before = jelly->objectToCut;
+  ASSERT_TRUE(CutAt(0.3f));
+  const double kept = Volume(Piece());
+  EXPECT_NEAR(jelly->curVolume, kept, whole * 1e-5);
+  EXPECT_NEAR(kept, whole * 0.7, whole * 0.03);
+  EXPECT_FLOAT_EQ(jelly->Health(), jelly->curVolume / jelly->maxVolume);
+  // What fell off and what is left make the whole.
+  double fallen = 0;
+  for (const auto& piece : screen->Root()->GetAllInChildren<SliceableCollider>()) {
+    if (piece->isIgnoreMe) fallen += Volume(*piece);
+  }
+  EXPECT_NEAR(fallen + kept, whole, whole * 1e-4);
+  EXPECT_NE(jelly->objectToCut, before);  // the larger half is the new copy
+  EXPECT_EQ(jelly->objectList.size(), 2u);
+  EXPECT_FALSE(jelly->objectList.front()->IsActiveSelf());  // the uncut jelly, kept to go back to
+}
+
+TEST_F(JellySlice, AMedkitUndoesTheLastCutAndTwoCutsAtOnceCountAsOne) {
+  Open(4);
+  ASSERT_TRUE(CutAt(0.2f));
+  RunSeconds(0.3);
+  ASSERT_TRUE(CutAt(0.2f));
+  const float twice = jelly->curVolume;
+  ASSERT_TRUE(CutAt(0.2f));  // at once
+  EXPECT_EQ(jelly->objectList.size(), 3u);
+  jelly->TutorialMedkit();
+  jelly->UseMedkit();
+  EXPECT_LT(jelly->curVolume, jelly->maxVolume);
+  EXPECT_GT(jelly->curVolume, twice);  // back before both of the quick cuts
+  EXPECT_LT(jelly->medkitLevel, 1);
+}
+
+TEST_F(JellySlice, ACutThatLeavesATenthKillsAndTheGameEndsOnce) {
+  Open(4);
+  const int coins = Coins().currency;
+  // The larger half stays: four cuts down the middle leave a sixteenth.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(CutAt(0.48f));
+  EXPECT_FALSE(game->IsOver());
+  ASSERT_TRUE(CutAt(0.48f));
+  RunFrames();
+  ASSERT_LE(jelly->Health(), 0.1f);
+  EXPECT_TRUE(game->IsOver());
+  EXPECT_TRUE(game->gameOverWindowLose->IsActiveSelf());
+  game->GameOver(true);  // the last part, after the death
+  EXPECT_FALSE(game->gameOverWindowWin->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 4);
+  EXPECT_EQ(Coins().currency, coins);
+}
+
+TEST_F(JellySlice, TheSecondChanceBringsBackAWholeVisibleJelly) {
+  Open(4);
+  jelly->MakeCurrentVisible(false);  // as a killer knife leaves it
+  game->GameOver(false);
+  game->ActivateSecondChance();
+  EXPECT_FALSE(game->IsOver());
+  EXPECT_FLOAT_EQ(jelly->curVolume, jelly->maxVolume);
+  EXPECT_TRUE(Piece().mr->IsEnabled());
+  EXPECT_TRUE(jelly->objectToCut->IsActiveInScene());
+}
+
+TEST_F(JellySlice, AShieldTakesTheFirstKnife) {
+  Open(4);
+  jelly->ActivateShield();
+  const Handle<Node> knife = screen->Root()->AddChild("knife");
+  EXPECT_FALSE(jelly->SliceMe(knife));
+  RunSeconds(0.3);
+  EXPECT_FALSE(jelly->isShield);
+  EXPECT_FLOAT_EQ(jelly->curVolume, jelly->maxVolume);
+}
+
+TEST_F(JellySlice, AWinPaysForTheHealthLeftOnlyOnce) {
+  Open(4);
+  ASSERT_TRUE(CutAt(0.5f));
+  const int coins = Coins().currency;
+  const float health = jelly->Health();
+  game->GameOver(true);
+  RunSeconds(1);
+  const int paid = Coins().currency - coins;
+  EXPECT_EQ(paid, 2 * static_cast<int>(100 * health) + 2 * 0);
+  game->gameOverWindowWin->SetActive(false);
+  game->gameOverWindowWin->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Coins().currency - coins, paid);
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+}
+
+}  // namespace
+}  // namespace jelly_slice

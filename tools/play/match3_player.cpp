@@ -1,0 +1,101 @@
+#include "tools/play/match3_player.hpp"
+
+#include <algorithm>
+
+#include "minigames/match3/board_view.hpp"
+#include "minigames/match3/engine/ai_player.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "tools/play/player.hpp"
+#include "tools/play/script.hpp"
+
+namespace play {
+namespace {
+
+using match3::Match3Game;
+using match3::Move;
+
+constexpr double kPatience = 30;
+constexpr double kLevelPatience = 600;
+
+Match3Game& Game(Player& player) {
+  const auto isReady = [] {
+    const auto game = Match3Game::Instance;
+    return game && game->board && game->board->Mode() == match3::PlayingMode::Wait && !game->board->IsSwapping();
+  };
+  if (!player.WaitUntil(isReady, kPatience)) throw LineFailed("the match-three board is not waiting for a move");
+  return *Match3Game::Instance;
+}
+
+void DragMove(Player& player, Match3Game& game, const Move& move) {
+  const engine::Vec2 from = game.view->CellScreenPoint(move.from);
+  const engine::Vec2 to = game.view->CellScreenPoint(move.to);
+  player.Down(0, from);
+  player.Frame();
+  for (int i = 1; i <= 6; ++i) {
+    player.Place(0, engine::Lerp(from, to, i / 6.f));
+    player.Frame();
+  }
+  player.Up(0);
+  player.Frame();
+}
+
+std::optional<Move> WorstMove(match3::Board& board) {
+  std::vector<Move> moves = board.FindMoves();
+  if (moves.empty()) return std::nullopt;
+  for (Move& move : moves) {
+    int help = 0;
+    for (const int id : move.solution.contents) {
+      if (const match3::Chip* chip = board.FindChip(id); chip && chip->slot >= 0) help += board.Assess(chip->slot);
+    }
+    move.potencial = help * 100 + move.potencial;
+  }
+  return *std::ranges::min_element(moves, [](const Move& a, const Move& b) { return a.potencial < b.potencial; });
+}
+
+}  // namespace
+
+void PlayMatch3Move(Player& player) {
+  Match3Game& game = Game(player);
+  engine::RandomSource random(1);
+  const std::optional<Move> move = match3::ChooseMove(*game.board, match3::AiSelector::Best, random);
+  if (!move) throw LineFailed("the board has no move");
+  const int moves = game.board->MovesLeft();
+  DragMove(player, game, *move);
+  if (!player.WaitUntil([&] { return !game.board || game.board->MovesLeft() != moves; }, 2)) {
+    throw LineFailed("the drag did not swap");
+  }
+}
+
+void PlayMatch3(Player& player, bool isToWin) {
+  engine::RandomSource random(1);
+  for (double time = 0; time < kLevelPatience; time += player.Step()) {
+    const auto game = Match3Game::Instance;
+    if (!game) throw LineFailed("the match-three game is not running");
+    if (game->winWindow->IsActiveSelf()) {
+      if (isToWin) return;
+      throw LineFailed("the level was won");
+    }
+    if (game->loseWindow->IsActiveSelf()) {
+      if (!isToWin) return;
+      throw LineFailed("the level was lost");
+    }
+    if (game->moreMovesWindow->IsActiveSelf()) {
+      player.Tap(std::string("dialog/no"));
+      continue;
+    }
+    match3::Board* board = game->board.get();
+    if (board && board->Mode() == match3::PlayingMode::Wait && !board->IsSwapping()) {
+      const std::optional<Move> move =
+          isToWin ? match3::ChooseMove(*board, match3::AiSelector::Best, random) : WorstMove(*board);
+      if (move) {
+        DragMove(player, *game, *move);
+        for (int i = 0; i < 20; ++i) player.Frame();
+        continue;
+      }
+    }
+    player.Frame();
+  }
+  throw LineFailed("the level did not end");
+}
+
+}  // namespace play
