@@ -131,6 +131,31 @@ void Weld(Solid& solid) {
   }
 }
 
+// A cut gives the corners in one place the very same bits, so its pieces weld by a table. False where two places
+// share a key, which leaves the sweep to do it.
+bool WeldExactly(Solid& solid) {
+  const auto& positions = solid.mesh.Positions();
+  const Vec3 extent = solid.mesh.GetBounds().Size();
+  solid.size = std::max({extent.x, extent.y, extent.z});
+  KeyTable places(positions.size());
+  solid.pointOf.resize(positions.size());
+  solid.points.clear();
+  for (size_t vertex = 0; vertex < positions.size(); ++vertex) {
+    const Vec3 p = positions[vertex];
+    const auto bits = [](float value) { return uint64_t(std::bit_cast<uint32_t>(value)); };
+    const uint64_t key = (bits(p.x) << 32 | bits(p.y)) ^ (bits(p.z) * 0x9E3779B97F4A7C15ull);
+    int& point = places[key == ~uint64_t(0) ? 0 : key];
+    if (point == 0) {
+      solid.points.push_back(p);
+      point = solid.points.size();
+    } else if (solid.points[point - 1] != p) {
+      return false;
+    }
+    solid.pointOf[vertex] = point - 1;
+  }
+  return true;
+}
+
 bool IsClosed(const Solid& solid) {
   // Counts the ways an edge is run: from its lower corner in the low half, from its higher one in the high half.
   KeyTable runs(solid.triangles.size() * 3 / 2);
@@ -154,7 +179,7 @@ CutOutcome Prepare(Solid& solid, bool isKnownClosed = false) {
   solid.hasUvs = mesh.Uvs().size() == count;
   solid.hasColors = mesh.Colors().size() == count;
   solid.hasExtras = mesh.Extras().size() == count;
-  Weld(solid);
+  if (!isKnownClosed || !WeldExactly(solid)) Weld(solid);
   for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
     const Mesh::Indices& indices = mesh.Triangles(subMesh);
     for (size_t i = 0; i < indices.size(); i += 3) {
