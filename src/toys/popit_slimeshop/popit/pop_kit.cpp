@@ -10,11 +10,14 @@
 #include "engine/tween/sequence.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/vibration/vibration.hpp"
 #include "toys/popit_slimeshop/popit/pop_engine.hpp"
 #include "toys/popit_slimeshop/popit/pop_prizes.hpp"
+#include "toys/popit_slimeshop/popit/pop_shop.hpp"
+#include "toys/popit_slimeshop/popit/scene_scripts.hpp"
 
 namespace PopIt {
 namespace {
@@ -54,6 +57,10 @@ void HeroGUI::ShowSkins() {
   if (btnSkinsOff) btnSkinsOff->SetActive(true);
   if (btnSkinsOn) btnSkinsOn->SetActive(false);
   if (!skinsPanel) return;
+  for (const auto& [item, lock] : skinLocks) {
+    const auto entry = item.As<PopItem>();
+    if (entry && lock) lock->SetActive(!entry->isUnlocked);
+  }
   skinsPanel->SetActive(true);
   skinsPanel->SetLocalPosition({0, -900, 0});
   Animate(MoveTo(skinsPanel, {0, 0, 0}, 0.3f, Ease::OutBack));
@@ -338,6 +345,28 @@ void CurrencyManager::GivePrize() {
   if (const auto engine = PopEngine::Instance; engine && engine->popPrize) engine->popPrize->UnlockCurrentToy();
   if (prizePopup) prizePopup->SetActive(true);
   shell::AnalyticsEventer::AddLog("AD_Box");
+}
+
+void CurrencyManager::AddWeaponLevel(float val) {
+  const float start = nextWeaponLevel;
+  nextWeaponLevel += val;
+  if (nextWeaponLevel >= 99) {
+    nextWeaponLevel = 0;
+    currentWeaponToUnlock = FindBonusWeapon();
+    if (weaponSprite && currentWeaponToUnlock < static_cast<int>(weaponSprites.size())) {
+      weaponSprite->sprite = weaponSprites[currentWeaponToUnlock];
+    }
+    if (weaponPanel) weaponPanel->SetActive(true);
+  }
+  Store::SetFloat("WeaponLevel", nextWeaponLevel);
+  if (weaponAnimator) weaponAnimator->StartAnimation(start, nextWeaponLevel);
+}
+
+int CurrencyManager::FindBonusWeapon() {
+  Store::GetInt("BonusWeaponIndex", 0);
+  if (weaponOld) weaponOld->SetActive(true);
+  if (weaponNew) weaponNew->SetActive(false);
+  return Random::Range(0, std::max(static_cast<int>(weaponNumbers.size()), 1));
 }
 
 // ---- HeroManager

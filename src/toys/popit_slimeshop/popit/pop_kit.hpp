@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
 class AudioSource;
 class Label;
 class Toggle;
+class UISprite;
 }  // namespace engine
 
 namespace PopIt {
@@ -29,6 +31,8 @@ class HeroGUI : public Single<HeroGUI> {
   Handle<Node> mainMenuNewSkin;
   Handle<Node> btnX4;
   Handle<Node> skinsPanel, btnSkinsOn, btnSkinsOff;
+  // The panel's locks, shown on the skins still to be bought.
+  std::vector<std::pair<Handle<Component>, Handle<Node>>> skinLocks;
   std::vector<Handle<EffectClick>> notAds;
   int currentNotAds = 0;
 
@@ -119,9 +123,19 @@ template <class Owner, class Method>
 void PayAfterVideo(const Owner& owner, Method method);
 void RequestVideo(Callback<> receiver, Handle<Object> owner);
 
+class FlagAnimator;
+
 class CurrencyManager : public Single<CurrencyManager> {
  public:
   Handle<Node> prizePopup;  // shown after the toy offer's video
+  // The bonus meter, a percentage that hands out one of its prizes at 99.
+  float nextWeaponLevel = 0;
+  std::vector<int> weaponNumbers;
+  std::vector<SpritePtr> weaponSprites;
+  Handle<FlagAnimator> weaponAnimator;
+  Handle<Node> weaponPanel, weaponNew, weaponOld;
+  Handle<UISprite> weaponSprite;
+  int currentWeaponToUnlock = 0;
 
   bool CheckCoins(int val) const;
   void AddCoins(int val) const;
@@ -137,6 +151,8 @@ class CurrencyManager : public Single<CurrencyManager> {
   void GiveX4Time();
   void AdsPrize();
   void GivePrize();
+  void AddWeaponLevel(float val);
+  int FindBonusWeapon();
 };
 
 class HeroManager : public Single<HeroManager> {

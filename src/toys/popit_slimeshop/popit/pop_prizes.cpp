@@ -315,9 +315,13 @@ Routine PopPrizeManager::FlyToy_Cor(Handle<PopPrize> prize) {
     wonToy->SetActive(true);
     wonToy->SetLocalPosition(prize->node->LocalPosition() - Vec3(0, 50, 0));
     wonToy->SetLocalScale(0.01f);
-    Sequence(wonToy).Then(ScaleTo(wonToy, 1, 0.5f, Ease::OutBack)).Then(MoveTo(wonToy, {0, 40, 0}, 0.4f));
+    Sequence(wonToy)
+        .Then(ScaleTo(wonToy, 1, 0.5f, Ease::OutBack))
+        .Wait(0.8f)
+        .Then(ScaleTo(wonToy, 0.01f, 0.3f, Ease::InBack));
   }
-  co_await Seconds(1);
+  co_await Seconds(1.6f);
+  Show(wonToy, false);
   isBusy = false;
 }
 

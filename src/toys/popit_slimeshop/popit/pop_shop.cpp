@@ -184,7 +184,19 @@ void PopLockItem::BuyForAds() {
 
 // ---- PopShop
 
-void PopShop::OnCreate() { MakeInfo(); }
+void PopShop::OnCreate() {
+  MakeInfo();
+  // The other entries come whole from the scene; here they read their stored state.
+  const auto prepare = [](const auto& items) {
+    for (const auto& item : items) {
+      if (item->myLockItem) item->myLockItem->UpdateUI();
+      item->ResetStart();
+    }
+  };
+  prepare(popSkinsItems);
+  prepare(popShelvesItems);
+  prepare(popWallsItems);
+}
 
 void PopShop::MakeInfo() {
   const size_t count = std::min(toysInfos.size(), popToysItems.size());

@@ -16,6 +16,7 @@
 #include "toys/popit_slimeshop/popit/pop_prizes.hpp"
 #include "toys/popit_slimeshop/popit/pop_shop.hpp"
 #include "toys/popit_slimeshop/popit/pop_tutorial.hpp"
+#include "toys/popit_slimeshop/popit/scene_scripts.hpp"
 #include "toys/popit_slimeshop/popit/toy_builder.hpp"
 #include "toys/popit_slimeshop/popit/toy_pictures.hpp"
 
@@ -49,6 +50,14 @@ Handle<AudioSource> Source(Handle<Node> parent, const std::string& name, const s
   return node->Add<AudioSource>([&](AudioSource& source) {
     if (!clip.empty()) source.clip = LoadAudioClip(clip);
   });
+}
+
+// A button that opens a window with a click, a buzz and a bounce.
+void OpensPopup(look::ButtonView button, Handle<Node> window) {
+  const auto opener = button->Add<StrategyOpenPopup>();
+  opener->toOpen = window;
+  opener->isMute = true;  // the button clicks by itself
+  button.OnClick(opener, &StrategyOpenPopup::OnClick);
 }
 
 // ---- The kit
@@ -86,6 +95,7 @@ void AddKit(Scene& s) {
   kit->Add<HeroUtilities>();
   kit->Add<AdsLocker>();
   kit->Add<HeroManager>();
+  kit->Add<TimerAnalytic>();
   s.currency = kit->Add<CurrencyManager>();
 }
 
@@ -197,9 +207,11 @@ void AddMenu(Scene& s) {
   const auto doorTemplate = Templates::Create(s.root, "door");
   {
     const auto door = look::Group(doorTemplate, "door");
-    look::Shape(door, "solid", {176, 150}, Color::Hex(0xc98a52)).Corners(18).At(0, 18);
-    look::Shape(door, "solid", {156, 130}, Color::Hex(0xe0a56b)).Corners(14).At(0, 18);
-    look::Shape(door, "circle", {22, 22}, Color::Hex(0xffe08a)).At(56, 18);
+    // Frosted glass in a wooden frame: what waits behind shows faintly.
+    look::Shape(door, "solid", {176, 150}, Color::Hex(0xd99a5e)).Corners(18).At(0, 18);
+    look::Shape(door, "solid", {150, 124}, Color::Hex(0xfff4fa, 0.78f)).Corners(12).At(0, 18);
+    look::Shape(door, "solid", {6, 124}, Color::Hex(0xd99a5e)).At(0, 18);
+    look::Shape(door, "circle", {20, 20}, Color::Hex(0xffe08a)).At(20, 18);
     door->Add<Door>();
   }
   s.shop->door = doorTemplate->Child(0);
@@ -263,9 +275,8 @@ void AddMenu(Scene& s) {
   s.shop->cubeLooks = {Color::Hex(0xffd36b), Color::Hex(0x8fd0ff), Color::Hex(0xc9a3ff), Color::Hex(0x9be8a8),
                        Color::Hex(0x9ef0ff), Color::Hex(0xffffff), Color::Hex(0xffe27a)};
 
-  look::Button(main, "open/settings", look::Violet, look::Icon("settings"))
-      .At(look::kRightX, 466)
-      .Opens(s.gui->popupSettings);
+  OpensPopup(look::Button(main, "open/settings", look::Violet, look::Icon("settings")).At(look::kRightX, 466),
+             s.gui->popupSettings);
 }
 
 // ---- The game screen
@@ -289,6 +300,7 @@ void AddGameScreen(Scene& s) {
   const auto x4 = s.x4->button = look::Group(controls, "x4").At(look::kRightX - 40, 360).Hidden();
   const auto watch = look::Button(x4, "popit/x4", look::Green, look::Icon("video"), Phrase("popit/x4")).Size(200, 96);
   watch.OnClick(s.x4, &PopX4::PublicOnClick);
+  watch->Add<AdsRotation>();
   s.x4->ads = watch;
   const auto running = look::Badge(x4, look::Pink, Text("5:00"), look::Icon("coin"));
   running->name = "popit/x4_running";
@@ -300,6 +312,7 @@ void AddGameScreen(Scene& s) {
                          .At(look::kLeftX + 40, 360)
                          .OnClick(s.prizes, &PopPrizeManager::PublicOnClick);
   s.prizes->btn = offer;
+  offer->Add<AdsRotation>()->timer = 7;
   s.prizes->prizePortrait = offer.icon;
   look::Picture(offer, look::Icon("video"), 40).At(-80, 40);
   offer->SetActive(false);
@@ -329,18 +342,18 @@ void AddGameScreen(Scene& s) {
   look::Button(tools, "popit/paint", look::Blue, look::Icon("brush"))
       .Round()
       .OnClick(s.popPainter, &PopPainter::StartPaint);
-  look::Button(tools, "popit/settings", look::Violet, look::Icon("settings")).Round().Opens(s.gui->popupSettings);
+  OpensPopup(look::Button(tools, "popit/settings", look::Violet, look::Icon("settings")).Round(), s.gui->popupSettings);
 
   // The skins panel.
   const auto panel = s.gui->skinsPanel = look::Group(game, "skins_panel").Hidden();
-  const auto card = look::Card(panel, {700, 250}).At(0, -450);
-  const auto strip2 = look::Strip(card, "skins", {680, 230}, {160, 220}).At(0, 0);
+  const auto card = look::Card(panel, {700, 210}).At(0, -352);
+  const auto strip2 = look::Strip(card, "skins", {680, 190}, {160, 180}).At(0, 0);
   for (size_t i = 0; i < s.shop->popSkinsItems.size(); ++i) {
     const auto item = s.shop->popSkinsItems[i];
     const auto cell = look::Cell(strip2.items, fmt::format("wear/{}", i)).Filled(item->portrait).Size(140, 140);
     // A skin still on the shelf is bought there; here the tap goes to the same plate.
     cell.OnClick(item, &PopItem::PublicOnClick);
-    if (!item->isUnlocked) cell.Locked(look::Lock::Coins);
+    s.gui->skinLocks.emplace_back(item, look::Picture(cell, look::Icon("lock"), 48).At(48, 48).node);
   }
 
   // Presses' "+1"s.
@@ -531,8 +544,8 @@ void AddTutorial(Scene& s) {
   const auto hint = [&](int index, const char* phrase) {
     const auto screen = look::Group(layer, fmt::format("tutorial/{}", index)).Hidden();
     if (phrase) {
-      const auto card = look::Card(screen, {560, 110}).At(0, 372);
-      look::Label(card, Phrase(phrase), look::Style::Body).Size(520, 96);
+      const auto card = look::Card(screen, {480, 110}).At(-100, 372);
+      look::Label(card, Phrase(phrase), look::Style::Body).Size(440, 96);
     }
     s.tutorial->screens.push_back(screen);
     return screen;
@@ -557,20 +570,20 @@ void AddTutorial(Scene& s) {
       .OnClick(s.engine, &PopEngine::SwipeLeft);
   const auto skins = hint(5, "popit/tut_5");
   look::Button(skins, "tutorial/skins", look::Pink, Phrase("popit/next"))
-      .Size(240, 96)
-      .At(0, 240)
+      .Size(170, 96)
+      .At(250, 372)
       .OnClick(s.tutorial->events, &TutorialEvents::Tut6)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
   const auto wear = hint(6, "popit/tut_6");
   look::Button(wear, "tutorial/wear", look::Pink, Phrase("popit/next"))
-      .Size(240, 96)
-      .At(0, 240)
+      .Size(170, 96)
+      .At(250, 372)
       .OnClick(s.tutorial->events, &TutorialEvents::Tut7)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
   const auto done = hint(7, "popit/tut_7");
   look::Button(done, "tutorial/done", look::Green, Phrase("popit/next"))
-      .Size(240, 96)
-      .At(0, 240)
+      .Size(170, 96)
+      .At(250, 372)
       .OnClick(s.gui, &HeroGUI::HideSkins)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
   s.tutorial->bgFader = look::Group(layer, "fader");
@@ -636,7 +649,32 @@ void BuildPopItLabScene(Handle<Node> root) {
       .OnClick(s.sounds, [](HeroSoundManager& sounds) {
         if (sounds.gsm) sounds.gsm->SetBattle(!sounds.gsm->isBattle);
       });
-  (void)s.root;
+  look::Button(row, "lab/error", look::Grey, look::Icon("close"))
+      .Size(120, 72)
+      .OnClick(row->Add<ErrorSound>(), &ErrorSound::OnClick);
+  look::Button(row, "lab/rate", look::Amber, look::Icon("star_white"))
+      .Size(120, 72)
+      .OnClick(row->Add<ButtonRate>(), &ButtonRate::OnClick);
+
+  // The bonus meter, which nothing in the toy fills.
+  const auto meter = look::Card(lab, {300, 150}).At(-170, 200);
+  const auto bar = look::ProgressBar(meter, "lab/meter").Size(240, 36).At(0, -30);
+  const auto animator = meter->Add<FlagAnimator>();
+  animator->text = look::Label(meter, Text("0%")).Named("lab/meter_label").At(0, 30).label;
+  animator->fill = bar.fill;
+  s.currency->weaponAnimator = animator;
+  s.currency->weaponNumbers = {0, 1, 2};
+  s.currency->weaponPanel = look::Badge(meter, look::Green, Text("!")).At(120, 60).Hidden();
+  look::Button(lab, "lab/bonus", look::Green, Text("+33%"))
+      .Size(150, 72)
+      .At(-170, 80)
+      .OnClick(s.currency, [](CurrencyManager& currency) { currency.AddWeaponLevel(33); });
+  // Pieces that hide or go by themselves.
+  look::Sparkles(lab).Automatic().node->Add<DestroyOnStart>()->time = 2;
+  look::Label(lab, Text("mobile only")).At(0, -200)->Add<Android_Disable>();
+  const auto enabled = look::Group(lab, "lab/on_enable");
+  enabled->Add<ActionOnEnable>()->myVireoEvent = {s.gui, [](HeroGUI& gui) { gui.NextNotAds(); }};
+  s.engine->menuCamera->node->Add<PixelAlignedCamera>();
 }
 
 }  // namespace PopIt

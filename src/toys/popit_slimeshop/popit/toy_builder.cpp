@@ -24,6 +24,8 @@ Handle<PopToy> BuildToyOn(Handle<Node> root, const ToyDesign& design) {
   const MaterialPtr silicone = Material::Lit({0.9f, 0.9f, 0.9f, 1}, 0.8f);
   silicone->cull = Cull::Off;
   silicone->SetFloat("_Rim", 0.2f);
+  // Silicone lets some light through: its shade never goes dull, whatever tint a skin puts on it.
+  silicone->SetColor("_EmissionColor", {0.14f, 0.12f, 0.14f, 1});
   silicone->SetTexture(picture);
 
   AddMesh(root, "board", BoardMesh(geometry), silicone);
