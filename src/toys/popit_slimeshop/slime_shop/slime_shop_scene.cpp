@@ -1,5 +1,6 @@
 #include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
 
+#include "economy/shop/shop_scene.hpp"
 #include "engine/assets/data.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/mesh/shapes.hpp"
@@ -13,6 +14,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/tween/animator.hpp"
+#include "engine/ui/panel.hpp"
 #include "hub/slime/slime_materials.hpp"
 #include "look/look.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -393,10 +395,43 @@ void AddItemsStage(World& world, Controllers& c, const ShopData& data) {
   });
 }
 
+// What the shop sells for the room, where it stands: on the floor behind the queue, or on the wall.
+struct RoomObject {
+  const char* picture;
+  Vec3 position;
+  float size;
+};
+constexpr RoomObject kRoomObjects[] = {
+    {"slime_shop/plant", {-9, 2.5f, 26}, 5},  {"slime_shop/teddy", {9.5f, 2.2f, 25}, 4.5f},
+    {"slime_shop/balloon", {-10, 12, 40}, 5}, {"slime_shop/clock", {0, 14.5f, 41}, 4},
+    {"slime_shop/lamp", {10, 13, 41}, 4},     {"slime_shop/frame", {-12, 5, 41}, 5},
+    {"slime_shop/cactus", {13, 3, 34}, 4.5f}, {"slime_shop/present", {-14, 2, 32}, 4},
+};
+
+void AddRoomObjects(World& world, Controllers& c) {
+  const Handle<Node> objects = world.root->AddChild("room objects");
+  const Handle<Node> sparkle = Templates::Create(world.root, "upgrade effect");
+  const auto effect = look::Sparkles(sparkle).Scale(look::kWorldScale * 3);
+  effect.particles->playOnEnable = true;
+  c.room->animProtoform = sparkle;
+  for (int i = 0; i < static_cast<int>(std::size(kRoomObjects)); ++i) {
+    const RoomObject& object = kRoomObjects[i];
+    const auto sprite = AddSprite(objects, object.picture, LoadSprite(object.picture), 0, object.position);
+    sprite->size = Vec2(object.size);
+    sprite->billboard = true;
+    c.room->upgradeObjects.push_back(sprite->node);
+    // A step or an object plays its sparkle there, and over the counter.
+    c.room->anims.push_back({i,
+                             {objects->AddChild("effect", object.position), objects->AddChild("effect", {-9, 3, 6}),
+                              objects->AddChild("effect", {9, 3, 6})}});
+  }
+}
+
 void AddWorld(World& world, Controllers& c, const ShopData& data) {
   world.stage = look::Stage(world.root, {0, 11, -21}, {0, 4, 13}, look::kCandySky, 46);
   world.splash = AddSplashTemplate(world);
   AddRoom(world);
+  AddRoomObjects(world, c);
   AddQueue(world, c);
   AddGlueStage(world, c);
   AddPaintStage(world, c, data);
@@ -486,7 +521,8 @@ void AddColorButtons(Handle<Node> widget, Controllers& c) {
     colorButton->mc = c.mc;
     colorButton->spriteColorUI = look::Shape(button, "circle", Vec2(70)).sprite;
     colorButton->selectedIcon = look::Shape(button, "ring", Vec2(112), look::kInk).Hidden();
-    colorButton->lockIcon = look::Picture(button, look::Icon("lock"), 52).Hidden();
+    colorButton->lockIcon =
+        look::Picture(button, look::Icon("lock"), 52).Named(fmt::format("lock/color/{}", i)).Hidden();
     button.OnClick(colorButton, &SM_BtnSetColor::Click);
     c.paint->colorButtons.push_back(colorButton);
   }
@@ -504,7 +540,7 @@ void AddItemButtons(Handle<Node> widget, Controllers& c) {
     itemButton->mc = c.mc;
     itemButton->spriteItemUI = button.icon;
     itemButton->selectedIcon = look::Shape(button, "outline", Vec2(124), look::kPink).Hidden();
-    itemButton->lockIcon = look::Picture(button, look::Icon("lock"), 56).Hidden();
+    itemButton->lockIcon = look::Picture(button, look::Icon("lock"), 56).Named(fmt::format("lock/item/{}", i)).Hidden();
     button.OnClick(itemButton, &SM_BtnSetItem::Click);
     c.items->itemButtons.push_back(itemButton);
   }
@@ -521,6 +557,9 @@ void AddGameOverWindow(Handle<Node> screen, Controllers& c) {
   const auto gameOver = c.gameOver;
   const auto dialog =
       look::Dialog(screen, "window/gameover", Phrase("slime_shop/order_done"), look::Pink).Size(600, 660);
+  // A result: home stays within reach over it, and settles the reward.
+  dialog->Get<look::PopIn>()->comesToFront = false;
+  dialog->Get<Panel>()->lift = look::kResultLift;
   gameOver->gameOverWindow = dialog;
   const auto stars = look::Group(dialog, "stars").At(0, 150);
   for (int i = 0; i < 3; ++i) {
@@ -641,7 +680,14 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
                      .At(0, -560)
                      .Pulse()
                      .OnClick(mc, &SM_MainController::BtnStart);
-  mc->shopButton = look::Button(waiting, "slime/shop", look::Violet, look::Icon("shop")).Size(110).At(-280, -420);
+  const auto shop = economy::AddShop<SFG_SlimeShop>(
+      screen, "shops/slime_shop", {.addItem = [](Handle<Node> cell) {
+        return cell->Add<SM_StoreItem>([](SM_StoreItem& item) { item.levelKey = SM_GameOver::kCountKey; });
+      }});
+  mc->shopButton = shop->shopButton;
+  mc->shopButton->SetParent(waiting, Node::Keep::LocalPose);
+  mc->shopButton->SetLocalPosition({-280, -420, 0});
+  shop->objectsForSetActive = {waiting};
   AddRoomUpgrade(waiting, screen, c);
 
   // Making.
@@ -651,7 +697,7 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
 
   const auto glue = look::Group(making, "glue");
   c.filling->widgetUI = glue;
-  Hint(glue, Phrase("slime_shop/hold_glue"), -560);
+  Hint(glue, Phrase("slime_shop/hold_glue"), -560)->name = "hint/glue";
   c.filling->tutorialUI = look::Group(glue, "tutorial");
   const auto lesson = look::Card(c.filling->tutorialUI, {520, 180}).At(0, -380).Named("tutorial/glue");
   look::Label(lesson, Phrase("slime_shop/glue_lesson")).Size(460, 140);

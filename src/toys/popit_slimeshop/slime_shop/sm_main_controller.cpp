@@ -46,6 +46,7 @@ void SM_MainController::Init() {
   fillingFormController->PreInit();
   paintController->PreInit();
   addItemsController->PreInit();
+  roomUpgrader->Init();
   SetState(State::GetOrder);
   ResetLevelsUI();
   economy::CountTimeIn(economy::TimeCounterType::InSlimeShop);
@@ -281,6 +282,8 @@ Routine SM_GiveOrderController::GiveOrder_Cor() {
   }
   co_await RealSeconds(3.6f);
   if (const auto first = mc->customersController->firtsCustomer()) first->SetState(SM_Customer_State::MoveOut);
+  mc->gameOver->emotionWinUI->SetActive(false);
+  mc->gameOver->emotionLoseUI->SetActive(false);
 }
 
 }  // namespace SlimeMaker_Zr

@@ -1,13 +1,16 @@
 #include "toys/popit_slimeshop/slime_shop/sm_progression.hpp"
 
 #include "economy/achievements/achieve_manager.hpp"
+#include "economy/locks/custom_currency_li.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "shell/vibration/vibration.hpp"
+#include "toys/popit_slimeshop/slime_shop/sm_game_over.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_main_controller.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_progress_rules.hpp"
 
@@ -210,10 +213,53 @@ void SM_RoomUpgrader::AddMissingOpenItems(const std::vector<int>& openItems) {
   Apply3d();
 }
 
-void SM_RoomUpgrader::Init() {
+void SM_RoomUpgrader::OnCreate() {
   LoadRoomData();
   Apply3d();
-  ApplyUI();
+}
+
+void SM_RoomUpgrader::Init() { ApplyUI(); }
+
+// ---- The room's shop
+
+bool SM_StoreItem::CheckIsLock() {
+  return typeLock == SFG_SelectItem_LockType::LevelReached && unlockValue - 1 > SM_GameOver::countMadeSlimes();
+}
+
+void SM_StoreItem::SelectThis() {
+  if (typeLock == SFG_SelectItem_LockType::LevelReached && !CheckIsLock()) UnlockShopItem();
+  SFG_LevelSelectItem::SelectThis();
+}
+
+void SM_StoreItem::UnlockShopItem() {
+  const auto room = SM_RoomUpgrader::Instance;
+  if (!room) return;
+  const auto& placed = room->unlockedIndexes;
+  if (std::find(placed.begin(), placed.end(), unlockItemIndex) == placed.end()) room->UpgradeByIndex(unlockItemIndex);
+}
+
+void SM_StoreItem::Start() {
+  unlockItemIndex = itemIndex;
+  SFG_LevelSelectItem::Start();
+  if (!lockItem) return;
+  lockItem->onUnlockLocal.Add(this, &SM_StoreItem::UnlockShopItem);
+  // Won elsewhere, such as in the slot machine: it joins the room without an effect.
+  if (lockItem->IsOpen() && lockItem->lockOnStart && SM_RoomUpgrader::Instance)
+    SM_RoomUpgrader::Instance->AddMissingOpenItems({unlockItemIndex});
+}
+
+void SFG_SlimeShop::ShopSetActive(bool active) {
+  SFG::ShopSetActive(active);
+  SetActiveObjects(!active);
+}
+
+void SFG_SlimeShop::SetActiveObjects(bool isActive) {
+  for (const auto& object : objectsForSetActive)
+    if (object) object->SetActive(isActive);
+}
+
+void SFG_SlimeShop::OnDestroy() {
+  if (IsOpen()) Time::SetScale(1);
 }
 
 }  // namespace SlimeMaker_Zr

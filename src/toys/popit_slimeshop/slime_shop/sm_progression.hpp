@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/shop/sfg.hpp"
+#include "economy/shop/sfg_select_item.hpp"
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_lock_list.hpp"
@@ -91,9 +93,33 @@ class SM_RoomUpgrader : public Single<SM_RoomUpgrader> {
   // Room objects that were opened elsewhere (the slot machine) but never placed.
   void AddMissingOpenItems(const std::vector<int>& openItems);
   void Init();
+  // The room is laid out before any shop item starts.
+  void OnCreate() override;
 
  private:
   Routine OpenWindow_Cor();
+};
+
+// A room object for sale in the shop: bought, won or reached, it stands in the room.
+class SM_StoreItem : public economy::SFG_LevelSelectItem {
+ public:
+  int unlockItemIndex = 0;
+
+  // Shown level (slimes made + 1) below the item's level.
+  bool CheckIsLock() override;
+  void SelectThis() override;
+  void UnlockShopItem();
+  void Start() override;
+};
+
+class SFG_SlimeShop : public Single<SFG_SlimeShop, economy::SFG> {
+ public:
+  std::vector<Handle<Node>> objectsForSetActive;
+
+  void ShopSetActive(bool active) override;
+  void SetActiveObjects(bool isActive);
+  // Leaving from the open shop must not leave time stopped.
+  void OnDestroy() override;
 };
 
 }  // namespace SlimeMaker_Zr
