@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/mesh/shapes.hpp"
+#include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/contact_shadow.hpp"
 #include "engine/render/graphics.hpp"
@@ -71,6 +72,40 @@ BENCHMARK(FrameOfAShadowedJelly)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Slime road's trail: 500 blobs along the road behind the ball, as discs or as lit spheres, moved every frame.
+void FrameOfFiveHundredBlobs(benchmark::State& state) {
+  Engine engine;
+  const auto root = Node::Create("road");
+  const auto camera = root->AddChild("camera", {0, 3, -5})->Add<Camera>();
+  camera->node->LookAt({0, 0.5f, 4});
+  AddMesh(root, "road", Shapes::Ground({4, 40}), Material::Lit(Color::Hex(0xffc2e0)));
+  const auto trail = root->AddChild("trail")->Add<BlobBatch>();
+  if (state.range(0) == 1) trail->mesh = Shapes::Sphere(0.5f, 8);
+  trail->blobs.resize(500);
+  int frame = 0;
+  const auto place = [&] {
+    ++frame;
+    for (int i = 0; i < 500; ++i) {
+      const float z = i * 0.04f;
+      trail->blobs[i] = {{0.3f * std::sin(z + frame * 0.1f), 0.1f, z}, 0.12f * (1 - i / 600.f), Color::Hex(0x7fd8ff)};
+    }
+  };
+  place();
+  Graphics::DrawOffscreen(540, 960);
+  for (auto _ : state) {
+    place();
+    Graphics::DrawOffscreen(540, 960);
+  }
+  state.counters["draw_calls"] = Graphics::DrawCalls();
+}
+BENCHMARK(FrameOfFiveHundredBlobs)
+    ->ArgName("spheres")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

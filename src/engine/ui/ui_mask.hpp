@@ -6,8 +6,9 @@
 namespace engine {
 
 // Clips what is below its node, widgets and drawables alike, to where its picture is opaque (an alpha of a half or
-// more), stretched over the widget. Without a picture it clips nothing. A rectangle that clips still does. Masks do
-// not nest: one inside another clips by its own picture alone.
+// more), stretched over the widget. Without a picture it clips nothing. A rectangle that clips still does. What it
+// clips must have no lower depth than the mask, which is drawn first. Masks do not nest: one inside another clips by
+// its own picture alone. The pointer is clipped by the mask's rectangle, not by its picture.
 class UIMask : public Widget {
  public:
   SpritePtr sprite;
