@@ -1,4 +1,7 @@
+#include <deque>
+
 #include "economy/economy_test.hpp"
+#include "engine/core/random.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "minigames/arcade/paint_pop/coach.hpp"
@@ -163,6 +166,41 @@ TEST_F(PaintPop, ACarefulPlayerWinsEasyAndHardLevels) {
       RunFrames();
     }
     EXPECT_TRUE(game->gameOverWindowWin->IsActiveSelf());
+  }
+}
+
+// A child whose hand follows the eye a quarter of a second late wins the first levels and few later ones: more and
+// wider wall parts, more disks, walls that turn back, stop and speed up ask for more as the levels go on.
+TEST_F(PaintPop, AHandThatLagsTheEyeWinsTheFirstLevelsAndFailsLaterOnes) {
+  constexpr int kLagFrames = 15;
+  struct Band {
+    std::initializer_list<int> levels;
+    int atLeast, atMost;
+  };
+  const auto wins = [&](std::initializer_list<int> levels) {
+    int won = 0;
+    for (const int level : levels) {
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        Random::Seed(level * 10 + attempt);
+        Open(level);
+        std::deque<bool> seen(kLagFrames, false);
+        for (int frame = 0; frame < 60 * 90 && game->state != State::S3_GameOver; ++frame) {
+          seen.push_back(!IsWallComing(*game->disk->curEmptyDisk, 0.33f));
+          game->isPress = seen.front();
+          seen.pop_front();
+          RunFrames();
+        }
+        won += game->gameOverWindowWin->IsActiveSelf();
+      }
+    }
+    return won;
+  };
+  for (const auto& [levels, atLeast, atMost] : {Band{{1, 2, 3}, 4, 6}, Band{{6, 7, 8}, 3, 6}, Band{{12, 13, 14}, 0, 4},
+                                                Band{{25, 26, 27}, 0, 2}, Band{{60, 61, 62}, 0, 1}}) {
+    SCOPED_TRACE(*levels.begin());
+    const int won = wins(levels);
+    EXPECT_GE(won, atLeast);
+    EXPECT_LE(won, atMost);
   }
 }
 

@@ -71,6 +71,14 @@ SpritePtr SlimeColors::GetS2Gradient(int index) const {
 
 SpritePtr SlimeColors::GetS2Gradient_Select(int index) const { return SpriteAt("", S2_selectGradiensPaths, index); }
 
+Color SlimeColors::Splash(int code) const {
+  const SpritePtr gradient = GetS2Gradient(GradientIndex(code));
+  if (!gradient) return Tint(code);
+  const TexturePtr texture = gradient->GetRegion().texture;
+  if (!texture || !texture->keepsPixels) return Tint(code);
+  return texture->GetPixel(texture->Width() / 2, texture->Height() / 2).WithAlpha(1);
+}
+
 void SlimeColors::Dye(Material& material, int code) const {
   material.SetColor(Tint(code));
   if (const SpritePtr gradient = GetS2Gradient(GradientIndex(code))) material.SetTexture(gradient->GetRegion().texture);

@@ -24,6 +24,8 @@ struct SlimeColors {
   int GradientIndex(int code) const { return code - static_cast<int>(S2_colors.size()); }
   // White for a gradient.
   Color Tint(int code) const { return GradientIndex(code) < 0 ? S2_colors.at(code) : kWhite; }
+  // What a slime of that colour reads as in a splash or a trail: the plain colour, or the middle of a gradient.
+  Color Splash(int code) const;
   // Both give nothing for a number that names nothing.
   SpritePtr GetS2Gradient(int index) const;
   SpritePtr GetS2Gradient_Select(int index) const;

@@ -52,6 +52,8 @@ void SlimeInGame::UserCustomize(SlimeLook look, bool isCheck) {
   if (!isIgnoreColor) {
     ballRenderer->SetMaterial(YoxSelect::Instance->GetMaterialLizunWhiteMode4(look.texture));
     SlimeMaker::Instance->Dye(*ballRenderer->OwnMaterial(), look.color);
+    tint = SlimeMaker::Instance->Splash(look.color);
+    if (onDressed) onDressed(*tint);
   }
   const SwimmingObjectsController& soc = *SwimmingObjectsController::Instance;
   if (look.HasSolidItem()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ class SlimeInGame : public Component {
   std::vector<Handle<Node>> pointsOnSphere;                // each gets one item
   bool isIgnoreColor = false;                              // leaves the ball's material alone
   int indexTexture = -1, indexColor = -1, indexItem = -1;  // the look that is shown
+  std::optional<Color> tint;                               // what the look reads as in a splash, once dressed
+  std::function<void(Color)> onDressed;                    // told the tint each time the ball is dressed
 
   static void StoreLastLook(const std::string& gameName, const SlimeLook& look);
 

@@ -18,7 +18,7 @@ void HG_Mel::Init(Color color) {
   }
   if (!core) return;
   paint(*core);
-  core->size = Vec2(scale) + Vec2(0.085f, 0.04f);
+  core->size = Vec2(scale) + Vec2(0.1f, 0.09f);  // chalk is broader than the edge it draws
 }
 
 void HG_Mel::RandomDestroy() {

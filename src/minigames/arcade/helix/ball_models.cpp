@@ -5,6 +5,7 @@
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/templates.hpp"
+#include "hub/slots/slime_in_game.hpp"
 #include "hub/slots/slots_scene.hpp"
 #include "look/palette.hpp"
 #include "look/stage.hpp"
@@ -101,7 +102,10 @@ void Gem(Handle<Node> model) {
 }
 
 void UserSlime(Handle<Node> model) {
-  hub::MakeSlimeBall(AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink)), kSceneName);
+  const auto slime = hub::MakeSlimeBall(AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink)), kSceneName);
+  slime->onDressed = [](Color) {
+    if (HelixGame::Instance) HelixGame::Instance->WearSlimeColor();
+  };
 }
 
 struct Model {

@@ -14,6 +14,7 @@
 #include "engine/scene/templates.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/grid.hpp"
+#include "hub/slots/slime_in_game.hpp"
 #include "minigames/arcade/helix/block_generator.hpp"
 #include "minigames/arcade/helix/colors_settings.hpp"
 #include "minigames/arcade/helix/helix_ball.hpp"
@@ -222,6 +223,7 @@ void HelixGame::SelectPreparedBall(int ballModelIndex, const MaterialPtr& materi
   SetBallModel(ballModelIndex);
   if (material) SetMaterial(material);
   useBasicColor ? ColorsSettings::Instance->ApplyCurrentSettings() : SetColor(color);
+  WearSlimeColor();
   SetStarted(true);
   ballSelect->SetActive(false);
 }
@@ -233,6 +235,13 @@ void HelixGame::SetMaterial(const MaterialPtr& material) {
 }
 
 void HelixGame::SetColor(Color color) { ball->SetBasicColor(color); }
+
+void HelixGame::WearSlimeColor() {
+  const auto slime = ball->currentModel ? ball->currentModel->GetInChildren<hub::SlimeInGame>() : nullptr;
+  if (!slime || !slime->tint) return;
+  isNeedUseBasicColor = false;
+  SetColor(*slime->tint);
+}
 
 void HelixGame::TryInitShopBalls() {
   if (shopBallsGrid->node->ChildCount() > 0) return;

@@ -93,6 +93,8 @@ class HelixGame : public Single<HelixGame, minigames::LevelGame> {
   void SetBallModel(int index);
   void SetMaterial(const MaterialPtr& material);
   void SetColor(Color color);
+  // A ball dressed as one of the player's slimes splashes and trails in that slime's colour, whatever the theme.
+  void WearSlimeColor();
   // Fills the shop's grid if it is empty.
   void TryInitShopBalls();
   void CloseMakeAndSelect() { btnOpenSelect->SetActive(true); }

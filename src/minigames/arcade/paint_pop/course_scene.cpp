@@ -22,7 +22,8 @@ namespace {
 constexpr int kPaintColors = 4;
 constexpr int kSplashes = 6, kHitSounds = 12;
 constexpr float kRoadWidth = 1.9f, kRoadStart = -7, kRoadEnd = 44, kRoadTile = 0.95f;
-constexpr Color kWallColor = Color::Hex(0x32225e), kWallTrim = Color::Hex(0xff3d6e);
+// Walls are what a shot must miss, so they stand out: hot pink with white bands, a dark spike and a dark footprint.
+constexpr Color kWallColor = Color::Hex(0xff3d6e), kWallTrim = Color::Hex(0xffffff), kWallDark = Color::Hex(0x32225e);
 constexpr Color kGroove = Color::Hex(0xe4dbf7), kBed = Color::Hex(0x7a66c8);
 
 // ---- Colours
@@ -118,8 +119,10 @@ PaintPop_LevelController_WallSettings AddWall(Handle<Node> station, float radius
     return Shapes::RingSector(radius - reach, radius + reach, height, -angle, angle, 0.05f);
   };
   const MeshPtr mesh = Shapes::Combine({{sector(0, kWallHeight), kUp * kWallHeight / 2.f, kWallColor},
-                                        {sector(0.02f, 0.12f), kUp * (kWallHeight - 0.03f), kWallTrim},
-                                        {Shapes::Cone(0.09f, 0.2f, 10), {0, kWallHeight + 0.12f, radius}, kWallColor}});
+                                        {sector(0.02f, 0.08f), kUp * (kWallHeight - 0.05f), kWallTrim},
+                                        {sector(0.02f, 0.06f), kUp * (kWallHeight * 0.45f), kWallTrim},
+                                        {sector(0.08f, 0.02f), kUp * 0.01f, kWallDark},
+                                        {Shapes::Cone(0.11f, 0.24f, 10), {0, kWallHeight + 0.14f, radius}, kWallDark}});
   const MaterialPtr material = look::Toy(kWhite);
 
   PaintPop_LevelController_WallSettings wall;

@@ -28,6 +28,7 @@ constexpr const char* kBlastTemplate = "PP_Blast";
 
 constexpr float kDropRadius = 0.085f;
 constexpr float kDropMass = 0.04f;
+constexpr float kBlobSpread = 1.3f;  // of the drop's look beyond its body
 constexpr float kBombRadius = 0.28f;
 constexpr float kRingReach = 0.46f;   // for a finger
 constexpr float kRingRadius = 0.38f;  // of the pictures' heads
@@ -50,6 +51,7 @@ class UnevenDrop : public Component {
 
 void BuildDrop(Handle<Node> root) {
   const Handle<LiquidDrop> water = MakeDrop(root, kDropRadius, kDropMass);
+  water->radius = kDropRadius * kBlobSpread;  // a drop's blob reaches over its neighbours' heaps: a level surface
   water->size = Vec2(2.7f * kDropRadius);
   water->sortingOrder = kLiquidOrder + 1;
   AddGameTween<TweenColor>(water->node, kWhite, kWhite, 0);

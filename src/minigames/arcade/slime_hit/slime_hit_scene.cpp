@@ -121,11 +121,11 @@ Handle<ParticleSystem> AddDrops(Handle<Node> root, ParticleSystem::Range size) {
 
 void AddMarkers(Handle<Node> screen, Game& game) {
   for (int i = 0; i < kMarkers; ++i) {
-    const look::GroupView place = look::Group(screen, "marker").At(-308, -584 + 44.f * i);
+    const look::GroupView place = look::Group(screen, "marker").At(-300, -584 + 56.f * i);
     game.attemptsUI.push_back(place->Add<SlimeHit_AttemptUI>([&](SlimeHit_AttemptUI& marker) {
-      marker.disableUI = look::Shape(place, "circle", Vec2(26), look::kInk.WithAlpha(0.3f)).sprite;
-      marker.enableUI = look::Shape(place, "circle", Vec2(36)).sprite;
-      look::Picture(marker.enableUI->node, look::Icon("slime_hit/gloss"), 42);
+      marker.disableUI = look::Shape(place, "circle", Vec2(34), look::kInk.WithAlpha(0.3f)).sprite;
+      marker.enableUI = look::Shape(place, "circle", Vec2(50)).sprite;
+      look::Picture(marker.enableUI->node, look::Icon("slime_hit/gloss"), 58);
     }));
   }
 }
@@ -152,11 +152,18 @@ void AddHud(Handle<Node> root, Handle<Game> game) {
   const look::PictureView plate = look::Plate(hint, {560, 116}, look::kInk).Corners(40);
   look::Label(plate, Phrase("slime_hit/hint"), look::Style::Light).Named("hint/throw").Size(490, 96).Pulse();
   look::Hand(hint).At(170, -150);
-  game->onPlayBegins.Add(game, [boss, hint](Game& self) {
+  // A lost level says why before the ring comes back with other marked parts.
+  const Handle<Node> lost = look::Group(hud.screen, "lost").At(0, -290);
+  const look::PictureView lostPlate = look::Plate(lost, {600, 116}, look::kInk).Corners(40);
+  look::Label(lostPlate, Phrase("slime_hit/lost"), look::Style::Light).Named("label/lost").Size(540, 96);
+  lost->SetActive(false);
+  game->onPlayBegins.Add(game, [boss, hint, lost](Game& self) {
     boss->SetActive(self.IsBoss());
     hint->SetActive(self.currentLevel == 1);
+    lost->SetActive(false);
   });
   game->onThrow.Add(hint, [](Node& self) { self.SetActive(false); });
+  game->onGameOver.Add(lost, [](Node& self, bool isWin) { self.SetActive(!isWin); });
 }
 
 // How the slime takes what happens to it.
