@@ -1,5 +1,7 @@
 #include "hub/slime/slime_materials.hpp"
 
+#include "hub/maker/slime_colors.hpp"
+
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/batcher.hpp"
 #include "engine/render/graphics.hpp"
@@ -39,6 +41,17 @@ TEST_F(SlimeMaterials, ABallTakesATintAPictureAndTheMakersDissolve) {
     material->SetColor("_DissolveColor", Color::Hex(0x2f66f0, 0));
     EXPECT_EQ(HueOfBall(material), 'b');
   }
+}
+
+// A ball dressed as a slime splashes in that slime's colour: a plain one's own, and a gradient's from its picture.
+TEST_F(SlimeMaterials, ASlimeSplashesInItsOwnColour) {
+  const SlimeColors colors = SlimeColors::Load();
+  EXPECT_EQ(colors.Splash(2), colors.Tint(2));
+  const int rainbow = static_cast<int>(colors.S2_colors.size()) + 4;  // red to violet, green in the middle
+  ASSERT_EQ(colors.Tint(rainbow), kWhite);
+  const Color splash = colors.Splash(rainbow);
+  EXPECT_GT(splash.g, std::max(splash.r, splash.b));
+  EXPECT_EQ(splash.a, 1);
 }
 
 }  // namespace

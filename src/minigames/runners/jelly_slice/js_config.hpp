@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "minigames/runners/road/slime_config.hpp"
+
 namespace engine {
 class Data;
 }
@@ -35,29 +37,8 @@ inline constexpr int kLanes = 3;
 enum class JS_RoadGenerator_Colors { Red, Green, Yellow, Color_04, Key };
 inline constexpr int kColors = 5;
 
-enum class JS_Knife_Type {
-  Knife1_Mill,
-  Knife2_VerticalX1,
-  Knife3_DiagonalRight,
-  Knife4_DiagonalLeft,
-  Knife5_L_Left,
-  Knife6_L_Right,
-  Knife7_T,
-  Knife8_GatesWide,
-  Knife9_GatesNarrow,
-  Knife10_V,
-  Knife11_VerticalX4,
-  Knife12_Bzzzz,
-  None,
-  Knife13_new1_GatesTriangle,
-  Knife14_new2_FiveCorners,
-  Knife15_new3_SideSaw,
-  Reserved1_16,
-  Reserved2_17,
-  Reserved3_18,
-  Gate,
-  JumpToFinish
-};
+// The obstacles of a platform: the runners' road declares them for every runner.
+using runners::JS_Knife_Type;
 inline constexpr int kKnifeTypes = 21;
 
 struct RingsCondition_Settings {
