@@ -28,7 +28,7 @@ constexpr const char* kBlastTemplate = "PP_Blast";
 
 constexpr float kDropRadius = 0.085f;
 constexpr float kDropMass = 0.04f;
-constexpr float kBlobSpread = 1.3f;  // of the drop's look beyond its body
+constexpr float kBlobSpread = 1.5f;  // of the drop's look beyond its body
 constexpr float kBombRadius = 0.28f;
 constexpr float kRingReach = 0.46f;   // for a finger
 constexpr float kRingRadius = 0.38f;  // of the pictures' heads
