@@ -28,3 +28,33 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
 
 }  // namespace
 }  // namespace flipper
+
+namespace flipper {
+namespace {
+
+TEST_F(FlipperSolutions, NoBoardIsWonWithoutTheFlippers) {
+  for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
+    SCOPED_TRACE(entry.style + " " + entry.level);
+    for (const Vec2& drag : {Vec2(0, -1), Vec2(0, -140)}) {  // the weakest launch, and a straight one at full strength
+      EXPECT_FALSE(Rehearse(*engine, entry.style, entry.level, {.drag = drag}, {.stopOnLostBall = false}).isWon)
+          << drag.y;
+    }
+  }
+}
+
+TEST_F(FlipperSolutions, ABallLetGoAnywhereComesDownToTheFlippers) {
+  for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
+    SCOPED_TRACE(entry.style + " " + entry.level);
+    for (float x = -1.87f; x < 1.9f; x += 0.62f) {
+      for (float y = -1.1f; y < 2.7f; y += 0.61f) {
+        const RehearsalResult result = Rehearse(*engine, entry.style, entry.level, {},
+                                                {.seconds = 10, .isRestRuleOn = false, .dropAt = Vec2(x, y)});
+        EXPECT_TRUE(result.isBlocked || result.reachedFlippers)
+            << "from " << x << ", " << y << " to " << result.ballAtEnd.x << ", " << result.ballAtEnd.y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace flipper

@@ -28,11 +28,19 @@ int Score(const RehearsalResult& result) {
 }
 
 RehearsalResult Try(const std::string& style, const std::string& level, const Solution& solution,
-                    int approachAfter = -1, int phase = 0) {
+                    int approachAfter = -1, int phase = 0, bool stopAtApproach = false) {
   return Rehearse(CurrentEngine(), style, level, solution,
                   {.leadFrames = 30 + phase,
                    .seconds = IsBoss(level) || style == "steam" ? 45.f : 60.f,
-                   .approachAfter = approachAfter});
+                   .approachAfter = approachAfter,
+                   .stopAtApproach = stopAtApproach});
+}
+
+Solution WithLastShifted(Solution solution, int shift) {
+  Hold& hold = solution.holds.back();
+  hold.from += shift;
+  hold.to += shift;
+  return solution;
 }
 
 // A nudged copy: the drag a degree off, the strength 3% off, the holds 2 frames early or late.
@@ -74,18 +82,38 @@ Found Extend(const std::string& style, const std::string& level, Solution soluti
   for (int step = 0; step < maxHolds && !best.result.isWon; ++step) {
     const int approach = best.result.approachFrame;
     if (approach < 0) break;  // the ball never comes down again
-    Found next = best;
-    next.score = -1;
+    std::vector<Found> candidates;
     for (const bool isRight : {false, true}) {
       for (const int offset : {0, 3, 6, 9, 13, 18}) {
         for (const int length : {9, 16}) {
           Solution candidate = best.solution;
           candidate.holds.push_back({isRight, approach + offset, approach + offset + length});
-          const RehearsalResult result = Try(style, level, candidate, approach + offset + length + 4);
+          const RehearsalResult result = Try(style, level, candidate, approach + offset + length + 4, 0, true);
           int score = Score(result);
           if (!result.isWon && result.approachFrame < 0) score -= 5'000;  // lost it
-          if (score > next.score) next = {candidate, result, score};
+          candidates.push_back({candidate, result, score});
         }
+      }
+    }
+    // Of the best few, the one that also holds when the player is two frames early or late.
+    std::ranges::sort(candidates, [](const Found& a, const Found& b) { return a.score > b.score; });
+    Found next = candidates.front();
+    int nextRobust = -1'000'000;
+    for (int i = 0; i < std::min<int>(4, static_cast<int>(candidates.size())); ++i) {
+      const Found& c = candidates[i];
+      const Hold& hold = c.solution.holds.back();
+      int robust = c.score;
+      // Two frames early or late, and a launch that falls elsewhere between two physics steps.
+      for (const auto& [shift, phase] : {std::pair{-2, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
+        const RehearsalResult r =
+            Try(style, level, WithLastShifted(c.solution, shift), hold.to + shift + 4, phase, true);
+        int score = Score(r);
+        if (!r.isWon && r.approachFrame < 0) score -= 5'000;
+        robust = std::min(robust, score);
+      }
+      if (robust > nextRobust) {
+        nextRobust = robust;
+        next = c;
       }
     }
     if (next.score <= best.score - 5'000 && !next.result.isWon) break;
@@ -115,6 +143,8 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
     fmt::print("drag {} {}: {} of {} cells, {} holds{}\n", found.solution.drag.x, found.solution.drag.y,
                found.result.cellsTotal - found.result.cellsLeft, found.result.cellsTotal, found.solution.holds.size(),
                found.result.isWon ? ", won" : "");
+    // A board is won with the flippers: a boss with one tap.
+    if (found.solution.holds.empty()) continue;
     if (!found.result.isWon || !WinsInEveryPhase(style, level, found.solution)) continue;
     const int robustness = Robustness(style, level, found.solution);
     fmt::print("  {} of 26 nudged replays win\n", robustness);
@@ -122,7 +152,7 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
       chosen = found;
       chosenRobustness = robustness;
     }
-    if (robustness >= (isBoss ? 8 : 14)) break;
+    if (robustness >= (isBoss ? 1 : 3)) break;  // good enough: the search is long
   }
   if (chosenRobustness < 0) throw std::runtime_error(fmt::format("No solution found for {} {}", style, level));
 

@@ -684,7 +684,8 @@ void EngineColors::Start() {
   }
   if (!transformMove) return;
   const Vec3 p = transformMove->LocalPosition();
-  const bool leftFirst = Random::Range(0, 2) == 1;
+  // The board says which way it sets off, so that a board plays the same every time.
+  const bool leftFirst = isLeftFirst;
   const Vec3 a = leftFirst ? leftCorner : rightCorner, b = leftFirst ? rightCorner : leftCorner;
   const auto leg = [&](Vec3 from, Vec3 to) { return std::max(Distance(from, to) / speed, 0.05f); };
   seq_ = Sequence(this)

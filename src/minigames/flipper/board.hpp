@@ -273,6 +273,7 @@ class EngineColors : public Component {
   Handle<Node> transformMove;
   Vec3 leftCorner, rightCorner;
   float speed = 0.2f;
+  bool isLeftFirst = true;
   void Start() override;
   void EndAnimation();
 

@@ -1,6 +1,7 @@
 #include "minigames/flipper/flipper_scene.hpp"
 
 #include "economy/locked_items/lia_item_data.hpp"
+#include "economy/shop/shop_scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/widget.hpp"
 #include "hub/hub_scene.hpp"
@@ -8,6 +9,7 @@
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sfg_tw.hpp"
 
 namespace flipper {
 namespace {
@@ -102,7 +104,7 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
   const look::BadgeView balls = look::Badge(hud, look::Blue, "3", look::Icon("flipper/ball_icon"))
                                     .Named("label/balls")
                                     .Size(150, 64)
-                                    .At(-150, kHudY);
+                                    .At(-240, kHudY);
   balls->Add<ValueLabel>([&](ValueLabel& v) {
     v.token = &t.INDICATION_COUNTER_BALL;
     v.label = balls.label;
@@ -114,11 +116,11 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
       look::Badge(hud, look::Pink, Phrase("flipper/level", model.IsBoss() ? 21 : model.LevelIndex() + 1))
           .Named("label/level")
           .Size(190, 64)
-          .At(20, kHudY);
+          .At(-40, kHudY);
   if (model.IsBoss()) level.label->SetText(Phrase("flipper/boss"));
 
   const look::BadgeView score =
-      look::Badge(hud, look::Amber, "0", look::Icon("star")).Named("label/score").Size(170, 64).At(210, kHudY);
+      look::Badge(hud, look::Amber, "0", look::Icon("star")).Named("label/score").Size(170, 64).At(140, kHudY);
   score->Add<ValueLabel>([&](ValueLabel& v) {
     v.token = &t.INDICATION_SCORE;
     v.label = score.label;
@@ -240,6 +242,8 @@ void BuildGameScene(Handle<Node> root) {
   AddHud(screen, game, game->managerGUI);
   AddSkip(screen, game);
   AddWindows(screen, game->managerGUI);
+  const Handle<SFG_TW> shop = economy::AddShop<SFG_TW>(screen, kShopTable, {.buttonPosition = {292, kHudY}});
+  shop->objectsForSetActive = {game->managerGUI->hud};
 }
 
 void AddFlipperToHub(const hub::Hub& hub) { hub.services->AddChild("flipper")->Add<TW_Helper>(); }

@@ -216,7 +216,8 @@ Handle<FlipperZone> AddFlippers(Handle<Node> parent, const StyleKit& kit, const 
 
 Handle<Sloper> AddSlope(Handle<Node> parent, bool isRight, const StyleKit& kit, const OrdersLayers& orders) {
   const float side = isRight ? -1.f : 1.f;
-  const Vec2 a{side * -1.95f, -0.8f}, b{side * -1.95f, -1.62f}, c{side * -1.45f, -1.95f};
+  // Against the wall, so that no ball is caught behind it, and clear of the lane down to the flipper.
+  const Vec2 a{side * -Layout::kWallX, -0.72f}, b{side * -Layout::kWallX, -1.55f}, c{side * -1.42f, -1.9f};
   const Handle<Node> slope = parent->AddChild(isRight ? "right slope" : "left slope");
   std::vector<Vec2> outline = {a, b, c};
   if (isRight) std::ranges::reverse(outline);
@@ -244,7 +245,7 @@ Handle<Sloper> AddSlope(Handle<Node> parent, bool isRight, const StyleKit& kit, 
     s.glow = glow;
     s.sloperActionPartNodeScale = scale;
     s.nodeSlowMotion = slope->AddChild("aim point", {Vec2(side * -1.7f, -1.1f), 0});
-    s.force = 140;
+    s.force = 60;
   });
   return sloper;
 }
@@ -396,7 +397,8 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
     const Data cells = Data::Load(CellsPath(style, level));
     for (const Data& c : cells["cells"].Items()) spec.cells.push_back({c["at"].AsVec2(), c["color"].IntIn(0, 2)});
     for (const Data& m : cells["movers"].Items()) {
-      spec.movers.push_back({m["cells"].Ints(), m["left"].AsVec2(), m["right"].AsVec2(), m["speed"].Float(0.4f)});
+      spec.movers.push_back({m["cells"].Ints(), m["left"].AsVec2(), m["right"].AsVec2(), m["speed"].Float(0.4f),
+                             m["first"].String("left") == "left"});
     }
   }
   return spec;
@@ -486,7 +488,7 @@ void Level::BuildBoard() {
     bumper->layer = kLayerSolid;
     bumper->Add<CircleCollider2D>([&](CircleCollider2D& c) {
       c.radius = b.radius;
-      c.material.bounciness = 0.6f;
+      c.material.bounciness = 0.35f;
     });
     const Handle<Node> scale = bumper->AddChild("scale");
     AddDisc(scale, "rim", Shape::Disc, b.radius * 2.3f, kit.bumperRim, orders.ORDER_CIRCLES_NORMAL);
@@ -499,7 +501,7 @@ void Level::BuildBoard() {
     bumper->Add<BumperCircle>([&](BumperCircle& c) {
       c.nodeScale = scale;
       c.isViewActionUpper = b.isUpper;
-      c.force = 110;
+      c.force = 40;
       c.flash = flash;
       c.wave = wave;
     });
@@ -588,6 +590,7 @@ void Level::BuildBoard() {
     const Handle<Node> engine = cells->AddChild("engine");
     enginesList.push_back(engine->Add<EngineColors>([&](EngineColors& e) {
       e.speed = mover.speed;
+      e.isLeftFirst = mover.isLeftFirst;
       if (mover.cells.size() == 1) {
         e.colorCell = colorCellList.at(mover.cells[0]);
         const Vec3 at = e.colorCell->node->LocalPosition();

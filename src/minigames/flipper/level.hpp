@@ -31,6 +31,7 @@ struct MoverSpec {
   std::vector<int> cells;
   Vec2 left, right;
   float speed = 0.4f;
+  bool isLeftFirst = true;  // towards which corner it sets off
 };
 struct BumperSpec {
   Vec2 at;

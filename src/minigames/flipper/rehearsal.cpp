@@ -38,6 +38,12 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
   model.set_current_style(style);
   model.set_current_level(level);
   TW_Helper::InitPhysicsSettings(Core::D());
+  // As the hub reloads the board: the last one goes first, so that the physics start afresh and a try never depends
+  // on the ones before it.
+  if (Scenes::IsLoaded(kSceneName)) {
+    for (const SceneLoad unload = Scenes::Unload(kSceneName); !unload.IsDone();) Frame(engine);
+    Frame(engine);
+  }
   for (const SceneLoad load = Scenes::Load(kSceneName); !load.IsDone();) Frame(engine);
   for (int i = 0; i < options.leadFrames; ++i) Frame(engine);
 
@@ -57,6 +63,12 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
   });
 
   if (options.dropAt) {
+    for (const auto& collider : Physics2D::OverlapCircleAll(*options.dropAt, 0.16f)) {
+      if (!collider->isTrigger) {
+        result.isBlocked = true;
+        return result;
+      }
+    }
     board->ballController->node->SetPosition({*options.dropAt, 0});
     game->StartBall({}, 0);
   } else {
@@ -85,11 +97,14 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
     if (options.approachAfter >= 0 && result.approachFrame < 0 && frame >= options.approachAfter &&
         board->isBallInAreaWaitBoss) {
       result.approachFrame = frame;
+      if (options.stopAtApproach) break;
     }
     if (ending) {
       if (*ending || options.stopOnLostBall || game->isLevelOver) break;
       ending.reset();
     }
+    // Over the flippers, or where the slopes send it there.
+    if (board->ballController->isAreaSlowMotion) reached = true;
     if (options.dropAt && reached) break;
   }
   if (left) Input::Feed::FingerUp(1);
@@ -99,6 +114,7 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
   result.isLost = ending.has_value() && !*ending;
   result.reachedFlippers = reached || result.isLost;
   result.cellsLeft = board ? board->CellsLeft() : 0;
+  if (board && board->ballController) result.ballAtEnd = Vec2(board->ballController->node->Position());
   return result;
 }
 

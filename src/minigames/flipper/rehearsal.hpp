@@ -17,17 +17,20 @@ struct RehearsalOptions {
   int leadFrames = 30;  // after the board has started, before the launch
   float seconds = 40;   // the longest that a try may take
   bool isRestRuleOn = true;
-  bool stopOnLostBall = true;  // the first ball must win
-  std::optional<Vec2> dropAt;  // instead of a launch, the ball is let go from here, still
-  int approachAfter = -1;      // reports the first frame from this one on with the ball over the flippers
+  bool stopOnLostBall = true;   // the first ball must win
+  std::optional<Vec2> dropAt;   // instead of a launch, the ball is let go from here, still
+  int approachAfter = -1;       // reports the first frame from this one on with the ball over the flippers
+  bool stopAtApproach = false;  // and ends the try there
 };
 
 struct RehearsalResult {
   bool isWon = false;
   bool isLost = false;
   bool reachedFlippers = false;  // the ball came into the wait zone, or fell into the pit
-  int frames = 0;                // from the launch to the end
-  int approachFrame = -1;        // see approachAfter
+  bool isBlocked = false;        // the place to drop the ball from lies in something solid
+  Vec2 ballAtEnd;
+  int frames = 0;          // from the launch to the end
+  int approachFrame = -1;  // see approachAfter
   int cellsLeft = 0;
   int cellsTotal = 0;
 };

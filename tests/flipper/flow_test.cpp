@@ -1,0 +1,111 @@
+#include "engine/physics2d/physics2d.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/model.hpp"
+#include "support/engine_test.hpp"
+
+namespace flipper {
+namespace {
+
+class FlipperFlow : public EngineTest {
+ protected:
+  void Open(const std::string& style, const std::string& level) {
+    Core::M().set_current_style(style);
+    Core::M().set_current_level(level);
+    TW_Helper::InitPhysicsSettings(Core::D());
+    LoadScene(kSceneName, BuildGameScene);
+    game = GameManager::Instance;
+    board = game->level;
+  }
+  ValuesIndication& Value(const TypeIndicationValue& token) { return Core::M().Value(token); }
+  const TypesIndication& T() { return Core::D().typesIndication; }
+
+  Handle<GameManager> game;
+  Handle<Level> board;
+};
+
+TEST_F(FlipperFlow, AWinScoresStarsByTheBallsLeftAndTheFirstEndingHolds) {
+  Open("wood", "5");
+  Value(T().INDICATION_LEVELS_STATES_WOOD_STAR).SetValue(2, 4);
+  game->ActionOnEventGameOver(true);
+  EXPECT_EQ(game->value_star, 3);
+  EXPECT_EQ(game->delta_reward, 1);
+  EXPECT_EQ(Value(T().INDICATION_LEVELS_STATES_WOOD_STAR).Int(4), 3);
+  game->ActionOnEventGameOver(false);
+  EXPECT_TRUE(game->isWinProcess) << "a loss after the win changes nothing";
+  RunSeconds(2.5);
+  EXPECT_TRUE(game->managerGUI->winWindow->IsActiveSelf());
+  EXPECT_FALSE(game->inputControl->isBlockButtons) << "the win window's buttons answer";
+  EXPECT_TRUE(game->managerGUI->winCrystalBlock->IsActiveSelf()) << "with the new star, the 2 crystals";
+}
+
+TEST_F(FlipperFlow, AWinThatIsNoBetterShowsNoNewStars) {
+  Open("wood", "5");
+  Value(T().INDICATION_LEVELS_STATES_WOOD_STAR).SetValue(3, 4);
+  Value(T().INDICATION_COUNTER_BALL).SetValue(0, 0);
+  game->ActionOnEventGameOver(true);
+  EXPECT_EQ(game->value_star, 1);
+  EXPECT_EQ(game->delta_reward, 0);
+  EXPECT_EQ(Value(T().INDICATION_LEVELS_STATES_WOOD_STAR).Int(4), 3);
+  RunSeconds(2.5);
+  EXPECT_FALSE(game->managerGUI->winCrystalBlock->IsActiveSelf());
+}
+
+TEST_F(FlipperFlow, ALostBallBringsTheNextUntilNoneIsLeftAndSteamHasOne) {
+  Open("wood", "2");
+  EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 2);
+  game->ActionOnEventGameOver(false);
+  EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 1);
+  EXPECT_FALSE(game->isLevelOver);
+  game->ActionOnEventGameOver(false);
+  game->ActionOnEventGameOver(false);
+  EXPECT_TRUE(game->isLevelOver);
+  EXPECT_TRUE(game->managerGUI->loseWindow->IsActiveSelf());
+
+  Open("steam", "2");
+  EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 0);
+  game->ActionOnEventGameOver(false);
+  EXPECT_TRUE(game->isLevelOver);
+}
+
+TEST_F(FlipperFlow, TheBossTakesOneTapAndItsWaitStartsFull) {
+  Open("wood", "boss");
+  EXPECT_EQ(Core::M().TimerWaitBossGameOver, Core::D().TIME_WAIT_BOSS_GAMEOVER);
+  game->StartBall({0, -1}, 0.8f);
+  const Handle<FlipperZone> flippers = board->flipperZone;
+  game->ActionOnEventTouch(SideScreen::Left, TouchState::TouchOut);
+  EXPECT_FALSE(flippers->isPressKeyLeft) << "a release before the tap is no tap";
+  game->ActionOnEventTouch(SideScreen::Left, TouchState::TouchIn);
+  EXPECT_TRUE(flippers->isPressKeyLeft);
+  game->ActionOnEventTouch(SideScreen::Left, TouchState::TouchOut);
+  EXPECT_FALSE(flippers->isPressKeyLeft);
+  game->ActionOnEventTouch(SideScreen::Right, TouchState::TouchIn);
+  EXPECT_FALSE(flippers->isPressKeyRight) << "the tap is spent";
+}
+
+TEST_F(FlipperFlow, ABallAtRestOutOfTheFlippersReachIsLost) {
+  Open("wood", "1");
+  const Handle<BallController> ball = board->ballController;
+  // A shelf high on the board, where no flipper reaches.
+  const Handle<Node> shelf = board->node->AddChild("shelf", {0, 1, 0});
+  shelf->Add<BoxCollider2D>()->size = {1.5f, 0.1f};
+  ball->node->SetPosition({0, 1.3f, 0});
+  game->StartBall({0, 1}, 0);
+  RunSeconds(2.5);
+  EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 2);
+  RunSeconds(1.5);
+  EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 1) << "lost after 3 s at rest";
+}
+
+TEST_F(FlipperFlow, APaintOrderStartsAfreshOnEveryBoard) {
+  Open("wood", "1");
+  Core::M().current_order_color_paint += 40;
+  Core::M().SetIsBallOnBridge(true);
+  Open("wood", "1");
+  EXPECT_EQ(Core::M().current_order_color_paint, Core::D().ordersLayers.ORDER_PAINT_START_UNDER);
+  EXPECT_FALSE(Core::M().IsBallOnBridge());
+}
+
+}  // namespace
+}  // namespace flipper
