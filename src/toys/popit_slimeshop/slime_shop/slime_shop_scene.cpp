@@ -140,7 +140,7 @@ void BuildSlime(Handle<Node> node, int formIndex, const MaterialPtr& glue) {
   slime->form = mould;
   slime->formTween = AddTween<TweenPosition>(mould, {}, {0, -0.3f, -26}, 0.8f, Ease::InBack);
   slime->formTween->ignoreTimeScale = false;
-  AddTween<TweenScale>(node, Vec3(1), Vec3(0.3f), 0.6f, Ease::OutBack)->ignoreTimeScale = false;
+  AddTween<TweenScale>(node, Vec3(1), Vec3(0.34f), 0.8f, Ease::InOutSine)->delay = 0.3f;
 }
 
 void BuildItem(Handle<Node> node, const std::string& name) {
@@ -222,7 +222,7 @@ Tube AddTube(World& world, std::string name, Color body, const MaterialPtr& tint
   Tube tube;
   tube.root = world.root->AddChild(std::move(name));
   tube.moveObj = tube.root->AddChild("follow", {0, 6, -1});
-  tube.moveObj->SetLocalScale(0.6f);
+  tube.moveObj->SetLocalScale(0.5f);
   // The hinge lies along x: the bottle leans towards the player at rest, and points down at the full tilt.
   const Handle<Node> hinge = tube.moveObj->AddChild("hinge");
   hinge->SetLocalEulerAngles({0, 0, 90});
