@@ -345,5 +345,16 @@ TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {
   }
 }
 
+TEST(Session, ItsRecordHoldsTheAttemptAsItStands) {
+  Board board(Make({.rows = kLineOfThree, .goals = {Colours(30)}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(board));
+  const std::string xml = board.SessionXml();
+  EXPECT_TRUE(xml.starts_with("<session level_number=\"1\" score=\"3\" moves_count=\"9\" color_mask=\"0:0,1:1,"));
+  EXPECT_NE(xml.find("<ColorCollectionGoal count=\"27\"/>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<slot position=\"(0, 0)\"><SimpleChip color=\"2\"/></slot>"), std::string::npos) << xml;
+}
+
 }  // namespace
 }  // namespace match3

@@ -63,6 +63,10 @@ void BoardView::Clear() {
   }
 }
 
+void BoardView::Landed(int chipId) {
+  if (const auto it = chips_.find(chipId); it != chips_.end()) it->second.landing = 1;
+}
+
 void BoardView::Reset(const Board& board) {
   Clear();
   const LevelDesign& design = board.Design();
@@ -107,12 +111,17 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   return look;
 }
 
-void BoardView::Draw(ChipLook& look, const Chip& chip) const {
+void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const {
   look.node->SetLocalPosition(Vec3(ToPixels(chip.world), 0));
   float scale = std::min(1.f, 0.3f + look.age / kAwakeSeconds);
   float squashY = 1;
   if (look.landing > 0) squashY = 1 - 0.18f * std::sin(look.landing * 3.14159f);
   if (chip.flashing) scale *= 1 + 0.08f * std::sin(look.age * 9);
+  // The chip under the finger swells a little, until the finger lifts or drags it away.
+  const bool isPressed =
+      pressedCell_ && chip.slot >= 0 && !chip.destroying && board.Slots()[chip.slot].position == *pressedCell_;
+  look.press = Clamp01(look.press + (isPressed ? dt : -dt) * 10);
+  scale *= 1 + 0.12f * look.press;
   if (chip.destroying) {
     const float t = Clamp01(chip.destroyAge / (kDestroyingSeconds + 0.05f));
     scale = (1 + 0.25f * std::sin(t * 3.14159f)) * (1 - t);
@@ -167,7 +176,7 @@ void BoardView::Sync(const Board& board, float dt) {
     const bool isShown = chip.slot < 0 || board.ActiveArea().Includes(board.Slots()[chip.slot].position) ||
                          chip.world.y < (board.ActiveArea().Up() + 1) * kSlotOffset;
     look.node->SetActive(isShown);
-    Draw(look, chip);
+    Draw(look, chip, board, dt);
   }
   for (auto it = flights_.begin(); it != flights_.end();) {
     const bool isFlying = std::ranges::any_of(board.Flights(), [&](const Flight& f) { return f.id == it->first; });
@@ -190,6 +199,7 @@ void BoardView::Sync(const Board& board, float dt) {
 
 void BoardView::OnPress(const PointerEvent& event) {
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
+  pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
 }
 
 void BoardView::OnDrag(const PointerEvent& event) {
@@ -199,8 +209,12 @@ void BoardView::OnDrag(const PointerEvent& event) {
   if (Length(point - *pressed_) <= kSlotOffset / 2) return;
   game->board->Drag(*pressed_, point);
   pressed_.reset();  // one swap a touch
+  pressedCell_.reset();
 }
 
-void BoardView::OnRelease(const PointerEvent&) { pressed_.reset(); }
+void BoardView::OnRelease(const PointerEvent&) {
+  pressed_.reset();
+  pressedCell_.reset();
+}
 
 }  // namespace match3

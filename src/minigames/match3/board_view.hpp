@@ -30,6 +30,8 @@ class BoardView : public Component, public PointerHandler {
   // Follows the board; called by the controller after each step.
   void Sync(const Board& board, float dt);
   void Clear();
+  // A squash as it comes to rest.
+  void Landed(int chipId);
 
   Vec2 ToPixels(Vec2 boardPoint) const { return origin + boardPoint / kSlotOffset * cell; }
   Vec2 ToBoard(Vec2 pixels) const { return (pixels - origin) / cell * kSlotOffset; }
@@ -51,16 +53,18 @@ class BoardView : public Component, public PointerHandler {
     ItemColor color;
     float age = 0;
     float landing = 0;  // a squash that dies away
+    float press = 0;    // how far it has swollen under the finger
   };
 
-  void Draw(ChipLook& look, const Chip& chip) const;
+  void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
   ChipLook MakeChip(const Chip& chip);
   Handle<Node> MakeFlight(const Flight& flight);
 
   std::unordered_map<int, ChipLook> chips_;
   std::unordered_map<int, Handle<Node>> flights_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board
-  float deepShift_ = 0;          // pixels the board is moved up by, for a deep window
+  std::optional<Int2> pressedCell_;
+  float deepShift_ = 0;  // pixels the board is moved up by, for a deep window
   float deepTarget_ = 0;
 };
 

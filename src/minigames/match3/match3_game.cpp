@@ -21,8 +21,10 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
+#include "shell/review/gpp_review.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace match3 {
@@ -175,11 +177,15 @@ void Match3Game::HandleEvents() {
         break;
       case ChipLanded:
         if (!landed++) shell::PlaySound("Drop", 0.5f);
+        if (view) view->Landed(event.chip);
         break;
       case ModeChanged:
         // Each pass of a cascade bursts a little higher; a new move starts low again.
         if (event.value == static_cast<int>(PlayingMode::Matching)) cascadeStep_ = std::min(5, cascadeStep_ + 1);
-        if (event.value == static_cast<int>(PlayingMode::Wait)) cascadeStep_ = 0;
+        if (event.value == static_cast<int>(PlayingMode::Wait)) {
+          cascadeStep_ = 0;
+          SaveSession();  // each time the board comes to rest
+        }
         break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
@@ -220,7 +226,16 @@ void Match3Game::HandleEvents() {
 
 int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
 
+void Match3Game::SaveSession() {
+  if (!board || !board->IsPlaying()) return;
+  const std::string record = board->SessionXml();
+  Store::SetString(kSessionKey, record);
+  Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
+}
+
 void Match3Game::RecordEnd(bool isWin, bool isEscape) {
+  Store::Delete(kSessionKey);  // the attempt is over: its record goes
+  Store::Delete(std::string(kSessionKey) + "@");
   isLevelRunning_ = false;
   ++user.sessionCount;
   LevelStatistic& statistic = user.levels[playedLvl];
@@ -244,6 +259,12 @@ void Match3Game::SaveUser() {
 
 void Match3Game::OnLevelComplete() {
   RecordEnd(true, false);
+  // The review is asked for after the fifth level, in place of that win's interstitial.
+  if (currentLvl == kLevelToShowReviewDialog) {
+    shell::AskForReview(false);
+  } else {
+    shell::AdsManager::ShowInterstitial(true);
+  }
   shell::PlaySound("YouWin");
   curRewardMoney = 2 * board->Score();
   curRewardCrytsal = 2 * kCrystalRewardValue;
@@ -275,7 +296,10 @@ void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
   shell::PlaySound("lose");
   if (loseWindow) loseWindow->SetActive(true);
-  ++looseCount;
+  if (++looseCount >= kLossesForInterstitial) {
+    looseCount = 0;
+    shell::AdsManager::ShowInterstitial(true);
+  }
 }
 
 void Match3Game::SettleWin() {

@@ -33,10 +33,13 @@ class Match3Game : public Single<Match3Game> {
   static constexpr std::string_view kFutureLevelsKey = "Match3_FutureLevelsIndexes";
   static constexpr std::string_view kNextRandomLevelKey = "Match3_NextRandomLevelIndex";
   static constexpr std::string_view kUserKey = "currentUser";
+  static constexpr std::string_view kSessionKey = "lastSession";
   static constexpr int kMoreMovesCount = 5;
   static constexpr int kVideoRewardMultiplier = 2;
   static constexpr int kCrystalRewardValue = 1;
   static constexpr int kFirstReplayLevel = 5;
+  static constexpr int kLevelToShowReviewDialog = 5;
+  static constexpr int kLossesForInterstitial = 10;
 
   int currentLvl = 1;  // the player's counter, 1 upward without end
   int realLvl = 1;     // the design that plays for it
@@ -105,6 +108,7 @@ class Match3Game : public Single<Match3Game> {
   void SetNextLvlNumber();
   std::vector<int> LoadFuturePool();
   void SaveUser();
+  void SaveSession();
   void RecordEnd(bool isWin, bool isEscape);
   void RefreshHud();
   void BuildGoals();

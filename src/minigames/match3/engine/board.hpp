@@ -253,6 +253,8 @@ class Board {
   bool IsGravityLocked() const { return lockers_ > 0; }
   int BombsMade() const { return bombsMade_; }
   int MixesMade() const { return mixesMade_; }
+  // The saved record of the attempt, XML; it is written as the attempt goes and never read back.
+  std::string SessionXml() const;
   // For the developers' overlay: the mode, its step and what holds the board.
   std::string DebugState() const;
   std::vector<BoardEvent> TakeEvents() { return std::exchange(events_, {}); }

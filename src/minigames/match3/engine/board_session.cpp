@@ -1,0 +1,62 @@
+// The attempt written down: the saved session that a crash or a quit leaves behind.
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "minigames/match3/engine/board_parts.hpp"
+
+namespace match3 {
+
+std::string Board::SessionXml() const {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("session");
+  root.append_attribute("level_number") = design_.number;
+  root.append_attribute("score") = score_;
+  root.append_attribute("moves_count") = moves_;
+  std::string mask;
+  for (size_t i = 0; i < colorMask_.size(); ++i) {
+    mask += fmt::format("{}{}:{}", i == 0 ? "" : ",", i, static_cast<int>(colorMask_[i]));
+  }
+  root.append_attribute("color_mask") = mask.c_str();
+  root.append_attribute("boosterSelected") = "True";  // there are no boosters to choose yet
+  root.append_attribute("deepIndex") = deepIndex_;
+  root.append_child("rule");
+  pugi::xml_node slots = root.append_child("slots");
+  for (int i = 0; i < std::ssize(slots_); ++i) {
+    const Slot& slot = slots_[i];
+    pugi::xml_node node = slots.append_child("slot");
+    node.append_attribute("position") = slot.position.ToString().c_str();
+    if (const Chip* chip = ChipIn(i)) {
+      pugi::xml_node content = node.append_child(std::string(TemplateName(chip->kind)).c_str());
+      if (IsColoredKind(chip->kind)) content.append_attribute("color") = static_cast<int>(chip->color);
+    }
+    if (slot.generator) {
+      pugi::xml_node generator = node.append_child(std::string(kSlotGenerator).c_str());
+      if (const auto it = stoneChance_.find(i); it != stoneChance_.end()) {
+        generator.append_child("probability_StoneChip").append_attribute("value") =
+            fmt::format("{:.2f}", it->second).c_str();
+      }
+      generator.append_child("charge");
+    }
+  }
+  root.append_child("bigObjects");
+  pugi::xml_node goals = root.append_child("goals");
+  for (const Goal& goal : goals_) {
+    pugi::xml_node node = goals.append_child(goal.name.c_str());
+    if (goal.kind == GoalKind::ColorCollection) {
+      std::string counts;
+      for (const auto& [color, wanted] : goal.colorTarget)
+        counts += fmt::format("{}{}", counts.empty() ? "" : ",", wanted);
+      node.append_attribute("count") = counts.c_str();
+    } else if (goal.kind == GoalKind::Collection && !goal.toDestroyAllTargets) {
+      node.append_attribute("count") = goal.count;
+    }
+  }
+  root.append_child("reactions");
+  pugi::xml_node extensions = root.append_child("extensions");
+  if (!walls_.empty()) extensions.append_child(std::string(kWallExtension).c_str());
+  std::ostringstream out;
+  document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return out.str();
+}
+
+}  // namespace match3
