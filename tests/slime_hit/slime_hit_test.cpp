@@ -1,4 +1,5 @@
 #include "economy/economy_test.hpp"
+#include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "minigames/arcade/slime_hit/attempt_ui.hpp"
 #include "minigames/arcade/slime_hit/bullet.hpp"
@@ -189,6 +190,52 @@ TEST_F(SlimeHit, APlayerWhoLeadsTheRingWinsTheHardestLevels) {
       RunFrames();
     }
     EXPECT_TRUE(IsWon());
+  }
+}
+
+// A child who aims as if the ring keeps its speed, and whose hand follows the eye a quarter of a second later, wins
+// the first levels and few later ones: turning back, stopping, speed and marked parts ask for more as levels go on.
+TEST_F(SlimeHit, AHandThatLagsTheEyeWinsTheFirstLevelsAndFailsLaterOnes) {
+  constexpr float kFlightSeconds = 0.14f;
+  constexpr int kReactionFrames = 15;
+  struct Band {
+    std::initializer_list<int> levels;
+    int atLeast, atMost;
+  };
+  const auto wins = [&](std::initializer_list<int> levels) {
+    int won = 0;
+    for (const int level : levels) {
+      for (int attempt = 0; attempt < 4; ++attempt) {
+        Random::Seed(level * 10 + attempt);
+        Open(level);
+        int throwAt = -1;
+        for (int frame = 0; frame < 60 * 30 && !IsWon() && game->countLoses == 0; ++frame) {
+          if (frame == throwAt) {
+            game->BtnClick();
+            throwAt = -1;
+          } else if (throwAt < 0) {
+            const float lead = kFlightSeconds + static_cast<float>(kReactionFrames) / 60;
+            const float turn =
+                Ring().center->LocalEulerAngles().z + SlimeHit_RotateController::Instance->curSpeed * lead;
+            const float due = Repeat(kBottomPart - turn / kPitch, 24);
+            const bool isFree = Ring().parts[RoundToInt(due) % 24]->state == SlimeHit_Part_State::basic;
+            if (isFree && std::abs(due - std::round(due)) < 0.12f) throwAt = frame + kReactionFrames;
+          }
+          RunFrames();
+        }
+        won += IsWon();
+      }
+    }
+    return won;
+  };
+  for (const auto& [levels, atLeast, atMost] :
+       {Band{{1, 2, 3}, 11, 12}, Band{{4, 5, 6}, 0, 9}, Band{{7, 8, 9}, 0, 9}, Band{{10, 11, 12, 13, 14}, 0, 8},
+        Band{{15}, 0, 1}, Band{{20, 21, 22, 23, 24}, 0, 14}, Band{{50, 51, 52, 53, 54}, 0, 12},
+        Band{{121, 124, 127, 130, 133}, 0, 12}}) {
+    const int won = wins(levels);
+    SCOPED_TRACE(*levels.begin());
+    EXPECT_GE(won, atLeast);
+    EXPECT_LE(won, atMost);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "tools/play/monkey.hpp"
 #include "tools/play/reports.hpp"
 #include "tools/play/road_player.hpp"
+#include "tools/play/slime_hit_player.hpp"
 
 namespace play {
 namespace {
@@ -82,6 +83,7 @@ constexpr Command kCommands[] = {
     {"road win|lose", While::Running, [](Player& p, const Line& l) { PlayRoad(p, l.words[1] == "win"); }},
     {"match3 win|lose", While::Running, [](Player& p, const Line& l) { PlayMatch3(p, l.words[1] == "win"); }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
+    {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},
