@@ -15,7 +15,7 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1);
   vNormal = normalize(uNormalMatrix * aNormal);
   vToCamera = uCameraPosition - world.xyz;
-  vHeight = clamp(aPosition.y + 0.5, 0.0, 1.0);
+  vHeight = clamp(aPosition.y / 0.8, 0.0, 1.0);  // in the jelly, whose top is at 0.8
   gl_Position = uViewProjection * world;
 }
 #endif

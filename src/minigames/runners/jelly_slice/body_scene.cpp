@@ -89,11 +89,13 @@ Handle<Node> AddPiece(Handle<Node> container, SliceManager& jelly, const Materia
     sliceable.myMC = collider;
   });
   AddMesh(piece, "outline", mesh, outline)->sortingOrder = -1;
+  // The bubbles in one mesh, one draw.
+  std::vector<Shapes::Piece> bubbles;
   const MeshPtr sphere = Shapes::Sphere(0.5f, 12);
   for (const Bubble& bubble : PlaceBubbles(kBubbles, 11)) {
-    const auto look = AddMesh(piece, "bubble", sphere, jelly.matBubblesShader, bubble.position);
-    look->node->SetLocalScale(2 * bubble.radius);
+    bubbles.push_back({.mesh = sphere, .position = bubble.position, .scale = Vec3(2 * bubble.radius)});
   }
+  AddMesh(piece, "bubbles", Shapes::Combine(bubbles), jelly.matBubblesShader);
   return piece;
 }
 
@@ -113,7 +115,13 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   });
   game.ball = ball;
 
-  const Handle<Node> body = ball->modelsParent->AddChild("jelly");
+  // The hop and the flip of the finish lift and turn the jelly about its middle.
+  const Handle<Node> hop = ball->modelsParent->AddChild("hop");
+  ball->tweenPosition_miniJump = AddTween<TweenPosition>(hop, {}, {0, 0.2f, 0}, 0.9f);
+  ball->tweenPosition_miniJump->curve = Curve({{0, 0}, {0.5f, 1}, {1, 0}});
+  const Handle<Node> turn = hop->AddChild("turn", {0, 0.04f, 0});
+  ball->tweenPosition_miniRotate = AddTween<TweenRotation>(turn, {}, {360, 0, 0}, 1, Ease::InOutSine);
+  const Handle<Node> body = turn->AddChild("jelly", {0, -0.04f, 0});
   const auto jelly = body->Add<SliceManager>([&](SliceManager& self) {
     self.matJellyShader = JellyMaterial(false);
     self.matSection = JellyMaterial(true);
@@ -124,8 +132,14 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
     self.shieldMaterial->SetBlend(Blend::Additive);
   });
   game.sliceManager = jelly;
+  // The sky darkens to dusk as the jelly is cut away.
+  jelly->camera = camera;
+  jelly->col1up = look::kCandySky.top;
+  jelly->col1 = look::kCandySky.bottom;
+  jelly->col2up = Color::Hex(0xff8fa8);
+  jelly->col2 = Color::Hex(0x8a6ad8);
   AddEndlessTween<TweenScale>(body, {1.03f, 0.96f, 1.03f}, {0.98f, 1.03f, 0.98f}, 0.32f);
-  jelly->tweenTremor = AddEndlessTween<TweenPosition>(body, {0, 0, 0}, {0, 0.0015f, 0}, 0.16f);
+  jelly->tweenTremor = AddEndlessTween<TweenPosition>(body, {0, -0.04f, 0}, {0, -0.0385f, 0}, 0.16f);
   jelly->tweenTremor->SetEnabled(false);
 
   game.slimeContainer = body->AddChild("container");
@@ -162,6 +176,15 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   shadow->node->SetLocalEulerAngles({90, 0, 0});
   shadow->size = Vec2(0.17f, 0.17f);
   shadow->color = look::kInk.WithAlpha(0.45f);
+
+  // Glows under the jelly in the colour that it rides in: red, green, yellow.
+  for (const Color glow : {look::kPink, look::kGreen, look::kSunlight}) {
+    const auto halo = AddSprite(ball->modelsParent, "halo", LoadSprite("look/glow"), -1, {0, 0.002f, 0});
+    halo->node->SetLocalEulerAngles({90, 0, 0});
+    halo->size = Vec2(0.2f, 0.2f);
+    halo->color = glow.WithAlpha(0.5f);
+    ball->halos.push_back(halo->node);
+  }
 
   const std::vector<Color> jellyColors = {look::kGreen, kWhite, look::kSunlight};
   jelly->particleJellyDamage = Burst(world, "damage", jellyColors, 16, 0.02f);

@@ -69,8 +69,8 @@ void BuildScene(Handle<Node> root, bool isLab) {
   const auto stage = look::Stage(world, {0, 0.2f, -0.4f}, {0, 0, 0.2f}, look::kCandySky, 52);
   stage.camera->nearClip = 0.01f;
   // Some twenty parts ahead: the rest of the road is streamed in and need not be drawn.
-  stage.camera->farClip = 4.5f;
-  stage.camera->fog = {.start = 2.5f, .end = 4.4f};
+  stage.camera->farClip = 3.6f;
+  stage.camera->fog = {.start = 2, .end = 3.5f};
   AddRoad(world, *game);
   AddJelly(world, *game, stage.camera);
   AddSkins(*menu, *game->sliceManager);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/store/store.hpp"
+#include "engine/tween/tweens.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "shell/vibration/vibration.hpp"
@@ -58,6 +59,29 @@ void JS_Ball::Init() {
     ballCamera->node->SetRotation(ballCameraTargetPosition->Rotation());
   }
   if (trail) trail->Clear();
+  ChangeColor(color);
+}
+
+void JS_Ball::Hop(float height, float seconds, bool isFlip) {
+  if (tweenPosition_miniJump) {
+    tweenPosition_miniJump->to = {0, height, 0};
+    tweenPosition_miniJump->duration = seconds;
+    tweenPosition_miniJump->Restart();
+  }
+  if (isFlip && tweenPosition_miniRotate) {
+    const Vec3 angles = tweenPosition_miniRotate->node->LocalEulerAngles();
+    tweenPosition_miniRotate->from = angles;
+    tweenPosition_miniRotate->to = angles + Vec3(360, 0, 0);
+    tweenPosition_miniRotate->duration = seconds;
+    tweenPosition_miniRotate->Restart();
+  }
+}
+
+void JS_Ball::ChangeColor(int newColor) {
+  color = newColor;
+  for (size_t i = 0; i < halos.size(); ++i) {
+    if (halos[i]) halos[i]->SetActive(static_cast<int>(i) == color);
+  }
 }
 
 void JS_Ball::NextPart(Handle<JS_Part> part) {

@@ -48,6 +48,12 @@ class JS_Ball : public Single<JS_Ball> {
   Handle<TrailRenderer> trail;
   float tempSpeed = 1;
   bool isVibration = true;
+  int color = 1;                    // a JS_RoadGenerator_Colors; green until a control changes it
+  std::vector<Handle<Node>> halos;  // glows under the jelly for red, green and yellow
+
+  // A hop of the jelly over the road, with a whole turn forwards if `isFlip`.
+  void Hop(float height, float seconds, bool isFlip);
+  void ChangeColor(int newColor);
 
   void PreInit();
   void Init();

@@ -95,6 +95,7 @@ void JS_Part::StartPart() {
     if (game.ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);
   }
   if (isJumpHere) {
+    game.ball->Hop(0.2f, 0.9f, false);
     game.canMove = false;
     if (game.barAndLevelLabels) game.barAndLevelLabels->SetActive(false);
   }
@@ -102,6 +103,7 @@ void JS_Part::StartPart() {
   for (const auto& ring : rings) {
     if (ring && std::abs(ring->node->LocalPosition().x - targetX) <= distanceTake) ring->Take();
   }
+  if (type == JS_Part_Type::JumpToTarget) game.ball->Hop(0.08f, 1, true);
 }
 
 void JS_Part::EndPart() {

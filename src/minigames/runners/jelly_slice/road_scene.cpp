@@ -63,23 +63,32 @@ Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
   const std::vector<Blade>& blades = BladesOf(type);
   if (blades.empty()) return {};
   const Handle<Node> node = Templates::Create(world, "knife");
-  AddMesh(node, "holder", Shapes::RoundedBox({0.05f, 0.008f, 0.03f}, 0.003f, 2), look::Toy(kHolder), {0, 0.004f, 0});
-  const MaterialPtr steel = look::Toy(kSteel);
-  steel->SetFloat("_Metallic", 0.7f);
-  steel->SetFloat("_Glossiness", 0.9f);
+  // The holder and the steel blades are one mesh, one draw; saws spin, so each is drawn apart.
+  std::vector<Piece> steel = {{Shapes::RoundedBox({0.05f, 0.008f, 0.03f}, 0.003f, 2), {0, 0.004f, 0}, kHolder}};
+  for (const Blade& blade : blades) {
+    if (blade.isKiller) continue;
+    // Turned as its collider is: thin along the cut's normal.
+    const Vec3 turn = ToEuler(LookRotation(kForward, Vec3(blade.Normal(), 0)));
+    steel.push_back(
+        {Shapes::Box({2 * blade.halfLength, kBladeThickness, kBladeDepth}), {blade.center, 0}, kSteel, turn});
+  }
+  const MaterialPtr shine = look::Toy(kWhite);
+  shine->SetFloat("_Metallic", 0.6f);
+  shine->SetFloat("_Glossiness", 0.9f);
+  const auto model = AddMesh(node, "steel", Shapes::Combine(steel), shine);
   for (const Blade& blade : blades) {
     const Vec2 normal = blade.Normal();
     const Handle<Node> edge = node->AddChild("blade", {blade.center, 0});
     edge->SetLocalRotation(LookRotation(kForward, Vec3(normal, 0)));
     edge->tag = "Knife";
-    const Handle<MeshRenderer> look =
-        blade.isKiller
-            ? AddMesh(edge, "saw", Shapes::Cylinder(blade.halfLength, kBladeThickness * 1.5f, 0, 24), look::Toy(kSaw))
-            : AddMesh(edge, "steel", Shapes::Box({2 * blade.halfLength, kBladeThickness, kBladeDepth}), steel);
+    Handle<Node> look = model->node;
     if (blade.isKiller) {
       // A saw spins in the plane across the road.
-      look->node->SetLocalEulerAngles({0, 0, 90});
-      AddEndlessTween<TweenRotation>(look->node, {0, 0, 90}, {0, 360, 90}, 0.4f, Tween::Style::Loop);
+      const auto saw =
+          AddMesh(edge, "saw", Shapes::Cylinder(blade.halfLength, kBladeThickness * 1.5f, 0, 24), look::Toy(kSaw));
+      saw->node->SetLocalEulerAngles({0, 0, 90});
+      AddEndlessTween<TweenRotation>(saw->node, {0, 0, 90}, {0, 360, 90}, 0.4f, Tween::Style::Loop);
+      look = saw->node;
     }
     edge->Add<BoxCollider>([&](BoxCollider& reach) {
       reach.isTrigger = true;
@@ -87,7 +96,7 @@ Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
     });
     edge->Add<SlimeKnife>([&](SlimeKnife& knife) {
       knife.isKiller = blade.isKiller;
-      knife.model = look->node;
+      knife.model = look;
     });
   }
   return node;

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -213,7 +214,18 @@ void SliceManager::StartCentralization() {
   }
 }
 
+void SliceManager::SetBGColor() {
+  if (!camera) return;
+  const float ratio = Health();
+  const auto toward = [&](Color now, Color full, Color none) {
+    const Color goal = (full * ratio + none * (1 - ratio)).WithAlpha(1);
+    return Lerp(now, goal, std::clamp(Time::Delta(), 0.f, 1.f));
+  };
+  camera->SetSky(toward(camera->skyColor, col1up, col2up), toward(camera->backgroundColor, col1, col2));
+}
+
 void SliceManager::Update() {
+  SetBGColor();
   if (!objectToCut) return;
   const Vec3 at = objectToCut->LocalPosition();
   objectToCut->SetLocalPosition(at + (tmp - at) * std::clamp(Time::Delta() * 4, 0.f, 1.f));

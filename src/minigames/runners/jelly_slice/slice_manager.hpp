@@ -16,6 +16,7 @@ class Tween;
 class UISprite;
 class ParticleSystem;
 class Label;
+class Camera;
 }  // namespace engine
 
 namespace jelly_slice {
@@ -81,6 +82,8 @@ class SliceManager : public Single<SliceManager> {
   float medkitLevel = 0;
   int fullMedKitMoney = 5;
   Vec3 tmp;
+  Handle<Camera> camera;
+  Color col1, col2, col1up, col2up;  // the sky's foot and top at full health, and at none
 
   void Init();
   void SecondChance();
@@ -96,6 +99,7 @@ class SliceManager : public Single<SliceManager> {
   void DeathParticle();
   void UpdateMedkitGUI();
   void UpdateShield();
+  void SetBGColor();
   float Health() const;
   // The first tone of the skin that the jelly wears.
   Color JellyColor() const;
