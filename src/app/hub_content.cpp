@@ -12,6 +12,7 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
+#include "minigames/runners/slime_road/slime_road_scene.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
 #include "toys/ice_stretch_fluid/ice/ice_scene.hpp"
 #include "toys/ice_stretch_fluid/stretch/stretch_scene.hpp"
@@ -41,6 +42,9 @@ void BuildHub(Handle<Node> root) {
   content.games.push_back({"game/color-road", "color_road/title", "color_road/card", Opens(color_road::kSceneName),
                            economy::LIA_ItemType::SR});
   content.slimeGames.push_back({color_road::kShopTable, color_road::kSceneName, "color_road/title", "color_road/card"});
+  content.games.push_back({"game/slime-road", "slime_road/title", "slime_road/card", Opens(slime_road::kSceneName),
+                           economy::LIA_ItemType::SlimeRoad});
+  content.slimeGames.push_back({slime_road::kShopTable, slime_road::kSceneName, "slime_road/title", "slime_road/card"});
   content.games.push_back({"game/jelly-slice", "jelly_slice/title", "jelly_slice/card", Opens(jelly_slice::kSceneName),
                            economy::LIA_ItemType::JellySlice});
   content.games.push_back({"game/slime-hit", "slime_hit/title", "slime_hit/card", Opens(slime_hit::kSceneName)});

@@ -20,6 +20,7 @@
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
+#include "minigames/runners/slime_road/slime_road_scene.hpp"
 #include "shell/lab/lab_scenes.hpp"
 #include "shell/loading/hub_link.hpp"
 #include "toys/ice_stretch_fluid/fluid/fluid_scene.hpp"
@@ -38,6 +39,7 @@ void RegisterScenes() {
   Scenes::Register(shell::HubLink::kHubScene, BuildHub);
   Scenes::Register(helix::kSceneName, helix::BuildHelixScene);
   Scenes::Register(color_road::kSceneName, color_road::BuildColorRoadScene);
+  Scenes::Register(slime_road::kSceneName, slime_road::BuildSlimeRoadScene);
   Scenes::Register(Maze::kSceneName, Maze::BuildMazeScene);
   Scenes::Register(half_glass::kSceneName, half_glass::BuildHalfGlassScene);
   Scenes::Register(paint_pop::kSceneName, paint_pop::BuildPaintPopScene);

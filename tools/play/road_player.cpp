@@ -8,6 +8,11 @@
 #include "minigames/runners/color_road/sr_part.hpp"
 #include "minigames/runners/color_road/sr_ring.hpp"
 #include "minigames/runners/color_road/sr_road_generator.hpp"
+#include "minigames/runners/slime_road/slime_road_ball.hpp"
+#include "minigames/runners/slime_road/slime_road_controller.hpp"
+#include "minigames/runners/slime_road/slime_road_generator.hpp"
+#include "minigames/runners/slime_road/slime_road_part.hpp"
+#include "minigames/runners/slime_road/slime_road_ring.hpp"
 #include "tools/play/player.hpp"
 #include "tools/play/script.hpp"
 
@@ -72,9 +77,10 @@ std::optional<float> ColorRoadSteering(const SR_Controller& game, bool isToLose)
   return {};
 }
 
-void PlayColorRoad(Player& player, bool isToWin) {
+void PlayColorRoad(Player& player, bool isToWin, int score) {
   const SR_Controller& game = *SR_Controller::Instance;
   const auto isDone = [&] {
+    if (score >= 0) return game.CurrentScore() >= score;
     return (isToWin ? game.gameOverWindowWin : game.gameOverWindowLose)->IsActiveSelf() || (!isToWin && game.IsOver());
   };
   const float perPixel = game.drag.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
@@ -112,13 +118,88 @@ void PlayColorRoad(Player& player, bool isToWin) {
   if (!isDone()) throw LineFailed("the colour road ended otherwise");
 }
 
+// ---- Slime road
+
+using slime_road::SlimeRoad_Controller;
+using State = slime_road::SlimeRoad_Controller_State;
+
+// Through the next ring, where it will be when the ball gets there; to lose, just past its rim.
+float SlimeRoadSteering(const SlimeRoad_Controller& game, bool isToLose) {
+  const auto& parts = game.roadGenerator->parts;
+  const slime_road::SlimeRoad_Ball& ball = *game.ball;
+  float ahead = ball.curPart ? 1 - ball.curPartProgress : 0;  // pieces
+  for (const auto& part : parts) {
+    if (!part || part == ball.curPart) continue;
+    const auto& ring = part->ring;
+    if (ring && ring->node->IsActiveSelf()) {
+      const float seconds = ahead / std::max(part->partSpeedProgress, 0.1f);
+      float x = ring->node->LocalPosition().x;
+      if (part->isMoveRing) {
+        x = Clamp(x + (part->moveDirRight ? 1.f : -1.f) * part->speedMoveRing * part->moveMaxValue * seconds,
+                  -part->moveMaxValue, part->moveMaxValue);
+      }
+      if (isToLose && game.state == State::S1_Jumping) {
+        const float rim = (part->distanceTake + part->maxDistanceLose) / 2;
+        x += x > 0 ? -rim : rim;
+      }
+      return Clamp(x / ball.maxMoveX, -1, 1);
+    }
+    ahead += 1;
+  }
+  return 0;
+}
+
+void PlaySlimeRoad(Player& player, bool isToWin, int score) {
+  const SlimeRoad_Controller& game = *SlimeRoad_Controller::Instance;
+  const auto isDone = [&] {
+    if (score >= 0) return game.CurrentScore() >= score;
+    return (isToWin ? game.gameOverWindowWin : game.gameOverWindowLose)->IsActiveSelf() || (!isToWin && game.IsOver());
+  };
+  const float perPixel = game.drag.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
+  const float longestMove = game.drag.maxRotateSpeed / game.drag.rotateSpeed * kScreenWidth;
+  Vec2 thumb = kThumb;
+  bool isDown = false;
+  for (double time = 0; time < kPatience && !isDone(); time += player.Step()) {
+    if (game.state == State::S0_None) {
+      if (isDown) player.Up(0);
+      isDown = false;
+      player.Tap(kThumb);
+      continue;
+    }
+    if (game.IsOver()) {
+      player.Frame();
+      continue;
+    }
+    if (!isDown) {
+      player.Down(0, thumb = kThumb);
+      isDown = true;
+    }
+    player.Frame();
+    const float wanted = SlimeRoadSteering(game, !isToWin);
+    thumb.x += Clamp((wanted - game.currentRotationValue) / perPixel, -longestMove, longestMove);
+    if (std::abs(thumb.x - kThumb.x) < kThumbReach) {
+      player.Place(0, thumb);
+    } else {
+      player.Up(0);
+      player.Frame();
+      player.Down(0, thumb = kThumb);
+    }
+  }
+  if (isDown) player.Up(0);
+  player.Frame();
+  if (!isDone()) throw LineFailed("the slime road ended otherwise");
+}
+
 }  // namespace
 
-void PlayRoad(Player& player, bool isToWin) {
-  if (!player.WaitUntil([] { return static_cast<bool>(SR_Controller::Instance); }, 10)) {
-    throw LineFailed("no runner is open");
+void PlayRoad(Player& player, bool isToWin, int score) {
+  const auto isOpen = [] { return SR_Controller::Instance || SlimeRoad_Controller::Instance; };
+  if (!player.WaitUntil([&] { return static_cast<bool>(isOpen()); }, 10)) throw LineFailed("no runner is open");
+  if (SR_Controller::Instance) {
+    PlayColorRoad(player, isToWin, score);
+  } else {
+    PlaySlimeRoad(player, isToWin, score);
   }
-  PlayColorRoad(player, isToWin);
 }
 
 }  // namespace play

@@ -6,7 +6,8 @@ namespace play {
 
 class Player;
 
-// Until the attempt ends in the colour road or the slime road; it fails if that is the other way.
-void PlayRoad(Player& player, bool isToWin);
+// Until the attempt ends in the colour road or the slime road; it fails if that is the other way. With a `score`,
+// until the level's score has reached it: pieces left behind on the colour road, rings passed on the slime road.
+void PlayRoad(Player& player, bool isToWin, int score = -1);
 
 }  // namespace play

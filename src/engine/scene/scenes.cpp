@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <deque>
 
@@ -77,6 +79,8 @@ bool Build(const std::string& name, LoadMode mode) {
   const Scenes::Builder build = entry->second;
   if (mode == LoadMode::Single) {
     RemoveAll();
+    // What the scenes left is given back to the system, which counts it against the game until then.
+    malloc_trim(0);
     world.active = name;
   }
   const Scene scene = world.loaded.emplace_back(MakeScene(name));

@@ -17,7 +17,6 @@
 #include "look/look.hpp"
 #include "minigames/common/blot.hpp"
 #include "minigames/common/level_hud_scene.hpp"
-#include "minigames/runners/color_road/road_pieces.hpp"
 #include "minigames/runners/color_road/sfg_sr.hpp"
 #include "minigames/runners/color_road/sr_ball.hpp"
 #include "minigames/runners/color_road/sr_color_settings.hpp"
@@ -29,6 +28,8 @@
 #include "minigames/runners/road/ball_looks.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
+#include "minigames/runners/road/road_pieces.hpp"
+#include "minigames/runners/road/runner_templates.hpp"
 
 namespace color_road {
 namespace {
@@ -115,45 +116,17 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
   });
 }
 
-Handle<runners::SR_ParticleRingTake> BurstTemplate(Handle<Node> world, std::string name, int count, float speed) {
-  const Handle<Node> node = Templates::Create(world, std::move(name));
-  return node->Add<runners::SR_ParticleRingTake>([&](runners::SR_ParticleRingTake& burst) {
-    const char* pictures[] = {"look/sparkle", "look/bubble", "look/confetti", "look/sparkle"};
-    for (const char* picture : pictures) {
-      burst.particleSystems.push_back(node->AddChild("emitter")->Add<ParticleSystem>([&](ParticleSystem& particles) {
-        particles.burst = count;
-        particles.radius = kRingRadius * 0.6f;
-        particles.startLifetime = {0.35f, 0.7f};
-        particles.startSpeed = {0.3f * speed, speed};
-        particles.startSize = {0.02f, 0.05f};
-        particles.gravity = {0, -0.6f, 0};
-        particles.spin = {-300, 300};
-        particles.sprites = {LoadSprite(picture)};
-      }));
-    }
-  });
-}
-
 Handle<SR_Target> TargetTemplate(Handle<Node> world, const Data& road) {
   const Handle<Node> node = Templates::Create(world, "target");
   return node->Add<SR_Target>([&](SR_Target& target) {
-    const Handle<Node> board = node->AddChild("board");
-    target.tweenPos = AddEndlessTween<TweenPosition>(board, {-0.2f, 0, 0}, {0.2f, 0, 0}, 1.7f);
-    target.tweenPos->ignoreTimeScale = false;
-    target.colorMaterial = look::Toy(kWhite);
-    const Mat4 facing = Compose({}, Euler(-90, 0, 0), Vec3(1));
-    const float radii[] = {0.34f, 0.25f, 0.15f, 0.06f};
-    const auto& tiers = road["tiers"];
-    for (int i = 0; i < 4; ++i) {
-      const Color color = i == 0 ? kWhite : tiers[3 - i]["color"].AsColor();
-      const MeshPtr disc = Shapes::Cylinder(radii[i], 0.02f, 0.006f, 40);
-      disc->Transform(facing);
-      AddMesh(board, "tier", disc, i == 0 ? target.colorMaterial : look::Toy(color))
-          ->node->SetLocalPosition({0, 0, -0.012f * static_cast<float>(i)});
-    }
-    AddMesh(node, "stand", Shapes::Cylinder(0.025f, 0.5f, 0.01f, 12), look::Toy(look::kSoftInk))
-        ->node->SetLocalPosition({0, -0.3f, 0.03f});
-    target.centerPoint = board;
+    std::vector<Color> tierColors;
+    for (const Data& tier : road["tiers"].Items()) tierColors.push_back(tier["color"].AsColor());
+    const runners::TargetBoardView view =
+        runners::AddTargetBoard(world, node, {tierColors.begin(), tierColors.end() - 1}, 0);
+    target.tweenPos = view.sway;
+    target.colorMaterial = view.colorMaterial;
+    target.centerPoint = view.board;
+    target.blot = view.blot;
     target.catchSize = {0.36f, 0.36f, 0.08f};
     for (const Data& tier : road["tiers"].Items()) {
       target.rewardInfos.push_back({.distanceToResult = tier["within"].Int(),
@@ -161,14 +134,6 @@ Handle<SR_Target> TargetTemplate(Handle<Node> world, const Data& road) {
                                     .money = tier["money"].Int(),
                                     .color = tier["color"].AsColor()});
     }
-    // The paint of the hit: it stays as long as the board.
-    const Handle<minigames::Blot> paint = minigames::BlotTemplate(world, 0.26f);
-    paint->timeDestroy = 3600;
-    paint->isRandomRotate = false;
-    target.blot = Instantiate(paint, board);
-    target.blot->node->SetLocalPosition({0, 0, -0.06f});
-    target.blot->node->SetLocalEulerAngles({-90, 0, 0});
-    target.blot->node->SetActive(false);
   });
 }
 
@@ -183,9 +148,10 @@ Handle<Node> CubeTemplate(Handle<Node> world, const MaterialPtr& material) {
 void AddRoad(Handle<Node> world, SR_Controller& game, const Data& road) {
   const auto generator = world->Add<SR_RoadGenerator>([&](SR_RoadGenerator& made) {
     made.partsParent = world->AddChild("road");
-    made.partProtoform = PartTemplate(world, road, RoadPieceMesh(kRoadWidth, kRoadThickness, kPieceLength), "piece");
+    made.partProtoform =
+        PartTemplate(world, road, runners::RoadPieceMesh(kRoadWidth, kRoadThickness, kPieceLength), "piece");
     made.partJumperProtoform =
-        PartTemplate(world, road, JumperMesh(kRoadWidth, kRoadThickness, kPieceLength), "jump-off piece");
+        PartTemplate(world, road, runners::JumperMesh(kRoadWidth, kRoadThickness, kPieceLength), "jump-off piece");
     made.partJumperProtoform->type = SR_Part_Type::JumpToNext;
     made.ringBallProtoform = RingTemplate(world, SR_Ring_Type::Ball);
     made.ringSelectorProtoform = RingTemplate(world, SR_Ring_Type::Selector);
@@ -283,22 +249,6 @@ void AddBall(Handle<Node> world, SR_Controller& game, const Data& road, Handle<C
 
 // ---- The screen
 
-Handle<SR_Reward> RewardTemplate(Handle<Node> screen, std::string name, float size, bool hasBurst) {
-  const Handle<Node> node = Templates::Create(screen, std::move(name));
-  return node->Add<SR_Reward>([&](SR_Reward& reward) {
-    reward.rewardLabel_streak = look::Label(node, "", look::Style::Headline).Font(size).At(0, 40).label;
-    reward.rewardLabel_value = look::Label(node, "", look::Style::Light).Font(size * 0.7f).At(0, -30).label;
-    const auto rise = AddTween<TweenPosition>(node, {0, 0, 0}, {0, 160, 0}, 1.1f, Ease::OutQuad);
-    rise->onFinished.Add(&reward, &SR_Reward::EndTween);
-    AddTween<TweenAlpha>(node, 1, 0, 1.1f, Ease::InQuart)->PlayForward();
-    AddTween<TweenScale>(node, Vec3(0.5f), Vec3(1), 0.25f, Ease::OutBack)->PlayForward();
-    if (hasBurst) {
-      const Handle<Node> effect = node->AddChild("burst");
-      effect->Add<runners::SR_ParticleRingTake>()->particleSystems = {look::Confetti(effect).particles};
-    }
-  });
-}
-
 void AddLossSplash(Handle<Node> screen, SR_Controller& game) {
   for (int i = 0; i < 4; ++i) game.loseSprites.push_back(LoadSprite(fmt::format("minigames/blot_{}", i)));
   const Vec2 places[] = {{-150, 220}, {170, 60}, {-90, -160}};
@@ -321,8 +271,7 @@ void AddBallShop(Handle<Node> screen, SR_Controller& game) {
 
 void BuildColorRoadScene(Handle<Node> root) {
   const Data road = Data::Load("color_road/road");
-  const auto game = root->AddChild("game")->Add<SR_Controller>(
-      [&](SR_Controller& made) { made.drag = {.rotateSpeed = 300, .maxRotateSpeed = 9}; });
+  const auto game = root->AddChild("game")->Add<SR_Controller>();
   const Handle<Node> world = root->AddChild("world");
   const auto stage = look::Stage(world, kEyeOffset, {0, 0, 1}, look::kSunsetSky, 55);
   stage.camera->nearClip = 0.05f;
@@ -330,8 +279,8 @@ void BuildColorRoadScene(Handle<Node> root) {
   stage.camera->fog = {.start = 5, .end = 12};
   AddRoad(world, *game, road);
   AddBall(world, *game, road, stage.camera);
-  game->particleRingTakeProtoform = BurstTemplate(world, "ring burst", 10, 1.2f);
-  game->loseParticleProtoform = BurstTemplate(world, "loss burst", 24, 2);
+  game->particleRingTakeProtoform = runners::BurstTemplate(world, "ring burst", 10, 1.2f, kRingRadius * 0.6f);
+  game->loseParticleProtoform = runners::BurstTemplate(world, "loss burst", 24, 2, kRingRadius * 0.6f);
   for (const Data& streak : road["streaks"].Items()) {
     game->streakInfo.push_back({streak["from"].Int(), streak["text"].String(), streak["multiplier"].Float()});
   }
@@ -349,8 +298,8 @@ void BuildColorRoadScene(Handle<Node> root) {
   minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SR_Controller::GameTap);
   AddLossSplash(hud.screen, *game);
   game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 180);
-  game->rewardProtoform = RewardTemplate(hud.screen, "reward", 56, false);
-  game->rewardAfterTargetProtoform = RewardTemplate(hud.screen, "target reward", 84, true);
+  game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 56, false);
+  game->rewardAfterTargetProtoform = runners::RewardTemplate(hud.screen, "target reward", 84, true);
   game->tapToGoWindow = look::Group(hud.screen, "before the run");
   look::TapToPlay(game->tapToGoWindow, Phrase("color_road/hint"), {300, 0});
   game->buttonsContainer = look::Group(game->tapToGoWindow, "buttons");

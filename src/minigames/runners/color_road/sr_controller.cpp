@@ -18,6 +18,7 @@
 #include "minigames/runners/color_road/sr_road_generator.hpp"
 #include "minigames/runners/color_road/sr_target.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
+#include "minigames/runners/road/rewards.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 #include "shell/vibration/vibration.hpp"
 
@@ -31,8 +32,6 @@ constexpr float kSecondChanceProgress = 0.1f;
 constexpr Vec3 kRoadBelowBall{0, -0.1f, -0.4f};
 constexpr float kEffectSeconds = 5;
 constexpr int64_t kSelectorVibrationMS = 60, kRingVibrationMS = 35;
-constexpr int kLevelsPerCoin = 10;
-constexpr float kFewestCoins = 5, kMostCoins = 15;
 
 }  // namespace
 
@@ -41,6 +40,8 @@ SR_Controller::SR_Controller() {
            .tag = "ColorRoad",
            .playTime = economy::TimeCounterType::InSlimeRoadRoll,
            .levelReached = economy::TypeAchive::SR_LevelReached};
+  // A finger that crosses two fifths of the screen steers from one side to the other, tuned at 60 frames a second.
+  drag = {.rotateSpeed = 300, .maxRotateSpeed = 9};
   levelToShowReviewDialog = 3;
 }
 
@@ -168,21 +169,15 @@ void SR_Controller::RingTake(Handle<SR_Ring> ring, bool isGenerateReward) {
   }
 }
 
-const SR_Streak* SR_Controller::GetStreak() const {
-  for (auto tier = streakInfo.rbegin(); tier != streakInfo.rend(); ++tier) {
-    if (tier->minValue <= currentStreak) return &*tier;
-  }
-  return streakInfo.empty() ? nullptr : &streakInfo.front();
-}
+const SR_Streak* SR_Controller::GetStreak() const { return runners::FindStreak(streakInfo, currentStreak); }
 
 void SR_Controller::GenerateReward() {
   const SR_Streak* tier = GetStreak();
   const float multiplier = tier ? tier->multiplier : 1;
-  const float perRing = Clamp(static_cast<float>(currentLevel) / kLevelsPerCoin + 5, kFewestCoins, kMostCoins);
-  const int coins = TruncateToInt(perRing * multiplier * 2);
+  const int coins = runners::StreakCoins(currentLevel, multiplier);
   PayPlayCoins(coins);
   if (!rewardProtoform) return;
-  const Handle<SR_Reward> label = Instantiate(rewardProtoform, rewardsParent);
+  const Handle<runners::SR_Reward> label = Instantiate(rewardProtoform, rewardsParent);
   label->ChangeText(tier ? Phrase("sr/compliment/" + tier->textStreak).Resolve() : "", RewardText(coins));
   label->ChangeColor(ball->CurrentColor());
 }
@@ -223,7 +218,7 @@ void SR_Controller::GameOver_Target(const std::string& text, int money, Color co
   GameOver(true);
   ball->ModelSetActive(false);
   if (!rewardAfterTargetProtoform) return;
-  const Handle<SR_Reward> label = Instantiate(rewardAfterTargetProtoform, rewardsParent);
+  const Handle<runners::SR_Reward> label = Instantiate(rewardAfterTargetProtoform, rewardsParent);
   label->ChangeText(text, RewardText(2 * money));
   label->ChangeColor(color);
   if (const auto burst = label->node->GetInChildren<runners::SR_ParticleRingTake>()) burst->SetColor(color);

@@ -15,7 +15,8 @@ class UISprite;
 }
 namespace runners {
 class SR_ParticleRingTake;
-}
+class SR_Reward;
+}  // namespace runners
 
 namespace color_road {
 
@@ -24,7 +25,6 @@ using namespace engine;
 class SR_Ball;
 class SR_ColorSettings;
 class SR_Part;
-class SR_Reward;
 class SR_Ring;
 class SR_RoadGenerator;
 
@@ -52,7 +52,7 @@ class SR_Controller : public Single<SR_Controller, minigames::LevelGame> {
   Handle<SR_Ball> ball;
   Handle<Node> tapToGoWindow;
   Handle<Node> buttonsContainer;  // the shop, under the tap overlay
-  Handle<SR_Reward> rewardProtoform, rewardAfterTargetProtoform;
+  Handle<runners::SR_Reward> rewardProtoform, rewardAfterTargetProtoform;
   Handle<Node> rewardsParent;
   Handle<runners::SR_ParticleRingTake> particleRingTakeProtoform, loseParticleProtoform;
   std::vector<Handle<UISprite>> loseSpr;

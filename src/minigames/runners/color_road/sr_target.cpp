@@ -32,12 +32,7 @@ Routine SR_Target::TakeThemeColor_Cor() {
   if (colorMaterial && colors) colorMaterial->SetColor(colors->currentColorSettings.road.at(1));
 }
 
-int SR_Target::CalculateResult(float distance) const {
-  for (int i = 0; i < static_cast<int>(rewardInfos.size()); ++i) {
-    if (distance < static_cast<float>(rewardInfos[static_cast<size_t>(i)].distanceToResult)) return i;
-  }
-  return static_cast<int>(rewardInfos.size()) - 1;
-}
+int SR_Target::CalculateResult(float distance) const { return runners::TierOf(rewardInfos, distance); }
 
 void SR_Target::Update() {
   // Only the ball, and only in its flight, reaches the board.
@@ -70,16 +65,6 @@ void SR_Target::Hit(Vec3 point) {
   const SR_Target_Reward& reward = rewardInfos[static_cast<size_t>(result)];
   const std::string text = Phrase("sr/compliment/" + reward.textScore).Resolve();
   if (const auto controller = SR_Controller::Instance) controller->GameOver_Target(text, reward.money, reward.color);
-}
-
-void SR_Reward::ChangeText(const std::string& labelStreak, const std::string& labelValue) {
-  if (rewardLabel_streak) rewardLabel_streak->SetText(labelStreak);
-  if (rewardLabel_value) rewardLabel_value->SetText(labelValue);
-}
-
-void SR_Reward::ChangeColor(Color color) {
-  if (rewardLabel_streak) rewardLabel_streak->color = color;
-  if (rewardLabel_value) rewardLabel_value->color = color;
 }
 
 }  // namespace color_road

@@ -43,15 +43,6 @@ class SR_Target : public Single<SR_Target> {
   Routine TakeThemeColor_Cor();
 };
 
-// A label that floats up from the ball and fades: the streak's compliment and the coins.
-class SR_Reward : public Component {
- public:
-  Handle<Label> rewardLabel_streak;
-  Handle<Label> rewardLabel_value;
-
-  void ChangeText(const std::string& labelStreak, const std::string& labelValue);
-  void ChangeColor(Color color);
-  void EndTween() { node->Destroy(); }
-};
+using runners::SR_Reward;
 
 }  // namespace color_road

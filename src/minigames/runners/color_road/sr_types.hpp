@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/color.hpp"
+#include "minigames/runners/road/rewards.hpp"
 
 namespace color_road {
 
@@ -12,19 +10,7 @@ enum class SR_Controller_State { S0_None, S1_Jumping, S4_JumpToNext, S4_EndFly, 
 // The last piece of every road jumps to the next, and the level's very last one into the target.
 enum class SR_Part_Type { Basic, StartJump, JumpToNext, JumpToTarget };
 
-// A tier of rings taken in a row.
-struct SR_Streak {
-  int minValue = 0;
-  std::string textStreak;  // a compliment, under "sr/compliment/"
-  float multiplier = 1;
-};
-
-// A ring of the finish target, from the centre out.
-struct SR_Target_Reward {
-  int distanceToResult = 0;  // thousandths of a unit from the centre, exclusive
-  std::string textScore;     // a compliment
-  int money = 0;
-  engine::Color color;
-};
+using runners::SR_Streak;
+using runners::SR_Target_Reward;
 
 }  // namespace color_road

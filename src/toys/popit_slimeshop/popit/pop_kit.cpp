@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
+#include "engine/tween/animator.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/toggle.hpp"
@@ -484,10 +485,8 @@ void GroupCells::StartTweenFrom(Handle<Node> from, int num) {
 }
 
 void Door::Open() {
-  // The door slides up and away, then is gone.
-  Sequence(this)
-      .Then(MoveTo(node, node->LocalPosition() + Vec3(0, 180, 0), 0.6f, Ease::InBack))
-      .At(0.3f, FadeTo(node, 0, 0.3f));
+  if (!anim) anim = node->Get<Animator>();
+  if (anim) anim->Play("Open");
   node->Destroy(destroyTime);
 }
 

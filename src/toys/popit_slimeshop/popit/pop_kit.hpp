@@ -10,6 +10,7 @@
 #include "engine/scene/component.hpp"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Label;
 class Toggle;
@@ -217,6 +218,7 @@ class GroupCells : public Component {
 class Door : public Component {
  public:
   float destroyTime = 3.5f;
+  Handle<Animator> anim;  // plays "Open"
   void Open();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/templates.hpp"
+#include "engine/tween/animator.hpp"
 #include "hub/select/make_way.hpp"
 #include "look/look.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -208,10 +209,17 @@ void AddMenu(Scene& s) {
   {
     const auto door = look::Group(doorTemplate, "door");
     // Frosted glass in a wooden frame: what waits behind shows faintly.
-    look::Shape(door, "solid", {176, 150}, Color::Hex(0xd99a5e)).Corners(18).At(0, 18);
-    look::Shape(door, "solid", {150, 124}, Color::Hex(0xfff4fa, 0.78f)).Corners(12).At(0, 18);
+    look::Shape(door, "solid", {164, 138}, Color::Hex(0xfff4fa, 0.6f)).Corners(14).At(0, 18);
+    look::Shape(door, "frame", {176, 150}, Color::Hex(0xd99a5e)).At(0, 18);
     look::Shape(door, "solid", {6, 124}, Color::Hex(0xd99a5e)).At(0, 18);
     look::Shape(door, "circle", {20, 20}, Color::Hex(0xffe08a)).At(20, 18);
+    // It slides up out of the way and fades.
+    door->Add<Animator>()->Add(
+        {.name = "Open",
+         .length = 0.7f,
+         .tracks = {
+             {.target = "", .property = AnimationClip::Property::Y, .curve = {{0, 0}, {0.15f, -12}, {0.7f, 190}}},
+             {.target = "", .property = AnimationClip::Property::Alpha, .curve = {{0.25f, 1}, {0.7f, 0}}}}});
     door->Add<Door>();
   }
   s.shop->door = doorTemplate->Child(0);
@@ -432,7 +440,7 @@ void AddPrizeWindow(Scene& s) {
   s.gui->popupPrize = s.prizes->myPopup = window;
   window->SetActive(false);
   s.prizes->labelGift = look::Label(window, Phrase("popit/gift_caption")).At(0, 250);
-  s.prizes->titleCoins = look::Label(window, Phrase("popit/no_toy")).At(0, 250);
+  s.prizes->titleCoins = look::Label(window, Phrase("popit/no_toy"), look::Style::Title).At(0, -300);
   const auto close = window.CloseButton();
   close.OnClick(s.prizes, &PopPrizeManager::TryClose);
   s.prizes->btnClose = close;

@@ -1,8 +1,8 @@
-#include "minigames/runners/color_road/road_pieces.hpp"
+#include "minigames/runners/road/road_pieces.hpp"
 
 #include "engine/render/mesh.hpp"
 
-namespace color_road {
+namespace runners {
 namespace {
 
 using namespace engine;
@@ -71,4 +71,4 @@ MeshPtr JumperMesh(float width, float thickness, float length) {
   return mesh;
 }
 
-}  // namespace color_road
+}  // namespace runners

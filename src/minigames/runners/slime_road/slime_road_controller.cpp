@@ -1,0 +1,220 @@
+#include "minigames/runners/slime_road/slime_road_controller.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/phrase.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "minigames/common/level_track.hpp"
+#include "minigames/runners/slime_road/slime_road_ball.hpp"
+#include "minigames/runners/slime_road/slime_road_color_settings.hpp"
+#include "minigames/runners/slime_road/slime_road_generator.hpp"
+#include "minigames/runners/slime_road/slime_road_part.hpp"
+#include "minigames/runners/slime_road/slime_road_ring.hpp"
+#include "minigames/runners/slime_road/slime_road_time_scale.hpp"
+
+namespace slime_road {
+namespace {
+
+using State = SlimeRoad_Controller_State;
+
+constexpr float kSecondChanceProgress = 0.4f;
+constexpr float kBarBeforeTheWin = 0.95f;
+constexpr Vec3 kRoadBelowBall{0, -0.1f, -0.6f};
+constexpr Vec3 kFlyingRoadAbove{0, 2, 0};
+constexpr Vec3 kNextRoadBelow{0, -2, 2};
+constexpr float kEffectSeconds = 5;
+
+}  // namespace
+
+SlimeRoad_Controller::SlimeRoad_Controller() {
+  names = {.levelKey = "SlimeRoad_CurrentLevel",
+           .tag = "SlimeRoad",
+           .playTime = economy::TimeCounterType::InSlimeRoadJump,
+           .levelReached = economy::TypeAchive::SlimeRoad_LevelReached,
+           .dailyWins = economy::TypeAchive::Daily_SlimeRoad_LevelReached,
+           .recordsFirstLevel = true};
+  // A finger that crosses two fifths of the screen steers from one side to the other, tuned at 60 frames a second.
+  drag = {.rotateSpeed = 300, .maxRotateSpeed = 9};
+  levelToShowReviewDialog = 5;
+}
+
+int SlimeRoad_Controller::ScoreToEndLevel(int level) {
+  return std::max(std::min(TruncateToInt(0.75 * level + 3), 200), 5);
+}
+
+void SlimeRoad_Controller::PreInit() { LevelGame::PreInit(); }
+
+void SlimeRoad_Controller::Init() {
+  isOver_ = false;
+  if (const auto slow = SlimeRoad_TweenTimeScale::Instance) slow->Stop();
+  currentScore_ = 0;
+  scoreToEndLevel = ScoreToEndLevel(currentLevel);
+  BeginAttempt();
+  ball->PreInit();
+  colorSettings->SetSettings((currentLevel - 1) % std::max(static_cast<int>(colorSettings->colorSettings.size()), 1));
+  roadGenerator->Init();
+  roadGenerator->Generate(SlimeRoad_RoadGenerator_Type::BasicParts, ball->node->Position() + kRoadBelowBall);
+  ChangeState(State::S0_None);
+  ball->Init();
+  if (tapToGoWindow) tapToGoWindow->SetActive(true);
+  currentRotationValue = 0;
+  drag.Release();
+  for (const auto& splash : loseSpr) {
+    if (splash) splash->node->SetActive(false);
+  }
+}
+
+void SlimeRoad_Controller::ResetGame() {
+  ButtonsContainerSetActive(true);
+  LevelGame::ResetGame();
+}
+
+void SlimeRoad_Controller::GameTap() {
+  if (state != State::S0_None || isOver_) return;
+  if (tapToGoWindow) tapToGoWindow->SetActive(false);
+  ChangeState(State::S1_Jumping);
+}
+
+void SlimeRoad_Controller::SetCurrentScore(int score) {
+  currentScore_ = Clamp(score, 0, scoreToEndLevel);
+  if (scoreToEndLevel > 0) {
+    SetProgressBarValue(static_cast<float>(currentScore_) / static_cast<float>(scoreToEndLevel) * kBarBeforeTheWin);
+  }
+}
+
+void SlimeRoad_Controller::SetProgressBarValue(float value) {
+  if (levelTrack) levelTrack->SetValue(value);
+}
+
+Handle<SlimeRoad_Part> SlimeRoad_Controller::BallNeedNextPart(Handle<SlimeRoad_Part> oldPart) {
+  auto& parts = roadGenerator->parts;
+  if (oldPart) std::erase(parts, oldPart);
+  std::erase_if(parts, [](const Handle<SlimeRoad_Part>& part) { return !part; });
+  return parts.empty() ? Handle<SlimeRoad_Part>() : parts.front();
+}
+
+void SlimeRoad_Controller::ChangeState(State newState) {
+  state = newState;
+  switch (newState) {
+    case State::S0_None:
+    case State::S6_End: ball->ParticleFlySetActive(false); break;
+    case State::S2_StartFly:
+      ball->ParticleFlySetActive(true);
+      roadGenerator->Generate(SlimeRoad_RoadGenerator_Type::FlyParts, ball->node->Position() + kFlyingRoadAbove);
+      if (soundStartFly) soundStartFly->Play();
+      state = State::S3_Fly;
+      break;
+    case State::S4_EndFly:
+      roadGenerator->Generate(SlimeRoad_RoadGenerator_Type::BasicParts, ball->node->Position() + kNextRoadBelow);
+      state = State::S1_Jumping;
+      break;
+    case State::S5_JumpInTarget:
+      ball->ParticleFlySetActive(true);
+      if (soundStartFly) soundStartFly->Play();
+      break;
+    default: break;
+  }
+}
+
+void SlimeRoad_Controller::Update() { SideMove(drag.Step(Time::UnscaledDelta())); }
+
+// ---- Rings
+
+void SlimeRoad_Controller::RingTake(Handle<SlimeRoad_Ring> ring, bool isGenerateReward) {
+  if (isOver_ || !ring) return;
+  const bool isCrystal = ring->type == SlimeRoad_Ring_Type::Crystal;
+  const auto& protoform = isCrystal ? particleRingTakeProtoform_Crystal : particleRingTakeProtoform;
+  if (protoform) {
+    const Handle<SlimeRoad_ParticleRingTake> burst =
+        Instantiate(protoform, ring->ringCenter->Position(), ring->ringCenter->Rotation(), roadGenerator->partsParent);
+    burst->node->Destroy(kEffectSeconds);
+  }
+  if (!isCrystal && soundTake) soundTake->Play();
+  if (isGenerateReward) GenerateReward();
+  ++currentStreak;
+}
+
+void SlimeRoad_Controller::GenerateReward() {
+  const SlimeRoad_Streak* tier = GetStreak();
+  const int coins = runners::StreakCoins(currentLevel, tier ? tier->multiplier : 1);
+  PayPlayCoins(coins);
+  if (!rewardProtoform) return;
+  const Handle<SlimeRoad_Reward> label = Instantiate(rewardProtoform, rewardsParent);
+  label->ChangeText(tier ? Phrase("sr/compliment/" + tier->textStreak).Resolve() : "", RewardText(coins));
+  label->ChangeColor(ball->CurrentColor());
+}
+
+// ---- Results
+
+void SlimeRoad_Controller::GameOver(bool isWin) {
+  if (std::exchange(isOver_, true)) return;
+  ChangeState(State::S6_End);
+  drag.Release();
+  if (const auto slow = SlimeRoad_TweenTimeScale::Instance) slow->Stop();
+  LevelGame::GameOver(isWin);
+  if (!isWin) SplashLoss();
+}
+
+void SlimeRoad_Controller::SplashLoss() {
+  const std::vector<Color>& colors = colorSettings->currentColorSettings.takeRing;
+  if (loseParticleProtoform) {
+    const Handle<SlimeRoad_ParticleRingTake> burst =
+        Instantiate(loseParticleProtoform, ball->node->Position(), Quat(), roadGenerator->partsParent);
+    if (ball->ballCamera) burst->node->LookAt(ball->ballCamera->node->Position());
+    burst->SetColor(colors);
+    burst->node->Destroy(kEffectSeconds);
+  }
+  for (const auto& splash : loseSpr) {
+    if (!splash) continue;
+    splash->node->SetActive(true);
+    splash->node->Rotate({0, 0, Random::Range(0.f, 360.f)});
+    if (!colors.empty()) splash->color = Random::Pick(colors);
+    if (!loseSprites.empty()) splash->sprite = Random::Pick(loseSprites);
+    if (const auto tween = splash->node->Get<Tween>()) tween->Restart();
+  }
+}
+
+void SlimeRoad_Controller::GameOver_Target(const std::string& text, int money, Color color) {
+  PayPlayCoins(2 * money);
+  GameOver(true);
+  ball->ModelSetActive(false);
+  if (rewardAfterTargetProtoform) {
+    const Handle<SlimeRoad_Reward> label = Instantiate(rewardAfterTargetProtoform, rewardsParent);
+    label->ChangeText(text, RewardText(2 * money));
+    label->ChangeColor(color);
+    if (const auto burst = label->node->GetInChildren<SlimeRoad_ParticleRingTake>()) burst->SetColor(color);
+  }
+  if (soundTake) soundTake->Play();
+}
+
+bool SlimeRoad_Controller::HasEarnedSecondChance() const {
+  return levelTrack && levelTrack->Value() >= kSecondChanceProgress;
+}
+
+void SlimeRoad_Controller::ActivateSecondChance() {
+  LevelGame::ActivateSecondChance();
+  isOver_ = false;
+  ChangeState(State::S0_None);
+  if (tapToGoWindow) tapToGoWindow->SetActive(true);
+  ButtonsContainerSetActive(false);
+  if (ball->curPart && ball->curPart->ring) ball->curPart->ring->node->SetActive(false);
+  for (const auto& splash : loseSpr) {
+    if (splash) splash->node->SetActive(false);
+  }
+}
+
+void SlimeRoad_Controller::FastGameOver() {
+  ChangeState(State::S6_End);
+  BtnReset();
+}
+
+void SlimeRoad_Controller::ButtonsContainerSetActive(bool isActive) {
+  if (buttonsContainer) buttonsContainer->SetActive(isActive);
+}
+
+bool SlimeRoad_Controller::IsNeedShowIntBanner() const { return currentLevel - 1 >= 100 || currentLevel % 2 == 1; }
+
+}  // namespace slime_road

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+
+namespace slime_road {
+
+using namespace engine;
+
+inline constexpr const char* kSceneName = "SlimeRoad";
+inline constexpr const char* kShopTable = "shops/slime_road";
+
+void BuildSlimeRoadScene(Handle<Node> root);
+
+}  // namespace slime_road
