@@ -154,11 +154,11 @@ void AddClips(Animator& animator) {
 
 const std::vector<SM_CustomerLook>& CustomerLooks() {
   static const std::vector<SM_CustomerLook> looks{
-      {"mimi", Color::Hex(0xffb3d1), Color::Hex(0xfff0f6), Color::Hex(0xff7aa8), Ears::Cat, 1.0f, "hello_0"},
-      {"bobo", Color::Hex(0x9ad8ff), Color::Hex(0xe8f7ff), Color::Hex(0xff9cc2), Ears::Bear, 1.15f, "hello_1"},
-      {"lulu", Color::Hex(0xc6b3ff), Color::Hex(0xf3eeff), Color::Hex(0xff8fc7), Ears::Bunny, 0.95f, "hello_2"},
-      {"pip", Color::Hex(0xa8f0b8), Color::Hex(0xf0fff3), Color::Hex(0xffc857), Ears::Antennae, 1.05f, "hello_3"},
-      {"sunny", Color::Hex(0xffd98a), Color::Hex(0xfff6df), Color::Hex(0xff9b7a), Ears::Bun, 1.1f, "hello_0"},
+      {"mimi", Color::Hex(0xffb3d1), Color::Hex(0xfff0f6), Color::Hex(0xff7aa8), Ears::Cat, 1.0f},
+      {"bobo", Color::Hex(0x9ad8ff), Color::Hex(0xe8f7ff), Color::Hex(0xff9cc2), Ears::Bear, 1.15f},
+      {"lulu", Color::Hex(0xc6b3ff), Color::Hex(0xf3eeff), Color::Hex(0xff8fc7), Ears::Bunny, 0.95f},
+      {"pip", Color::Hex(0xa8f0b8), Color::Hex(0xf0fff3), Color::Hex(0xffc857), Ears::Antennae, 1.05f},
+      {"sunny", Color::Hex(0xffd98a), Color::Hex(0xfff6df), Color::Hex(0xff9b7a), Ears::Bun, 1.1f},
   };
   return looks;
 }
