@@ -23,6 +23,9 @@ TEST_F(PopItPainterTest, APictureThatIsNotThereOrDoesNotDecodeGivesNone) {
   const auto fine = TexturePainter::LoadTexFromFileByName("PopToy_Fine");
   ASSERT_TRUE(fine);
   EXPECT_EQ(fine->Get(3, 1), (Color32{10, 200, 30}));
+  EXPECT_TRUE(TexturePainter::LoadAsTexture2D(TexturePainter::PicturePath("PopToy_Fine")));
+  EXPECT_FALSE(TexturePainter::LoadAsTexture2D(TexturePainter::PicturePath("PopToy_Broken")));
+  TakeLogged("PopToy_Broken");
 }
 
 TEST_F(PopItPainterTest, TheBrushHasAFloorAndTheEraserPaintsWhiteAfterFlattening) {

@@ -182,8 +182,8 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   });
   count->coinsAmount = game.rewardMoneyUI;
 
-  const look::DialogView room = look::Dialog(screen, "chests", Phrase("jelly_slice/chests")).Hidden();
-  room.Fit({680, 1060});
+  const look::DialogView room = look::Dialog(screen, "chests", Phrase("jelly_slice/chests")).At(0, -40).Hidden();
+  room.Fit({680, 980});
   const auto manager = room->Add<ChestsManager>();
   game.chestsManager = manager;
   const auto button = winButton->Get<Button>();
@@ -228,12 +228,16 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   adsChest->skinSprite = look::Picture(adsChest->groupSkin, look::Icon("slime"), 110).sprite;
   adButton.OnClick(adsChest, &AdsChest::OnClick);
 
-  const look::GroupView choices = look::Row(room, 24).At(0, -420);
-  manager->btnAddKeys =
+  const look::GroupView choices = look::Row(room, 20).At(0, -400);
+  const look::ButtonView more =
       look::Button(choices, "chests/more_keys", look::Blue, look::Icon("video_white"), Phrase("jelly_slice/more_keys"))
           .OnClick(manager, &ChestsManager::ShowAds);
-  manager->btnNoThanks = look::Button(choices, "chests/no_thanks", look::Pink, Phrase("jelly_slice/no_thanks"))
-                             .OnClick(manager, &ChestsManager::Leave);
+  more.Size(200, 100);
+  manager->btnAddKeys = more;
+  const look::ButtonView no = look::Button(choices, "chests/no_thanks", look::Pink, Phrase("jelly_slice/no_thanks"))
+                                  .OnClick(manager, &ChestsManager::Leave);
+  no.Size(300, 100);
+  manager->btnNoThanks = no;
 }
 
 }  // namespace jelly_slice

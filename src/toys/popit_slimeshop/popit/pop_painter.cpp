@@ -100,6 +100,18 @@ std::filesystem::path TexturePainter::PicturePath(const std::string& name) {
   return Folders::Data() / "popit" / (name + ".png");
 }
 
+void TexturePainter::LoadTexFromFile(int index) {
+  auto picture = LoadTexFromFileByName(fmt::format("Tex{}", index));
+  if (!canvas || !picture) return;
+  canvas->Reset(std::move(*picture));
+}
+
+TexturePtr TexturePainter::LoadAsTexture2D(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(file)) return nullptr;
+  auto picture = Image::Load(file);
+  return picture ? Texture::From(std::move(*picture)) : nullptr;
+}
+
 bool TexturePainter::SaveMyTexByName(const std::string& name) const {
   return canvas && canvas->GetTexture()->Pixels().Save(PicturePath(name));
 }

@@ -64,6 +64,11 @@ class TexturePainter : public Single<TexturePainter> {
   bool SaveMyTexByName(const std::string& name) const;
   static std::optional<Image> LoadTexFromFileByName(const std::string& name);
   static std::filesystem::path PicturePath(const std::string& name);
+  // Numbered pictures, for the lab: "Tex" + index.
+  bool SaveMyTex(int index) const { return SaveMyTexByName(fmt::format("Tex{}", index)); }
+  void LoadTexFromFile(int index);
+  // A picture file as a texture; none when it is missing or does not decode.
+  static TexturePtr LoadAsTexture2D(const std::filesystem::path& file);
 
   void Update() override;
 

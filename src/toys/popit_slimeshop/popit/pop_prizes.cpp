@@ -249,7 +249,7 @@ void PopPrizeManager::FindToy() {
 void PopPrizeManager::UnlockCurrentToy() {
   if (!currentToy) return;
   currentToy->Unlock();
-  if (const auto shop = PopShop::Instance) shop->SetCubeLook(currentToy, PopShop::kPrizeLook);
+  if (const auto shop = PopShop::Instance) shop->SetCubeMeshAndMaterial(currentToy, PopShop::kPrizeLook);
   HideMe();
   currentToy = {};
 }

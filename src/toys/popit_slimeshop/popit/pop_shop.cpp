@@ -61,14 +61,14 @@ void PopItem::OnClick() {
 void PopToyItem::Unlock() {
   PopItem::Unlock();
   if (myTextMesh) myTextMesh->node->SetActive(false);
-  if (const auto shop = PopShop::Instance) shop->SetCubeLook(this, PopShop::kUnlockedLook);
+  if (const auto shop = PopShop::Instance) shop->SetCubeMeshAndMaterial(this, PopShop::kUnlockedLook);
   if (myDoor) myDoor->Open();
 }
 
 void PopToyItem::Select() {
   PlayTheToy();
   if (const auto sounds = HeroSoundManager::Instance) HeroSoundManager::PlaySound(sounds->soundStartToy);
-  if (const auto shop = PopShop::Instance) shop->SetCubeLook(this, PopShop::kUnlockedLook);
+  if (const auto shop = PopShop::Instance) shop->SetCubeMeshAndMaterial(this, PopShop::kUnlockedLook);
 }
 
 void PopToyItem::PlayTheToy() {
@@ -222,7 +222,7 @@ void PopShop::MakeInfo() {
       const bool shows = entry.priceType == PopPriceType::Coins || entry.priceType == PopPriceType::Crystals;
       e->myTextMesh->SetText(shows ? std::to_string(entry.price) : "");
     }
-    if (e->myCube) SetCubeLook(e, static_cast<int>(entry.priceType));
+    if (e->myCube) SetCubeMeshAndMaterial(e, static_cast<int>(entry.priceType));
     if (p) p->UpdateUI();
     e->ResetStart();
     if (entry.priceType == PopPriceType::Vip) popToysItemsVip.push_back(e);
@@ -253,7 +253,7 @@ void PopShop::Start() {
   }
 }
 
-void PopShop::SetCubeLook(Handle<PopToyItem> item, int look) {
+void PopShop::SetCubeMeshAndMaterial(Handle<PopToyItem> item, int look) {
   if (!item || !item->myCube || cubeLooks.empty()) return;
   item->myCube->color = cubeLooks[std::clamp(look, 0, static_cast<int>(cubeLooks.size()) - 1)];
 }

@@ -128,7 +128,7 @@ class PopShop : public Single<PopShop> {
 
   void OnCreate() override;
   void Start() override;
-  void SetCubeLook(Handle<PopToyItem> item, int look);
+  void SetCubeMeshAndMaterial(Handle<PopToyItem> item, int look);
   void ApplyShelfSkin(const RoomLookDescription& look, int i);
   void ApplyWallSkin(const RoomLookDescription& look, int i);
   Handle<PopToyItem> GetToyPrize() const;

@@ -657,6 +657,12 @@ void BuildPopItLabScene(Handle<Node> root) {
       .OnClick(s.sounds, [](HeroSoundManager& sounds) {
         if (sounds.gsm) sounds.gsm->SetBattle(!sounds.gsm->isBattle);
       });
+  look::Button(row, "lab/save", look::Blue, look::Icon("save"))
+      .Size(120, 72)
+      .OnClick(s.painter, [](TexturePainter& painter) { painter.SaveMyTex(0); });
+  look::Button(row, "lab/load", look::Blue, look::Icon("gallery"))
+      .Size(120, 72)
+      .OnClick(s.painter, [](TexturePainter& painter) { painter.LoadTexFromFile(0); });
   look::Button(row, "lab/error", look::Grey, look::Icon("close"))
       .Size(120, 72)
       .OnClick(row->Add<ErrorSound>(), &ErrorSound::OnClick);
