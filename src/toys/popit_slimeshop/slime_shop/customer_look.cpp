@@ -119,34 +119,34 @@ void AddClips(Animator& animator) {
                      {"hips", RotationZ, Wave(0.5f, -6, 6)},
                      {"armL", RotationX, Wave(0.5f, -25, 25)},
                      {"armR", RotationX, Wave(0.5f, 25, -25)}}));
-  // The right paw comes forward and stays there, holding the slime.
+  // The right paw comes forward, towards the camera, and stays there holding the slime.
   animator.Add(Clip("Take", 0.6f, false,
-                    {{"armR", RotationX, Curve{{0, 0}, {0.6f, -80}}},
+                    {{"armR", RotationX, Curve{{0, 0}, {0.6f, 80}}},
                      {"armR", RotationZ, Curve{{0, 10}, {0.6f, -10}}},
                      {"head", RotationX, Curve{{0, 0}, {0.6f, 12}}}}));
   animator.Add(Clip("Win1", 1.2f, true,
                     {{"hips", Y, Curve{{0, hipsY}, {0.3f, hipsY + 2.2f}, {0.6f, hipsY}, {1.2f, hipsY}}},
                      {"hips", ScaleY, Curve{{0, 0.9f}, {0.3f, 1.08f}, {0.6f, 0.88f}, {0.8f, 1}}},
                      {"armL", RotationZ, Curve{{0, -20}, {0.3f, -150}, {0.6f, -20}}},
-                     {"armR", RotationX, Curve{{0, -80}}},
+                     {"armR", RotationX, Curve{{0, 80}}},
                      {"head", RotationZ, Wave(1.2f, -8, 8)}}));
   animator.Add(Clip("Win2", 1.6f, true,
                     {{"hips", RotationY, Curve{{0, 0}, {0.8f, 180}, {1.6f, 360}}},
                      {"hips", Y, Wave(1.6f, hipsY, hipsY + 0.9f, 2)},
                      {"armL", RotationZ, Wave(1.6f, -120, -150, 2)},
-                     {"armR", RotationX, Curve{{0, -80}}}}));
+                     {"armR", RotationX, Curve{{0, 80}}}}));
   animator.Add(Clip("Lose1", 2, true,
                     {{"head", RotationX, Curve{{0, 0}, {0.4f, 22}}},
                      {"head", RotationY, Wave(2, -18, 18, 2)},
                      {"hips", ScaleY, Curve{{0, 1}, {0.4f, 0.92f}}},
                      {"hips", Y, Curve{{0, hipsY}, {0.4f, hipsY - 0.25f}}},
                      {"armL", RotationZ, Curve{{0, -8}, {0.4f, -2}}},
-                     {"armR", RotationX, Curve{{0, -80}, {0.4f, -60}}}}));
+                     {"armR", RotationX, Curve{{0, 80}, {0.4f, 60}}}}));
   animator.Add(Clip("Lose2", 1.4f, true,
                     {{"hips", RotationZ, Wave(1.4f, -7, 7, 2)},
                      {"head", RotationX, Curve{{0, 0}, {0.3f, 16}}},
                      {"armL", RotationZ, Wave(1.4f, -30, -60, 2)},
-                     {"armR", RotationX, Curve{{0, -70}}}}));
+                     {"armR", RotationX, Curve{{0, 70}}}}));
   (void)neckY;
 }
 
@@ -154,11 +154,11 @@ void AddClips(Animator& animator) {
 
 const std::vector<SM_CustomerLook>& CustomerLooks() {
   static const std::vector<SM_CustomerLook> looks{
-      {"mimi", Color::Hex(0xffb3d1), Color::Hex(0xfff0f6), Color::Hex(0xff7aa8), Ears::Cat, 1.0f, "hello_0"},
-      {"bobo", Color::Hex(0x9ad8ff), Color::Hex(0xe8f7ff), Color::Hex(0xff9cc2), Ears::Bear, 1.15f, "hello_1"},
-      {"lulu", Color::Hex(0xc6b3ff), Color::Hex(0xf3eeff), Color::Hex(0xff8fc7), Ears::Bunny, 0.95f, "hello_2"},
-      {"pip", Color::Hex(0xa8f0b8), Color::Hex(0xf0fff3), Color::Hex(0xffc857), Ears::Antennae, 1.05f, "hello_3"},
-      {"sunny", Color::Hex(0xffd98a), Color::Hex(0xfff6df), Color::Hex(0xff9b7a), Ears::Bun, 1.1f, "hello_0"},
+      {"mimi", Color::Hex(0xffb3d1), Color::Hex(0xfff0f6), Color::Hex(0xff7aa8), Ears::Cat, 1.0f},
+      {"bobo", Color::Hex(0x9ad8ff), Color::Hex(0xe8f7ff), Color::Hex(0xff9cc2), Ears::Bear, 1.15f},
+      {"lulu", Color::Hex(0xc6b3ff), Color::Hex(0xf3eeff), Color::Hex(0xff8fc7), Ears::Bunny, 0.95f},
+      {"pip", Color::Hex(0xa8f0b8), Color::Hex(0xf0fff3), Color::Hex(0xffc857), Ears::Antennae, 1.05f},
+      {"sunny", Color::Hex(0xffd98a), Color::Hex(0xfff6df), Color::Hex(0xff9b7a), Ears::Bun, 1.1f},
   };
   return looks;
 }

@@ -16,8 +16,7 @@ struct SM_CustomerLook {
   std::string name;
   Color body, belly, cheeks;
   Ears ears;
-  float roundness;    // how wide the body is against its height
-  std::string voice;  // the clip that the customer says hello with
+  float roundness;  // how wide the body is against its height
 };
 
 const std::vector<SM_CustomerLook>& CustomerLooks();

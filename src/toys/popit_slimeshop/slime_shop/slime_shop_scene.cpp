@@ -140,7 +140,7 @@ void BuildSlime(Handle<Node> node, int formIndex, const MaterialPtr& glue) {
   slime->form = mould;
   slime->formTween = AddTween<TweenPosition>(mould, {}, {0, -0.3f, -26}, 0.8f, Ease::InBack);
   slime->formTween->ignoreTimeScale = false;
-  AddTween<TweenScale>(node, Vec3(1), Vec3(0.3f), 0.6f, Ease::OutBack)->ignoreTimeScale = false;
+  AddTween<TweenScale>(node, Vec3(1), Vec3(0.34f), 0.8f, Ease::InOutSine)->delay = 0.3f;
 }
 
 void BuildItem(Handle<Node> node, const std::string& name) {
@@ -222,7 +222,7 @@ Tube AddTube(World& world, std::string name, Color body, const MaterialPtr& tint
   Tube tube;
   tube.root = world.root->AddChild(std::move(name));
   tube.moveObj = tube.root->AddChild("follow", {0, 6, -1});
-  tube.moveObj->SetLocalScale(0.6f);
+  tube.moveObj->SetLocalScale(0.5f);
   // The hinge lies along x: the bottle leans towards the player at rest, and points down at the full tilt.
   const Handle<Node> hinge = tube.moveObj->AddChild("hinge");
   hinge->SetLocalEulerAngles({0, 0, 90});
@@ -473,10 +473,10 @@ Handle<Node> Hint(Handle<Node> parent, const Text& text, float y) {
 
 // The card's picture of the ordered slime: its three parts in their colours, one over the other.
 void AddOrderPicture(Handle<Node> parent, Controllers& c, float side, Handle<SM_OrderUI> card) {
-  const auto panel = look::Shape(parent, "solid", Vec2(side), kWhite.WithAlpha(0)).sprite;
-  c.orders->maskPanels.push_back(panel);
+  const auto panel = look::Masked(parent, "preview", look::Icon(c.orders->masks.at(0)), Vec2(side));
+  c.orders->maskPanels.push_back(panel.mask);
   for (int i = 0; i < kPartsPerForm; ++i) {
-    const auto part = look::Shape(parent, "solid", Vec2(side)).sprite;
+    const auto part = look::Shape(panel, "solid", Vec2(side)).sprite;
     part->keepAspect = true;
     card->orderSpritesUI.push_back(part);
   }
@@ -653,6 +653,10 @@ void AddRoomUpgrade(Handle<Node> startContainer, Handle<Node> screen, Controller
 
 void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& world) {
   const auto mc = c.mc;
+  for (size_t i = 0; i < Forms().size(); ++i) {
+    c.orders->masks.push_back(
+        PictureOf(fmt::format("{}/mask", Forms()[i].name), [i] { return FormMask(Forms().at(i), 2 * kPictureSide); }));
+  }
   const auto screen = look::Screen(root, "slime shop", look::Layer::Game);
   look::HomeButton(screen).OnClick(&SM_GameOver::SettleOwedReward).OnClick(&shell::HubLink::ReturnToHub);
 
@@ -732,11 +736,7 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
   AddUnlockWindows(screen, c);
   c.locks->sprites = {{}, {}, {}};
   c.locks->colors = {{}, c.paint->allColors, {}};
-  for (size_t i = 0; i < Forms().size(); ++i) {
-    c.orders->masks.push_back(Texture::From(FormMask(Forms()[i], 256)));
-    c.locks->sprites[0].push_back(
-        PictureOf(fmt::format("{}/mask", Forms()[i].name), [i] { return FormMask(Forms().at(i), 2 * kPictureSide); }));
-  }
+  c.locks->sprites[0] = c.orders->masks;
   for (size_t i = 0; i < c.paint->allColors.size(); ++i) c.locks->sprites[1].push_back(LoadSprite("icons/slime"));
   c.locks->sprites[2] = c.items->itemsSpritesForGameUI;
 }

@@ -8,6 +8,7 @@
 #include "engine/tween/animator.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/ui_mask.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_filling.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_items.hpp"
@@ -54,7 +55,7 @@ void SM_OrderController::ChangeOrder(Handle<SM_Order> order) {
   if (order) mc->btnStart->SetActive(true);
   if (order && order->slimeIndex >= 0 && order->slimeIndex < static_cast<int>(masks.size())) {
     for (const auto& panel : maskPanels)
-      if (panel) panel->sprite = Sprite::From(masks[order->slimeIndex]);
+      if (panel) panel->sprite = masks[order->slimeIndex];
   }
   startOrderPreview->SetActive(static_cast<bool>(order));
 }

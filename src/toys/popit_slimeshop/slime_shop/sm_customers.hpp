@@ -10,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class UIMask;
 class UISprite;
 }  // namespace engine
 
@@ -37,8 +38,8 @@ class SM_OrderController : public Component {
   Handle<SM_MainController> mc;
   Handle<SM_Order> currentOrder;
   Handle<Node> bigOrderPreviewUI, startOrderPreview;
-  std::vector<TexturePtr> masks;  // one a form
-  std::vector<Handle<UISprite>> maskPanels;
+  std::vector<SpritePtr> masks;  // one a form: the outline that the previews are clipped to
+  std::vector<Handle<UIMask>> maskPanels;
   Event<Handle<SM_Order>> OnOrderChanged;
 
   void PreInit();

@@ -5,7 +5,7 @@
 #include "economy/wallet/pay.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
 #include "engine/store/store.hpp"
-#include "engine/tween/tween.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -63,9 +63,17 @@ void SM_GameOver::GameOver() {
   }
   if (const auto first = mc->customersController->firtsCustomer()) {
     first->PlayAnimation_Take();
-    mc->slime->mover->node->SetParent(first->getOrderPoint, Node::Keep::WorldPose);
+    const Handle<Node> held = mc->slime->mover->node;
+    held->SetParent(first->getOrderPoint, Node::Keep::WorldPose);
     mc->slime->node->SetLocalPosition({});
     mc->slime->lookUp = true;
+    // It flies into the paw, shrinking to the customer's size.
+    mc->slime->mover->Move(first->getOrderPoint->Position(), 0.8f, 0.3f);
+    if (const auto shrink = held->Get<TweenScale>()) {
+      shrink->from = held->LocalScale();
+      shrink->Restart();
+      shrink->PlayForward();
+    }
   }
   const int made = countMadeSlimes() + 1;
   Store::SetInt(kCountKey, made);
