@@ -16,6 +16,7 @@
 #include "minigames/runners/color_road/sr_controller.hpp"
 #include "minigames/runners/color_road/sr_part.hpp"
 #include "minigames/runners/color_road/sr_road_generator.hpp"
+#include "minigames/runners/road/ball_looks.hpp"
 #include "shell/vibration/vibration.hpp"
 
 namespace color_road {
@@ -32,22 +33,8 @@ constexpr int64_t kJumpVibrationMS = 80;
 // ---- Looks
 
 void SR_Ball::ChangeModel(int index) {
-  for (const auto& model : models) {
-    if (model) model->SetActive(false);
-  }
-  models.resize(modelsNames.size());
-  // A stored index that is out of range, such as the -1 of an emptied slime slot, wears the first look.
-  if (index < 0 || index >= static_cast<int>(modelsNames.size())) {
-    Log::Error("_index >= models.Length");
-    index = 0;
-  }
-  Handle<Node>& model = models[static_cast<size_t>(index)];
-  if (!model && !modelsNames.empty()) {
-    model = Instantiate(Templates::Load(kModelsFolder + modelsNames[static_cast<size_t>(index)]), modelsParent);
-    model->SetLocalPosition({});
-  }
+  const Handle<Node> model = runners::WearLook(models, modelsNames, kModelsFolder, modelsParent, index);
   if (!model) return;
-  model->SetActive(true);
   mr = model->Get<MeshRenderer>();
   isWearingSlime_ = !mr;
   Store::SetInt(kLastModelKey, index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/shop/shop_table.hpp"
+#include "engine/core/log.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/templates.hpp"
@@ -112,6 +113,26 @@ std::vector<std::string> LooksOfShop(std::string_view table, const std::vector<s
     names[static_cast<size_t>(item.index)] = model.String();
   }
   return names;
+}
+
+Handle<Node> WearLook(std::vector<Handle<Node>>& looks, const std::vector<std::string>& names,
+                      const std::string& folder, Handle<Node> parent, int& index) {
+  for (const auto& look : looks) {
+    if (look) look->SetActive(false);
+  }
+  looks.resize(names.size());
+  if (index < 0 || index >= static_cast<int>(names.size())) {
+    Log::Error("_index >= models.Length");
+    index = 0;
+  }
+  if (names.empty()) return {};
+  Handle<Node>& look = looks[static_cast<size_t>(index)];
+  if (!look) {
+    look = Instantiate(Templates::Load(folder + names[static_cast<size_t>(index)]), parent);
+    look->SetLocalPosition({});
+  }
+  if (look) look->SetActive(true);
+  return look;
 }
 
 }  // namespace runners

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/node.hpp"
+
 namespace runners {
 
 // Makes the runners' ball looks loadable as templates under `folder`, and answers their names. Each is about 1
@@ -12,5 +14,12 @@ namespace runners {
 std::vector<std::string> ProvideBallLooks(const std::string& folder, const std::string& gameName);
 // The look of each item of the "Balls" tab of a shop table, by item number, from its "model" among `looks`.
 std::vector<std::string> LooksOfShop(std::string_view table, const std::vector<std::string>& looks);
+
+// Shows look `index` of `names` under `parent`, made from the templates under `folder` the first time it is worn, and
+// hides the others. A stored index that is out of range, such as the -1 of an emptied slime slot, wears the first
+// look, and `index` says so. Answers the look shown, or nothing when there is none.
+engine::Handle<engine::Node> WearLook(std::vector<engine::Handle<engine::Node>>& looks,
+                                      const std::vector<std::string>& names, const std::string& folder,
+                                      engine::Handle<engine::Node> parent, int& index);
 
 }  // namespace runners

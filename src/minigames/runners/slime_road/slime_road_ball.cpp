@@ -13,6 +13,7 @@
 #include "engine/store/store.hpp"
 #include "engine/tween/tween.hpp"
 #include "minigames/common/blot.hpp"
+#include "minigames/runners/road/ball_looks.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
 #include "minigames/runners/slime_road/slime_road_fly_trail.hpp"
 #include "minigames/runners/slime_road/slime_road_part.hpp"
@@ -36,22 +37,8 @@ constexpr float kBlotRay = 2, kBlotLift = 0.005f, kBlotScale = 0.2f;
 // ---- Looks
 
 void SlimeRoad_Ball::ChangeModel(int index) {
-  for (const auto& model : models) {
-    if (model) model->SetActive(false);
-  }
-  models.resize(modelsNames.size());
-  // A stored index out of range, such as the -1 of an emptied slime slot, wears the first look.
-  if (index < 0 || index >= static_cast<int>(modelsNames.size())) {
-    Log::Error("_index >= models.Length");
-    index = 0;
-  }
-  Handle<Node>& model = models[static_cast<size_t>(index)];
-  if (!model && !modelsNames.empty()) {
-    model = Instantiate(Templates::Load(kModelsFolder + modelsNames[static_cast<size_t>(index)]), modelsParent);
-    model->SetLocalPosition({});
-  }
+  const Handle<Node> model = runners::WearLook(models, modelsNames, kModelsFolder, modelsParent, index);
   if (!model) return;
-  model->SetActive(true);
   mr = model->Get<MeshRenderer>();
   Store::SetInt(kLastModelKey, index);
   SetColor(color_);
