@@ -131,7 +131,9 @@ void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float
 
 Handle<Node> BoardView::MakeFlight(const Flight& flight) {
   const Handle<Node> n = flights->AddChild("flight");
-  if (flight.kind == Flight::Kind::Strike) {
+  if (!flight.sprite.empty()) {
+    AddSprite(n, "body", LoadSprite(flight.sprite), Vec2(cell * 0.9f));
+  } else if (flight.kind == Flight::Kind::Strike) {
     const Handle<UISprite> spark = AddSprite(n, "spark", LoadSprite("match3/spark"), Vec2(cell * 0.7f));
     spark->color = DisplayColor(flight.color);
   } else {
