@@ -224,9 +224,9 @@ TEST(Profile, KeepsItemsAndSpinDatesAndReadsFirstStartCountsOnce) {
   EXPECT_EQ(back.Level(), 4);
   EXPECT_EQ(User().Level(), 1);
   // The first form of the record is still read.
-  EXPECT_EQ(User::FromXml(R"(<user sessionCount="1"><level number="2" bestScore="9" totalCount="1"/></user>)")
-                .BestScore(2),
-            9);
+  EXPECT_EQ(
+      User::FromXml(R"(<user sessionCount="1"><level number="2" bestScore="9" totalCount="1"/></user>)").BestScore(2),
+      9);
 }
 
 }  // namespace

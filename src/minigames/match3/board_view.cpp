@@ -202,6 +202,12 @@ void BoardView::Sync(const Board& board, float dt) {
 void BoardView::OnPress(const PointerEvent& event) {
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
+  // A booster that waits for its cell takes the touch instead of a swap.
+  if (const auto game = Match3Game::Instance; game && game->IsPickingCell()) {
+    game->TapCell(*pressedCell_);
+    pressed_.reset();
+    pressedCell_.reset();
+  }
 }
 
 void BoardView::OnDrag(const PointerEvent& event) {

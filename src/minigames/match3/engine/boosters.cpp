@@ -249,7 +249,7 @@ void BoosterRun::StepExtraMoves() {
                  .to = points_.movesCounter,
                  .speed = kMoveSpeed,
                  .arc = 1,
-                 .sprite = "match3/boosters/move",
+                 .sprite = "match3/boosters/extramoves",
                  .onArrival = [board = &board_, pending = pending_] {
                    --*pending;
                    board->AddMoves(1);

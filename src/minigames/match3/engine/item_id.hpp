@@ -20,9 +20,9 @@ enum class ItemID {
   tornado = 102,
 };
 
-inline constexpr ItemID kAllItemIDs[] = {ItemID::coin,    ItemID::life,  ItemID::lifeslot, ItemID::extramoves,
-                                         ItemID::paint,   ItemID::surprise, ItemID::pearl, ItemID::spin,
-                                         ItemID::glove,   ItemID::firework, ItemID::tornado};
+inline constexpr ItemID kAllItemIDs[] = {ItemID::coin,  ItemID::life,     ItemID::lifeslot, ItemID::extramoves,
+                                         ItemID::paint, ItemID::surprise, ItemID::pearl,    ItemID::spin,
+                                         ItemID::glove, ItemID::firework, ItemID::tornado};
 
 std::string_view ItemName(ItemID id);
 std::optional<ItemID> ItemByValue(int value);
