@@ -1,9 +1,11 @@
 #include "economy/economy_test.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
@@ -124,6 +126,35 @@ TEST_F(JellySlice, AWinPaysForTheHealthLeftOnlyOnce) {
   RunFrames();
   EXPECT_EQ(Coins().currency - coins, paid);
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+}
+
+TEST_F(JellySlice, TheRoadWearsTheChosenStyleAndItsEdgeTheColourTheJellyRidesIn) {
+  Store::SetInt(JS_ColorSettings::kRoadKey, 2);
+  Open(4);
+  const auto settings = JS_ColorSettings::Instance;
+  const auto road = JS_RoadGenerator::Instance;
+  ASSERT_GE(settings->roadMaterials.size(), 3u);
+  // The style of an earlier visit is worn from the start.
+  EXPECT_EQ(road->mats[0]->GetColor(), settings->roadMaterials[2]->GetColor());
+
+  game->ChangeColorBall(0);
+  // The edge glows in the jelly's colour; the pulse of the glow may have dimmed it by a frame.
+  const Color red = game->ball->GetColor();
+  EXPECT_GT(red.r, red.g);
+  RunFrames();
+  const Color edge = road->mats[2]->GetColor("_EmissionColor");
+  EXPECT_NEAR(edge.g / edge.r, red.g / red.r, 1e-3);
+  EXPECT_NEAR(edge.b / edge.r, red.b / red.r, 1e-3);
+  EXPECT_EQ(jelly->col1, game->ball->cameraColors[0]);
+
+  settings->ChangeRoad(1);
+  EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);
+  EXPECT_EQ(road->mats[1]->GetColor(), settings->roadMaterials[1]->GetColor());
+  // A style beyond the list changes nothing.
+  settings->ChangeRoad(static_cast<int>(settings->roadMaterials.size()));
+  EXPECT_EQ(TakeLogged("_roadNum >= roadMaterials.Length"), 1);
+  EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);
+  EXPECT_EQ(road->mats[0]->GetColor(), settings->roadMaterials[1]->GetColor());
 }
 
 }  // namespace

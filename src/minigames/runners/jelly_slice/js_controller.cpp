@@ -15,6 +15,7 @@
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
@@ -233,6 +234,17 @@ int JS_Controller::GetRandomIntForChest() const { return rules::SkinChance(chest
 void JS_Controller::AddChestsOpened() {
   ++chestsOpened;
   Store::SetInt(kChestsOpenedKey, chestsOpened);
+}
+
+void JS_Controller::ChangeColorBall(int color) {
+  ball->ChangeColor(color);
+  if (color >= 0 && color < static_cast<int>(ball->cameraColors.size())) {
+    sliceManager->col1 = ball->cameraColors[static_cast<size_t>(color)];
+  }
+  if (const auto settings = JS_ColorSettings::Instance) {
+    settings->ApplyCurrentSettings(false);
+    settings->SetCubesColor(color);
+  }
 }
 
 void JS_Controller::ShowFireworks() {

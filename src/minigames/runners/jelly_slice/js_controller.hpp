@@ -122,6 +122,8 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   void GenerateReward();
   int GetRandomIntForChest() const;
   void AddChestsOpened();
+  // The jelly rides in another colour: its glow, the sky's foot, the road's edge and the cubes follow.
+  void ChangeColorBall(int color);
   void ShowFireworks();
   void HideFireworks();
 

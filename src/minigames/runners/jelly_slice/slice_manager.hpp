@@ -17,6 +17,8 @@ class UISprite;
 class ParticleSystem;
 class Label;
 class Camera;
+class TweenRotation;
+class TweenTransform;
 }  // namespace engine
 
 namespace jelly_slice {
@@ -82,7 +84,15 @@ class SliceManager : public Single<SliceManager> {
   float medkitLevel = 0;
   int fullMedKitMoney = 5;
   Vec3 tmp;
-  Handle<Camera> camera;
+  Handle<Camera> camera;  // the run's; camera1
+  // Specks thrown back off the jelly's surface as it runs, and the sparkles behind it while it is shielded.
+  Handle<ParticleSystem> particleSpeed;
+  Handle<Node> particleMainTrail;
+  // The finish: the second camera starts where the run's is and swings round the jelly.
+  Handle<Camera> camera2;
+  Handle<Node> cameraFrom;
+  Handle<TweenTransform> cameraTweener;
+  Handle<TweenRotation> cameraRotator;
   Color col1, col2, col1up, col2up;  // the sky's foot and top at full health, and at none
 
   void Init();
@@ -96,6 +106,7 @@ class SliceManager : public Single<SliceManager> {
   void SetColor(int skin);
   void MakeCurrentVisible(bool isVisible);
   void StartCentralization();
+  void RotateCameraOnFinish();
   void DeathParticle();
   void UpdateMedkitGUI();
   void UpdateShield();
@@ -108,6 +119,7 @@ class SliceManager : public Single<SliceManager> {
   // A cut has split the current piece: `staying` goes on, `falling` drops.
   void AfterCut(Handle<Node> restorePoint, Handle<Node> staying, Handle<Node> falling, float stayingVolume);
 
+  void Start() override;
   void Update() override;
 
  private:
