@@ -1,6 +1,7 @@
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 
 #include "economy/offers/action_offer.hpp"
+#include "engine/assets/data.hpp"
 #include "engine/render/camera.hpp"
 #include "look/look.hpp"
 #include "minigames/common/level_hud_scene.hpp"
@@ -8,6 +9,7 @@
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/runner_templates.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 
 namespace jelly_slice {
@@ -83,6 +85,11 @@ void BuildScene(Handle<Node> root, bool isLab) {
                                            .windowDelay = 0.5f});
   game->secondChanceOffer->eventName.clear();  // logged on the click
   AddRunControls(hud, game);
+  game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 140);
+  game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 60, false);
+  for (const Data& streak : Data::Load("jelly_slice/roads")["streaks"].Items()) {
+    game->streakInfo.push_back({streak["from"].Int(), streak["text"].String(""), streak["multiplier"].Float(1)});
+  }
   AddMenu(hud.screen, *game, *menu);
   AddTutorial(hud.screen, *game);
   AddChestRoom(hud.screen, *game, hud.win, hud.win.button);

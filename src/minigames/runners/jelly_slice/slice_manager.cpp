@@ -298,6 +298,7 @@ void SliceManager::AfterCut(Handle<Node> restorePoint, Handle<Node> staying, Han
   Drop(falling);
 
   JS_Controller& game = *JS_Controller::Instance;
+  game.MissStreak();
   if (rules::IsDead(curVolume, maxVolume)) {
     MakeCurrentVisible(false);
     game.GameOver(false);
