@@ -100,7 +100,8 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   void PreInit() override;
   void Init() override;
   void GameOver(bool isWin) override;
-  void GameOver_Target() { GameOver(true); }
+  // The target's tier is not paid: reaching it wins the level as the last part does.
+  void GameOver_Target(const std::string& /*text*/, int /*money*/, Color /*color*/) { GameOver(true); }
   void ResetGameAfterWin() override;
   void BtnReset() override;
   void ResetGame() override;
