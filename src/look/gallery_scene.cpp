@@ -318,7 +318,7 @@ class DragToCut : public Component {
     const Node& node = *jelly->node;
     const CutPlane plane =
         CutPlane::Through(node.InverseTransformPoint(a), glm::transpose(glm::mat3(node.LocalToWorld())) * normal);
-    const MeshCut cut = CutMesh(*jelly->mesh, plane);
+    const MeshCut cut = CutMesh(*jelly->mesh, plane, {.capSubMesh = 1});
     if (!cut) return;
     const double negative = SignedVolume(*cut.negative), positive = SignedVolume(*cut.positive);
     const bool keepsNegative = negative >= positive;
