@@ -479,6 +479,18 @@ TEST_F(RenderTest, ParticlesFromAMeshStartOnItsSurfaceSpreadByAreaAndHeadOut) {
   system->Emit(300);
   system->Simulate(0.4f);
   for (const float distance : beyond()) ASSERT_NEAR(distance, 0.4f, 1e-3) << "each left along its face's normal";
+
+  // Flattened to a plate or a stick, or mirrored: they still leave its faces, outwards.
+  for (const Vec3& scale : {Vec3(2, 0, 1), Vec3(0, 0, 1), Vec3(-1, 1, 1), Vec3(-1, 0, 1)}) {
+    system->Clear();
+    system->shapeScale = scale;
+    system->Emit(300);
+    system->Simulate(0.1f);
+    for (const Vec3& position : system->ParticlePositions()) {
+      const Vec3 inBox = glm::abs(system->node->InverseTransformPoint(position)) - half * glm::abs(scale);
+      ASSERT_NEAR(std::max({inBox.x, inBox.y, inBox.z}), 0.1f, 1e-3) << scale.x << " " << scale.y << " " << scale.z;
+    }
+  }
 }
 
 TEST_F(RenderTest, ParticlesDrawTrailsBehindThemInOneCall) {
@@ -493,19 +505,22 @@ TEST_F(RenderTest, ParticlesDrawTrailsBehindThemInOneCall) {
     added.colorOverLifetime = {};
     added.trails.enabled = true;
     added.trails.lifetime = 0.5f;
+    added.trails.widthRatio = 3;  // wide enough to be seen near its tail
   });
   system->Emit(1);
-  RunSeconds(0.5);
-  const Color32 behind = At({-1, 0});
+  // From x = -2 at 4 a second: at x = 1 now, and it passed x = -1 half a second ago.
+  RunSeconds(0.75);
+  const Color32 behind = At({0, 0});
   EXPECT_GT(behind.r, 40) << "half way along the trail";
   EXPECT_LT(behind.r, 215) << "fading towards its tail";
-  EXPECT_EQ(At({-2.2f, 0}), Color32(kBlack)) << "it is no older than its lifetime";
-  EXPECT_EQ(At({0.4f, 0}), Color32(kBlack)) << "nothing ahead of the particle";
+  EXPECT_EQ(At({-1.2f, 0}), Color32(kBlack)) << "it is no older than its lifetime";
+  EXPECT_EQ(At({1.4f, 0}), Color32(kBlack)) << "nothing ahead of the particle";
   system->trails.enabled = false;
-  EXPECT_EQ(At({-1, 0}), Color32(kBlack));
+  EXPECT_EQ(At({0, 0}), Color32(kBlack));
   system->trails.enabled = true;
+  // It died at x = 2 a third of a second ago, having passed x = 1.6 less than its trail's lifetime ago.
   RunSeconds(0.6);
-  EXPECT_EQ(At({1, 0}), Color32(kBlack)) << "the trail goes with its particle";
+  EXPECT_EQ(At({1.6f, 0}), Color32(kBlack)) << "the trail goes with its particle";
 
   system->shape = ParticleSystem::Shape::Box;
   system->shapeScale = {0, 8, 0};
