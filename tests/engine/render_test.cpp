@@ -17,6 +17,7 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "support/engine_test.hpp"
 
@@ -134,6 +135,30 @@ TEST_F(RenderTest, HardShadowFallsAlongTheLightAndDarkensEachSpotOnce) {
   EXPECT_EQ(At({-2.7f, 0}), under) << "from higher up it reaches further";
 }
 
+// A skinned caster casts the shadow of its pose, not of its rest.
+TEST_F(RenderTest, AHardShadowFollowsTheCastersPose) {
+  camera->node->SetPosition({0, 10, 0});
+  camera->node->SetLocalEulerAngles({90, 0, 0});
+  AddMesh(root, "ground", Shapes::Ground({12, 12}), Material::Unlit(kWhite));
+  const auto body = root->AddChild("body", {0, 1.5f, 0});
+  const auto bone = body->AddChild("bone");
+  const auto skin = body->Add<SkinnedMeshRenderer>();
+  skin->mesh = Shapes::Box();
+  skin->SetMaterial(Material::Unlit(kRed));
+  skin->Bind({bone}, std::vector(skin->mesh->VertexCount(), BoneWeights::One(0)));
+  body->Add<HardShadow>();
+  const auto light = root->AddChild("sun")->Add<Light>();
+  light->node->SetRotation(FromToRotation(kForward, {-1, -1, 0}));
+  light->shadows = Light::Shadows::Hard;
+  const Color32 under = At({-1.5f, 0});
+  EXPECT_NE(under, Color32(kWhite));
+
+  bone->SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(At({-1.5f, 0}), Color32(kWhite)) << "no shadow where it stood";
+  EXPECT_EQ(At({1.5f, 0}), under) << "the shadow went with it";
+  EXPECT_EQ(At({3, 0}), Color32(kRed));
+}
+
 TEST_F(RenderTest, AmongEqualsTheNearerShows) {
   Square(kRed, {0, 0, -1});
   Square(kGreen);
@@ -191,6 +216,15 @@ TEST_F(RenderTest, FiveHundredBlobsDrawInOneCallEachInItsOwnColour) {
     EXPECT_EQ(At({-2.75f, -5}), Color32(kBlack)) << "the second has no size";
     EXPECT_EQ(At({-2.875f, -5}), Color32(kBlack)) << "between blobs";
   }
+  // Moved and coloured again, as many as before, then one fewer.
+  batch->blobs[0].position.y += 0.25f;
+  batch->blobs[0].color = kGreen;
+  EXPECT_EQ(At({-3, -5}), Color32(kBlack)) << "gone from where it was";
+  EXPECT_EQ(At({-3, -4.75f}), Color32(kGreen)) << "where it went, in its new colour";
+  batch->blobs[2].size = 0;
+  EXPECT_EQ(At({-2.5f, -5}), Color32(kBlack));
+  EXPECT_EQ(At({-3, -4.75f}), Color32(kGreen));
+  EXPECT_EQ(At({-2.25f, -5}), Color32(kRed)) << "the fourth";
 }
 
 TEST_F(RenderTest, ClippingCutsTurnedSpritesAndMeshes) {
