@@ -394,7 +394,8 @@ TEST(MeshCut, BoxAgainstAMeshGivesEachFaceItsSlot) {
           EXPECT_LT(DistanceToOutline(own, star), 1e-4f) << what;
         } else {
           // On a face of the box, facing out of it.
-          const Vec3 inBox = glm::inverse(boxTurn) * (middle - boxCenter) / boxSize, along = glm::inverse(boxTurn) * normal;
+          const Vec3 inBox = glm::inverse(boxTurn) * (middle - boxCenter) / boxSize,
+                     along = glm::inverse(boxTurn) * normal;
           int onFaces = 0;
           for (int axis = 0; axis < 3; ++axis) {
             if (std::abs(std::abs(inBox[axis]) - 0.5f) < 1e-4f && std::abs(along[axis]) > 0.999f &&
@@ -455,8 +456,9 @@ TEST(MeshCut, CutFacesGoWhereTheMeshHasNoSlot) {
   for (const MeshPtr& piece : {cut.negative, cut.positive}) {
     ASSERT_EQ(piece->SubMeshCount(), 3);
     const auto onCut = [&](const Mesh::Indices& triangles, size_t i) {
-      return std::ranges::all_of(std::span(triangles).subspan(i, 3),
-                                 [&](uint32_t corner) { return std::abs(piece->Positions()[corner].x - 0.1f) < 1e-6f; });
+      return std::ranges::all_of(std::span(triangles).subspan(i, 3), [&](uint32_t corner) {
+        return std::abs(piece->Positions()[corner].x - 0.1f) < 1e-6f;
+      });
     };
     const Mesh::Indices& own = piece->Triangles(1);
     for (size_t i = 0; i < own.size(); i += 3) EXPECT_FALSE(onCut(own, i));

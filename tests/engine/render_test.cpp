@@ -14,10 +14,10 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/shader.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "support/engine_test.hpp"
 

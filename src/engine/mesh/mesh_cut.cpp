@@ -387,7 +387,6 @@ struct Halves {
   bool isClosed = true;
 };
 
-
 // Splits a prepared solid that the plane crosses. Only the pieces asked for are built.
 Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& options, bool wantsNegative,
              bool wantsPositive) {

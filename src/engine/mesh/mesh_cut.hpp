@@ -61,9 +61,9 @@ struct MeshIntersection {
 };
 
 // What of a closed mesh lies within a box: the unit cube round the origin placed by `boxPlacement`, the mesh placed
-// by `meshPlacement`, the result in the space that both placements lead to. A placement that flattens is Invalid. The result keeps the mesh's sub-meshes,
-// and the faces that the box cut go to `options.capSubMesh`, so each face comes with the material of the solid that
-// it belongs to.
+// by `meshPlacement`, the result in the space that both placements lead to. A placement that flattens is Invalid. The
+// result keeps the mesh's sub-meshes, and the faces that the box cut go to `options.capSubMesh`, so each face comes
+// with the material of the solid that it belongs to.
 MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
                               CutOptions options = {});
 

@@ -181,7 +181,8 @@ void ParticleSystem::Spawn(int count, Vec3 trailBack) {
       // number where the surface is flattened, and turned over where the scale mirrors. Flattened along two axes, the
       // surface keeps its own.
       const Vec3 s = shapeScale, signs(s.x < 0 ? -1 : 1, s.y < 0 ? -1 : 1, s.z < 0 ? -1 : 1);
-      const Vec3 turned = Normalized(point.normal * Vec3(s.y * s.z, s.x * s.z, s.x * s.y) * signs.x * signs.y * signs.z);
+      const Vec3 turned =
+          Normalized(point.normal * Vec3(s.y * s.z, s.x * s.z, s.x * s.y) * signs.x * signs.y * signs.z);
       heading = turned != Vec3(0) && IsFinite(turned) ? turned : point.normal * signs;
     }
     Particle particle{offset * shapeScale,
