@@ -33,6 +33,7 @@ namespace {
 constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
+constexpr float kLoadingSeconds = 0.35f;
 
 }  // namespace
 
@@ -45,6 +46,7 @@ void Match3Game::Start() {
   if (!record.empty() && sum == fmt::format("{}", CheckSum(record))) user = User::FromXml(record);
   LoadDesigns();
   LoadLevel();
+  RefreshCounters();
 }
 
 void Match3Game::OnDestroy() {
@@ -129,7 +131,12 @@ void Match3Game::StartBoard(int number) {
   moreMovesActivated = false;
   isLevelRunning_ = true;
   isRewardOwed = false;
-  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner}) {
+  // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
+  ResetBoosters();
+  menuPending_ = true;
+  loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
+  if (loadingPanel) loadingPanel->SetActive(true);
+  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, boostersMenu}) {
     if (window) window->SetActive(false);
   }
   if (view) view->Reset(*board);
@@ -142,9 +149,24 @@ void Match3Game::StartBoard(int number) {
 void Match3Game::Update() {
   if (!board) return;
   const float dt = Time::Delta();
-  // The map stands over the board: the board waits under it.
-  const bool isCovered = levelMap && levelMap->IsActiveSelf();
-  if (dt > 0 && !isCovered) board->Step(std::min(dt, 1.f / 20));
+  if (menuPending_ && Time::Unscaled() >= loadingUntil_) {
+    menuPending_ = false;
+    if (loadingPanel) loadingPanel->SetActive(false);
+    // The boosters menu before the level, unless the project or the level's tutorial turns it off.
+    if (sBoostersEnable && settings.sBoostersEnable && boostersMenu) {
+      RefreshCounters();
+      boostersMenu->SetActive(true);
+    } else {
+      boosterSelected_ = true;
+    }
+  }
+  // The map, the shop and the boosters menu stand over the board: it waits under them, and takes no input.
+  const bool isCovered = (levelMap && levelMap->IsActiveSelf()) || (shopWindow && shopWindow->IsActiveSelf()) ||
+                         (boostersMenu && boostersMenu->IsActiveSelf());
+  if (dt > 0 && !isCovered) {
+    board->Step(std::min(dt, 1.f / 20));
+    StepBooster(std::min(dt, 1.f / 20));
+  }
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();

@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/boosters.hpp"
 #include "minigames/match3/engine/profile.hpp"
 
 namespace engine {
@@ -41,6 +42,17 @@ class Match3Game : public Single<Match3Game> {
   static constexpr int kLevelToShowReviewDialog = 5;
   static constexpr int kLossesForInterstitial = 10;
 
+  // What a new player holds: two of each booster, since the boosters menu stands before every level, and a spin.
+  static constexpr InitialItem kFirstStartInventory[] = {
+      {ItemID::extramoves, 2}, {ItemID::paint, 2},    {ItemID::surprise, 2}, {ItemID::pearl, 2},
+      {ItemID::glove, 2},      {ItemID::firework, 2}, {ItemID::tornado, 2},  {ItemID::spin, 1}};
+  // The project's switch for the boosters menu before each level.
+  bool sBoostersEnable = true;
+  // The attempt's own switches, which a tutorial may turn off.
+  struct SessionSettings {
+    bool mBoostersEnable = true, sBoostersEnable = true, showHints = true, allowsToSave = true;
+  } settings;
+
   int currentLvl = 1;  // the player's counter, 1 upward without end
   int realLvl = 1;     // the design that plays for it
   int playedLvl = 1;   // the design on the board: the counter's, or one replayed from the map
@@ -72,6 +84,34 @@ class Match3Game : public Single<Match3Game> {
   };
   std::vector<MapButton> mapButtons;
   Handle<ScrollView> mapList;
+
+  // ---- Boosters (match3_boosters.cpp)
+  struct BoosterButton {
+    BoosterKind kind;
+    Handle<Node> node;
+    Handle<Node> badge;  // the count, when there are some
+    Handle<Label> counter;
+    Handle<Node> nullCounter;  // a "+" when there are none: the button opens the shop
+  };
+  std::vector<BoosterButton> boosterButtons;
+  std::vector<std::pair<ItemID, Handle<Label>>> shopTitles;  // "Glove (2)"
+  Handle<Node> boostersMenu, boosterRow, boosterOverlay, shopWindow, shopButton, loadingPanel;
+  Handle<Label> boosterMessage;
+  Event<int> onBoosterBuy;
+
+  int Count(ItemID item) { return user.Count(item, kFirstStartInventory); }
+  void GiveBooster(ItemID item, int amount);
+  // A booster's button: selects it for the board's next wait, or opens the shop when there are none.
+  void SelectBooster(BoosterKind kind);
+  // The boosters menu's start.
+  void StartLevel();
+  void CancelBooster();
+  bool IsPickingCell() const { return booster_ && booster_->IsPicking(); }
+  void TapCell(Int2 cell);
+  void OpenShop();
+  void CloseShop();
+  void RefreshCounters();
+  bool IsBoosterRunning() const { return booster_ != nullptr; }
 
   void Start() override;
   void Update() override;
@@ -113,6 +153,15 @@ class Match3Game : public Single<Match3Game> {
   void RefreshHud();
   void BuildGoals();
   void ShowBanner(Handle<Node> banner, float seconds);
+  void StepBooster(float dt);
+  void ResetBoosters();
+  BoosterPoints Points() const;
+
+  std::unique_ptr<BoosterRun> booster_;
+  std::optional<BoosterKind> selectedBooster_;
+  bool boosterSelected_ = false;  // the boosters menu is done with for this attempt
+  bool menuPending_ = false;      // the boosters menu follows the loading card
+  float loadingUntil_ = 0;
 
   float bannerUntil_ = 0, feedbackUntil_ = 0;
   struct GoalCounter {

@@ -1,11 +1,14 @@
 #include "minigames/match3/match3_scene.hpp"
 
 #include "economy/offers/action_offer.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_pages.hpp"
 #include "shell/loading/hub_link.hpp"
 
 namespace match3 {
@@ -143,12 +146,19 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
 
 void BuildMatch3Scene(Handle<Node> root) {
   const auto game = root->AddChild("game")->Add<Game>();
+  root->AddChild("music")->Add<AudioSource>([](AudioSource& music) {
+    music.clip = LoadAudioClip("Sounds/music_match3");
+    music.loop = true;
+    music.volume = 0.8f;
+    music.playOnEnable = true;
+  });
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
   look::Background(screen, look::kCandySky);
   look::HomeButton(screen).OnClick(game, &Game::Leave).OnClick(&shell::HubLink::ReturnToHub);
   AddPanel(screen, *game);
   AddBoard(screen, *game);
   AddBanners(screen, *game);
+  AddBoosterPages(screen, game);
   AddLevelMap(screen, game);
   AddMoreMoves(screen, game);
   AddLose(screen, game);
