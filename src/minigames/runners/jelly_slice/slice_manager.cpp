@@ -103,7 +103,7 @@ bool SliceableCollider::Slice(Vec3 point, Vec3 normal) {
   // The plane in the mesh's own space, where the piece may be squashed.
   const Vec3 localPoint = node->InverseTransformPoint(point);
   const Vec3 localNormal = Normalized(glm::transpose(glm::mat3(node->LocalToWorld())) * normal);
-  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal));
+  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal), {.capSubMesh = 1});
   if (!cut) return false;
 
   SliceManager& jelly = *SliceManager::Instance;
@@ -258,6 +258,24 @@ void SliceManager::ReWrap() {
     fakeSlime->node->SetActive(true);
   }
   if (piece->mr) piece->mr->SetEnabled(false);
+}
+
+void SliceManager::TryFixNormals() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();  // restore points may share the old one
+  mesh->RecalculateNormals();
+  piece->mr->mesh = mesh;
+}
+
+void SliceManager::TryUniteSubmeshes() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();
+  const Mesh::Indices all = mesh->AllTriangles();
+  for (int i = 1; i < mesh->SubMeshCount(); ++i) mesh->EditTriangles(i).clear();
+  mesh->EditTriangles(0) = all;
+  piece->mr->mesh = mesh;
 }
 
 void SliceManager::SetBGColor() {
