@@ -161,7 +161,10 @@ void BuildMatch3Scene(Handle<Node> root) {
   AddBoard(screen, *game);
   AddBanners(screen, *game);
   AddBoosterPages(screen, game);
-  look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel")).Size(80).At(282, kPanelY + 48).OnClick(game, &Game::OpenWheel);
+  look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
+      .Size(80)
+      .At(282, kPanelY + 48)
+      .OnClick(game, &Game::OpenWheel);
   AddLevelMap(screen, game);
   AddMoreMoves(screen, game);
   AddLose(screen, game);

@@ -62,9 +62,8 @@ void AddDots(Handle<Node> stand) {
 }  // namespace
 
 void AddWheelPage(look::GroupView screen, Handle<Match3Game> game) {
-  const look::DialogView page = look::Dialog(screen, "wheel", Phrase("match3/wheel"), look::Pink)
-                                    .OnClose(game, &Game::CloseWheel)
-                                    .Size(680, 980);
+  const look::DialogView page =
+      look::Dialog(screen, "wheel", Phrase("match3/wheel"), look::Pink).OnClose(game, &Game::CloseWheel).Size(680, 980);
   game->wheelWindow = page;
   const look::GroupView stand = look::Group(page, "stand").At(0, kWheelY);
   look::Sunburst(stand, 900, kWhite.WithAlpha(0.3f));
@@ -77,8 +76,9 @@ void AddWheelPage(look::GroupView screen, Handle<Match3Game> game) {
   look::Picture(stand, look::Icon("match3/boosters/spin"), 84);
   look::Picture(stand, look::Icon("bonuses/wheel_pointer"), 96).At(0, 300);
 
-  const look::ButtonView spin =
-      look::Button(page, "wheel/spin", look::Green, look::Icon("play"), Phrase("match3/spin")).Size(300, 104).At(0, -336);
+  const look::ButtonView spin = look::Button(page, "wheel/spin", look::Green, look::Icon("play"), Phrase("match3/spin"))
+                                    .Size(300, 104)
+                                    .At(0, -336);
   spin.OnClick(game, &Game::Spin);
   game->spinButton = spin;
   const look::BadgeView spins = look::Badge(page, look::Violet, "0", look::Icon("match3/boosters/spin"))
@@ -90,21 +90,24 @@ void AddWheelPage(look::GroupView screen, Handle<Match3Game> game) {
   game->notEnoughSpins = spins;
   const look::GroupView daily = look::Group(page, "wheel/daily").At(-150, -436);
   look::Label(daily, Phrase("match3/daily_spin"), look::Style::Caption).Size(260, 30).At(0, 22);
-  game->dailySpinTimer = look::Label(daily, "...", look::Style::Body).Named("DailySpinTimer").Size(200, 40).At(0, -14).label;
+  game->dailySpinTimer =
+      look::Label(daily, "...", look::Style::Body).Named("DailySpinTimer").Size(200, 40).At(0, -14).label;
   const look::GroupView rewarded = look::Group(page, "wheel/rewarded").At(150, -436);
   game->rewardedSpinButton = look::Button(rewarded, "wheel/video", look::Blue, look::Icon("video"), "+1")
                                  .Size(150, 76)
                                  .OnClick(game, &Game::RewardedSpin);
   const look::GroupView rest = look::Group(rewarded, "wheel/rest");
   look::Label(rest, Phrase("match3/video_spin"), look::Style::Caption).Size(260, 30).At(0, 22);
-  game->rewardedSpinLabel = look::Label(rest, "...", look::Style::Body).Named("RewardedSpinTimer").Size(200, 40).At(0, -14).label;
+  game->rewardedSpinLabel =
+      look::Label(rest, "...", look::Style::Body).Named("RewardedSpinTimer").Size(200, 40).At(0, -14).label;
   game->rewardedSpinTimer = rest;
 
   const look::GroupView prize = look::Group(page, "wheel/prize").At(0, kWheelY).Hidden();
   look::Shape(prize, "circle", Vec2(300), look::kAmber);
   look::Shape(prize, "circle", Vec2(278), look::kPaper);
   game->prizeIcon = look::Picture(prize, {}, 130).At(0, 40).sprite;
-  game->prizeLabel = look::Label(prize, "", look::Style::Title).Named("wheel/prize_text").Size(250, 60).At(0, -70).label;
+  game->prizeLabel =
+      look::Label(prize, "", look::Style::Title).Named("wheel/prize_text").Size(250, 60).At(0, -70).label;
   game->wheelPrize = prize;
 }
 

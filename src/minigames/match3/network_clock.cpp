@@ -12,16 +12,14 @@ using namespace engine;
 
 namespace {
 
-int64_t Ticks(engine::WallClock::Instant instant) {
-  return instant.time_since_epoch().count() * 10 + kUnixEpochTicks;
-}
+int64_t Ticks(engine::WallClock::Instant instant) { return instant.time_since_epoch().count() * 10 + kUnixEpochTicks; }
 
 }  // namespace
 
 void NetworkClock::Start() {
-  timeZone = std::chrono::duration_cast<std::chrono::seconds>(engine::WallClock::UtcOffset(engine::WallClock::Now()))
-                 .count() *
-             kTicksPerSecond;
+  timeZone =
+      std::chrono::duration_cast<std::chrono::seconds>(engine::WallClock::UtcOffset(engine::WallClock::Now())).count() *
+      kTicksPerSecond;
   Ask();
 }
 
