@@ -1,5 +1,6 @@
 #include "economy/economy_test.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/mesh/shapes.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -7,6 +8,7 @@
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 
@@ -155,6 +157,46 @@ TEST_F(JellySlice, TheRoadWearsTheChosenStyleAndItsEdgeTheColourTheJellyRidesIn)
   EXPECT_EQ(TakeLogged("_roadNum >= roadMaterials.Length"), 1);
   EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);
   EXPECT_EQ(road->mats[0]->GetColor(), settings->roadMaterials[1]->GetColor());
+}
+
+TEST_F(JellySlice, ABubbleStaysOnlyWhereTheJellyIs) {
+  Open(4);
+  // A box 6 across with a hollow 2 across in its middle.
+  const Handle<Node> solid = screen->Root()->AddChild("hollow box", {5, 0, 0});
+  solid->Add<MeshCollider>()->SetMesh(
+      Shapes::Combine({{.mesh = Shapes::Box(Vec3(6))}, {.mesh = Shapes::Box(Vec3(2))}}));
+  const auto probe = [&](Vec3 at) {
+    const Handle<Node> bubble = solid->AddChild("bubble", at);
+    const auto test = bubble->Add<TestRaycast>();
+    test->distance = 20;
+    test->CheckRays();
+    RunFrames();
+    return bool(bubble);
+  };
+  EXPECT_TRUE(probe({2, 0, 0}));      // in the wall, beyond the hollow from the left
+  EXPECT_TRUE(probe({-2, 2, 2}));     // in a corner
+  EXPECT_FALSE(probe({0, 0.5f, 0}));  // in the hollow: every ray meets the box, but leaves it again
+  EXPECT_FALSE(probe({4, 0, 0}));     // beside it
+  EXPECT_EQ(TakeLogged("Destroy Bubble"), 2);
+}
+
+TEST_F(JellySlice, ATargetPaysItsTierOnceAndTheLevelIsWonOnce) {
+  Open(4);
+  const Handle<Node> node = screen->Root()->AddChild("target");
+  const auto target = node->Add<JS_Target>();
+  target->centerPoint = node;
+  target->rewardInfos = {{25, "perfect", 50, {}}, {60, "great", 30, {}}, {1000, "nice", 10, {}}};
+  EXPECT_EQ(target->CalculateResult(24), 0);
+  EXPECT_EQ(target->CalculateResult(25), 1);
+  EXPECT_EQ(target->CalculateResult(5000), 2);
+  RunFrames();
+  target->Hit(0.04f);
+  EXPECT_EQ(target->lastResult, 1);
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+  EXPECT_FALSE(target->IsEnabled());
+  // The last part ends the level after the target: the win holds and is not paid again.
+  game->GameOver(true);
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
 }
 
 }  // namespace

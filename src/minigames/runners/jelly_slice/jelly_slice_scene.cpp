@@ -1,13 +1,24 @@
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 
 #include "economy/offers/action_offer.hpp"
+#include "engine/assets/data.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tween/tweens.hpp"
 #include "look/look.hpp"
+#include "look/stage.hpp"
 #include "minigames/common/level_hud_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_body.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
+#include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/runner_templates.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 
 namespace jelly_slice {
@@ -83,12 +94,57 @@ void BuildScene(Handle<Node> root, bool isLab) {
                                            .windowDelay = 0.5f});
   game->secondChanceOffer->eventName.clear();  // logged on the click
   AddRunControls(hud, game);
+  game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 140);
+  game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 60, false);
+  for (const Data& streak : Data::Load("jelly_slice/roads")["streaks"].Items()) {
+    game->streakInfo.push_back({streak["from"].Int(), streak["text"].String(""), streak["multiplier"].Float(1)});
+  }
   AddMenu(hud.screen, *game, *menu);
   AddTutorial(hud.screen, *game);
   AddChestRoom(hud.screen, *game, hud.win, hud.win.button);
 
   // What the other games replace when the menu opens them over this one.
   menu->objectsDeleteInMiniGames = {world, hud.screen, game->node, menu->node};
+}
+
+// The swaying target, which the road never places: the lab puts one across the last part built.
+Handle<Node> TargetTemplate(Handle<Node> world) {
+  const Handle<Node> node = Templates::Create(world, "target");
+  const Handle<Node> board = node->AddChild("board", {0, 0.09f, 0});
+  const auto target = node->Add<JS_Target>();
+  target->centerPoint = board;
+  target->rewardInfos = {{25, "perfect", 50, look::kSunlight},
+                         {60, "great", 30, look::kPink},
+                         {100, "good", 20, look::kBlue},
+                         {1000, "nice", 10, look::kViolet}};
+  // Rings from the outside in, each a little before the last.
+  for (int i = static_cast<int>(target->rewardInfos.size()) - 1; i >= 0; --i) {
+    const JS_Target_Reward& ring = target->rewardInfos[static_cast<size_t>(i)];
+    const float radius = std::min(static_cast<float>(ring.distanceToResult), 130.f) / 1600 + 0.008f;
+    const auto disc = AddMesh(board, "ring", Shapes::Cylinder(radius, 0.004f, 0, 40), look::Toy(ring.color),
+                              {0, 0, -0.002f * static_cast<float>(4 - i)});
+    disc->node->SetLocalEulerAngles({90, 0, 0});
+  }
+  target->tweenPos = AddEndlessTween<TweenPosition>(board, {-0.04f, 0.09f, 0}, {0.04f, 0.09f, 0}, 1.4f);
+  node->Add<BoxCollider>([](BoxCollider& reach) {
+    reach.isTrigger = true;
+    reach.center = {0, 0.05f, 0};
+    reach.size = {0.36f, 0.1f, 0.02f};
+  });
+  return node;
+}
+
+// Bubbles tested against the jelly as it is now: those that a cut has left outside it go.
+void ProbeBubbles(SliceManager& jelly) {
+  const Handle<Node> piece = jelly.objectToCut;
+  if (!piece) return;
+  for (const Bubble& bubble : PlaceBubbles(12, 5)) {
+    const auto probe = AddMesh(piece, "probe", Shapes::Sphere(0.5f, 8), jelly.matBubblesShader, bubble.position);
+    probe->node->SetLocalScale(bubble.radius);
+    const auto test = probe->node->Add<TestRaycast>();
+    test->distance = 2;
+    test->StartRoutine(test->CheckRaysDelayed());
+  }
 }
 
 }  // namespace
@@ -109,6 +165,23 @@ void BuildJellySliceLabScene(Handle<Node> root) {
       .OnClick(game, &JS_Controller::ActivateSecondChance);
   look::Button(tools, "lab/medkit", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::TutorialMedkit);
   look::Button(tools, "lab/shield", look::Blue, look::Icon("bubbles")).OnClick(jelly, &SliceManager::ActivateShield);
+
+  const Handle<Node> world = root->Find("world");
+  game->roadGenerator->targetProtoform = TargetTemplate(world);
+  const auto wrapper = world->AddChild("wrapper")->Add<ShrinkWrapSphere>();
+  wrapper->meshOld = Shapes::Sphere(1, 24);
+  wrapper->node->SetLocalScale(0.1f);
+  jelly->wrapper = wrapper;
+  jelly->testCube = world->AddChild("test cube");
+  jelly->testCube->Add<MeshRenderer>()->SetEnabled(false);
+  jelly->testCube->Add<MeshCollider>();
+  jelly->fakeSlime = AddMesh(world, "wrapped", {}, jelly->matJellyNoShader);
+  jelly->fakeSlime->node->SetActive(false);
+  const auto more = look::Row(look::Screen(root, "lab more", look::Layer::Game, 1), 12).At(0, -540);
+  look::Button(more, "lab/target", look::Amber, look::Icon("star"))
+      .OnClick(game->roadGenerator, &JS_RoadGenerator::SpawnTarget);
+  look::Button(more, "lab/bubbles", look::Violet, look::Icon("bubbles")).OnClick(jelly, &ProbeBubbles);
+  look::Button(more, "lab/wrap", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::ReWrap);
 }
 
 }  // namespace jelly_slice

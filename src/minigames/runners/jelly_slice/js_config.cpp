@@ -79,6 +79,10 @@ JS_Platform ParseOne(const std::vector<std::string_view>& words) {
     const std::string_view colors = take();
     if (colors.size() != kLanes) throw std::invalid_argument("one colour a lane: " + std::string(colors));
     for (int i = 0; i < kLanes; ++i) platform.colors[i] = ColorOf(colors[i]);
+  } else if (kind == "crystal") {
+    // A ring that holds a crystal where a knife would stand.
+    platform.ringsCondition = ConditionOf(take());
+    platform.knifeType = kCrystalHolder;
   } else if (kind == "coin") {
     platform.ringType = JS_Ring_Type::Coin;
     platform.ringsCondition = ConditionOf(take());

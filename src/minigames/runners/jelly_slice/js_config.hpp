@@ -40,6 +40,8 @@ inline constexpr int kColors = 5;
 // The obstacles of a platform: the runners' road declares them for every runner.
 using runners::JS_Knife_Type;
 inline constexpr int kKnifeTypes = 21;
+// The first of the kinds that no knife uses: its template is a crystal.
+inline constexpr JS_Knife_Type kCrystalHolder = JS_Knife_Type::Reserved1_16;
 
 struct RingsCondition_Settings {
   std::array<bool, kLanes> bools{};
@@ -76,9 +78,9 @@ struct JS_SlimeConfig {
 };
 
 // A platform in the configs' shorthand: "." (nothing), "knife LANES TYPE", "pick LANES COLOURS", "coin LANES",
-// "gate" or "jump", with options "at=PLACEMENT" and "speed=MOVESPEED". LANES is "010" or, sliding, "010~"; COLOURS has
-// a letter a lane, of R (a medkit), G (a shield), Y, C and K (a key). "6*" before a platform repeats it.
-// Throws std::invalid_argument with what is wrong.
+// "crystal LANES", "gate" or "jump", with options "at=PLACEMENT" and "speed=MOVESPEED". LANES is "010" or, sliding,
+// "010~"; COLOURS has a letter a lane, of R (a medkit), G (a shield), Y, C and K (a key). "6*" before a platform
+// repeats it. Throws std::invalid_argument with what is wrong.
 std::vector<JS_Platform> ParsePlatforms(std::string_view text);
 
 // Every list that a level is built from.

@@ -12,6 +12,7 @@
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 #include "minigames/runners/road/road_path.hpp"
@@ -196,6 +197,15 @@ void JS_RoadGenerator::Init() {
   for (const auto& part : std::exchange(firstParts, {})) {
     if (part) part->node->Destroy();
   }
+  if (const auto target = JS_Target::Instance) target->node->Destroy();
+}
+
+void JS_RoadGenerator::SpawnTarget() {
+  if (!targetProtoform || parts.empty() || !parts.back()) return;
+  const Handle<JS_Part> last = parts.back();
+  const Handle<Node> target = Instantiate(targetProtoform, last->node);
+  target->SetLocalPosition({0, 0, last->partLength / 2});
+  target->SetActive(true);
 }
 
 void JS_RoadGenerator::DestroyPart(Handle<JS_Part> part) {

@@ -21,6 +21,7 @@
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 
@@ -153,6 +154,7 @@ Color SliceManager::JellyColor() const {
 void SliceManager::Init() {
   if (camera) camera->SetEnabled(true);
   if (camera2) camera2->SetEnabled(false);
+  if (fakeSlime) fakeSlime->node->SetActive(false);
   if (!objectList.empty()) {
     const Handle<Node> first = objectList.front();
     for (size_t i = 1; i < objectList.size(); ++i) {
@@ -237,6 +239,27 @@ void SliceManager::RotateCameraOnFinish() {
   if (cameraTweener) cameraTweener->Restart();
 }
 
+void SliceManager::ReWrap() {
+  if (!testCube || !wrapper || !objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  testCube->SetParent(objectToCut->Parent(), Node::Keep::LocalPose);
+  testCube->SetLocalPosition(objectToCut->LocalPosition());
+  testCube->SetLocalRotation(objectToCut->LocalRotation());
+  testCube->SetLocalScale(objectToCut->LocalScale());
+  testCube->Get<MeshRenderer>()->mesh = piece->mr->mesh;
+  testCube->Get<MeshCollider>()->SetMesh(piece->mr->mesh);
+  wrapper->target = testCube;
+  wrapper->WrapMe();
+  if (fakeSlime) {
+    fakeSlime->mesh = wrapper->wrapped;
+    fakeSlime->node->SetPosition(wrapper->node->Position());
+    fakeSlime->node->SetRotation(wrapper->node->Rotation());
+    fakeSlime->node->SetLocalScale(wrapper->node->LocalScale());
+    fakeSlime->node->SetActive(true);
+  }
+  if (piece->mr) piece->mr->SetEnabled(false);
+}
+
 void SliceManager::SetBGColor() {
   const float ratio = Health();
   const auto toward = [&](Color now, Color full, Color none) {
@@ -298,6 +321,7 @@ void SliceManager::AfterCut(Handle<Node> restorePoint, Handle<Node> staying, Han
   Drop(falling);
 
   JS_Controller& game = *JS_Controller::Instance;
+  game.MissStreak();
   if (rules::IsDead(curVolume, maxVolume)) {
     MakeCurrentVisible(false);
     game.GameOver(false);
