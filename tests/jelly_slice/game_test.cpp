@@ -190,8 +190,8 @@ TEST_F(JellySlice, ATargetPaysItsTierOnceAndTheLevelIsWonOnce) {
   EXPECT_EQ(target->CalculateResult(25), 1);
   EXPECT_EQ(target->CalculateResult(5000), 2);
   RunFrames();
-  target->Hit(0.04f);
-  EXPECT_EQ(target->lastResult, 1);
+  target->Hit({0.04f, 0, 0});
+  EXPECT_EQ(target->lastMoney, 30);
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
   EXPECT_FALSE(target->IsEnabled());
   // The last part ends the level after the target: the win holds and is not paid again.

@@ -110,27 +110,11 @@ void BuildScene(Handle<Node> root, bool isLab) {
 // The swaying target, which the road never places: the lab puts one across the last part built.
 Handle<Node> TargetTemplate(Handle<Node> world) {
   const Handle<Node> node = Templates::Create(world, "target");
-  const Handle<Node> board = node->AddChild("board", {0, 0.09f, 0});
-  const auto target = node->Add<JS_Target>();
-  target->centerPoint = board;
-  target->rewardInfos = {{25, "perfect", 50, look::kSunlight},
-                         {60, "great", 30, look::kPink},
-                         {100, "good", 20, look::kBlue},
-                         {1000, "nice", 10, look::kViolet}};
-  // Rings from the outside in, each a little before the last.
-  for (int i = static_cast<int>(target->rewardInfos.size()) - 1; i >= 0; --i) {
-    const JS_Target_Reward& ring = target->rewardInfos[static_cast<size_t>(i)];
-    const float radius = std::min(static_cast<float>(ring.distanceToResult), 130.f) / 1600 + 0.008f;
-    const auto disc = AddMesh(board, "ring", Shapes::Cylinder(radius, 0.004f, 0, 40), look::Toy(ring.color),
-                              {0, 0, -0.002f * static_cast<float>(4 - i)});
-    disc->node->SetLocalEulerAngles({90, 0, 0});
-  }
-  target->tweenPos = AddEndlessTween<TweenPosition>(board, {-0.04f, 0.09f, 0}, {0.04f, 0.09f, 0}, 1.4f);
-  node->Add<BoxCollider>([](BoxCollider& reach) {
-    reach.isTrigger = true;
-    reach.center = {0, 0.05f, 0};
-    reach.size = {0.36f, 0.1f, 0.02f};
+  node->Add<JS_Target>([&](JS_Target& target) {
+    runners::DressTarget(target, world, node, Data::Load("jelly_slice/roads")["target"], 0.1f);
+    target.catchSize = {0.5f, 0.4f, 0.02f};  // the whole road across
   });
+  node->SetLocalScale(0.45f);
   return node;
 }
 
