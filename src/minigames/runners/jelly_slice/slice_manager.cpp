@@ -103,7 +103,7 @@ bool SliceableCollider::Slice(Vec3 point, Vec3 normal) {
   // The plane in the mesh's own space, where the piece may be squashed.
   const Vec3 localPoint = node->InverseTransformPoint(point);
   const Vec3 localNormal = Normalized(glm::transpose(glm::mat3(node->LocalToWorld())) * normal);
-  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal));
+  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal), {.capSubMesh = 1});
   if (!cut) return false;
 
   SliceManager& jelly = *SliceManager::Instance;
