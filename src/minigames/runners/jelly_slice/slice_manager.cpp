@@ -260,6 +260,24 @@ void SliceManager::ReWrap() {
   if (piece->mr) piece->mr->SetEnabled(false);
 }
 
+void SliceManager::TryFixNormals() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();  // restore points may share the old one
+  mesh->RecalculateNormals();
+  piece->mr->mesh = mesh;
+}
+
+void SliceManager::TryUniteSubmeshes() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();
+  const Mesh::Indices all = mesh->AllTriangles();
+  for (int i = 1; i < mesh->SubMeshCount(); ++i) mesh->EditTriangles(i).clear();
+  mesh->EditTriangles(0) = all;
+  piece->mr->mesh = mesh;
+}
+
 void SliceManager::SetBGColor() {
   const float ratio = Health();
   const auto toward = [&](Color now, Color full, Color none) {
