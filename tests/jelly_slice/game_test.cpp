@@ -199,5 +199,24 @@ TEST_F(JellySlice, ATargetPaysItsTierOnceAndTheLevelIsWonOnce) {
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
 }
 
+TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
+  Store::SetInt(JS_Ball::kLookKey, -1);
+  Open(4);
+  const auto ball = game->ball;
+  ASSERT_GE(ball->models.size(), 2u);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  ball->ChangeModel(1);
+  EXPECT_FALSE(ball->models[0]->IsActiveSelf());
+  EXPECT_TRUE(ball->models[1]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
+  // The look's outline takes the colour the jelly rides in.
+  game->ChangeColorBall(2);
+  EXPECT_EQ(ball->mr2->SharedMaterial(0)->GetColor("_OutlineColor"), ball->GetColor());
+  ball->ChangeModel(static_cast<int>(ball->models.size()));
+  EXPECT_EQ(TakeLogged("_index >= models.Length"), 1);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
+}
+
 }  // namespace
 }  // namespace jelly_slice

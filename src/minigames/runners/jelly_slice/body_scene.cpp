@@ -190,7 +190,8 @@ void AddMoverLooks(JS_Ball& ball, Handle<Node> parent, const JS_RoadGenerator& r
     material->SetFloat("_OutlineWidth", width);
     return material;
   };
-  // A soft rim round the ring, and a wider one with a second ring outside it.
+  // None; a soft rim round the ring; and a wider one with a second ring outside it.
+  const Handle<Node> plain = parent->AddChild("look plain");
   const Handle<Node> rim = parent->AddChild("look rim");
   AddMesh(rim, "rim", Shapes::Torus(0.064f, 0.0035f, 40, 6), outline(0.004f), {0, 0.002f, 0});
   const Handle<Node> halo = parent->AddChild("look double rim");
@@ -198,7 +199,7 @@ void AddMoverLooks(JS_Ball& ball, Handle<Node> parent, const JS_RoadGenerator& r
           Shapes::Combine(
               {{.mesh = Shapes::Torus(0.064f, 0.0035f, 40, 6)}, {.mesh = Shapes::Torus(0.078f, 0.0025f, 40, 6)}}),
           outline(0.006f), {0, 0.002f, 0});
-  ball.models = {rim, halo};
+  ball.models = {plain, rim, halo};
   for (const auto& look : ball.models) look->SetActive(false);
 }
 
