@@ -316,7 +316,8 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   jelly->particleShieldOn = Burst(world, "shield", {look::kBlue, kWhite}, 24, 0.02f);
   jelly->particleFinish = Burst(world, "finish", {look::kPink, look::kSunlight, look::kBlue}, 50, 0.03f);
   jelly->particleMedkit = look::Sparkles(body).Scale(0.0025f).particles;
-  game.loseParticleProtoform = jelly->particleJellyDeath;
+  // Splashes in the colour the jelly rode in, over the bits of the jelly itself.
+  game.loseParticleProtoform = Burst(world, "lose", {kWhite, kWhite.WithAlpha(0.7f)}, 30, 0.025f);
   game.particleCoinTakeProtoform = Burst(world, "coin", {look::kSunlight, kWhite}, 14, 0.015f);
   game.particleCrystalTakeProtoform = game.particleCoinTakeProtoform;
   game.particleRingTakeProtoform = Burst(world, "slime", {look::kPink, kWhite}, 18, 0.018f);
