@@ -59,6 +59,10 @@ TEST_F(JellySlice, CutVolumesAddUpAndHealthIsTheShareLeft) {
   EXPECT_NE(jelly->objectToCut, before);  // the larger half is the new copy
   EXPECT_EQ(jelly->objectList.size(), 2u);
   EXPECT_FALSE(jelly->objectList.front()->IsActiveSelf());  // the uncut jelly, kept to go back to
+  // The glow at the jelly's foot narrows with it.
+  RunSeconds(2);
+  EXPECT_NEAR(game->ball->mainModel->LocalScale().x, jelly->curWidth / jelly->origWidth, 0.05f);
+  EXPECT_LT(game->ball->mainModel->LocalScale().x, 0.8f);
 }
 
 TEST_F(JellySlice, AMedkitUndoesTheLastCutAndTwoCutsAtOnceCountAsOne) {
