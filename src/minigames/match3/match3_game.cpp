@@ -50,6 +50,7 @@ void Match3Game::Start() {
 }
 
 void Match3Game::OnDestroy() {
+  shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a level left midway counts as an escape.
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
 }
@@ -162,7 +163,9 @@ void Match3Game::Update() {
   }
   // The map, the shop and the boosters menu stand over the board: it waits under them, and takes no input.
   const bool isCovered = (levelMap && levelMap->IsActiveSelf()) || (shopWindow && shopWindow->IsActiveSelf()) ||
-                         (boostersMenu && boostersMenu->IsActiveSelf());
+                         (boostersMenu && boostersMenu->IsActiveSelf()) || (wheelWindow && wheelWindow->IsActiveSelf());
+  StepSpinTasks();
+  StepWheel(Time::UnscaledDelta());
   if (dt > 0 && !isCovered) {
     board->Step(std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));

@@ -10,6 +10,7 @@
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/boosters.hpp"
 #include "minigames/match3/engine/profile.hpp"
+#include "minigames/match3/engine/spin_wheel.hpp"
 
 namespace engine {
 class Label;
@@ -113,6 +114,22 @@ class Match3Game : public Single<Match3Game> {
   void RefreshCounters();
   bool IsBoosterRunning() const { return booster_ != nullptr; }
 
+  // ---- The wheel (match3_wheel.cpp)
+  Handle<Node> wheelWindow, wheelDisc, spinButton, notEnoughSpins, rewardedSpinButton, rewardedSpinTimer, wheelPrize;
+  Handle<Label> spinsLabel, dailySpinTimer, rewardedSpinLabel, prizeLabel;
+  Handle<UISprite> prizeIcon;
+  std::vector<Handle<Node>> wheelSegments;
+  bool spinnig = false;
+
+  // Twelve segments, in order round the wheel.
+  static std::span<const SpinReward> WheelRewards();
+  void OpenWheel();
+  // Hiding the wheel ends a spin that is under way: the prize was paid before it turned.
+  void CloseWheel();
+  void Spin();
+  void RewardedSpin();
+  bool IsRewardedSpinAvailable() const;
+
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -156,6 +173,16 @@ class Match3Game : public Single<Match3Game> {
   void StepBooster(float dt);
   void ResetBoosters();
   BoosterPoints Points() const;
+
+  void StepWheel(float dt);
+  void StepSpinTasks();
+  void OnRewardedSpin();
+
+  enum class WheelPhase { Idle, SpinUp, Full, Stop };
+  WheelPhase wheelPhase_ = WheelPhase::Idle;
+  float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1, timersAt_ = 0;
+  int prize_ = -1;
+  bool dailyStarted_ = false;
 
   std::unique_ptr<BoosterRun> booster_;
   std::optional<BoosterKind> selectedBooster_;

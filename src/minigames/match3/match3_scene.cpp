@@ -9,6 +9,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
+#include "minigames/match3/network_clock.hpp"
 #include "shell/loading/hub_link.hpp"
 
 namespace match3 {
@@ -146,6 +147,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
 
 void BuildMatch3Scene(Handle<Node> root) {
   const auto game = root->AddChild("game")->Add<Game>();
+  root->AddChild("clock")->Add<NetworkClock>();
   root->AddChild("music")->Add<AudioSource>([](AudioSource& music) {
     music.clip = LoadAudioClip("Sounds/music_match3");
     music.loop = true;
@@ -159,10 +161,15 @@ void BuildMatch3Scene(Handle<Node> root) {
   AddBoard(screen, *game);
   AddBanners(screen, *game);
   AddBoosterPages(screen, game);
+  look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
+      .Size(80)
+      .At(282, kPanelY + 48)
+      .OnClick(game, &Game::OpenWheel);
   AddLevelMap(screen, game);
   AddMoreMoves(screen, game);
   AddLose(screen, game);
   AddWin(screen, game);
+  AddWheelPage(screen, game);
 }
 
 }  // namespace match3
