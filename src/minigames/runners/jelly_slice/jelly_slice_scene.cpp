@@ -152,7 +152,7 @@ class JellyLabKeys : public Component {
 };
 
 // The second grid of boxes, far above the road with a camera of its own.
-void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, const Camera& stage) {
+void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, const Camera& stage) {
   const Handle<Node> grid = world->AddChild("loot boxes", {0, 50, 0});
   const auto camera = grid->AddChild("loot camera", {0, -0.6f, -6.4f})->Add<Camera>([&](Camera& view) {
     view.fieldOfView = 50;
@@ -211,7 +211,7 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, const Camera& stage) 
                [](Node& menu) { menu.SetActive(true); });
   manager->background = overlay;
   overlay->SetActive(false);
-  const look::ButtonView open = look::Button(root->Find("lab more"), "lab/boxes", look::Amber, look::Icon("chest"));
+  const look::ButtonView open = look::Button(tools, "lab/boxes", look::Amber, look::Icon("chest"));
   struct Opener {
     std::vector<Handle<Node>> icons;
     Handle<Node> keys;
@@ -259,7 +259,7 @@ void BuildJellySliceLabScene(Handle<Node> root) {
       .OnClick(game->roadGenerator, &JS_RoadGenerator::SpawnTarget);
   look::Button(more, "lab/bubbles", look::Violet, look::Icon("bubbles")).OnClick(jelly, &ProbeBubbles);
   look::Button(more, "lab/wrap", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::ReWrap);
-  AddLootBoxGrid(root, world, *jelly->camera);
+  AddLootBoxGrid(root, world, more, *jelly->camera);
   root->Add<JellyLabKeys>();
 }
 
