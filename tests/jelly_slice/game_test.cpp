@@ -1,5 +1,6 @@
 #include "economy/economy_test.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/mesh/shapes.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -7,6 +8,7 @@
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 
@@ -57,6 +59,10 @@ TEST_F(JellySlice, CutVolumesAddUpAndHealthIsTheShareLeft) {
   EXPECT_NE(jelly->objectToCut, before);  // the larger half is the new copy
   EXPECT_EQ(jelly->objectList.size(), 2u);
   EXPECT_FALSE(jelly->objectList.front()->IsActiveSelf());  // the uncut jelly, kept to go back to
+  // The glow at the jelly's foot narrows with it.
+  RunSeconds(2);
+  EXPECT_NEAR(game->ball->mainModel->LocalScale().x, jelly->curWidth / jelly->origWidth, 0.05f);
+  EXPECT_LT(game->ball->mainModel->LocalScale().x, 0.8f);
 }
 
 TEST_F(JellySlice, AMedkitUndoesTheLastCutAndTwoCutsAtOnceCountAsOne) {
@@ -155,6 +161,65 @@ TEST_F(JellySlice, TheRoadWearsTheChosenStyleAndItsEdgeTheColourTheJellyRidesIn)
   EXPECT_EQ(TakeLogged("_roadNum >= roadMaterials.Length"), 1);
   EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);
   EXPECT_EQ(road->mats[0]->GetColor(), settings->roadMaterials[1]->GetColor());
+}
+
+TEST_F(JellySlice, ABubbleStaysOnlyWhereTheJellyIs) {
+  Open(4);
+  // A box 6 across with a hollow 2 across in its middle.
+  const Handle<Node> solid = screen->Root()->AddChild("hollow box", {5, 0, 0});
+  solid->Add<MeshCollider>()->SetMesh(
+      Shapes::Combine({{.mesh = Shapes::Box(Vec3(6))}, {.mesh = Shapes::Box(Vec3(2))}}));
+  const auto probe = [&](Vec3 at) {
+    const Handle<Node> bubble = solid->AddChild("bubble", at);
+    const auto test = bubble->Add<TestRaycast>();
+    test->distance = 20;
+    test->CheckRays();
+    RunFrames();
+    return bool(bubble);
+  };
+  EXPECT_TRUE(probe({2, 0, 0}));      // in the wall, beyond the hollow from the left
+  EXPECT_TRUE(probe({-2, 2, 2}));     // in a corner
+  EXPECT_FALSE(probe({0, 0.5f, 0}));  // in the hollow: every ray meets the box, but leaves it again
+  EXPECT_FALSE(probe({4, 0, 0}));     // beside it
+  EXPECT_EQ(TakeLogged("Destroy Bubble"), 2);
+}
+
+TEST_F(JellySlice, ATargetPaysItsTierOnceAndTheLevelIsWonOnce) {
+  Open(4);
+  const Handle<Node> node = screen->Root()->AddChild("target");
+  const auto target = node->Add<JS_Target>();
+  target->centerPoint = node;
+  target->rewardInfos = {{25, "perfect", 50, {}}, {60, "great", 30, {}}, {1000, "nice", 10, {}}};
+  EXPECT_EQ(target->CalculateResult(24), 0);
+  EXPECT_EQ(target->CalculateResult(25), 1);
+  EXPECT_EQ(target->CalculateResult(5000), 2);
+  RunFrames();
+  target->Hit({0.04f, 0, 0});
+  EXPECT_EQ(target->lastMoney, 30);
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+  EXPECT_FALSE(target->IsEnabled());
+  // The last part ends the level after the target: the win holds and is not paid again.
+  game->GameOver(true);
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+}
+
+TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
+  Store::SetInt(JS_Ball::kLookKey, -1);
+  Open(4);
+  const auto ball = game->ball;
+  ASSERT_GE(ball->models.size(), 2u);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  ball->ChangeModel(1);
+  EXPECT_FALSE(ball->models[0]->IsActiveSelf());
+  EXPECT_TRUE(ball->models[1]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
+  // The look's outline takes the colour the jelly rides in.
+  game->ChangeColorBall(2);
+  EXPECT_EQ(ball->mr2->SharedMaterial(0)->GetColor("_OutlineColor"), ball->GetColor());
+  ball->ChangeModel(static_cast<int>(ball->models.size()));
+  EXPECT_EQ(TakeLogged("_index >= models.Length"), 1);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
 }
 
 }  // namespace

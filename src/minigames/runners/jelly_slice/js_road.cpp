@@ -12,6 +12,7 @@
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 #include "minigames/runners/road/road_path.hpp"
@@ -196,6 +197,15 @@ void JS_RoadGenerator::Init() {
   for (const auto& part : std::exchange(firstParts, {})) {
     if (part) part->node->Destroy();
   }
+  if (const auto target = JS_Target::Instance) target->node->Destroy();
+}
+
+void JS_RoadGenerator::SpawnTarget() {
+  if (!targetProtoform || parts.empty() || !parts.back()) return;
+  const Handle<JS_Part> last = parts.back();
+  const Handle<Node> target = Instantiate(targetProtoform, last->node);
+  target->SetLocalPosition({0, 0, last->partLength / 2});
+  target->SetActive(true);
 }
 
 void JS_RoadGenerator::DestroyPart(Handle<JS_Part> part) {
@@ -258,7 +268,7 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
   part->index = k;
   part->road = howManyRoadsWasGenerated;
 
-  const JS_Platform& platform = levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
+  const JS_Platform& platform = *levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
   if (k >= kNoRingsBefore && !isLast) SpawnRings(*part, platform);
   if (k == 0 && startProtoform) Instantiate(startProtoform, node)->SetLocalPosition({});
   if (k == countNeedGenerateParts - 2 && endProtoform && !game.isLastBasicRoad) {
@@ -285,7 +295,7 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
 }
 
 void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
-  const RingsCondition_Settings& lanes = RingsConditionSettings().at(static_cast<int>(platform.ringsCondition));
+  const RingsCondition_Settings& lanes = LanesOf(platform.ringsCondition);
   std::vector<Handle<JS_Ring>> rings;
   for (int j = 0; j < kLanes; ++j) {
     if (!lanes.bools[j]) continue;
@@ -300,7 +310,7 @@ void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
     node->SetLocalRotation({});
     const Handle<JS_Ring> ring = node->Get<JS_Ring>();
     ring->ringType = platform.ringType;
-    ring->color = platform.colors[j];
+    ring->color = LaneColor(platform, j);
     ring->knifeType = platform.knifeType;
     if (platform.knifeType == JS_Knife_Type::JumpToFinish) {
       part.isJumpHere = true;

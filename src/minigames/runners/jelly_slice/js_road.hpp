@@ -88,6 +88,7 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   Handle<Node> ringBallProtoform, ringSelectorProtoform, ringCoinProtoform;
   Handle<Node> takeShieldProtoform, takeSlimeProtoform, takeKeyProtoform, takeCoinProtoform;
   Handle<Node> jellyJumper, gatesProtoform;
+  Handle<Node> targetProtoform;  // placed only by SpawnTarget, which the road itself never calls
   Handle<Node> partsParent;
   Vec3 endPosition;
   std::vector<Vec3> roadPathVectors;
@@ -111,6 +112,8 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   void AddPartInDestroyList(Handle<JS_Part> part) { forDelete.push_back(part); }
   void DestroyPart(Handle<JS_Part> part);
   void DestroyAllParts(bool isImmediately);
+  // A target across the last part that is built.
+  void SpawnTarget();
   MaterialPtr GetMaterialColor(int color) const;
   // `look` in the colour's glow: a ring of a pickup.
   MaterialPtr RingMaterial(const MaterialPtr& look, int color);

@@ -29,6 +29,7 @@ constexpr float kPartLength = 0.2f;
 constexpr float kBladeDepth = 0.05f, kBladeThickness = 0.003f;
 constexpr float kGateScale = 0.1f;  // the jelly's own units to the road's
 constexpr Color kRoad = Color::Hex(0xf4ecff), kRoadStripe = Color::Hex(0xe2d6fb), kRail = Color::Hex(0xff7dbb);
+constexpr Color kNeonTube = Color::Hex(0x5a4690);
 constexpr Color kKeyGold = Color::Hex(0xffd86b);
 constexpr Color kSteel = Color::Hex(0xdfe7f2), kHolder = Color::Hex(0x5b3bc0), kSaw = Color::Hex(0xff4b6e);
 
@@ -112,6 +113,9 @@ Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
   return node;
 }
 
+Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow,
+                            float lift = 0);
+
 Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type type, const Handle<Node>& halo) {
   const Handle<Node> node = Templates::Create(world, "ring");
   node->Add<JS_Ring>([&](JS_Ring& ring) {
@@ -123,20 +127,23 @@ Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type 
       for (int kind = 0; kind < kKnifeTypes; ++kind) {
         ring.knifeProtoforms.push_back(KnifeTemplate(world, static_cast<JS_Knife_Type>(kind)));
       }
+      ring.knifeProtoforms[static_cast<size_t>(kCrystalHolder)] =
+          PickupTemplate(world, Pickup::Kind::Crystal, "icons/crystal", look::kBlue, 0.03f);
     }
   });
   (void)game;
   return node;
 }
 
-Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow) {
+// `lift` raises it for a place on the road rather than over a ring.
+Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow, float lift) {
   const Handle<Node> node = Templates::Create(world, "pickup");
   node->Add<Pickup>()->kind = kind;
   node->Add<SphereCollider>([](SphereCollider& reach) {
     reach.isTrigger = true;
     reach.radius = 0.03f;
   });
-  const Handle<Node> floating = node->AddChild("floating");
+  const Handle<Node> floating = node->AddChild("lift", kUp * lift)->AddChild("floating");
   AddEndlessTween<TweenPosition>(floating, kUp * 0.002f, kUp * 0.012f, 0.6f);
   const auto show = [&](std::string_view path, float size, int order) {
     const auto sprite = AddSprite(floating, "picture", LoadSprite(path), order);
@@ -200,11 +207,12 @@ Handle<JS_ColorSettings> AddColorSettings(Handle<Node> road, JS_RoadGenerator& g
        {Color::Hex(0xff5c8a), Color::Hex(0x3fd47a), Color::Hex(0xffc533), Color::Hex(0x5aa8ff), kKeyGold}) {
     generator.colorsMaterials_settings.push_back(glowing((color * 0.6f).WithAlpha(1), color * 0.55f));
   }
-  generator.mats = {look::Toy(kRoad), look::Toy(kRoad), glowing(kRail, kRail * 0.35f)};
+  // The edge is a dark neon tube that glows in the colour the jelly rides in.
+  generator.mats = {look::Toy(kRoad), look::Toy(kRoad), glowing(kNeonTube, kRail * 0.6f)};
   for (const Color color : {kRoad, Color::Hex(0xe4fbf1), Color::Hex(0xfff0dc), Color::Hex(0xe6eeff)}) {
     settings->roadMaterials.push_back(look::Toy(color));
   }
-  settings->pinkThing = glowing(kRail, kRail * 0.35f);
+  settings->pinkThing = glowing(kNeonTube, kRail * 0.6f);
   settings->jumperArrow = glowing(look::kAmber, look::kAmber * 0.4f);
   settings->ringColors = {kRail * 0.35f, look::kBlue * 0.35f, look::kSunlight * 0.35f};
   settings->colorSettings = {{.road = {kRoad, kRoadStripe}}};

@@ -26,6 +26,7 @@ namespace jelly_slice {
 using namespace engine;
 
 class JS_Controller;
+class ShrinkWrapSphere;
 
 // The colours of one skin.
 struct MaterialInfo {
@@ -93,6 +94,9 @@ class SliceManager : public Single<SliceManager> {
   Handle<Node> cameraFrom;
   Handle<TweenTransform> cameraTweener;
   Handle<TweenRotation> cameraRotator;
+  Handle<MeshRenderer> fakeSlime;
+  Handle<Node> testCube;  // takes the piece's mesh as its look and its collider
+  Handle<ShrinkWrapSphere> wrapper;
   Color col1, col2, col1up, col2up;  // the sky's foot and top at full health, and at none
 
   void Init();
@@ -107,6 +111,12 @@ class SliceManager : public Single<SliceManager> {
   void MakeCurrentVisible(bool isVisible);
   void StartCentralization();
   void RotateCameraOnFinish();
+  // The sphere of `wrapper` shrunk onto the current piece, shown by `fakeSlime` in its place.
+  void ReWrap();
+  // The current piece's normals, tangents and bounds made anew.
+  void TryFixNormals();
+  // All the current piece's triangles in its first sub-mesh, drawn with its surface.
+  void TryUniteSubmeshes();
   void DeathParticle();
   void UpdateMedkitGUI();
   void UpdateShield();
