@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "commands.hpp"
+#include "match3_tutorials.hpp"
 #include "engine/assets/files.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
@@ -229,6 +230,7 @@ LevelDesign Design(const Plan& plan, int number) {
       walls.slots.push_back(std::move(wall));
     }
   }
+  AddTutorial(design);
   // Placeholders until the automatic player has set them.
   design.firstStarScore = 50;
   design.secondStarScore = 100;
