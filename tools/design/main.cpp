@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "commands.hpp"
-#include "match3_tutorials.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/scene/engine.hpp"
+#include "match3_tutorials.hpp"
 
 namespace design {
 namespace {

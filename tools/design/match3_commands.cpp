@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "commands.hpp"
-#include "match3_tutorials.hpp"
 #include "engine/assets/files.hpp"
+#include "match3_tutorials.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 #include "minigames/match3/match3_levels.hpp"

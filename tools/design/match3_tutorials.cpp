@@ -21,7 +21,11 @@ struct Tutorial {
 };
 
 TutorialAction Settings(std::string keyPath) {
-  return {.kind = Kind::Settings, .mBooster = false, .sBooster = false, .rollback = true, .hints = false,
+  return {.kind = Kind::Settings,
+          .mBooster = false,
+          .sBooster = false,
+          .rollback = true,
+          .hints = false,
           .keyPath = std::move(keyPath)};
 }
 TutorialAction Friend(std::string pose, int corner = TutorialAction::Left) {
@@ -59,10 +63,10 @@ std::map<Int2, int> BottomLine(int length) {
 std::map<int, Tutorial> Tutorials() {
   const Int2 from{3, 1}, to{3, 0};
   std::map<int, Tutorial> tutorials;
-  tutorials[1] = {BottomLine(3),
-                  {Settings("level1"), Delay(0.3f), Friend("happy"), Say("hello"),
-                   Highlight({{1, 0}, {2, 0}, {3, 0}, {3, 1}}), Say("swap"), Hand(from, to), Limit(from, to), Wait(),
-                   Friend("grin"), Say("great"), Free(), Hide()}};
+  tutorials[1] = {
+      BottomLine(3),
+      {Settings("level1"), Delay(0.3f), Friend("happy"), Say("hello"), Highlight({{1, 0}, {2, 0}, {3, 0}, {3, 1}}),
+       Say("swap"), Hand(from, to), Limit(from, to), Wait(), Friend("grin"), Say("great"), Free(), Hide()}};
   tutorials[2] = {BottomLine(4),
                   {Settings("level2"), Delay(0.3f), Friend("happy"), Say("four"),
                    Highlight({{1, 0}, {2, 0}, {3, 0}, {3, 1}, {4, 0}}), Hand(from, to), Limit(from, to), Wait(),
@@ -72,8 +76,8 @@ std::map<int, Tutorial> Tutorials() {
                    Hand({2, 2}, {3, 2}), Limit({2, 2}, {3, 2}), Wait(), Friend("grin"), Say("more"), Free(), Hide()}};
   tutorials[4] = {BottomLine(3),
                   {Settings("level4"), Delay(0.3f), Friend("wow"), Say("bomb"), Bomb(ChipKind::SquareBomb, from),
-                   Highlight({{1, 0}, {2, 0}, {3, 0}, {3, 1}}), Hand(from, to), Limit(from, to), Wait(),
-                   Friend("grin"), Say("boom"), Free(), Hide()}};
+                   Highlight({{1, 0}, {2, 0}, {3, 0}, {3, 1}}), Hand(from, to), Limit(from, to), Wait(), Friend("grin"),
+                   Say("boom"), Free(), Hide()}};
   return tutorials;
 }
 
@@ -97,7 +101,8 @@ void AddTutorial(LevelDesign& design) {
 
 void AddMatch3TutorialCommand(CLI::App& app) {
   auto seeds = std::make_shared<int>(200);
-  CLI::App* command = app.add_subcommand("match3-tutorials", "Plays each level's tutorial on many boards, making its moves");
+  CLI::App* command =
+      app.add_subcommand("match3-tutorials", "Plays each level's tutorial on many boards, making its moves");
   command->add_option("--seeds", *seeds, "Boards a level")->capture_default_str();
   command->callback([seeds] {
     int faults = 0, scripts = 0;

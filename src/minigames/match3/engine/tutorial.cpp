@@ -175,8 +175,8 @@ std::vector<TutorialAction> ParseScript(std::string_view text) {
   const pugi::xml_node root = document.first_child();
   for (const pugi::xml_node element : root.children()) {
     if (element.type() != pugi::node_element) continue;
-    const auto it = std::ranges::find(kClasses, std::string_view(element.name()),
-                                      &std::pair<Kind, std::string_view>::second);
+    const auto it =
+        std::ranges::find(kClasses, std::string_view(element.name()), &std::pair<Kind, std::string_view>::second);
     if (it == std::end(kClasses)) continue;
     try {
       actions.push_back(Read(it->first, element));
@@ -190,7 +190,8 @@ std::vector<TutorialAction> ParseScript(std::string_view text) {
 std::string WriteScript(const std::vector<TutorialAction>& actions) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("actions");
-  for (const TutorialAction& action : actions) Write(action, root.append_child(std::string(action.ClassName()).c_str()));
+  for (const TutorialAction& action : actions)
+    Write(action, root.append_child(std::string(action.ClassName()).c_str()));
   std::ostringstream out;
   document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
   return out.str();
@@ -377,7 +378,8 @@ std::vector<std::string> CheckTutorial(const LevelDesign& design, int seeds) {
     if (a.kind == Kind::LimitInteraction) limit = a.disable ? std::nullopt : std::optional(a.slots);
     if (a.kind != Kind::WaitNextMove) continue;
     if (!limit || limit->size() != 2 || (*limit)[0].FourSideDistanceTo((*limit)[1]) != 1) {
-      faults.push_back(fmt::format("Level {}: a wait for a move is not after a limit to two neighbours", design.number));
+      faults.push_back(
+          fmt::format("Level {}: a wait for a move is not after a limit to two neighbours", design.number));
       return faults;
     }
   }
@@ -413,7 +415,9 @@ std::vector<std::string> CheckTutorial(const LevelDesign& design, int seeds) {
       board.Step(dt);
       run.Step(board, dt);
     }
-    if (!run.IsDone() && faults.empty()) faults.push_back(fmt::format("Level {}, seed {}: the script never ends, at {} mode {}", design.number, seed, run.Current() ? run.Current()->Name() : "-", static_cast<int>(board.Mode())));
+    if (!run.IsDone() && faults.empty())
+      faults.push_back(fmt::format("Level {}, seed {}: the script never ends, at {} mode {}", design.number, seed,
+                                   run.Current() ? run.Current()->Name() : "-", static_cast<int>(board.Mode())));
     if (!faults.empty()) break;
   }
   return faults;
