@@ -190,7 +190,8 @@ void AddMoverLooks(JS_Ball& ball, Handle<Node> parent, const JS_RoadGenerator& r
     material->SetFloat("_OutlineWidth", width);
     return material;
   };
-  // A soft rim round the ring, and a wider one with a second ring outside it.
+  // None; a soft rim round the ring; and a wider one with a second ring outside it.
+  const Handle<Node> plain = parent->AddChild("look plain");
   const Handle<Node> rim = parent->AddChild("look rim");
   AddMesh(rim, "rim", Shapes::Torus(0.064f, 0.0035f, 40, 6), outline(0.004f), {0, 0.002f, 0});
   const Handle<Node> halo = parent->AddChild("look double rim");
@@ -198,7 +199,7 @@ void AddMoverLooks(JS_Ball& ball, Handle<Node> parent, const JS_RoadGenerator& r
           Shapes::Combine(
               {{.mesh = Shapes::Torus(0.064f, 0.0035f, 40, 6)}, {.mesh = Shapes::Torus(0.078f, 0.0025f, 40, 6)}}),
           outline(0.006f), {0, 0.002f, 0});
-  ball.models = {rim, halo};
+  ball.models = {plain, rim, halo};
   for (const auto& look : ball.models) look->SetActive(false);
 }
 
@@ -315,7 +316,8 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   jelly->particleShieldOn = Burst(world, "shield", {look::kBlue, kWhite}, 24, 0.02f);
   jelly->particleFinish = Burst(world, "finish", {look::kPink, look::kSunlight, look::kBlue}, 50, 0.03f);
   jelly->particleMedkit = look::Sparkles(body).Scale(0.0025f).particles;
-  game.loseParticleProtoform = jelly->particleJellyDeath;
+  // Splashes in the colour the jelly rode in, over the bits of the jelly itself.
+  game.loseParticleProtoform = Burst(world, "lose", {kWhite, kWhite.WithAlpha(0.7f)}, 30, 0.025f);
   game.particleCoinTakeProtoform = Burst(world, "coin", {look::kSunlight, kWhite}, 14, 0.015f);
   game.particleCrystalTakeProtoform = game.particleCoinTakeProtoform;
   game.particleRingTakeProtoform = Burst(world, "slime", {look::kPink, kWhite}, 18, 0.018f);
