@@ -150,6 +150,12 @@ void JS_Part::Update() {
   }
 }
 
+void JS_RandomRotation::Update() {
+  const auto game = JS_Controller::Instance;
+  if (!game || game->state == State::S0_None || game->state == State::S6_End) return;
+  node->SetLocalRotation(node->LocalRotation() * Euler(customAxis * Time::Delta()));
+}
+
 // ---- The camera's path
 
 Vec3 JS_CameraMoveController::GetPosition(Vec3 position) const {

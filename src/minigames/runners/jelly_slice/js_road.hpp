@@ -70,6 +70,14 @@ class JS_Part : public Component {
   bool moveDirRight_ = true;
 };
 
+// Turns its node about its own axes while the jelly runs: not before the tap, nor after the run.
+class JS_RandomRotation : public Component {
+ public:
+  Vec3 customAxis{0};  // degrees a second about each axis
+
+  void Update() override;
+};
+
 // A path of points laid with the parts, which the chase camera follows.
 class JS_CameraMoveController : public Single<JS_CameraMoveController> {
  public:

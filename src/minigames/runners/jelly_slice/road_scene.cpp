@@ -98,7 +98,7 @@ Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
       const auto saw =
           AddMesh(edge, "saw", Shapes::Cylinder(blade.halfLength, kBladeThickness * 1.5f, 0, 24), look::Toy(kSaw));
       saw->node->SetLocalEulerAngles({0, 0, 90});
-      AddEndlessTween<TweenRotation>(saw->node, {0, 0, 90}, {0, 360, 90}, 0.4f, Tween::Style::Loop);
+      saw->node->Add<JS_RandomRotation>()->customAxis = {0, 900, 0};
       look = saw->node;
     }
     edge->Add<BoxCollider>([&](BoxCollider& reach) {
