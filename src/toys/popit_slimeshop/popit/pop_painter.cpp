@@ -115,9 +115,15 @@ void TexturePainter::LayAt(Vec2 canvasPoint) {
     mark.from = strokeTip.value_or(canvasPoint - Vec2(mark.brush.radius / 2, 0));
     strokeTip = canvasPoint;
   } else if (sticker) {
-    if (!stickerPixels || stickerOf != sticker) {
-      stickerPixels = std::make_shared<const Image>(sticker->ReadPixels());
+    // A sticker of size 1 is about a bubble across, whatever its picture's own size.
+    const int side = std::max(8, RoundToInt(canvas->Size().x * kStickerShare * brushSize));
+    if (!stickerPixels || stickerOf != sticker || stickerSide != side) {
+      const Image picture = sticker->ReadPixels();
+      const float scale = static_cast<float>(side) / std::max(picture.Width(), picture.Height());
+      stickerPixels = std::make_shared<const Image>(picture.Resized(std::max(1, RoundToInt(picture.Width() * scale)),
+                                                                    std::max(1, RoundToInt(picture.Height() * scale))));
       stickerOf = sticker;
+      stickerSide = side;
     }
     mark.sticker = stickerPixels;
     decals.push_back(marks.size());
@@ -258,6 +264,7 @@ void PopPainter::StartPaint() {
   if (quad) quad->SetActive(true);
   if (gameControls) gameControls->SetActive(false);
   engine->isActive = false;
+  engine->HideTipSwipe();
 }
 
 void PopPainter::EndPaint() {
@@ -273,7 +280,11 @@ void PopPainter::EndPaint() {
   }
   if (quad) quad->SetActive(false);
   if (gameControls) gameControls->SetActive(true);
-  if (const auto engine = PopEngine::Instance) engine->isActive = true;
+  if (const auto engine = PopEngine::Instance) {
+    engine->isActive = true;
+    // The hint was put away for the painting: it comes back if every bubble is still pressed.
+    if (currentToy && currentToy->poppedBalls >= static_cast<int>(currentToy->popBalls.size())) engine->ShowTipSwipe();
+  }
 }
 
 }  // namespace PopIt

@@ -29,6 +29,7 @@ class TexturePainter : public Single<TexturePainter> {
  public:
   static constexpr float kPixelsPerSize = 14;  // a brush of size 1 is this wide a radius on the canvas
   static constexpr float kRayLength = 200;
+  static constexpr float kStickerShare = 1.f / 11;  // of the canvas's width, for a size of 1
 
   Handle<Camera> sceneCamera;
   Handle<Node> brushCursor;  // follows the pointer over the toy
@@ -99,6 +100,7 @@ class TexturePainter : public Single<TexturePainter> {
   std::optional<Vec2> strokeTip;  // where the finger's last brush mark ended
   SpritePtr stickerOf;            // the sticker whose pixels these are
   std::shared_ptr<const Image> stickerPixels;
+  int stickerSide = 0;
 };
 
 class PopPainter : public Single<PopPainter> {

@@ -183,9 +183,11 @@ struct World {
 
 void AddRoom(World& world) {
   const Handle<Node> room = world.root->AddChild("room");
-  AddMesh(room, "floor", Shapes::Box({90, 1, 70}), look::Matte(Color::Hex(0xffe6f1)), {0, kFloorY - 0.5f, 9});
-  AddMesh(room, "wall", Shapes::Box({90, 50, 1}), look::Matte(Color::Hex(0xd9d2ff)), {0, 15, 42});
-  AddMesh(room, "stripe", Shapes::Box({90, 3, 1.2f}), look::Matte(Color::Hex(0xc3b6ff)), {0, kFloorY + 2, 41.8f});
+  // Flat and matte, they show one colour each under the sun: drawn in it, they spare the software driver the
+  // lighting over most of the screen.
+  AddMesh(room, "floor", Shapes::Box({90, 1, 70}), Material::Unlit(Color::Hex(0xffe8ef)), {0, kFloorY - 0.5f, 9});
+  AddMesh(room, "wall", Shapes::Box({90, 50, 1}), Material::Unlit(Color::Hex(0xcac1eb)), {0, 15, 42});
+  AddMesh(room, "stripe", Shapes::Box({90, 3, 1.2f}), Material::Unlit(Color::Hex(0xb4a6eb)), {0, kFloorY + 2, 41.8f});
   // The counter, with the workbench on it.
   const Handle<Node> counter = room->AddChild("counter");
   // Its top stays just under the bench's, which would otherwise fight it for the same pixels.
@@ -432,6 +434,9 @@ void AddRoomObjects(World& world, Controllers& c) {
 
 void AddWorld(World& world, Controllers& c, const ShopData& data) {
   world.stage = look::Stage(world.root, {0, 11, -21}, {0, 4, 13}, look::kCandySky, 46);
+  // The room's wall fills the view from every pose: a sky behind it would be drawn for nothing.
+  world.stage.camera->clear = Camera::Clear::Color;
+  world.stage.camera->backgroundColor = Color::Hex(0xcac1eb);
   world.splash = AddSplashTemplate(world);
   AddRoom(world);
   AddRoomObjects(world, c);
