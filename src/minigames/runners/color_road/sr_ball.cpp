@@ -69,8 +69,8 @@ void SR_Ball::Start() {
 }
 
 void SR_Ball::OnEnable() {
-  hub::GiftWindow::OnGetGiftOpen.Add(this, [](SR_Ball& ball) { ball.soundPaused = true; });
-  hub::GiftWindow::OnGetGiftClose.Add(this, [](SR_Ball& ball) { ball.soundPaused = false; });
+  hub::GiftWindow::OnGetGiftOpen.Add(this, &SR_Ball::OnGetGiftOpen);
+  hub::GiftWindow::OnGetGiftClose.Add(this, &SR_Ball::OnGetGiftClose);
 }
 
 void SR_Ball::OnDisable() {

@@ -73,6 +73,9 @@ class SR_Ball : public Single<SR_Ball> {
   void PreInit();
   void Init();
   void ModelSetActive(bool isActive);
+  // A gift's window over the game stops the rolling sound until it closes.
+  void OnGetGiftOpen() { soundPaused = true; }
+  void OnGetGiftClose() { soundPaused = false; }
   SR_Controller_State state() const;
 
   void OnEnable() override;

@@ -200,6 +200,6 @@ void SR_Controller::AlternativeRate() {
   if (const auto stars = shell::StarsRateController::Instance) stars->OpenRateWindow();
 }
 
-void SR_Controller::OnGiftShown(bool isShown) { ball->soundPaused = isShown; }
+void SR_Controller::OnGiftShown(bool isShown) { isShown ? ball->OnGetGiftOpen() : ball->OnGetGiftClose(); }
 
 }  // namespace color_road

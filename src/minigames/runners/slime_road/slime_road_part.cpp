@@ -99,4 +99,8 @@ void SlimeRoad_Part::Update() {
   }
 }
 
+void SlimeRoad_Part::RingChangeMaterial(const MaterialPtr& material) {
+  if (ring) ring->ChangeMaterial(material);
+}
+
 }  // namespace slime_road

@@ -39,6 +39,7 @@ class SlimeRoad_Part : public Component {
   // In the air, a missed ring ends the flight on this piece.
   void CheckIsFly();
   void BreakRing(float forceMultiplier);
+  void RingChangeMaterial(const MaterialPtr& material);
   void DestroyPart();
 
   void Update() override;
