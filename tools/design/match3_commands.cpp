@@ -19,7 +19,9 @@ using namespace match3;
 
 struct Plan {
   std::vector<std::string> rows;  // from the top. '.' a chip, ' ' no slot, 'S' a stone, and bombs:
-                                  // 'h' 'v' 'x' lines, 'b' square, 'c' colour, 'r' rocket
+                                  // 'h' 'v' 'x' lines, 'b' square, 'c' colour, 'r' rocket; obstacles: 'I' ice over a
+                                  // chip, 'D' dirt and 'G' glass under one, 'W' a sandwich, 'U' the undead blocker,
+                                  // 'L' lava, 'X' dynamite
   int colors = 5;
   int moves = 25;
   std::vector<std::pair<std::string, std::vector<int>>> goals;  // "colors" wants, "stones" count, "score"
@@ -28,6 +30,9 @@ struct Plan {
   int deepHeight = 0;                        // above the rows' count: a deep board
   std::vector<std::pair<Int2, Side>> walls;  // under or right of a cell
   float stoneChance = 0;                     // of each new chip
+  int layer = 1;                             // of the dirt, glass and sandwiches
+  std::vector<Int2> shells, bears;           // their lower left cells
+  float dynamiteChance = 0;
 };
 
 // A plain board from its size, with pieces: a letter at a cell ('S' a stone, 'h' 'v' 'x' 'b' 'c' 'r' bombs, ' ' a
@@ -55,6 +60,9 @@ std::vector<std::tuple<int, int, char>> StoneRows(int width) {
   }
   return stones;
 }
+
+// A board drawn row by row, from the top.
+std::vector<std::string> Rows(std::vector<std::string> rows) { return rows; }
 
 std::vector<std::tuple<int, int, char>> Holes(std::vector<std::pair<int, int>> cells) {
   std::vector<std::tuple<int, int, char>> holes;
@@ -160,6 +168,59 @@ const std::vector<Plan>& Plans() {
        .moves = 28,
        .goals = Goals{{"colors", {22, 22}}, {"stones", {}}},
        .physic = "Realistic"},
+      // Ice holds the chips under it; a match beside it or a blast breaks it, and a move that breaks none lets it
+      // creep on.
+      {.rows = Rows({".........", ".........", ".........", ".........", "..II.II..", ".IIIIIII.", ".........",
+                     ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"ice", {}}}},
+      // Stones in a ring, round a colour bomb.
+      {.rows = Rows({"........", "........", "........", "..SSSS..", "..S.cS..", "..S..S..", "..SSSS..", "........",
+                     "........"}),
+       .moves = 26,
+       .goals = Goals{{"stones", {}}}},
+      // Glass lies under the chips, two layers deep: every hit on the cell cracks it.
+      {.rows = Rows({".........", ".........", ".........", "GGG...GGG", "GGG...GGG", "GGG...GGG", ".........",
+                     ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"glass", {}}},
+       .layer = 2},
+      // Dirt is cleaned only by a match that reaches clean ground.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", "..DDDDD..", ".DDDDDDD.",
+                     "DDDDDDDDD", "DDDDDDDDD"}),
+       .moves = 26,
+       .goals = Goals{{"dirt", {}}}},
+      // Gummy bears are buried under the dirt: clean it off, then free them.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".DD...DD.", ".DD...DD.",
+                     ".DD...DD.", "........."}),
+       .moves = 26,
+       .goals = Goals{{"bears", {}}},
+       .bears = {{1, 1}, {6, 1}}},
+      // Sandwiches of three layers stand where chips would; matches beside them break them layer by layer.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W.W.W.W.W",
+                     "WW.WWW.WW", "WWWWWWWWW"}),
+       .moves = 26,
+       .goals = Goals{{"sandwich", {}}},
+       .layer = 2},
+      // Shells on the bottom make a pearl, of every colour, for each chip matched beside them.
+      {.rows = Grid(9, 9), .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{1, 0}, {6, 0}}},
+      // The undead blocker never breaks: the board is shaped round it.
+      {.rows = Rows({".........", ".........", ".........", ".........", "....U....", "...U.U...", ".........",
+                     ".........", "U.......U"}),
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .physic = "Realistic"},
+      // Dynamite counts down with each move: match it before it goes off, or the level is lost.
+      {.rows = Rows({".........", ".........", ".........", "..X...X..", ".........", ".........", "....X....",
+                     ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .dynamiteChance = 0.02f},
+      // Lava eats a neighbour each move that breaks none of it.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+                     "L.......L", "LL.....LL"}),
+       .moves = 26,
+       .goals = Goals{{"lava", {}}}},
   };
   return plans;
 }
@@ -187,6 +248,18 @@ LevelDesign Design(const Plan& plan, int number) {
       if (c == ' ') continue;
       SlotSettings slot{.position = {x, y}};
       ChipKind kind = ChipKind::Simple;
+      const auto obstacle = [&](std::string_view name, SlotContent::Type type, bool isLayered) {
+        SlotContent content{.name = std::string(name), .type = type};
+        if (isLayered) content["layer"].SetInt(plan.layer);
+        slot.content.push_back(std::move(content));
+      };
+      if (c == 'I') obstacle(kIce, SlotContent::Type::Block, false);
+      if (c == 'W') obstacle(kSandwich, SlotContent::Type::Block, true);
+      if (c == 'U') obstacle(kUndeadBlocker, SlotContent::Type::Block, false);
+      if (c == 'D') obstacle(kDirt, SlotContent::Type::Modifier, true);
+      if (c == 'G') obstacle(kGlass, SlotContent::Type::Modifier, true);
+      if (c == 'L') kind = ChipKind::Lava;
+      if (c == 'X') kind = ChipKind::Dynamite;
       if (c == 'S') kind = ChipKind::Stone;
       if (c == 'h') kind = ChipKind::LineBombH;
       if (c == 'v') kind = ChipKind::LineBombV;
@@ -196,7 +269,8 @@ LevelDesign Design(const Plan& plan, int number) {
       if (c == 'r') kind = ChipKind::Rocket;
       SlotContent chip{.name = std::string(TemplateName(kind)), .type = SlotContent::Type::Chip};
       if (IsColoredKind(kind)) chip["color"].color = ItemColor::Unknown, chip["color"].SetInt(100);
-      slot.content.push_back(std::move(chip));
+      if (kind == ChipKind::Dynamite) chip["layer"].SetInt(8 + (x + y) % 3);
+      if (c != 'W' && c != 'U') slot.content.insert(slot.content.begin(), std::move(chip));
       design.slots.push_back(std::move(slot));
       topOf[x] = std::max(topOf[x], y);
     }
@@ -205,6 +279,7 @@ LevelDesign Design(const Plan& plan, int number) {
     if (slot.position.y != topOf[slot.position.x]) continue;
     SlotContent generator{.name = std::string(kSlotGenerator), .type = SlotContent::Type::Modifier};
     if (plan.stoneChance > 0) generator["probability_StoneChip"].Float = plan.stoneChance;
+    if (plan.dynamiteChance > 0) generator["probability_Dynamite"].Float = plan.dynamiteChance;
     slot.content.push_back(std::move(generator));
   }
   for (const auto& [kind, wants] : plan.goals) {
@@ -216,10 +291,25 @@ LevelDesign Design(const Plan& plan, int number) {
     } else if (kind == "stones") {
       goal.type = "StoneCollectionGoal";
       if (!wants.empty()) goal["count"].SetInt(wants[0]);
+    } else if (kind == "bears") {
+      goal.type = "GummyBearGoal";
+    } else if (kind != "score") {
+      // "ice", "glass", "dirt", "sandwich", "lava", "pearl", "dynamite": all of them, or a count
+      std::string name = kind;
+      name[0] = static_cast<char>(std::toupper(name[0]));
+      goal.type = name + "CollectionGoal";
+      if (!wants.empty()) goal["count"].SetInt(wants[0]);
     } else {
       goal.type = "StarsGoal";
     }
     design.goals.push_back(std::move(goal));
+  }
+  for (const Int2 shell : plan.shells) {
+    design.bigObjects.push_back({.position = shell, .content = {.name = std::string(kShell), .type = SlotContent::Type::Block}});
+  }
+  for (const Int2 bear : plan.bears) {
+    design.bigObjects.push_back(
+        {.position = bear, .content = {.name = std::string(kGummyBear), .type = SlotContent::Type::Modifier}});
   }
   if (!plan.walls.empty()) {
     LevelExtension& walls = design.extensions.emplace_back(LevelExtension{.type = std::string(kWallExtension)});
@@ -430,7 +520,7 @@ void Tune(const Tuning& tuning) {
     LevelGoalInfo& goal = design.goals.front();
     const bool isScore = goal.type == "StarsGoal";
     const bool isColor = goal.type == "ColorCollectionGoal";
-    const bool isStoneCount = goal.type == "StoneCollectionGoal" && goal.Find("count");
+    const bool isStoneCount = !isColor && !isScore && goal.Find("count");
     std::string knob;
     if (isScore) {
       LevelDesign open = design;
