@@ -33,6 +33,7 @@ struct Plan {
   int layer = 1;                             // of the dirt, glass and sandwiches
   std::vector<Int2> shells, bears;           // their lower left cells
   float dynamiteChance = 0;
+  std::string_view rule = kSwapRule;  // or the tap rule's, 'g' a grey bomb; or the chain rule's, 'K' a lock
 };
 
 // A plain board from its size, with pieces: a letter at a cell ('S' a stone, 'h' 'v' 'x' 'b' 'c' 'r' bombs, ' ' a
@@ -77,9 +78,10 @@ std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
   return all;
 }
 
-// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Every level plays five colours or more: on four,
-// a refill makes a new match about three times in five, so one move in a few thousand cascades for twenty seconds
-// and more, whatever the board's shape, and the player waits through it.
+// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Every swap level plays five colours or more: on
+// four, a refill makes a new match about three times in five, so one move in a few thousand cascades for twenty
+// seconds and more, whatever the board's shape, and the player waits through it. Taps and chains make no cascades,
+// and play four, for groups worth taking.
 const std::vector<Plan>& Plans() {
   using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
   static const std::vector<Plan> plans = {
@@ -186,8 +188,8 @@ const std::vector<Plan>& Plans() {
        .goals = Goals{{"glass", {}}},
        .layer = 2},
       // Dirt is cleaned only by a match that reaches clean ground.
-      {.rows = Rows({".........", ".........", ".........", ".........", ".........", "..DDDDD..", ".DDDDDDD.",
-                     "DDDDDDDDD", "DDDDDDDDD"}),
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", "...DDD...", "..DDDDD..",
+                     ".DDDDDDD.", "........."}),
        .moves = 26,
        .goals = Goals{{"dirt", {}}}},
       // Gummy bears are buried under the dirt: clean it off, then free them.
@@ -196,7 +198,7 @@ const std::vector<Plan>& Plans() {
        .moves = 26,
        .goals = Goals{{"bears", {}}},
        .bears = {{1, 1}, {6, 1}}},
-      // Sandwiches of three layers stand where chips would; matches beside them break them layer by layer.
+      // Sandwiches of two layers stand where chips would; matches beside them break them layer by layer.
       {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W.W.W.W.W",
                      "WW.WWW.WW", "WWWWWWWWW"}),
        .moves = 26,
@@ -211,23 +213,55 @@ const std::vector<Plan>& Plans() {
        .goals = Goals{{"colors", {20, 20}}},
        .physic = "Realistic"},
       // Dynamite counts down with each move: match it before it goes off, or the level is lost.
-      {.rows = Rows({".........", ".........", ".........", "..X...X..", ".........", ".........", "....X....",
+      {.rows = Rows({".........", ".........", ".........", "..X......", ".........", ".........", "......X..",
                      ".........", "........."}),
        .moves = 26,
-       .goals = Goals{{"colors", {20, 20}}},
-       .dynamiteChance = 0.02f},
+       .goals = Goals{{"colors", {20, 20}}, {"dynamite", {2}}},
+       .dynamiteChance = 0.01f},
       // Lava eats a neighbour each move that breaks none of it.
       {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
                      "L.......L", "LL.....LL"}),
        .moves = 26,
        .goals = Goals{{"lava", {}}}},
+      // Tap a group of two or more of one colour; five or more leave a grey bomb. Every colour is wanted, so the
+      // bigger the group the better.
+      {.rows = Grid(8, 9), .colors = 4, .moves = 24, .goals = Goals{{"colors", {30, 30, 30, 30}}}, .rule = kClickRule},
+      // Grey bombs wait on the board: a tap sets one off.
+      {.rows = Grid(9, 9, {{2, 2, 'g'}, {6, 2, 'g'}, {4, 5, 'g'}}),
+       .colors = 4,
+       .moves = 24,
+       .goals = Goals{{"colors", {30, 30, 30, 30}}},
+       .rule = kClickRule},
+      // Ice breaks beside a tapped group.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+                     "I.I.I.I.I", "........."}),
+       .colors = 4,
+       .moves = 24,
+       .goals = Goals{{"colors", {30, 30, 30, 30}}},
+       .rule = kClickRule},
+      // Draw a chain through touching chips of one colour; seven or more take the whole colour.
+      {.rows = Grid(8, 9), .colors = 4, .moves = 22, .goals = Goals{{"colors", {30, 30}}}, .rule = kChainRule},
+      // Locks open to long chains that run through them.
+      {.rows = Rows({"........", "........", "........", "........", "..K..K..", "........", ".K....K.", "........",
+                     "........"}),
+       .colors = 4,
+       .moves = 22,
+       .goals = Goals{{"colors", {30, 30}}},
+       .layer = 4,
+       .rule = kChainRule},
+      // The score alone: long chains, and the bombs they bring.
+      {.rows = Grid(9, 9, Holes({{4, 4}, {4, 5}})),
+       .colors = 4,
+       .moves = 22,
+       .goals = Goals{{"score", {}}},
+       .rule = kChainRule},
   };
   return plans;
 }
 
 LevelDesign Design(const Plan& plan, int number) {
   LevelDesign design;
-  design.type = std::string(kSwapRule);
+  design.type = std::string(plan.rule);
   design.bonus = plan.bonus;
   design.number = number;
   design.chipPhysic = plan.physic;
@@ -239,7 +273,7 @@ LevelDesign Design(const Plan& plan, int number) {
   const int height = design.deep ? 9 : rows;
   design.deepHeight = design.deep ? plan.deepHeight : 12;
   design.fieldSize = {width, height};
-  design.path = "swap";
+  design.path = plan.rule == kClickRule ? "tap" : plan.rule == kChainRule ? "chain" : "swap";
   std::vector<int> topOf(width, -1);
   for (int row = 0; row < rows; ++row) {
     const int y = rows - 1 - row;
@@ -259,6 +293,14 @@ LevelDesign Design(const Plan& plan, int number) {
       if (c == 'D') obstacle(kDirt, SlotContent::Type::Modifier, true);
       if (c == 'G') obstacle(kGlass, SlotContent::Type::Modifier, true);
       if (c == 'L') kind = ChipKind::Lava;
+      if (c == 'g') kind = ChipKind::GrayBomb;
+      if (c == 'K') {
+        // Locks of each colour in turn, as many layers as the plan's.
+        SlotContent lock{.name = std::string(kLockBlock), .type = SlotContent::Type::Block};
+        lock["layer"].SetInt(plan.layer);
+        lock["color"].SetInt((x + y) % plan.colors);
+        slot.content.push_back(std::move(lock));
+      }
       if (c == 'X') kind = ChipKind::Dynamite;
       if (c == 'S') kind = ChipKind::Stone;
       if (c == 'h') kind = ChipKind::LineBombH;
@@ -305,7 +347,8 @@ LevelDesign Design(const Plan& plan, int number) {
     design.goals.push_back(std::move(goal));
   }
   for (const Int2 shell : plan.shells) {
-    design.bigObjects.push_back({.position = shell, .content = {.name = std::string(kShell), .type = SlotContent::Type::Block}});
+    design.bigObjects.push_back(
+        {.position = shell, .content = {.name = std::string(kShell), .type = SlotContent::Type::Block}});
   }
   for (const Int2 bear : plan.bears) {
     design.bigObjects.push_back(

@@ -4,8 +4,8 @@
 
 #include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
-#include "look/labels.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/labels.hpp"
 #include "minigames/match3/match3_game.hpp"
 
 namespace match3 {
@@ -147,8 +147,8 @@ void BoardView::SyncObstacles(const Board& board) {
     SlotLook& look = slotLooks_[i];
     const Vec2 at = ToPixels(Board::SlotCenter(slot.position));
     const bool isShown = board.ActiveArea().Includes(slot.position);
-    show(look.ground, look.groundName, grounds_, slot.dirt > 0 && isShown ? fmt::format("match3/dirt_{}", slot.dirt) : "",
-         at, cell);
+    show(look.ground, look.groundName, grounds_,
+         slot.dirt > 0 && isShown ? fmt::format("match3/dirt_{}", slot.dirt) : "", at, cell);
     show(look.glass, look.glassName, grounds_,
          slot.glass > 0 && isShown ? fmt::format("match3/glass_{}", slot.glass) : "", at, cell * 0.98f);
     std::string block;
@@ -209,7 +209,8 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
     if (chip.kind == ChipKind::LineBombV) look.mark->node->SetLocalEulerAngles({0, 0, 90});
   }
   if (chip.kind == ChipKind::Dynamite) {
-    look.counter = look::Label(look.node, "", look::Style::Title).Size(cell * 0.6f, cell * 0.4f).At(0, -cell * 0.28f).label;
+    look.counter =
+        look::Label(look.node, "", look::Style::Title).Size(cell * 0.6f, cell * 0.4f).At(0, -cell * 0.28f).label;
   }
   return look;
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class Label;
 class UISprite;
-}
+}  // namespace engine
 
 namespace match3 {
 
@@ -53,8 +53,8 @@ class BoardView : public Component, public PointerHandler {
     ChipKind kind;
     ItemColor color;
     float age = 0;
-    float landing = 0;  // a squash that dies away
-    float press = 0;    // how far it has swollen under the finger
+    float landing = 0;      // a squash that dies away
+    float press = 0;        // how far it has swollen under the finger
     Handle<Label> counter;  // a dynamite's moves left
     int counted = -1;
   };

@@ -51,6 +51,18 @@ enum class HitReason { Unknown, Matching, BombExplosion, Reaction };
 
 enum class Physics { Straight, Realistic };
 
+// How the player moves: swapping two chips, tapping a group of one colour, or drawing a chain through one.
+enum class RuleKind { Swap, Click, Chain };
+
+// A bomb that a tapped group or a released chain of enough slots leaves.
+struct GroupCombination {
+  ChipKind bomb;
+  int minCount = 4, minVCount = 1, minHCount = 1;
+  bool vert = false;
+  // Whether the slots' number and their extents fit: a row and a column apart from the count.
+  bool IsSuitable(const std::vector<Int2>& cells) const;
+};
+
 struct Chip {
   enum class State { Begin, Idle, Step, Settle, Land };
 
@@ -220,7 +232,8 @@ struct BoardEvent {
     LevelFailed,
     Hint,
     DeepMoved,
-    Obstacle,  // at, value: the slot; name: "LayerDown", "Destroying", "Hit", "Spread" or "BearFree"
+    ChainChanged,  // value: the chain's length, colour: its colour
+    Obstacle,      // at, value: the slot; name: "LayerDown", "Destroying", "Hit", "Spread" or "BearFree"
   };
   Type type;
   int chip = 0;
@@ -317,6 +330,26 @@ class Board {
   const std::vector<Flight>& Flights() const { return flights_; }
   bool HasWall(Int2 cell, Side side) const;
   bool IsGravityLocked() const { return lockers_ > 0; }
+  // ---- The tap and chain rules (board_rules.cpp)
+  RuleKind Rule() const { return rule_; }
+  // A tap: a group of two or more of one colour goes, a bomb goes off or mixes with the one beside it.
+  bool Tap(Int2 cell);
+  // The groups of two or more that a tap would take, in slot order.
+  std::vector<std::vector<int>> FindGroups() const;
+  std::vector<int> GroupOf(int slotIndex) const;
+  bool StartChain();
+  // The cell joins the chain, or, as the one before its end, shortens it by one.
+  bool AddToChain(Int2 cell);
+  // Returns whether the chain was played.
+  bool ReleaseChain();
+  bool IsChaining() const { return filling_; }
+  const std::vector<int>& Chain() const { return chain_; }
+  ItemColor ChainColor() const { return stackColor_; }
+  bool IsLit(int slotIndex) const { return lit_.contains(slotIndex); }
+  // The longest chain from the cells on the board, for the automatic players; at most `budget` steps of search.
+  std::vector<Int2> LongestChain(int budget = 20000) const;
+  static constexpr int kMaxStackSize = 7;
+
   const std::vector<BigPiece>& Shells() const { return shells_; }
   const std::vector<BigPiece>& Bears() const { return bears_; }
   // Set when a dynamite went off: the level is lost once the board comes to rest.
@@ -336,7 +369,8 @@ class Board {
   // ---- The swap rule's search, for the hint and the automatic players
   std::vector<Move> FindMoves();
   std::vector<Solution> FindSolutions() const;
-  bool IsThereAnyMoves() { return !FindMoves().empty(); }
+  // By the level's rule: a swap that matches, or two touching slots of one colour (or a bomb, to tap).
+  bool IsThereAnyMoves();
   std::optional<Solution> MatchAnaliz(int slotIndex) const;
   // What the unfinished goals would give for the cell, for the best-move player and the rockets.
   int Assess(int slotIndex) const;
@@ -514,6 +548,20 @@ class Board {
   bool iceCrushed_ = false;
   bool lavaCrushed_ = false;
   bool dynamiteExploded_ = false;
+
+  // ---- The tap and chain rules (board_rules.cpp)
+  bool IsChainable(int slotIndex) const;
+  void Light(int slotIndex, bool on);
+  void StackCountChanged();
+  void DeliverBomb(ChipKind bomb, ItemColor color);
+  RuleKind rule_ = RuleKind::Swap;
+  std::vector<GroupCombination> groupCombinations_;
+  bool tapping_ = false;
+  bool filling_ = false;
+  ItemColor stackColor_ = ItemColor::Unknown;
+  std::vector<int> chain_;
+  std::unordered_set<int> lit_;
+  int longLineTrick_ = 0;
 };
 
 }  // namespace match3

@@ -14,8 +14,9 @@ constexpr int kDynamiteLow = 5, kDynamiteHigh = 10;
 // A collection goal's template names what it collects.
 std::string_view CollectionTarget(std::string_view goal) {
   static constexpr std::pair<std::string_view, std::string_view> kTargets[] = {
-      {"StoneCollectionGoal", "StoneChip"}, {"LavaCollectionGoal", "LavaChip"}, {"IceCollectionGoal", kIce},
-      {"GlassCollectionGoal", kGlass},      {"DirtCollectionGoal", kDirt},     {"SandwichCollectionGoal", kSandwich},
+      {"StoneCollectionGoal", "StoneChip"}, {"LavaCollectionGoal", "LavaChip"},
+      {"IceCollectionGoal", kIce},          {"GlassCollectionGoal", kGlass},
+      {"DirtCollectionGoal", kDirt},        {"SandwichCollectionGoal", kSandwich},
       {"PearlCollectionGoal", "Pearl"},     {"DynamiteCollectionGoal", "Dynamite"}};
   for (const auto& [name, target] : kTargets) {
     if (name == goal) return target;
@@ -54,7 +55,20 @@ Goal MakeGoal(const LevelGoalInfo& info, const std::vector<ItemColor>& mask) {
 
 Board::Board(const LevelDesign& design, Options options)
     : design_(design.Load()), options_(std::move(options)), random_(options_.seed) {
-  if (design_.type != kSwapRule) throw std::invalid_argument(fmt::format("There is no rule \"{}\"", design_.type));
+  if (design_.type == kClickRule) {
+    rule_ = RuleKind::Click;
+    groupCombinations_ = {{.bomb = ChipKind::NodeGrayBomb, .minCount = 9},
+                          {.bomb = ChipKind::GrayBomb, .minCount = 7},
+                          {.bomb = ChipKind::CrossGrayBomb, .minCount = 5}};
+  } else if (design_.type == kChainRule) {
+    rule_ = RuleKind::Chain;
+    groupCombinations_ = {{.bomb = ChipKind::ColorBomb, .minCount = 10},
+                          {.bomb = ChipKind::SquareBomb, .minCount = 7},
+                          {.bomb = ChipKind::LineBombV, .minCount = 5, .minVCount = 1, .minHCount = 0, .vert = true},
+                          {.bomb = ChipKind::LineBombH, .minCount = 5, .minVCount = 0, .minHCount = 1}};
+  } else if (design_.type != kSwapRule) {
+    throw std::invalid_argument(fmt::format("There is no rule \"{}\"", design_.type));
+  }
   if (design_.colorCount < 1 || design_.colorCount > LevelDesign::kMaxColors) {
     throw std::invalid_argument("A level plays 1 to 6 colours");
   }

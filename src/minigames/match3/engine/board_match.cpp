@@ -357,7 +357,10 @@ void Board::MatchSolutions(std::vector<Solution> solutions) {
   }
   for (const Solution& solution : final) {
     HitContext context{.reason = HitReason::Matching};
-    for (const int id : solution.contents) context.group.push_back(FindChip(id)->slot);
+    // A chip of a later solution may have gone meanwhile: a shell hit by an earlier one turns a chip into a pearl.
+    for (const int id : solution.contents) {
+      if (const Chip* chip = FindChip(id); chip && chip->slot >= 0) context.group.push_back(chip->slot);
+    }
     int sum = 0;
     for (const int id : solution.contents) {
       Chip* chip = chips_.contains(id) ? &chips_[id] : nullptr;

@@ -118,7 +118,9 @@ void Board::StepMode(float dt) {
         }
         matchTrick_ = 0;
         rocketStack_.clear();
-        hintAt_ = options_.showHints && options_.rule.hintDelay > 0 ? time_ + options_.rule.hintDelay : -1;
+        hintAt_ = options_.showHints && options_.rule.hintDelay > 0 && rule_ == RuleKind::Swap
+                      ? time_ + options_.rule.hintDelay
+                      : -1;
         phase_ = 1;
         return;
       }
@@ -142,7 +144,8 @@ void Board::StepMode(float dt) {
     case PlayingMode::Matching:
       if (phase_ == 0) {
         startMatchingDate_ = matchDate_;
-        std::vector<Solution> solutions = FindSolutions();
+        // Only the swap rule has lines ready-made on the board.
+        std::vector<Solution> solutions = rule_ == RuleKind::Swap ? FindSolutions() : std::vector<Solution>{};
         phase_ = solutions.empty() ? 2 : 1;
         if (!solutions.empty()) MatchSolutions(std::move(solutions));
         modeClock_ = 0;
@@ -152,7 +155,7 @@ void Board::StepMode(float dt) {
         if (modeClock_ > kGatherSeconds) phase_ = 2, modeClock_ = 0;
         return;
       }
-      if (lockers_ > 0) {
+      if (lockers_ > 0 || tapping_) {
         modeClock_ = 0;
         blocked_ = true;
         return;
@@ -477,8 +480,8 @@ void Board::StepBonus(float dt) {
       timeScale_ = kAutoPlayTimeScale;
       if (run.phase == 0) {
         if (lockers_ > 0) return;
-        std::vector<Move> moves = FindMoves();
-        if (moves.empty() && Shuffle(false)) moves = FindMoves();
+        std::vector<Move> moves = rule_ == RuleKind::Swap ? FindMoves() : std::vector<Move>{};
+        if (moves.empty() && rule_ == RuleKind::Swap && Shuffle(false)) moves = FindMoves();
         if (moves.empty()) {
           run.phase = 2;
           run.clock = 0;

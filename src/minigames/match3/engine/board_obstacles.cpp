@@ -39,7 +39,8 @@ void Board::SetUpObstacles() {
     Slot& slot = slots_[index];
     for (const SlotContent& content : settings.content) {
       if (content.name == kIce) slot.block = {.kind = BlockKind::Ice};
-      if (content.name == kSandwich) slot.block = {.kind = BlockKind::Sandwich, .layer = LayerOf(content, 3, kMaxLayers)};
+      if (content.name == kSandwich)
+        slot.block = {.kind = BlockKind::Sandwich, .layer = LayerOf(content, 3, kMaxLayers)};
       if (content.name == kUndeadBlocker) slot.block = {.kind = BlockKind::Undead};
       if (content.name == kLockBlock) {
         const LevelParameter* color = FindParam(content.parameters, "color");
@@ -177,7 +178,8 @@ int Board::HitModifiers(int slotIndex, const HitContext& context) {
     sum += kBearReward;
   }
   // Dirt is cleaned only by a match, and only where the match touches clean ground or shallower dirt.
-  if (slot.dirt > 0 && context.reason == HitReason::Matching && std::ranges::find(context.group, slotIndex) != context.group.end()) {
+  if (slot.dirt > 0 && context.reason == HitReason::Matching &&
+      std::ranges::find(context.group, slotIndex) != context.group.end()) {
     if (!context.dirt) {
       context.dirt = std::make_shared<std::vector<int>>();
       for (const int index : context.group) context.dirt->push_back(index >= 0 ? slots_[index].dirt : 0);
@@ -317,9 +319,8 @@ bool Board::SpreadLava() {
     for (const Side side : kStraightSides) {
       const int near = Neighbour(i, side);
       const Chip* chip = ChipIn(near);
-      if (IsActiveSlot(near) && !slots_[near].HasBlock() && chip && !chip->destroying &&
-          chip->kind != ChipKind::Lava && chip->kind != ChipKind::Ingredient &&
-          std::ranges::find(candidates, near) == candidates.end()) {
+      if (IsActiveSlot(near) && !slots_[near].HasBlock() && chip && !chip->destroying && chip->kind != ChipKind::Lava &&
+          chip->kind != ChipKind::Ingredient && std::ranges::find(candidates, near) == candidates.end()) {
         candidates.push_back(near);
       }
     }

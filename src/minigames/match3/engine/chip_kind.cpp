@@ -3,10 +3,10 @@
 namespace match3 {
 namespace {
 
-constexpr std::string_view kNames[] = {
-    "SimpleChip", "StoneChip",    "SimpleBomb",     "HLineBomb", "VLineBomb", "CrossBomb",
-    "ColorBomb",  "RocketChip",   "LavaChip",       "LifeBuoyChip", "IngredientChip", "Pearl",
-    "Dynamite",   "GrayBomb",     "CrossGrayBomb",  "NodeBomb",  "NodeGrayBomb"};
+constexpr std::string_view kNames[] = {"SimpleChip",     "StoneChip",   "SimpleBomb", "HLineBomb", "VLineBomb",
+                                       "CrossBomb",      "ColorBomb",   "RocketChip", "LavaChip",  "LifeBuoyChip",
+                                       "IngredientChip", "Pearl",       "Dynamite",   "GrayBomb",  "CrossGrayBomb",
+                                       "NodeBomb",       "NodeGrayBomb"};
 static_assert(std::size(kNames) == std::size(kAllChipKinds));
 
 }  // namespace

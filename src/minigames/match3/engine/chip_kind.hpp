@@ -27,10 +27,10 @@ enum class ChipKind : uint8_t {
 };
 
 inline constexpr ChipKind kAllChipKinds[] = {
-    ChipKind::Simple,   ChipKind::Stone,      ChipKind::SquareBomb, ChipKind::LineBombH,    ChipKind::LineBombV,
-    ChipKind::CrossBomb, ChipKind::ColorBomb, ChipKind::Rocket,     ChipKind::Lava,         ChipKind::LifeBuoy,
-    ChipKind::Ingredient, ChipKind::Pearl,    ChipKind::Dynamite,   ChipKind::GrayBomb,     ChipKind::CrossGrayBomb,
-    ChipKind::NodeBomb,  ChipKind::NodeGrayBomb};
+    ChipKind::Simple,     ChipKind::Stone,       ChipKind::SquareBomb, ChipKind::LineBombH, ChipKind::LineBombV,
+    ChipKind::CrossBomb,  ChipKind::ColorBomb,   ChipKind::Rocket,     ChipKind::Lava,      ChipKind::LifeBuoy,
+    ChipKind::Ingredient, ChipKind::Pearl,       ChipKind::Dynamite,   ChipKind::GrayBomb,  ChipKind::CrossGrayBomb,
+    ChipKind::NodeBomb,   ChipKind::NodeGrayBomb};
 
 std::string_view TemplateName(ChipKind kind);
 std::optional<ChipKind> ChipKindByName(std::string_view name);

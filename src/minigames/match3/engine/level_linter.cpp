@@ -15,7 +15,8 @@ bool IsCut(const std::set<std::pair<Int2, Side>>& walls, Int2 cell, Side side) {
   return walls.contains({cell, side}) || walls.contains({cell + side, MirrorSide(side)});
 }
 
-constexpr std::string_view kKnownContents[] = {kSlotGenerator, kIce, kSandwich, kLockBlock, kUndeadBlocker, kDirt, kGlass};
+constexpr std::string_view kKnownContents[] = {kSlotGenerator, kIce,  kSandwich, kLockBlock,
+                                               kUndeadBlocker, kDirt, kGlass};
 
 // Cells that never let a chip in: chips stop above them, and they need none.
 std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
@@ -96,7 +97,8 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
   }
   if (design.number != expectedNumber) fault(fmt::format("it is numbered {}", design.number));
   if (design.Serialize() != text) fault("it is not as Serialize writes it");
-  if (design.type != kSwapRule && design.type != kClickRule && design.type != kChainRule) fault(fmt::format("there is no rule \"{}\"", design.type));
+  if (design.type != kSwapRule && design.type != kClickRule && design.type != kChainRule)
+    fault(fmt::format("there is no rule \"{}\"", design.type));
   for (const int side : {design.Width(), design.Height()}) {
     if (side < LevelDesign::kMinSize || side > LevelDesign::kMaxSize) fault(fmt::format("a side of {} slots", side));
   }

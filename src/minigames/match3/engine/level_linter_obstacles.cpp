@@ -14,10 +14,14 @@ constexpr int kDynamiteLow = 5, kDynamiteHigh = 10;
 constexpr float kMaxDynamiteShare = 0.05f;
 
 // Each obstacle goal and what must be on the board for it.
-constexpr std::pair<std::string_view, std::string_view> kGoalTargets[] = {
-    {"IceCollectionGoal", kIce},           {"GlassCollectionGoal", kGlass}, {"DirtCollectionGoal", kDirt},
-    {"SandwichCollectionGoal", kSandwich}, {"LavaCollectionGoal", "LavaChip"}, {"PearlCollectionGoal", kShell},
-    {"DynamiteCollectionGoal", "Dynamite"}, {"GummyBearGoal", kGummyBear}};
+constexpr std::pair<std::string_view, std::string_view> kGoalTargets[] = {{"IceCollectionGoal", kIce},
+                                                                          {"GlassCollectionGoal", kGlass},
+                                                                          {"DirtCollectionGoal", kDirt},
+                                                                          {"SandwichCollectionGoal", kSandwich},
+                                                                          {"LavaCollectionGoal", "LavaChip"},
+                                                                          {"PearlCollectionGoal", kShell},
+                                                                          {"DynamiteCollectionGoal", "Dynamite"},
+                                                                          {"GummyBearGoal", kGummyBear}};
 
 }  // namespace
 
@@ -94,7 +98,8 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
       if ((content.name == "GrayBomb" || content.name == "CrossGrayBomb" || content.name == "NodeGrayBomb") && !isTap) {
         faults.push_back(fmt::format("a grey bomb at {} on a level that is not tapped", at));
       }
-      if (content.name == "LifeBuoyChip" && !hasFlood) faults.push_back(fmt::format("a buoy at {} without a flood", at));
+      if (content.name == "LifeBuoyChip" && !hasFlood)
+        faults.push_back(fmt::format("a buoy at {} without a flood", at));
       if (const LevelParameter* share = FindParam(content.parameters, "probability_Dynamite");
           share && share->Float > kMaxDynamiteShare) {
         faults.push_back(fmt::format("the generator at {} makes dynamite more than one time in twenty", at));
@@ -108,8 +113,8 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
   for (const LevelGoalInfo& goal : design.goals) {
     for (const auto& [type, target] : kGoalTargets) {
       if (goal.type != type) continue;
-      const bool isThere = has(target) || (target == "LavaChip" && generates(target)) ||
-                           (target == "Dynamite" && generates(target));
+      const bool isThere =
+          has(target) || (target == "LavaChip" && generates(target)) || (target == "Dynamite" && generates(target));
       if (!isThere) faults.push_back(fmt::format("a goal \"{}\" with no \"{}\" on the board", type, target));
     }
   }
