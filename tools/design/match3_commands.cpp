@@ -171,9 +171,10 @@ const std::vector<Plan>& Plans() {
        .goals = Goals{{"colors", {22, 22}}, {"stones", {}}},
        .physic = "Realistic"},
       // Ice holds the chips under it; a match beside it or a blast breaks it, and a move that breaks none lets it
-      // creep on.
-      {.rows = Rows({".........", ".........", ".........", ".........", "..II.II..", ".IIIIIII.", ".........",
+      // creep on. Six colours, as the full boards that follow with lava, or their bombs cascade too long.
+      {.rows = Rows({".........", ".........", ".........", ".........", "...I.I...", "..IIIII..", ".........",
                      ".........", "........."}),
+       .colors = 6,
        .moves = 26,
        .goals = Goals{{"ice", {}}}},
       // Stones in a ring, round a colour bomb.
@@ -218,11 +219,12 @@ const std::vector<Plan>& Plans() {
        .moves = 26,
        .goals = Goals{{"colors", {20, 20}}, {"dynamite", {2}}},
        .dynamiteChance = 0.01f},
-      // Lava eats a neighbour each move that breaks none of it.
+      // Lava eats a neighbour each move that breaks none of it, till it fills the board.
       {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
                      "L.......L", "LL.....LL"}),
+       .colors = 6,
        .moves = 26,
-       .goals = Goals{{"lava", {}}}},
+       .goals = Goals{{"colors", {20, 20}}}},
       // Tap a group of two or more of one colour; five or more leave a grey bomb. Every colour is wanted, so the
       // bigger the group the better.
       {.rows = Grid(8, 9), .colors = 4, .moves = 24, .goals = Goals{{"colors", {30, 30, 30, 30}}}, .rule = kClickRule},

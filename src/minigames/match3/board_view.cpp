@@ -73,6 +73,8 @@ Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
 }
 
 void BoardView::Clear() {
+  chainLine_ = {};
+  chainPieces_.clear();
   chips_.clear();
   flights_.clear();
   slotLooks_.clear();
@@ -193,6 +195,36 @@ void BoardView::SyncObstacles(const Board& board) {
   place(shellLooks_, board.Shells());
 }
 
+// The chain being drawn: a line through its slots in its colour, a dot on each.
+void BoardView::SyncChain(const Board& board) {
+  const std::vector<int>& chain = board.Chain();
+  if (!chainLine_ && chain.empty()) return;
+  if (!chainLine_) chainLine_ = flights->AddChild("chain");
+  const Color color = DisplayColor(board.ChainColor());
+  size_t used = 0;
+  const auto piece = [&](Vec2 at, Vec2 size, float angle) {
+    if (used == chainPieces_.size()) {
+      chainPieces_.push_back(AddSprite(chainLine_, "link", LoadSprite("look/solid"), size));
+    }
+    const Handle<UISprite>& sprite = chainPieces_[used++];
+    sprite->size = size;
+    sprite->color = color;
+    sprite->node->SetActive(true);
+    sprite->node->SetLocalPosition(Vec3(at, 0));
+    sprite->node->SetLocalEulerAngles({0, 0, angle});
+  };
+  for (size_t i = 0; i < chain.size(); ++i) {
+    const Vec2 at = ToPixels(Board::SlotCenter(board.Slots()[chain[i]].position));
+    if (i > 0) {
+      const Vec2 from = ToPixels(Board::SlotCenter(board.Slots()[chain[i - 1]].position));
+      const Vec2 d = at - from;
+      piece((at + from) / 2.f, Vec2(Length(d), cell * 0.16f), std::atan2(d.y, d.x) * 57.29578f);
+    }
+    piece(at, Vec2(cell * 0.3f), 45);
+  }
+  for (size_t i = used; i < chainPieces_.size(); ++i) chainPieces_[i]->node->SetActive(false);
+}
+
 BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   ChipLook look{.kind = chip.kind, .color = chip.color};
   look.node = chips->AddChild(fmt::format("chip {}", chip.id));
@@ -209,8 +241,12 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
     if (chip.kind == ChipKind::LineBombV) look.mark->node->SetLocalEulerAngles({0, 0, 90});
   }
   if (chip.kind == ChipKind::Dynamite) {
-    look.counter =
-        look::Label(look.node, "", look::Style::Title).Size(cell * 0.6f, cell * 0.4f).At(0, -cell * 0.28f).label;
+    look.counter = look::Label(look.node, "", look::Style::Title)
+                       .Size(cell * 0.7f, cell * 0.46f)
+                       .Font(cell * 0.4f)
+                       .Outline(Color::Hex(0x5a1020))
+                       .At(0, -cell * 0.02f)
+                       .label;
   }
   return look;
 }
@@ -229,7 +265,8 @@ void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float
   // The chip under the finger swells a little, until the finger lifts or drags it away.
   const bool isPressed =
       pressedCell_ && chip.slot >= 0 && !chip.destroying && board.Slots()[chip.slot].position == *pressedCell_;
-  look.press = Clamp01(look.press + (isPressed ? dt : -dt) * 10);
+  const bool isLit = chip.slot >= 0 && board.IsLit(chip.slot);
+  look.press = Clamp01(look.press + (isPressed || isLit ? dt : -dt) * 10);
   scale *= 1 + 0.12f * look.press;
   if (chip.destroying) {
     const float t = Clamp01(chip.destroyAge / (kDestroyingSeconds + 0.05f));
@@ -269,6 +306,7 @@ void BoardView::Sync(const Board& board, float dt) {
     }
   }
   SyncObstacles(board);
+  SyncChain(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);
     if (!chip) {
@@ -313,10 +351,20 @@ void BoardView::OnPress(const PointerEvent& event) {
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
   // A booster that waits for its cell takes the touch instead of a swap.
-  if (const auto game = Match3Game::Instance; game && game->IsPickingCell()) {
+  const auto game = Match3Game::Instance;
+  if (game && game->IsPickingCell()) {
     game->TapCell(*pressedCell_);
     pressed_.reset();
     pressedCell_.reset();
+    return;
+  }
+  if (!game || !game->board) return;
+  Board& board = *game->board;
+  if (board.Rule() == RuleKind::Click) {
+    board.Tap(*pressedCell_);
+    pressed_.reset();
+  } else if (board.Rule() == RuleKind::Chain && board.StartChain()) {
+    board.AddToChain(*pressedCell_);
   }
 }
 
@@ -324,6 +372,18 @@ void BoardView::OnDrag(const PointerEvent& event) {
   const auto game = Match3Game::Instance;
   if (!pressed_ || !game || !game->board) return;
   const Vec2 point = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
+  if (game->board->Rule() == RuleKind::Chain) {
+    // One slot a step, so that a fast finger skips none: a cell's width from the chain's end towards the finger.
+    Board& board = *game->board;
+    Vec2 probe = point;
+    if (!board.Chain().empty()) {
+      const Vec2 last = Board::SlotCenter(board.Slots()[board.Chain().back()].position);
+      if (Length(point - last) > kSlotOffset) probe = last + (point - last) / Length(point - last) * kSlotOffset;
+    }
+    pressedCell_ = Int2{FloorToInt(probe.x / kSlotOffset), FloorToInt(probe.y / kSlotOffset)};
+    board.AddToChain(*pressedCell_);
+    return;
+  }
   if (Length(point - *pressed_) <= kSlotOffset / 2) return;
   game->board->Drag(*pressed_, point);
   pressed_.reset();  // one swap a touch
@@ -333,6 +393,9 @@ void BoardView::OnDrag(const PointerEvent& event) {
 void BoardView::OnRelease(const PointerEvent&) {
   pressed_.reset();
   pressedCell_.reset();
+  if (const auto game = Match3Game::Instance; game && game->board && game->board->IsChaining()) {
+    game->board->ReleaseChain();
+  }
 }
 
 }  // namespace match3

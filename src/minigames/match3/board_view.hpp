@@ -67,6 +67,7 @@ class BoardView : public Component, public PointerHandler {
   };
 
   void SyncObstacles(const Board& board);
+  void SyncChain(const Board& board);
 
   void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
   ChipLook MakeChip(const Chip& chip);
@@ -76,7 +77,8 @@ class BoardView : public Component, public PointerHandler {
   std::unordered_map<int, Handle<Node>> flights_;
   std::vector<SlotLook> slotLooks_;
   std::vector<Handle<UISprite>> shellLooks_, bearLooks_;
-  Handle<Node> grounds_, blocks_;
+  Handle<Node> grounds_, blocks_, chainLine_;
+  std::vector<Handle<UISprite>> chainPieces_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board
   std::optional<Int2> pressedCell_;
   float deepShift_ = 0;  // pixels the board is moved up by, for a deep window
