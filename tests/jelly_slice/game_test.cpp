@@ -59,6 +59,10 @@ TEST_F(JellySlice, CutVolumesAddUpAndHealthIsTheShareLeft) {
   EXPECT_NE(jelly->objectToCut, before);  // the larger half is the new copy
   EXPECT_EQ(jelly->objectList.size(), 2u);
   EXPECT_FALSE(jelly->objectList.front()->IsActiveSelf());  // the uncut jelly, kept to go back to
+  // The glow at the jelly's foot narrows with it.
+  RunSeconds(2);
+  EXPECT_NEAR(game->ball->mainModel->LocalScale().x, jelly->curWidth / jelly->origWidth, 0.05f);
+  EXPECT_LT(game->ball->mainModel->LocalScale().x, 0.8f);
 }
 
 TEST_F(JellySlice, AMedkitUndoesTheLastCutAndTwoCutsAtOnceCountAsOne) {
@@ -190,13 +194,32 @@ TEST_F(JellySlice, ATargetPaysItsTierOnceAndTheLevelIsWonOnce) {
   EXPECT_EQ(target->CalculateResult(25), 1);
   EXPECT_EQ(target->CalculateResult(5000), 2);
   RunFrames();
-  target->Hit(0.04f);
-  EXPECT_EQ(target->lastResult, 1);
+  target->Hit({0.04f, 0, 0});
+  EXPECT_EQ(target->lastMoney, 30);
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
   EXPECT_FALSE(target->IsEnabled());
   // The last part ends the level after the target: the win holds and is not paid again.
   game->GameOver(true);
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+}
+
+TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
+  Store::SetInt(JS_Ball::kLookKey, -1);
+  Open(4);
+  const auto ball = game->ball;
+  ASSERT_GE(ball->models.size(), 2u);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  ball->ChangeModel(1);
+  EXPECT_FALSE(ball->models[0]->IsActiveSelf());
+  EXPECT_TRUE(ball->models[1]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
+  // The look's outline takes the colour the jelly rides in.
+  game->ChangeColorBall(2);
+  EXPECT_EQ(ball->mr2->SharedMaterial(0)->GetColor("_OutlineColor"), ball->GetColor());
+  ball->ChangeModel(static_cast<int>(ball->models.size()));
+  EXPECT_EQ(TakeLogged("_index >= models.Length"), 1);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ void Match3Game::RefreshCounters() {
     button.badge->SetActive(count > 0);
     if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
   }
+  if (spinsLabel) spinsLabel->SetText(fmt::format("{}", Count(ItemID::spin)));
   for (const auto& [item, title] : shopTitles) {
     title->SetText(
         Phrase("match3/group_title", Phrase(fmt::format("match3/id/{}", ItemName(item))).Resolve(), Count(item)));

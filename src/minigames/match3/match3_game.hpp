@@ -9,7 +9,9 @@
 #include "engine/scene/component.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/boosters.hpp"
+#include "minigames/match3/engine/online.hpp"
 #include "minigames/match3/engine/profile.hpp"
+#include "minigames/match3/engine/spin_wheel.hpp"
 
 namespace engine {
 class Label;
@@ -81,6 +83,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> glow;  // round the level to play next
     Handle<Node> lock;
     std::vector<Handle<UISprite>> stars;
+    Handle<UISprite> avatar;  // a player who has come this far
   };
   std::vector<MapButton> mapButtons;
   Handle<ScrollView> mapList;
@@ -112,6 +115,39 @@ class Match3Game : public Single<Match3Game> {
   void CloseShop();
   void RefreshCounters();
   bool IsBoosterRunning() const { return booster_ != nullptr; }
+
+  // ---- The wheel (match3_wheel.cpp)
+  Handle<Node> wheelWindow, wheelDisc, spinButton, notEnoughSpins, rewardedSpinButton, rewardedSpinTimer, wheelPrize;
+  Handle<Label> spinsLabel, dailySpinTimer, rewardedSpinLabel, prizeLabel;
+  Handle<UISprite> prizeIcon;
+  std::vector<Handle<Node>> wheelSegments;
+  bool spinnig = false;
+
+  // Twelve segments, in order round the wheel.
+  static std::span<const SpinReward> WheelRewards();
+  void OpenWheel();
+  // Hiding the wheel ends a spin that is under way: the prize was paid before it turned.
+  void CloseWheel();
+  void Spin();
+  void RewardedSpin();
+  bool IsRewardedSpinAvailable() const;
+
+  // ---- The leaderboard and the rating prompt (match3_social.cpp)
+  static constexpr int kRateItLevel = 10;
+  static constexpr float kRateItSeconds = 15;
+  static constexpr std::string_view kRateNextShowKey = "rateit.next_show";
+  static constexpr std::string_view kRatedKey = "rateit.rated";
+  static constexpr std::string_view kRatedReadKey = "Rated";
+  std::string internalAppLink;  // the store's page of the game, which the rating prompt opens; none here
+  std::vector<Player> players;  // the local player first
+  Handle<Node> leaderboardWindow, leaderboardRows, leaderboardEmpty, rateWindow;
+  bool rate_it_showen = false;
+
+  void OpenLeaderboard();
+  void CloseLeaderboard();
+  void Invite();
+  // The rating prompt's answers: 0 yes, 1 later, 2 no.
+  void AnswerRateIt(int answer);
 
   void Start() override;
   void Update() override;
@@ -156,6 +192,21 @@ class Match3Game : public Single<Match3Game> {
   void StepBooster(float dt);
   void ResetBoosters();
   BoosterPoints Points() const;
+
+  void StepWheel(float dt);
+  void StepSpinTasks();
+  void OnRewardedSpin();
+
+  enum class WheelPhase { Idle, SpinUp, Full, Stop };
+  WheelPhase wheelPhase_ = WheelPhase::Idle;
+  float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1, timersAt_ = 0;
+  int prize_ = -1;
+  bool dailyStarted_ = false;
+
+  void LoadPlayers();
+  void StepRateIt();
+  bool ratePending_ = false;
+  float rateAt_ = 0;  // once the win page has come in
 
   std::unique_ptr<BoosterRun> booster_;
   std::optional<BoosterKind> selectedBooster_;

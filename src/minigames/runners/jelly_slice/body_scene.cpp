@@ -178,8 +178,8 @@ void AddFinishCamera(Handle<Node> mover, SliceManager& jelly, const Camera& runC
 }
 
 // The ring at the jelly's foot, in the glow of the colour it rides in, and the looks about it.
-void AddMoverLooks(JS_Ball& ball, const JS_RoadGenerator& road) {
-  const auto ring = AddMesh(ball.modelsParent, "glow ring", Shapes::Torus(0.064f, 0.0035f, 40, 6),
+void AddMoverLooks(JS_Ball& ball, Handle<Node> parent, const JS_RoadGenerator& road) {
+  const auto ring = AddMesh(parent, "glow ring", Shapes::Torus(0.064f, 0.0035f, 40, 6),
                             road.GetMaterialColor(ball.color), {0, 0.002f, 0});
   ball.mainModel = ring->node;
   ball.mr = ring;
@@ -190,15 +190,16 @@ void AddMoverLooks(JS_Ball& ball, const JS_RoadGenerator& road) {
     material->SetFloat("_OutlineWidth", width);
     return material;
   };
-  // A soft rim round the ring, and a wider one with a second ring outside it.
-  const Handle<Node> rim = ball.modelsParent->AddChild("look rim");
+  // None; a soft rim round the ring; and a wider one with a second ring outside it.
+  const Handle<Node> plain = parent->AddChild("look plain");
+  const Handle<Node> rim = parent->AddChild("look rim");
   AddMesh(rim, "rim", Shapes::Torus(0.064f, 0.0035f, 40, 6), outline(0.004f), {0, 0.002f, 0});
-  const Handle<Node> halo = ball.modelsParent->AddChild("look double rim");
+  const Handle<Node> halo = parent->AddChild("look double rim");
   AddMesh(halo, "rim",
           Shapes::Combine(
               {{.mesh = Shapes::Torus(0.064f, 0.0035f, 40, 6)}, {.mesh = Shapes::Torus(0.078f, 0.0025f, 40, 6)}}),
           outline(0.006f), {0, 0.002f, 0});
-  ball.models = {rim, halo};
+  ball.models = {plain, rim, halo};
   for (const auto& look : ball.models) look->SetActive(false);
 }
 
@@ -275,7 +276,6 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
 
   ball->cameraColors = {Color::Hex(0xffd6e4), look::kCandySky.bottom, Color::Hex(0xffe6c4), Color::Hex(0xd6e6ff),
                         Color::Hex(0xfff1c4)};
-  AddMoverLooks(*ball, *game.roadGenerator);
   // A faint streak on the road behind the jelly, drawn under it.
   ball->trail = mover->AddChild("trail", {0, 0.002f, -0.03f})->Add<TrailRenderer>([](TrailRenderer& trail) {
     trail.time = 0.2f;
@@ -300,12 +300,14 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
 
   // Glows under the jelly in the colour that it rides in: red, green, yellow.
   for (const Color glow : {look::kPink, look::kGreen, look::kSunlight}) {
-    const auto halo = AddSprite(ball->modelsParent, "halo", LoadSprite("look/glow"), -1, {0, 0.002f, 0});
+    const auto halo = AddSprite(game.slimeFolower, "halo", LoadSprite("look/glow"), -1, {0, 0.002f, 0});
     halo->node->SetLocalEulerAngles({90, 0, 0});
     halo->size = Vec2(0.2f, 0.2f);
     halo->color = glow.WithAlpha(0.5f);
     ball->halos.push_back(halo->node);
   }
+  // They go with the jelly when it dies.
+  AddMoverLooks(*ball, game.slimeFolower, *game.roadGenerator);
 
   const std::vector<Color> jellyColors = {look::kGreen, kWhite, look::kSunlight};
   jelly->particleJellyDamage = Burst(world, "damage", jellyColors, 16, 0.02f);
@@ -314,7 +316,8 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   jelly->particleShieldOn = Burst(world, "shield", {look::kBlue, kWhite}, 24, 0.02f);
   jelly->particleFinish = Burst(world, "finish", {look::kPink, look::kSunlight, look::kBlue}, 50, 0.03f);
   jelly->particleMedkit = look::Sparkles(body).Scale(0.0025f).particles;
-  game.loseParticleProtoform = jelly->particleJellyDeath;
+  // Splashes in the colour the jelly rode in, over the bits of the jelly itself.
+  game.loseParticleProtoform = Burst(world, "lose", {kWhite, kWhite.WithAlpha(0.7f)}, 30, 0.025f);
   game.particleCoinTakeProtoform = Burst(world, "coin", {look::kSunlight, kWhite}, 14, 0.015f);
   game.particleCrystalTakeProtoform = game.particleCoinTakeProtoform;
   game.particleRingTakeProtoform = Burst(world, "slime", {look::kPink, kWhite}, 18, 0.018f);

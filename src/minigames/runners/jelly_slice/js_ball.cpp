@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/js_rules.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 #include "shell/vibration/vibration.hpp"
 #include "shell/vibration/vibration_controller.hpp"
@@ -28,7 +29,10 @@ constexpr float kModelTurn = 3;
 
 }  // namespace
 
-void JS_Ball::Start() { ChangeModel(Store::GetInt(kLookKey, 0)); }
+void JS_Ball::Start() {
+  // A stored look beyond the list, such as the -1 of an emptied slot, is the first.
+  ChangeModel(rules::ValidIndex(Store::GetInt(kLookKey, 0), static_cast<int>(models.size())));
+}
 
 void JS_Ball::ChangeModel(int index) {
   for (const auto& look : models) {

@@ -299,7 +299,7 @@ void JS_Controller::GameOver(bool isWin) {
   }
   Lose();
   if (const auto burst = Spawn(loseParticleProtoform, slimeContainer, 5)) {
-    if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(sliceManager->JellyColor());
+    if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(ball->GetColor());
   }
   Show(slimeFolower, false);
   if (ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);

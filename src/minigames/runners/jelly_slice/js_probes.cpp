@@ -3,17 +3,16 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/tween.hpp"
+#include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 
 namespace jelly_slice {
 namespace {
 
-constexpr float kSway = 0.2f;          // of the sway's duration, either way
 constexpr float kPastSurface = 1e-4f;  // a cast goes on from just beyond the surface it met
 
 }  // namespace
@@ -21,36 +20,20 @@ constexpr float kPastSurface = 1e-4f;  // a cast goes on from just beyond the su
 // ---- The target
 
 void JS_Target::OnCreate() {
-  // A scene holds one target: a new one replaces the old.
   if (Instance && Instance != Handle<JS_Target>(this)) Instance->node->Destroy();
 }
 
-void JS_Target::Start() { StartRoutine(Start_Cor()); }
-
-Routine JS_Target::Start_Cor() {
-  if (tweenPos) {
-    tweenPos->duration *= 1 + Random::Range(-kSway, kSway);
-    tweenPos->Restart();
-  }
-  co_await NextFrame();
+Handle<Node> JS_Target::FlyingBall() const {
+  // The jelly rides into the board rather than flying.
+  const auto ball = JS_Ball::Instance;
+  return ball && ball->state() == JS_Controller_State::S1_Jumping ? ball->node : Handle<Node>();
 }
 
-void JS_Target::OnTriggerEnter(Handle<Collider> other) {
-  if (!IsEnabled() || !other) return;
-  const Handle<SliceableCollider> piece = other->node->Get<SliceableCollider>();
-  if (!piece || piece->isIgnoreMe) return;
-  Hit(other->WorldBounds().Center().x);
-}
+Color JS_Target::BallColor() const { return SliceManager::Instance ? SliceManager::Instance->JellyColor() : kWhite; }
 
-void JS_Target::Hit(float x) {
-  if (tweenPos) tweenPos->SetEnabled(false);
-  tempFloat = std::abs(x - (centerPoint ? centerPoint->Position().x : node->Position().x)) * 1000;
-  lastResult = CalculateResult(tempFloat);
-  if (const auto game = JS_Controller::Instance; game && lastResult >= 0) {
-    const JS_Target_Reward& reward = rewardInfos[static_cast<size_t>(lastResult)];
-    game->GameOver_Target(reward.textScore, reward.money, reward.color);
-  }
-  SetEnabled(false);
+void JS_Target::Pay(const std::string& text, int money, Color color) const {
+  lastMoney = money;
+  if (const auto game = JS_Controller::Instance) game->GameOver_Target(text, money, color);
 }
 
 // ---- The bubble's test

@@ -2,13 +2,14 @@
 // and a sphere shrunk onto it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/resources.hpp"
 #include "engine/scene/node.hpp"
-#include "minigames/runners/road/rewards.hpp"
+#include "minigames/runners/road/road_target.hpp"
 
 namespace engine {
 class Tween;
@@ -21,28 +22,19 @@ using namespace engine;
 
 using JS_Target_Reward = runners::SR_Target_Reward;
 
-// A swaying board across the road; the jelly's distance from its centre picks the tier. Only a scene that places
-// one has it: the road never does.
-class JS_Target : public Single<JS_Target>, public ContactListener {
+// The runners' swaying board across the road; the jelly's distance from its centre picks the tier. Only a scene that
+// places one has it: the road never does. A newer target replaces an older one.
+class JS_Target : public Single<JS_Target, runners::RoadTarget> {
  public:
-  Handle<Node> centerPoint;
-  Handle<Tween> tweenPos;  // the sway
-  MaterialPtr colorMaterial;
-  std::vector<JS_Target_Reward> rewardInfos;
-  float tempFloat = 0;
-  int lastResult = -1;
-
-  // The tier for a hit `distance` thousandths from the centre: the first it is within, else the last.
-  int CalculateResult(float distance) const { return runners::TierOf(rewardInfos, distance); }
-  // The jelly has reached the board `x` across.
-  void Hit(float x);
+  mutable int lastMoney = 0;  // of the tier hit last, which the level does not pay
 
   void OnCreate() override;
-  void Start() override;
-  void OnTriggerEnter(Handle<Collider> other) override;
 
- private:
-  Routine Start_Cor();
+ protected:
+  Handle<Node> FlyingBall() const override;
+  Color BallColor() const override;
+  std::optional<Color> ThemeColor() const override { return std::nullopt; }
+  void Pay(const std::string& text, int money, Color color) const override;
 };
 
 // On a bubble: casts a ray from outside the jelly at it along each axis. Unless all six meet the jelly, and none of

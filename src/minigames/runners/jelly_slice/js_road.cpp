@@ -268,7 +268,7 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
   part->index = k;
   part->road = howManyRoadsWasGenerated;
 
-  const JS_Platform& platform = levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
+  const JS_Platform& platform = *levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
   if (k >= kNoRingsBefore && !isLast) SpawnRings(*part, platform);
   if (k == 0 && startProtoform) Instantiate(startProtoform, node)->SetLocalPosition({});
   if (k == countNeedGenerateParts - 2 && endProtoform && !game.isLastBasicRoad) {
@@ -295,7 +295,7 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
 }
 
 void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
-  const RingsCondition_Settings& lanes = RingsConditionSettings().at(static_cast<int>(platform.ringsCondition));
+  const RingsCondition_Settings& lanes = LanesOf(platform.ringsCondition);
   std::vector<Handle<JS_Ring>> rings;
   for (int j = 0; j < kLanes; ++j) {
     if (!lanes.bools[j]) continue;
@@ -310,7 +310,7 @@ void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
     node->SetLocalRotation({});
     const Handle<JS_Ring> ring = node->Get<JS_Ring>();
     ring->ringType = platform.ringType;
-    ring->color = platform.colors[j];
+    ring->color = LaneColor(platform, j);
     ring->knifeType = platform.knifeType;
     if (platform.knifeType == JS_Knife_Type::JumpToFinish) {
       part.isJumpHere = true;

@@ -103,7 +103,7 @@ bool SliceableCollider::Slice(Vec3 point, Vec3 normal) {
   // The plane in the mesh's own space, where the piece may be squashed.
   const Vec3 localPoint = node->InverseTransformPoint(point);
   const Vec3 localNormal = Normalized(glm::transpose(glm::mat3(node->LocalToWorld())) * normal);
-  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal));
+  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal), {.capSubMesh = 1});
   if (!cut) return false;
 
   SliceManager& jelly = *SliceManager::Instance;
@@ -260,6 +260,24 @@ void SliceManager::ReWrap() {
   if (piece->mr) piece->mr->SetEnabled(false);
 }
 
+void SliceManager::TryFixNormals() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();  // restore points may share the old one
+  mesh->RecalculateNormals();
+  piece->mr->mesh = mesh;
+}
+
+void SliceManager::TryUniteSubmeshes() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();
+  const Mesh::Indices all = mesh->AllTriangles();
+  for (int i = 1; i < mesh->SubMeshCount(); ++i) mesh->EditTriangles(i).clear();
+  mesh->EditTriangles(0) = all;
+  piece->mr->mesh = mesh;
+}
+
 void SliceManager::SetBGColor() {
   const float ratio = Health();
   const auto toward = [&](Color now, Color full, Color none) {
@@ -274,9 +292,17 @@ void SliceManager::SetBGColor() {
 void SliceManager::Update() {
   SetBGColor();
   if (!objectToCut) return;
-  if (const auto ball = JS_Ball::Instance; ball && ball->trail) {
-    ball->trail->widthMultiplier +=
-        (curWidth / 10 - ball->trail->widthMultiplier) * std::clamp(Time::Delta(), 0.f, 1.f);
+  if (const auto ball = JS_Ball::Instance) {
+    const float step = std::clamp(Time::Delta(), 0.f, 1.f);
+    if (ball->trail) ball->trail->widthMultiplier += (curWidth / 10 - ball->trail->widthMultiplier) * step;
+    // The glow at its foot hugs the jelly as it is cut narrower.
+    const float across = std::clamp(curWidth / std::max(origWidth, 1e-4f), 0.3f, 1.f);
+    const float now = ball->mainModel ? ball->mainModel->LocalScale().x : 1;
+    const Vec3 scale{now + (across - now) * std::min(step * 4, 1.f), 1, 1};
+    if (ball->mainModel) ball->mainModel->SetLocalScale(scale);
+    for (const Handle<Node>& look : ball->models) {
+      if (look) look->SetLocalScale(scale);
+    }
   }
   if (particleSpeed) {
     particleSpeed->node->Parent()->SetLocalPosition({tmp.x * 0.5f, tmp.y, tmp.z * 0.5f});
@@ -466,6 +492,12 @@ void SliceManager::SetColor(int skin) {
   for (const auto& material : {matJellyShader, matJellyNoShader, matSection}) paint(material, jelly);
   for (const auto& material : {matBubblesShader, matBubblesNoShader}) paint(material, bubbles);
   const Color tone = jelly.color_1.WithAlpha(1);
+  // The bits that a cut or a death throws are of the jelly's own colours.
+  for (const Handle<Node>& burst : {particleJellyDamage, particleJellyDeath}) {
+    if (const auto particles = burst ? burst->Get<ParticleSystem>() : Handle<ParticleSystem>()) {
+      particles->palette = {tone, jelly.color_2.WithAlpha(1), kWhite};
+    }
+  }
   if (const auto ball = JS_Ball::Instance; ball && ball->trail) {
     ball->trail->gradient = {{{0, tone.WithAlpha(0)}, {0.2f, tone.WithAlpha(0.35f)}, {1, tone.WithAlpha(0)}}};
   }

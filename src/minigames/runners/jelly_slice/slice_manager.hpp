@@ -113,6 +113,10 @@ class SliceManager : public Single<SliceManager> {
   void RotateCameraOnFinish();
   // The sphere of `wrapper` shrunk onto the current piece, shown by `fakeSlime` in its place.
   void ReWrap();
+  // The current piece's normals, tangents and bounds made anew.
+  void TryFixNormals();
+  // All the current piece's triangles in its first sub-mesh, drawn with its surface.
+  void TryUniteSubmeshes();
   void DeathParticle();
   void UpdateMedkitGUI();
   void UpdateShield();
