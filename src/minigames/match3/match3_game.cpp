@@ -45,6 +45,7 @@ void Match3Game::Start() {
   const std::string sum = Store::GetString(std::string(kUserKey) + "@");
   if (!record.empty() && sum == fmt::format("{}", CheckSum(record))) user = User::FromXml(record);
   LoadDesigns();
+  rate_it_showen = Store::GetInt(kRatedReadKey, 0) == 1;
   LoadLevel();
   RefreshCounters();
 }
@@ -166,6 +167,7 @@ void Match3Game::Update() {
                          (boostersMenu && boostersMenu->IsActiveSelf()) || (wheelWindow && wheelWindow->IsActiveSelf());
   StepSpinTasks();
   StepWheel(Time::UnscaledDelta());
+  StepRateIt();
   if (dt > 0 && !isCovered) {
     board->Step(std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));
@@ -305,6 +307,8 @@ void Match3Game::OnLevelComplete() {
     levelPassedUI->SetText(Phrase("common/level_passed", playedLvl == realLvl ? currentLvl : playedLvl));
   if (doubleOffer) doubleOffer->SetActive(true);
   if (winWindow) winWindow->SetActive(true);
+  ratePending_ = true;  // the win page may bring the rating prompt
+  rateAt_ = Time::Unscaled() + 1;
   economy::AddProgress(economy::TypeAchive::Match3_LevelReached);
   // A replay from the map pays, and moves the counter only when it is the counter's own level.
   if (playedLvl == realLvl) {
@@ -374,6 +378,7 @@ void Match3Game::OpenLevelMap() {
     entry.button->Get<Button>()->interactable = !isLocked;
     entry.button->Get<UISprite>()->color = isLocked ? Color::Hex(0xc9c2dd) : kWhite;
     entry.glow->SetActive(IsItCurrentLevel(level));
+    entry.avatar->node->SetActive(false);
     // A star for each score passed: strictly more than the star's score.
     const LevelDesign& design = designs[i];
     const int best = user.BestScore(level);
@@ -383,6 +388,16 @@ void Match3Game::OpenLevelMap() {
       entry.stars[s]->node->SetActive(best > 0);
       entry.stars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
     }
+  }
+  // The cast, each at the level it has come to; one a level.
+  LoadPlayers();
+  for (const Player& player : players) {
+    const int level = player.Level();
+    if (!player.fake || level > std::ssize(mapButtons) || level > LevelCount()) continue;
+    const Handle<UISprite> avatar = mapButtons[level - 1].avatar;
+    if (avatar->node->IsActiveSelf()) continue;
+    avatar->sprite = LoadSprite(player.avatar);
+    avatar->node->SetActive(true);
   }
   levelMap->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/component.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/boosters.hpp"
+#include "minigames/match3/engine/online.hpp"
 #include "minigames/match3/engine/profile.hpp"
 #include "minigames/match3/engine/spin_wheel.hpp"
 
@@ -82,6 +83,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> glow;  // round the level to play next
     Handle<Node> lock;
     std::vector<Handle<UISprite>> stars;
+    Handle<UISprite> avatar;  // a player who has come this far
   };
   std::vector<MapButton> mapButtons;
   Handle<ScrollView> mapList;
@@ -129,6 +131,23 @@ class Match3Game : public Single<Match3Game> {
   void Spin();
   void RewardedSpin();
   bool IsRewardedSpinAvailable() const;
+
+  // ---- The leaderboard and the rating prompt (match3_social.cpp)
+  static constexpr int kRateItLevel = 10;
+  static constexpr float kRateItSeconds = 15;
+  static constexpr std::string_view kRateNextShowKey = "rateit.next_show";
+  static constexpr std::string_view kRatedKey = "rateit.rated";
+  static constexpr std::string_view kRatedReadKey = "Rated";
+  std::string internalAppLink;  // the store's page of the game, which the rating prompt opens; none here
+  std::vector<Player> players;  // the local player first
+  Handle<Node> leaderboardWindow, leaderboardRows, leaderboardEmpty, rateWindow;
+  bool rate_it_showen = false;
+
+  void OpenLeaderboard();
+  void CloseLeaderboard();
+  void Invite();
+  // The rating prompt's answers: 0 yes, 1 later, 2 no.
+  void AnswerRateIt(int answer);
 
   void Start() override;
   void Update() override;
@@ -183,6 +202,11 @@ class Match3Game : public Single<Match3Game> {
   float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1, timersAt_ = 0;
   int prize_ = -1;
   bool dailyStarted_ = false;
+
+  void LoadPlayers();
+  void StepRateIt();
+  bool ratePending_ = false;
+  float rateAt_ = 0;  // once the win page has come in
 
   std::unique_ptr<BoosterRun> booster_;
   std::optional<BoosterKind> selectedBooster_;

@@ -10,5 +10,6 @@ class Match3Game;
 
 void AddBoosterPages(look::GroupView screen, engine::Handle<Match3Game> game);
 void AddWheelPage(look::GroupView screen, engine::Handle<Match3Game> game);
+void AddSocialPages(look::GroupView screen, engine::Handle<Match3Game> game);
 
 }  // namespace match3

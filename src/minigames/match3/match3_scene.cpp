@@ -135,6 +135,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
             .OnClick(game, [number](Game& self) { self.PlayLevel(number); });
     Game::MapButton entry{.place = place, .button = button, .glow = glow};
     entry.lock = look::Picture(place, look::Icon("lock"), 52).At(40, 50);
+    entry.avatar = look::Picture(place, look::Icon("match3/people/me"), 50).At(-44, 52).Hidden().sprite;
     for (int s = 0; s < 3; ++s) {
       entry.stars.push_back(look::Picture(place, look::Icon("match3/star_off"), 36).At(-38 + 38.f * s, -58).sprite);
     }
@@ -165,11 +166,16 @@ void BuildMatch3Scene(Handle<Node> root) {
       .Size(80)
       .At(282, kPanelY + 48)
       .OnClick(game, &Game::OpenWheel);
+  look::Button(screen, "match3/leaders", look::Blue, look::Icon("trophy_white"))
+      .Size(80)
+      .At(282, kPanelY - 46)
+      .OnClick(game, &Game::OpenLeaderboard);
   AddLevelMap(screen, game);
   AddMoreMoves(screen, game);
   AddLose(screen, game);
   AddWin(screen, game);
   AddWheelPage(screen, game);
+  AddSocialPages(screen, game);
 }
 
 }  // namespace match3
