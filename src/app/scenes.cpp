@@ -16,6 +16,7 @@
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/lab_scene.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
@@ -74,6 +75,7 @@ void RegisterScenes() {
   Scenes::Register("RoomsLab", SlimeShop::BuildRoomsLabScene);
   Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
+  Scenes::Register("FlipperLab", flipper::BuildFlipperLabScene);
 }
 
 }  // namespace app

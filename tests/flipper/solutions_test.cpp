@@ -15,7 +15,7 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
   for (const TW_Helper_Levels& entry : levels) {
     SCOPED_TRACE(entry.style + " " + entry.level);
     const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
-    for (int phase = 0; phase < 3; ++phase) {  // whatever frame the launch falls on between two physics steps
+    for (int phase = 0; phase < 6; ++phase) {  // whatever frame the launch falls on between two physics steps
       const double start = Time::PreciseNow();
       const RehearsalResult result =
           Rehearse(*engine, entry.style, entry.level, spec.solution, {.leadFrames = 30 + phase});

@@ -36,13 +36,6 @@ RehearsalResult Try(const std::string& style, const std::string& level, const So
                    .stopAtApproach = stopAtApproach});
 }
 
-Solution WithLastShifted(Solution solution, int shift) {
-  Hold& hold = solution.holds.back();
-  hold.from += shift;
-  hold.to += shift;
-  return solution;
-}
-
 // A nudged copy: the drag a degree off, the strength 3% off, the holds 2 frames early or late.
 Solution Nudged(const Solution& solution, int variant) {
   Solution nudged = solution;
@@ -68,56 +61,115 @@ int Robustness(const std::string& style, const std::string& level, const Solutio
   return wins;
 }
 
+// Frames of 1/60 s fall in six ways between physics steps of 1/50 s.
 bool WinsInEveryPhase(const std::string& style, const std::string& level, const Solution& solution) {
-  for (int phase = 0; phase < 3; ++phase) {
+  for (int phase = 0; phase < 6; ++phase) {
     if (!Try(style, level, solution, -1, phase).isWon) return false;
   }
   return true;
 }
 
-// Extends the holds one at a time, each the best of a few timings at the ball's next approach to the flippers.
-Found Extend(const std::string& style, const std::string& level, Solution solution, int maxHolds) {
-  Found best{solution, Try(style, level, solution, 0), 0};
+// How well a partial solution stands up to a player's small errors: over its nudged copies, how many are won or still
+// have the ball coming back to the flippers after the last hold, and how many cells they burst on the way.
+int Steadiness(const std::string& style, const std::string& level, const Solution& solution, int after) {
+  int score = 0;
+  // The corners of the nudges and two between.
+  for (const int variant : {0, 2, 4, 6, 8, 18, 20, 22, 24, 26}) {
+    const RehearsalResult r = Try(style, level, Nudged(solution, variant), after, 0, true);
+    if (r.isWon) score += 1'500;
+    else if (r.approachFrame >= 0) score += 1'000;
+    score += (r.cellsTotal - r.cellsLeft) * 40;
+  }
+  return score;
+}
+
+// A shot from rest: both blades are held up, so that the ball comes to rest against a hinge; then one side lets go
+// for `drop` frames, the ball rolls down its blade, and the blade flips it from there and stays up. A shot from rest
+// is the same shot whatever came before, so a player's small errors do not add up from one shot to the next.
+struct Shot {
+  int side = 0;  // 0 left, 1 right, 2 both: the ball may come to rest on either
+  int release = 0, drop = 0;
+};
+
+Solution WithShots(Vec2 drag, const std::vector<Shot>& shots) {
+  Solution solution{.drag = drag};
+  for (const bool isRight : {false, true}) {
+    int from = 0;
+    for (const Shot& shot : shots) {
+      if (shot.side != 2 && (shot.side == 1) != isRight) continue;
+      solution.holds.push_back({isRight, from, shot.release});
+      from = shot.release + shot.drop;
+    }
+    solution.holds.push_back({isRight, from, from + 1});  // marks the last flip; held on below
+  }
+  // The last holds run on to the end.
+  const int end = std::ranges::max(solution.holds, {}, &Hold::to).to;
+  for (Hold& hold : solution.holds) {
+    if (hold.to == hold.from + 1) hold.to = end + 3'000;
+  }
+  std::ranges::sort(solution.holds, {}, &Hold::from);
+  return solution;
+}
+
+int LastShotEnd(const std::vector<Shot>& shots) {
+  return shots.empty() ? 0 : shots.back().release + shots.back().drop + 16;
+}
+
+// Adds shots one at a time: of the drops on either side, the one that the nudged copies follow best.
+Found Extend(const std::string& style, const std::string& level, Vec2 drag, int maxShots) {
+  std::vector<Shot> shots;
+  Found best{WithShots(drag, shots), {}, 0};
+  best.result = Try(style, level, best.solution, 30, 0, true);
   best.score = Score(best.result);
-  for (int step = 0; step < maxHolds && !best.result.isWon; ++step) {
+  for (int step = 0; step < maxShots && !best.result.isWon; ++step) {
     const int approach = best.result.approachFrame;
     if (approach < 0) break;  // the ball never comes down again
-    std::vector<Found> candidates;
-    for (const bool isRight : {false, true}) {
-      for (const int offset : {0, 3, 6, 9, 13, 18}) {
-        for (const int length : {9, 16}) {
-          Solution candidate = best.solution;
-          candidate.holds.push_back({isRight, approach + offset, approach + offset + length});
-          const RehearsalResult result = Try(style, level, candidate, approach + offset + length + 4, 0, true);
-          int score = Score(result);
-          if (!result.isWon && result.approachFrame < 0) score -= 5'000;  // lost it
-          candidates.push_back({candidate, result, score});
-        }
+    std::vector<std::pair<std::vector<Shot>, Found>> candidates;
+    for (const int side : {0, 1, 2}) {
+      for (int drop = 0; drop <= 24; drop += 2) {
+        std::vector<Shot> next = shots;
+        next.push_back({side, approach + 90, drop});
+        const Solution candidate = WithShots(drag, next);
+        const RehearsalResult result = Try(style, level, candidate, LastShotEnd(next) + 20, 0, true);
+        if (!result.isWon && result.approachFrame < 0) continue;  // lost it
+        candidates.push_back({next, {candidate, result, Score(result)}});
       }
     }
-    // Of the best few, the one that also holds when the player is two frames early or late.
-    std::ranges::sort(candidates, [](const Found& a, const Found& b) { return a.score > b.score; });
-    Found next = candidates.front();
-    int nextRobust = -1'000'000;
-    for (int i = 0; i < std::min<int>(4, static_cast<int>(candidates.size())); ++i) {
-      const Found& c = candidates[i];
-      const Hold& hold = c.solution.holds.back();
-      int robust = c.score;
-      // Two frames early or late, and a launch that falls elsewhere between two physics steps.
-      for (const auto& [shift, phase] : {std::pair{-2, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
-        const RehearsalResult r =
-            Try(style, level, WithLastShifted(c.solution, shift), hold.to + shift + 4, phase, true);
-        int score = Score(r);
-        if (!r.isWon && r.approachFrame < 0) score -= 5'000;
-        robust = std::min(robust, score);
-      }
-      if (robust > nextRobust) {
-        nextRobust = robust;
-        next = c;
+    if (candidates.empty()) break;
+    std::ranges::sort(candidates, [](const auto& a, const auto& b) { return a.second.score > b.second.score; });
+    int chosen = 0, chosenSteady = -1;
+    for (int i = 0; i < std::min<int>(6, static_cast<int>(candidates.size())); ++i) {
+      const int steady = Steadiness(style, level, candidates[i].second.solution, LastShotEnd(candidates[i].first) + 20);
+      if (steady > chosenSteady) {
+        chosenSteady = steady;
+        chosen = i;
       }
     }
-    if (next.score <= best.score - 5'000 && !next.result.isWon) break;
-    best = next;
+    // No shot gets further: give up on this launch.
+    if (candidates[chosen].second.result.cellsLeft >= best.result.cellsLeft && step >= 3 &&
+        candidates[chosen].second.score <= best.score) {
+      break;
+    }
+    shots = candidates[chosen].first;
+    best = candidates[chosen].second;
+  }
+  return best;
+}
+
+// A boss is won with one tap: the best of a few timings at the ball's first approach.
+Found OneTap(const std::string& style, const std::string& level, const Found& launch) {
+  Found best = launch;
+  const int approach = launch.result.approachFrame;
+  if (approach < 0) return best;
+  for (const bool isRight : {false, true}) {
+    for (int offset = -6; offset <= 30; offset += 2) {
+      for (const int length : {9, 16, 30}) {
+        Solution candidate = launch.solution;
+        candidate.holds = {{isRight, std::max(approach + offset, 0), approach + offset + length}};
+        const RehearsalResult result = Try(style, level, candidate);
+        if (Score(result) > best.score) best = {candidate, result, Score(result)};
+      }
+    }
   }
   return best;
 }
@@ -126,20 +178,23 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
   Random::Seed(seed);
   Core::Q();
   const bool isBoss = IsBoss(level);
-  // Launches first: the ones that burst most on their own, and come back to the flippers.
+  const int enough = isBoss ? 6 : 14;  // of 26: a fifth for a boss, else half
+  // Launches first: the ones whose nudged copies burst most on their own, and come back to the flippers.
   std::vector<Found> launches;
   for (float angle = 58; angle <= 122; angle += 4) {
     for (float strength = 0.5f; strength <= 1.001f; strength += 0.1f) {
-      Solution solution{.drag = DragFor(angle + Random::Range(-1.5f, 1.5f), std::min(strength, 1.f))};
-      const RehearsalResult result = Try(style, level, solution, 0);
-      launches.push_back({solution, result, Score(result) + (result.approachFrame >= 0 ? 0 : -5'000)});
+      const Vec2 drag = DragFor(angle + Random::Range(-1.5f, 1.5f), std::min(strength, 1.f));
+      const Solution solution = isBoss ? Solution{.drag = drag} : WithShots(drag, {});
+      const RehearsalResult result = Try(style, level, solution, 30);
+      if (result.approachFrame < 0 && !result.isWon) continue;
+      launches.push_back({solution, result, isBoss ? Score(result) : Steadiness(style, level, solution, 30)});
     }
   }
   std::ranges::sort(launches, [](const Found& a, const Found& b) { return a.score > b.score; });
   Found chosen;
   int chosenRobustness = -1;
   for (int i = 0; i < std::min(budget, static_cast<int>(launches.size())); ++i) {
-    const Found found = Extend(style, level, launches[i].solution, isBoss ? 1 : 40);
+    const Found found = isBoss ? OneTap(style, level, launches[i]) : Extend(style, level, launches[i].solution.drag, 30);
     fmt::print("drag {} {}: {} of {} cells, {} holds{}\n", found.solution.drag.x, found.solution.drag.y,
                found.result.cellsTotal - found.result.cellsLeft, found.result.cellsTotal, found.solution.holds.size(),
                found.result.isWon ? ", won" : "");
@@ -152,7 +207,7 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
       chosen = found;
       chosenRobustness = robustness;
     }
-    if (robustness >= (isBoss ? 1 : 3)) break;  // good enough: the search is long
+    if (robustness >= enough) break;
   }
   if (chosenRobustness < 0) throw std::runtime_error(fmt::format("No solution found for {} {}", style, level));
 
@@ -174,6 +229,7 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
 void AddFlipperCommands(CLI::App& app) {
   static std::string style, level;
   static int seed = 1, budget = 12;
+  static bool nudged = false;
   CLI::App* solve =
       app.add_subcommand("flipper-solve", "Finds and records a winning launch and holds for a flipper board");
   solve->add_option("style", style, "wood, steam or neon")->required();
@@ -185,14 +241,22 @@ void AddFlipperCommands(CLI::App& app) {
       app.add_subcommand("flipper-play", "Replays a flipper board's recorded solution and tells how it went");
   play->add_option("style", style, "wood, steam or neon")->required();
   play->add_option("level", level, "1 to 20, or boss")->required();
+  play->add_flag("--nudged", nudged, "Also tells how many of the 26 nudged replays win");
   play->callback([] {
     Core::Q();
     const BoardSpec spec = BoardSpec::Load(style, level);
-    for (int phase = 0; phase < 3; ++phase) {
+    for (int phase = 0; phase < 6; ++phase) {
       const RehearsalResult result = Try(style, level, spec.solution, -1, phase);
       fmt::print("phase {}: {}, {} of {} cells after {} frames\n", phase, result.isWon ? "won" : "lost",
                  result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames);
     }
+    if (!nudged) return;
+    for (int variant = 0; variant < 27; ++variant) {
+      const RehearsalResult r = Try(style, level, Nudged(spec.solution, variant));
+      fmt::print("nudge {}: {}, {} of {} cells after {} frames, ball at {} {}\n", variant, r.isWon ? "won" : "lost",
+                 r.cellsTotal - r.cellsLeft, r.cellsTotal, r.frames, r.ballAtEnd.x, r.ballAtEnd.y);
+    }
+    fmt::print("{} of 26 nudged replays win\n", Robustness(style, level, spec.solution));
   });
 }
 

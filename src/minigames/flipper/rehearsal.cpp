@@ -45,6 +45,8 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
     Frame(engine);
   }
   for (const SceneLoad load = Scenes::Load(kSceneName); !load.IsDone();) Frame(engine);
+  // Every try starts at the same point between two physics steps, whatever ran before it in this process.
+  for (int i = 0; i < 12 && Time::FixedDebt() > 1e-4; ++i) Frame(engine);
   for (int i = 0; i < options.leadFrames; ++i) Frame(engine);
 
   RehearsalResult result;
