@@ -1,10 +1,18 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "commands.hpp"
+#include "engine/assets/files.hpp"
+#include "engine/core/folders.hpp"
 #include "engine/core/random.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/scene/scenes.hpp"
+#include "look/stage.hpp"
+#include "minigames/flipper/authoring.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/rehearsal.hpp"
@@ -36,19 +44,11 @@ RehearsalResult Try(const std::string& style, const std::string& level, const So
                    .stopAtApproach = stopAtApproach});
 }
 
-// A nudged copy: the drag a degree off, the strength 3% off, the holds 2 frames early or late.
-Solution Nudged(const Solution& solution, int variant) {
-  Solution nudged = solution;
-  const float angle = std::atan2(-solution.drag.y, -solution.drag.x) * kRadToDeg + (variant % 3 - 1) * 1.f;
-  const float strength = std::min(Length(solution.drag) / 140 * (1 + ((variant / 3) % 3 - 1) * 0.03f), 1.f);
-  const float a = angle * kDegToRad;
-  nudged.drag = {-std::cos(a) * 140 * strength, -std::sin(a) * 140 * strength};
-  const int shift = ((variant / 9) % 3 - 1) * 2;
-  for (Hold& hold : nudged.holds) {
-    hold.from = std::max(hold.from + shift, 0);
-    hold.to = std::max(hold.to + shift, hold.from + 1);
-  }
-  return nudged;
+Solution WithLastShifted(Solution solution, int shift) {
+  Hold& hold = solution.holds.back();
+  hold.from += shift;
+  hold.to += shift;
+  return solution;
 }
 
 // How many of the 26 nudged replays still win.
@@ -69,107 +69,49 @@ bool WinsInEveryPhase(const std::string& style, const std::string& level, const 
   return true;
 }
 
-// How well a partial solution stands up to a player's small errors: over its nudged copies, how many are won or still
-// have the ball coming back to the flippers after the last hold, and how many cells they burst on the way.
-int Steadiness(const std::string& style, const std::string& level, const Solution& solution, int after) {
-  int score = 0;
-  // The corners of the nudges and two between.
-  for (const int variant : {0, 2, 4, 6, 8, 18, 20, 22, 24, 26}) {
-    const RehearsalResult r = Try(style, level, Nudged(solution, variant), after, 0, true);
-    if (r.isWon) score += 1'500;
-    else if (r.approachFrame >= 0) score += 1'000;
-    score += (r.cellsTotal - r.cellsLeft) * 40;
-  }
-  return score;
-}
-
-// A shot from rest: both blades are held up, so that the ball comes to rest against a hinge; then one side lets go
-// for `drop` frames, the ball rolls down its blade, and the blade flips it from there and stays up. A shot from rest
-// is the same shot whatever came before, so a player's small errors do not add up from one shot to the next.
-struct Shot {
-  int side = 0;  // 0 left, 1 right, 2 both: the ball may come to rest on either
-  int release = 0, drop = 0;
-};
-
-Solution WithShots(Vec2 drag, const std::vector<Shot>& shots) {
-  Solution solution{.drag = drag};
-  for (const bool isRight : {false, true}) {
-    int from = 0;
-    for (const Shot& shot : shots) {
-      if (shot.side != 2 && (shot.side == 1) != isRight) continue;
-      solution.holds.push_back({isRight, from, shot.release});
-      from = shot.release + shot.drop;
-    }
-    solution.holds.push_back({isRight, from, from + 1});  // marks the last flip; held on below
-  }
-  // The last holds run on to the end.
-  const int end = std::ranges::max(solution.holds, {}, &Hold::to).to;
-  for (Hold& hold : solution.holds) {
-    if (hold.to == hold.from + 1) hold.to = end + 3'000;
-  }
-  std::ranges::sort(solution.holds, {}, &Hold::from);
-  return solution;
-}
-
-int LastShotEnd(const std::vector<Shot>& shots) {
-  return shots.empty() ? 0 : shots.back().release + shots.back().drop + 16;
-}
-
-// Adds shots one at a time: of the drops on either side, the one that the nudged copies follow best.
-Found Extend(const std::string& style, const std::string& level, Vec2 drag, int maxShots) {
-  std::vector<Shot> shots;
-  Found best{WithShots(drag, shots), {}, 0};
-  best.result = Try(style, level, best.solution, 30, 0, true);
+// Extends the holds one at a time, each the best of a few timings at the ball's next approach to the flippers.
+Found Extend(const std::string& style, const std::string& level, Solution solution, int maxHolds) {
+  Found best{solution, Try(style, level, solution, 0), 0};
   best.score = Score(best.result);
-  for (int step = 0; step < maxShots && !best.result.isWon; ++step) {
+  for (int step = 0; step < maxHolds && !best.result.isWon; ++step) {
     const int approach = best.result.approachFrame;
     if (approach < 0) break;  // the ball never comes down again
-    std::vector<std::pair<std::vector<Shot>, Found>> candidates;
-    for (const int side : {0, 1, 2}) {
-      for (int drop = 0; drop <= 24; drop += 2) {
-        std::vector<Shot> next = shots;
-        next.push_back({side, approach + 90, drop});
-        const Solution candidate = WithShots(drag, next);
-        const RehearsalResult result = Try(style, level, candidate, LastShotEnd(next) + 20, 0, true);
-        if (!result.isWon && result.approachFrame < 0) continue;  // lost it
-        candidates.push_back({next, {candidate, result, Score(result)}});
+    std::vector<Found> candidates;
+    for (const bool isRight : {false, true}) {
+      for (const int offset : {0, 3, 6, 9, 13, 18}) {
+        for (const int length : {9, 16}) {
+          Solution candidate = best.solution;
+          candidate.holds.push_back({isRight, approach + offset, approach + offset + length});
+          const RehearsalResult result = Try(style, level, candidate, approach + offset + length + 4, 0, true);
+          int score = Score(result);
+          if (!result.isWon && result.approachFrame < 0) score -= 5'000;  // lost it
+          candidates.push_back({candidate, result, score});
+        }
       }
     }
-    if (candidates.empty()) break;
-    std::ranges::sort(candidates, [](const auto& a, const auto& b) { return a.second.score > b.second.score; });
-    int chosen = 0, chosenSteady = -1;
-    for (int i = 0; i < std::min<int>(6, static_cast<int>(candidates.size())); ++i) {
-      const int steady = Steadiness(style, level, candidates[i].second.solution, LastShotEnd(candidates[i].first) + 20);
-      if (steady > chosenSteady) {
-        chosenSteady = steady;
-        chosen = i;
+    // Of the best few, the one that also holds when the player is two frames early or late.
+    std::ranges::sort(candidates, [](const Found& a, const Found& b) { return a.score > b.score; });
+    Found next = candidates.front();
+    int nextRobust = -1'000'000;
+    for (int i = 0; i < std::min<int>(4, static_cast<int>(candidates.size())); ++i) {
+      const Found& c = candidates[i];
+      const Hold& hold = c.solution.holds.back();
+      int robust = c.score;
+      // Two frames early or late, and a launch that falls elsewhere between two physics steps.
+      for (const auto& [shift, phase] : {std::pair{-2, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
+        const RehearsalResult r =
+            Try(style, level, WithLastShifted(c.solution, shift), hold.to + shift + 4, phase, true);
+        int score = Score(r);
+        if (!r.isWon && r.approachFrame < 0) score -= 5'000;
+        robust = std::min(robust, score);
+      }
+      if (robust > nextRobust) {
+        nextRobust = robust;
+        next = c;
       }
     }
-    // No shot gets further: give up on this launch.
-    if (candidates[chosen].second.result.cellsLeft >= best.result.cellsLeft && step >= 3 &&
-        candidates[chosen].second.score <= best.score) {
-      break;
-    }
-    shots = candidates[chosen].first;
-    best = candidates[chosen].second;
-  }
-  return best;
-}
-
-// A boss is won with one tap: the best of a few timings at the ball's first approach.
-Found OneTap(const std::string& style, const std::string& level, const Found& launch) {
-  Found best = launch;
-  const int approach = launch.result.approachFrame;
-  if (approach < 0) return best;
-  for (const bool isRight : {false, true}) {
-    for (int offset = -6; offset <= 30; offset += 2) {
-      for (const int length : {9, 16, 30}) {
-        Solution candidate = launch.solution;
-        candidate.holds = {{isRight, std::max(approach + offset, 0), approach + offset + length}};
-        const RehearsalResult result = Try(style, level, candidate);
-        if (Score(result) > best.score) best = {candidate, result, Score(result)};
-      }
-    }
+    if (next.score <= best.score - 5'000 && !next.result.isWon) break;
+    best = next;
   }
   return best;
 }
@@ -178,23 +120,20 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
   Random::Seed(seed);
   Core::Q();
   const bool isBoss = IsBoss(level);
-  const int enough = isBoss ? 6 : 14;  // of 26: a fifth for a boss, else half
-  // Launches first: the ones whose nudged copies burst most on their own, and come back to the flippers.
+  // Launches first: the ones that burst most on their own, and come back to the flippers.
   std::vector<Found> launches;
   for (float angle = 58; angle <= 122; angle += 4) {
     for (float strength = 0.5f; strength <= 1.001f; strength += 0.1f) {
-      const Vec2 drag = DragFor(angle + Random::Range(-1.5f, 1.5f), std::min(strength, 1.f));
-      const Solution solution = isBoss ? Solution{.drag = drag} : WithShots(drag, {});
-      const RehearsalResult result = Try(style, level, solution, 30);
-      if (result.approachFrame < 0 && !result.isWon) continue;
-      launches.push_back({solution, result, isBoss ? Score(result) : Steadiness(style, level, solution, 30)});
+      Solution solution{.drag = DragFor(angle + Random::Range(-1.5f, 1.5f), std::min(strength, 1.f))};
+      const RehearsalResult result = Try(style, level, solution, 0);
+      launches.push_back({solution, result, Score(result) + (result.approachFrame >= 0 ? 0 : -5'000)});
     }
   }
   std::ranges::sort(launches, [](const Found& a, const Found& b) { return a.score > b.score; });
   Found chosen;
   int chosenRobustness = -1;
   for (int i = 0; i < std::min(budget, static_cast<int>(launches.size())); ++i) {
-    const Found found = isBoss ? OneTap(style, level, launches[i]) : Extend(style, level, launches[i].solution.drag, 30);
+    const Found found = Extend(style, level, launches[i].solution, isBoss ? 1 : 40);
     fmt::print("drag {} {}: {} of {} cells, {} holds{}\n", found.solution.drag.x, found.solution.drag.y,
                found.result.cellsTotal - found.result.cellsLeft, found.result.cellsTotal, found.solution.holds.size(),
                found.result.isWon ? ", won" : "");
@@ -207,7 +146,7 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
       chosen = found;
       chosenRobustness = robustness;
     }
-    if (robustness >= enough) break;
+    if (robustness >= (isBoss ? 1 : 3)) break;  // good enough: the search is long
   }
   if (chosenRobustness < 0) throw std::runtime_error(fmt::format("No solution found for {} {}", style, level));
 
@@ -224,6 +163,242 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
   WriteTable(path, text + "}\n");
 }
 
+// ---- Placing the cells of a board where a player's replays agree
+
+constexpr float kPassRadius = 0.18f;  // the ball's centre this near a cell bursts it
+
+struct Runs {
+  std::vector<std::vector<Vec2>> paths;  // one a nudge; 13 is the solution itself
+  int nominalApproach = -1;
+};
+
+Runs Play(const BoardSpec& board, const Solution& solution, int after) {
+  Runs runs;
+  runs.paths.resize(27);
+  for (int variant = 0; variant < 27; ++variant) {
+    const Solution nudged = Nudged(solution, variant);
+    const RehearsalResult r = Rehearse(
+        CurrentEngine(), board.style, board.level, nudged,
+        {.seconds = 30, .approachAfter = after, .stopAtApproach = true, .spec = board, .path = &runs.paths[variant]});
+    if (variant == 13) runs.nominalApproach = r.approachFrame;
+    // A run that lost its ball is cut where the ball fell.
+    if (r.approachFrame < 0 && r.isLost) {
+      auto& path = runs.paths[variant];
+      while (!path.empty() && path.back().y < -2.6f) path.pop_back();
+    }
+  }
+  return runs;
+}
+
+bool Passes(const std::vector<Vec2>& path, Vec2 point) {
+  return std::ranges::any_of(path, [&](Vec2 p) { return Distance(p, point) < kPassRadius; });
+}
+
+bool IsFreeForCell(const BoardSpec& board, const std::vector<CellSpec>& cells, Vec2 p) {
+  if (std::abs(p.x) > 1.95f || p.y > 2.7f || p.y < -1.75f || !Layout::IsFreeForCell(p, -1.419f)) return false;
+  if (std::abs(p.x) + std::max(p.y - 1.85f, 0.f) > 1.95f) return false;  // the rounded top corners
+  for (const CellSpec& c : cells) {
+    if (Distance(c.at, p) < 0.5f) return false;
+  }
+  for (const BumperSpec& b : board.bumpers) {
+    if (Distance(b.at, p) < b.radius + 0.3f) return false;
+  }
+  for (const BrickSpec& b : board.bricks) {
+    if (Distance(b.at, p) < 0.45f) return false;
+  }
+  if (board.style == "steam" && board.level != "boss" && Distance(p, {0, 1.95f}) < 0.95f) return false;
+  return true;
+}
+
+// Adds cells along the solution's path, each where as many as possible of the replays that passed the cells before
+// it pass too, while at least `keep` of them do. Answers how many it added.
+int PlaceCells(const BoardSpec& board, const Runs& runs, std::vector<CellSpec>& cells, std::vector<int>& together,
+               int keep, int wanted, int fromFrame, RandomSource& random) {
+  int added = 0;
+  const std::vector<Vec2>& nominal = runs.paths[13];
+  while (added < wanted) {
+    Vec2 best;
+    std::vector<int> bestRuns;
+    for (int f = fromFrame; f < std::ssize(nominal); f += 2) {
+      const Vec2 p = nominal[f];
+      if (!IsFreeForCell(board, cells, p)) continue;
+      std::vector<int> passing;
+      for (const int v : together) {
+        if (Passes(runs.paths[v], p)) passing.push_back(v);
+      }
+      if (passing.size() > bestRuns.size() || (passing.size() == bestRuns.size() && random.Chance(0.15f))) {
+        best = p;
+        bestRuns = passing;
+      }
+    }
+    if (std::ssize(bestRuns) < keep) break;
+    cells.push_back({best, static_cast<int>(cells.size() % 3)});
+    together = bestRuns;
+    ++added;
+  }
+  return added;
+}
+
+void Place(const std::string& style, const std::string& level, int wanted, int seed) {
+  Core::Q();
+  RandomSource random(seed);
+  const bool isBoss = IsBoss(level);
+  BoardSpec board = BoardSpec::Load(style, level);
+  board.cells.clear();
+  board.movers.clear();
+  constexpr int keep = 15;  // of the 27 runs: the solution and 14 of its 26 nudges
+  struct Plan {
+    Solution solution;
+    std::vector<CellSpec> cells;
+    std::vector<int> together;
+    int score = -1;
+  };
+  Plan best;
+  // Launches: the cells on the way up and back.
+  for (float angle = 60; angle <= 120; angle += 4) {
+    for (const float strength : {0.6f, 0.75f, 0.9f, 1.f}) {
+      Plan plan{.solution = {.drag = DragFor(angle + random.Range(-1.f, 1.f), strength)}};
+      const Runs runs = Play(board, plan.solution, 0);
+      if (runs.nominalApproach < 0) continue;
+      for (int v = 0; v < 27; ++v) plan.together.push_back(v);
+      // The launch alone must not win: it leaves at least two cells for the flips.
+      PlaceCells(board, runs, plan.cells, plan.together, keep, std::max((wanted + 1) / 2, 1), 20, random);
+      plan.score = static_cast<int>(plan.cells.size()) * 100 + static_cast<int>(plan.together.size());
+      if (plan.score > best.score) best = plan;
+    }
+  }
+  fmt::print("launch {} {}: {} cells, {} runs together\n", best.solution.drag.x, best.solution.drag.y,
+             best.cells.size(), best.together.size());
+  // Flips: each the one whose replays carry most cells further.
+  const int maxHolds = isBoss ? 1 : 4;
+  int launchCells = static_cast<int>(best.cells.size());
+  for (int step = 0; step < maxHolds && std::ssize(best.cells) < wanted; ++step) {
+    const int after = best.solution.holds.empty() ? 0 : best.solution.holds.back().to + 4;
+    const Runs before = Play(board, best.solution, after);
+    const int approach = before.nominalApproach;
+    if (approach < 0) break;
+    Plan next;
+    for (const bool isRight : {false, true}) {
+      for (const int offset : {0, 3, 6, 9, 13}) {
+        for (const int length : {9, 16}) {
+          Plan plan = best;
+          plan.solution.holds.push_back({isRight, approach + offset, approach + offset + length});
+          const Runs runs = Play(board, plan.solution, approach + offset + length + 4);
+          const int added = PlaceCells(board, runs, plan.cells, plan.together, keep,
+                                       wanted - static_cast<int>(best.cells.size()), approach + offset, random);
+          plan.score = added * 100 + static_cast<int>(plan.together.size());
+          if (added > 0 && plan.score > next.score) next = plan;
+        }
+      }
+    }
+    if (next.score < 0) break;
+    best = next;
+    fmt::print("flip {}: {} cells, {} runs together\n", step + 1, best.cells.size(), best.together.size());
+  }
+  if (std::ssize(best.cells) <= launchCells) throw std::runtime_error("No flip adds a cell: try other pieces");
+
+  // Stores the cells and the solution.
+  nlohmann::ordered_json cellsJson = nlohmann::ordered_json::array();
+  for (const CellSpec& c : best.cells) {
+    cellsJson.push_back(
+        {{"at", {std::round(c.at.x * 1000) / 1000, std::round(c.at.y * 1000) / 1000}}, {"color", c.color}});
+  }
+  WriteTable(fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level),
+             fmt::format("{{\n  \"cells\": {}\n}}\n", cellsJson.dump()));
+  board.cells = best.cells;
+  const int wins = [&] {
+    int count = 0;
+    for (int variant = 0; variant < 27; ++variant) {
+      if (variant == 13) continue;
+      count += Rehearse(CurrentEngine(), style, level, Nudged(best.solution, variant), {.spec = board}).isWon;
+    }
+    return count;
+  }();
+  const std::string path = fmt::format("flipper/styles/{}/levels/LEVEL_{}", style, level);
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReadTable(path), nullptr, true, true);
+  nlohmann::ordered_json holds = nlohmann::ordered_json::array();
+  for (const Hold& hold : best.solution.holds) holds.push_back({hold.isRight ? "right" : "left", hold.from, hold.to});
+  json["solution"] = {{"drag", {best.solution.drag.x, best.solution.drag.y}}, {"holds", holds}, {"nudgedWins", wins}};
+  std::string text = "{\n";
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    text += fmt::format("  \"{}\": {}{}\n", it.key(), it.value().dump(), std::next(it) == json.end() ? "" : ",");
+  }
+  WriteTable(path, text + "}\n");
+  for (int phase = 0; phase < 6; ++phase) {
+    const bool isWon =
+        Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = board}).isWon;
+    fmt::print("phase {}: {}\n", phase, isWon ? "won" : "lost");
+  }
+  for (const Vec2& drag : {Vec2(0, -1), Vec2(0, -140)}) {
+    const bool isWon =
+        Rehearse(CurrentEngine(), style, level, {.drag = drag}, {.stopOnLostBall = false, .spec = board}).isWon;
+    fmt::print("launch {} with no flips: {}\n", drag.y, isWon ? "WINS" : "does not win");
+  }
+  fmt::print("{} cells; {} of 26 nudged replays win\n", best.cells.size(), wins);
+}
+
+// ---- Snapshots and cells from a picture
+
+void Shots(const std::string& style, const std::string& level, const std::string& data, int height) {
+  const std::filesystem::path folder =
+      data.empty() ? std::filesystem::temp_directory_path() / fmt::format("flipper-shots-{}", ::getpid())
+                   : std::filesystem::path(data);
+  std::filesystem::create_directories(folder);
+  Folders::UseSandbox(folder);
+  Core::Q();
+  TW_Helper::InitPhysicsSettings(Core::D());
+  const std::string scene = "FlipperShots";
+  static std::string startStyle, startLevel;
+  static int pixels;
+  startStyle = style;
+  startLevel = level;
+  pixels = height;
+  Scenes::Register(scene, [](Handle<Node> root) {
+    look::FlatStage(root, 4.4f);
+    root->AddChild("maker")->Add<ScreenShotMaker>([](ScreenShotMaker& maker) {
+      maker.style = startStyle;
+      maker.levelStart = startLevel;
+      maker.height_pixels = pixels;
+    });
+  });
+  Engine& engine = CurrentEngine();
+  for (const SceneLoad load = Scenes::Load(scene); !load.IsDone();) engine.Tick(1.0 / 60);
+  const Handle<ScreenShotMaker> maker = Scenes::Find<ScreenShotMaker>();
+  maker->StartProcess();
+  for (int frame = 0; frame < 60 * 60 && !maker->isDone; ++frame) engine.Tick(1.0 / 60);
+  fmt::print("{} snapshots in {}\n", maker->saved, folder.string());
+}
+
+// A picture of a board's cells, as an SVG of 520 by 940 for the board's 5.2 by 9.4: a group "group" whose elements
+// are the cells' sprites, named as the designers name them and placed by `x` and `y`, or `cx` and `cy`.
+void Cells(const std::string& style, const std::string& level, const std::string& picture) {
+  const auto text = ReadFile(picture);
+  if (!text) throw std::runtime_error("Cannot read " + picture);
+  pugi::xml_document document;
+  if (!document.load_string(text->c_str())) throw std::runtime_error(picture + " is no SVG");
+  const pugi::xml_node group = document.find_node(
+      [](const pugi::xml_node& n) { return std::string_view(n.attribute("id").value()) == "group"; });
+  if (!group) throw std::runtime_error("The picture has no group \"group\"");
+  std::vector<std::pair<std::string, Vec2>> named;
+  for (const pugi::xml_node& child : group.children()) {
+    const std::string id = child.attribute("id").value();
+    if (id.empty()) continue;
+    const float x = child.attribute("cx") ? child.attribute("cx").as_float() : child.attribute("x").as_float();
+    const float y = child.attribute("cy") ? child.attribute("cy").as_float() : child.attribute("y").as_float();
+    named.push_back({id, {(x - 260) / 100, (470 - y) / 100}});
+  }
+  std::vector<SpriteColor> sprites;
+  for (const auto& [name, at] : named) sprites.push_back(ParseLevelCells::ParseName(style, name, at));
+  const std::vector<CellSpec> cells = ParseLevelCells::ToCells(ParseLevelCells::Group(sprites));
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const CellSpec& c : cells) {
+    list.push_back({{"at", {std::round(c.at.x * 1000) / 1000, std::round(c.at.y * 1000) / 1000}}, {"color", c.color}});
+  }
+  fmt::print("{}: {} cells\n", ParseLevelCells::NodeName(style, named), cells.size());
+  WriteTable(fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level),
+             fmt::format("{{\n  \"cells\": {}\n}}\n", list.dump()));
+}
+
 }  // namespace
 
 void AddFlipperCommands(CLI::App& app) {
@@ -237,11 +412,33 @@ void AddFlipperCommands(CLI::App& app) {
   solve->add_option("--seed", seed, "For the launches' small variations");
   solve->add_option("--budget", budget, "How many launches to try at most");
   solve->callback([] { Solve(style, level, seed, budget); });
+  static int cells = 8;
+  CLI::App* place = app.add_subcommand(
+      "flipper-place", "Lays a flipper board's cells along a launch and flips that a player's near misses follow too");
+  place->add_option("style", style, "wood, steam or neon")->required();
+  place->add_option("level", level, "1 to 20, or boss")->required();
+  place->add_option("--cells", cells, "How many cells to lay at most");
+  place->add_option("--seed", seed, "For the launches' small variations");
+  place->callback([] { Place(style, level, cells, seed); });
+  static std::string data, picture;
+  static int height = 512;
+  CLI::App* shots = app.add_subcommand("flipper-shots", "Takes a snapshot of every flipper board in turn");
+  shots->add_option("--style", style, "The style to start from; wood by default");
+  shots->add_option("--level", level, "The level to start from; 1 by default");
+  shots->add_option("--data", data, "The data folder to write them to; a scratch one by default");
+  shots->add_option("--height", height, "Their height in pixels");
+  shots->callback([] { Shots(style, level, data, height); });
+  CLI::App* cellsFrom =
+      app.add_subcommand("flipper-cells", "Reads a flipper board's colour cells off a picture of named sprites");
+  cellsFrom->add_option("style", style, "wood, steam or neon")->required();
+  cellsFrom->add_option("level", level, "1 to 20, or boss")->required();
+  cellsFrom->add_option("picture", picture, "An SVG with the group \"group\"")->required();
+  cellsFrom->callback([] { Cells(style, level, picture); });
   CLI::App* play =
       app.add_subcommand("flipper-play", "Replays a flipper board's recorded solution and tells how it went");
   play->add_option("style", style, "wood, steam or neon")->required();
   play->add_option("level", level, "1 to 20, or boss")->required();
-  play->add_flag("--nudged", nudged, "Also tells how many of the 26 nudged replays win");
+  play->add_flag("--nudged", nudged, "Also tells how each of the 26 nudged replays goes");
   play->callback([] {
     Core::Q();
     const BoardSpec spec = BoardSpec::Load(style, level);
@@ -253,8 +450,8 @@ void AddFlipperCommands(CLI::App& app) {
     if (!nudged) return;
     for (int variant = 0; variant < 27; ++variant) {
       const RehearsalResult r = Try(style, level, Nudged(spec.solution, variant));
-      fmt::print("nudge {}: {}, {} of {} cells after {} frames, ball at {} {}\n", variant, r.isWon ? "won" : "lost",
-                 r.cellsTotal - r.cellsLeft, r.cellsTotal, r.frames, r.ballAtEnd.x, r.ballAtEnd.y);
+      fmt::print("nudge {}: {}, {} of {} cells after {} frames\n", variant, r.isWon ? "won" : "lost",
+                 r.cellsTotal - r.cellsLeft, r.cellsTotal, r.frames);
     }
     fmt::print("{} of 26 nudged replays win\n", Robustness(style, level, spec.solution));
   });

@@ -894,8 +894,6 @@ void Clock::SetClock(int second) {
   Animate(RotateTo(transformNodeClockArrow, {0, 0, -6.f * second}, 1, Ease::Linear));
 }
 
-
-
 // ---- Steam clock
 
 void SteamTimer::Start() {
@@ -918,9 +916,7 @@ void SteamTimer::AnimTolkushka() {
   const Handle<Node> plunger = nodeTolkushka;
   Sequence::KillAll(plunger);
   const Vec3 at = plunger->LocalPosition();
-  Sequence(plunger)
-      .Then(MoveTo(plunger, {at.x, 0.91f, at.z}, 0.1f))
-      .Then(MoveTo(plunger, {at.x, 0, at.z}, 0.1f));
+  Sequence(plunger).Then(MoveTo(plunger, {at.x, 0.91f, at.z}, 0.1f)).Then(MoveTo(plunger, {at.x, 0, at.z}, 0.1f));
 }
 
 void SteamTimer::Show(int tensDigit, int unitsDigit) {

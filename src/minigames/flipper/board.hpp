@@ -321,7 +321,7 @@ class LazerDetection : public Component, public ContactListener2D {
 // A beam across the board: a ball that runs into it is lost, unless it is the super ball.
 class Lazer : public Component {
  public:
-  Handle<Node> startNode;  // grows along its Y axis with the beam
+  Handle<Node> startNode;                             // grows along its Y axis with the beam
   Handle<SpriteRenderer> lazer_view_1, lazer_view_2;  // the core and its pulsing glow
   Handle<ParticleSystem> start_laser, end_laser;
   Handle<LazerDetection> lazerDetection;

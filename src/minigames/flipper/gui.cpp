@@ -36,8 +36,7 @@ std::pair<Handle<W>, look::DialogView> NewWindow(Handle<Node> parent, const Type
   dialog.Fit(size);
   dialog->SetActive(true);
   const auto window = root->Add<W>([&](W& w) { w.typeWindow = &type; });
-  window->buttons.push_back(
-      Routed(dialog.CloseButton(), Core::D().typesButtons.BUTTON_BACK, "close"));
+  window->buttons.push_back(Routed(dialog.CloseButton(), Core::D().typesButtons.BUTTON_BACK, "close"));
   return {window, dialog};
 }
 
@@ -120,8 +119,8 @@ void GUIWindow_Shop::GenerateItems() {
   const TypesIndication& t = Core::D().typesIndication;
   const ValuesIndication& balls = model.Value(t.INDICATION_BALLS);
   for (int i = 1; i <= std::ssize(balls.listInt); ++i) {
-    const Handle<Component> made = GUILoader::Instantiate(GUILoader::Q()->STR_GUI + "GUI_ShopItemVirt",
-                                                          rectTransformPageShopVirt);
+    const Handle<Component> made =
+        GUILoader::Instantiate(GUILoader::Q()->STR_GUI + "GUI_ShopItemVirt", rectTransformPageShopVirt);
     if (!made) break;
     const auto cell = made->node->Get<GUIShopItemVirt>();
     const auto button = made->node->Get<ButtonCustomNew>();
@@ -222,7 +221,8 @@ void AddWindowTemplates() {
 
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_SHOP.text, [](Handle<Node> parent) -> Handle<Component> {
     const TypesWindows& w = Core::D().typesWindows;
-    const auto [window, dialog] = NewWindow<GUIWindow_Shop>(parent, w.WINDOW_SHOP, Phrase("flipper/lab/shop"), {640, 720});
+    const auto [window, dialog] =
+        NewWindow<GUIWindow_Shop>(parent, w.WINDOW_SHOP, Phrase("flipper/lab/shop"), {640, 720});
     const look::ListView grid = look::List(dialog, "cells", {600, 520}, 3, {180, 200}).At(0, -20);
     window->rectTransformPageShopVirt = grid.items;
     return window;
@@ -269,9 +269,8 @@ void AddWindowTemplates() {
     const look::GroupView wheel = look::Group(dialog, "roulette").At(0, -170);
     const auto roulette = wheel->Add<GUIRoulette>();
     roulette->rouletteRotateItem = look::Picture(wheel, look::Icon("gift"), 200);
-    look::ButtonView spin = look::Button(dialog, "roulette/spin", look::Green, Phrase("flipper/lab/spin"))
-                                .Size(220, 80)
-                                .At(0, -330);
+    look::ButtonView spin =
+        look::Button(dialog, "roulette/spin", look::Green, Phrase("flipper/lab/spin")).Size(220, 80).At(0, -330);
     spin.OnClick(roulette, &GUIRoulette::RotateRoulette);
     return window;
   });

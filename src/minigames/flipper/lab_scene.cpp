@@ -29,11 +29,11 @@ class LabBoard : public Component {
     level->eventGameOver.Add(this, [](LabBoard& self, bool) {
       Core::M().isPlayRound = false;
       Sequence(self.node).Wait(1).Call({self.level, [](Level& board) {
-        Core::M().Timer = Core::D().TIME_ROUND_GAME;
-        board.NewBall();
-        board.SetShowBallPoint(true);
-        board.SetShowTimer(false);
-      }});
+                                          Core::M().Timer = Core::D().TIME_ROUND_GAME;
+                                          board.NewBall();
+                                          board.SetShowBallPoint(true);
+                                          board.SetShowTimer(false);
+                                        }});
     });
     level->NewBall();
   }
@@ -49,8 +49,9 @@ class LabBoard : public Component {
   void Flip(bool isRight) {
     isRight ? level->flipperZone->PressedKeyRight(true) : level->flipperZone->PressedKeyLeft(true);
     Sequence(this).Wait(0.25f).Call({this, [isRight](LabBoard& self) {
-      isRight ? self.level->flipperZone->PressedKeyRight(false) : self.level->flipperZone->PressedKeyLeft(false);
-    }});
+                                       isRight ? self.level->flipperZone->PressedKeyRight(false)
+                                               : self.level->flipperZone->PressedKeyLeft(false);
+                                     }});
   }
 
   // The clock face's hand follows the steam countdown, which the model runs while the ball is in play.
@@ -181,14 +182,16 @@ void BuildLab(Handle<Node> root) {
           window->SetIsVisible(true);
           if (type == &Core::D().typesWindows.WINDOW_YOU_WIN) {
             if (const auto box = window->node->GetInChildren<GUIBoxStar>()) {
-              for (int i = 0; i < std::ssize(box->listGUIBoxStartItems); ++i) box->listGUIBoxStartItems[i]->SetIsStarOn(i < 2);
+              for (int i = 0; i < std::ssize(box->listGUIBoxStartItems); ++i)
+                box->listGUIBoxStartItems[i]->SetIsStarOn(i < 2);
             }
           }
         });
   }
-  look::Button(windows, "lab/menu", look::Amber, look::Icon("list")).Round().Size(84).OnClick(screen.node, [](Node& self) {
-    OpenMenu(Handle<Node>(&self));
-  });
+  look::Button(windows, "lab/menu", look::Amber, look::Icon("list"))
+      .Round()
+      .Size(84)
+      .OnClick(screen.node, [](Node& self) { OpenMenu(Handle<Node>(&self)); });
 }
 
 }  // namespace

@@ -251,8 +251,8 @@ Handle<Sloper> AddSlope(Handle<Node> parent, bool isRight, const StyleKit& kit, 
   return sloper;
 }
 
-Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color, const OrdersLayers& orders,
-                          int index, RandomSource& looks) {
+Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color, const OrdersLayers& orders, int index,
+                          RandomSource& looks) {
   const Handle<Node> cell = parent->AddChild(fmt::format("cell {}", index), {spec.at, 0});
   const Handle<Node> normal = cell->AddChild("normal");
   AddDisc(normal, "glow", Shape::Glow, 0.62f, color.WithAlpha(0.55f), orders.ORDER_CELL_VIEW_NORMAL - 1);
@@ -378,7 +378,6 @@ void AddSteamClock(Handle<Node> parent, Handle<Level> level, const OrdersLayers&
   });
 }
 
-
 Handle<Brick> AddBrick(Handle<Node> root, const BrickSpec& b, int index, const StyleKit& kit,
                        const DataGameDefines& data) {
   const OrdersLayers& orders = data.ordersLayers;
@@ -398,7 +397,9 @@ Handle<Brick> AddBrick(Handle<Node> root, const BrickSpec& b, int index, const S
     const Handle<Node> look = anchor->AddChild(fmt::format("look {}", k));
     AddShape(look, "body", Outline::RoundedRect({1.5f, 0.6f}, 0.12f), looks[k], orders.ORDER_BRICK);
     if (b.isGlass) {  // a pane: a bright edge and a glint
-      AddStroke(look, "edge", {{-0.7f, 0.27f, 0}, {0.7f, 0.27f, 0}}, 0.06f, kWhite.WithAlpha(0.8f), orders.ORDER_BRICK + 1);
+      const auto edge = AddSprite(look, "edge", Sprite::White(), orders.ORDER_BRICK + 1, {0, 0.24f, 0});
+      edge->size = Vec2(1.3f, 0.06f);
+      edge->color = kWhite.WithAlpha(0.8f);
       const auto glint = AddSprite(look, "glint", Sprite::White(), orders.ORDER_BRICK + 1, {-0.35f, 0, 0});
       glint->size = Vec2(0.08f, 0.45f);
       glint->color = kWhite.WithAlpha(0.6f);
@@ -455,7 +456,8 @@ Handle<Lazer> AddLazer(Handle<Node> root, const LazerSpec& spec, int index, cons
   node->SetLocalEulerAngles({0, 0, std::atan2(along.y, along.x) * kRadToDeg - 90});
   const Color red = Color::Hex(0xff2d55);
   AddDisc(node, "emitter", Shape::Disc, 0.2f, Color::Hex(0x3a3a46), orders.ORDER_LAZER);
-  AddDisc(node->AddChild("far", {0, length, 0}), "receiver", Shape::Disc, 0.16f, Color::Hex(0x3a3a46), orders.ORDER_LAZER);
+  AddDisc(node->AddChild("far", {0, length, 0}), "receiver", Shape::Disc, 0.16f, Color::Hex(0x3a3a46),
+          orders.ORDER_LAZER);
   const Handle<Node> beam = node->AddChild("beam");
   beam->SetLocalScale({1, 0, 1});
   const auto core = AddSprite(beam, "core", Sprite::White(), orders.ORDER_LAZER_BASE, {0, length / 2, 0});
@@ -596,8 +598,9 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
 Handle<Level> ObjectLoader::GetLevel(Handle<Node> parent) {
   Model& model = Core::M();
   const Handle<Node> node = parent->AddChild(fmt::format("LEVEL_{}", model.current_level()));
-  return node->Add<Level>(
-      [&](Level& level) { level.spec = BoardSpec::Load(model.current_style(), model.current_level()); });
+  return node->Add<Level>([&](Level& level) {
+    level.spec = specOverride ? *specOverride : BoardSpec::Load(model.current_style(), model.current_level());
+  });
 }
 
 // ---- Assembly
@@ -862,7 +865,8 @@ void Level::ConnectLazersAndButtons() {
   }
   for (const Handle<ButtonCircle>& button : buttonCirclesList) {
     button->node->SetActive(true);
-    button->eventPressed.Add(this, [](Level& self, ButtonCircle* pressed) { self.ActionOnEventPressLevelButton(*pressed); });
+    button->eventPressed.Add(this,
+                             [](Level& self, ButtonCircle* pressed) { self.ActionOnEventPressLevelButton(*pressed); });
   }
 }
 

@@ -104,6 +104,8 @@ bool IsFreeForCell(Vec2 point, float launchY);
 // Loads the board's templates and keeps the materials of its paint.
 class ObjectLoader : public shell::Singleton<ObjectLoader> {
  public:
+  // For the designers' tools: the board to build in place of the stored one.
+  std::optional<BoardSpec> specOverride;
   Handle<class Level> GetLevel(Handle<Node> parent);
 };
 

@@ -16,16 +16,16 @@ namespace {
 
 const TypeIndicationValue& StatesOf(const std::string& style) {
   const TypesIndication& t = Core::D().typesIndication;
-  return style == "steam" ? t.INDICATION_LEVELS_STATES_STEAM
-         : style == "neon"  ? t.INDICATION_LEVELS_STATES_NEON
-                            : t.INDICATION_LEVELS_STATES_WOOD;
+  return style == "steam"  ? t.INDICATION_LEVELS_STATES_STEAM
+         : style == "neon" ? t.INDICATION_LEVELS_STATES_NEON
+                           : t.INDICATION_LEVELS_STATES_WOOD;
 }
 
 const TypeIndicationValue& StarsOf(const std::string& style) {
   const TypesIndication& t = Core::D().typesIndication;
-  return style == "steam" ? t.INDICATION_LEVELS_STATES_STEAM_STAR
-         : style == "neon"  ? t.INDICATION_LEVELS_STATES_NEON_STAR
-                            : t.INDICATION_LEVELS_STATES_WOOD_STAR;
+  return style == "steam"  ? t.INDICATION_LEVELS_STATES_STEAM_STAR
+         : style == "neon" ? t.INDICATION_LEVELS_STATES_NEON_STAR
+                           : t.INDICATION_LEVELS_STATES_WOOD_STAR;
 }
 
 look::Hue HueOf(const std::string& style) {
@@ -57,9 +57,8 @@ void Enable(Handle<Node> node, bool isOn) {
 void GUI_TopBox::Init() {
   ItemGUI::Init();
   for (const Handle<ButtonCustomNew>& button : buttons) {
-    button->eventPressed.Add(this, [](GUI_TopBox& self, ButtonCustomNew* pressed) {
-      self.eventPressedButton.Raise(pressed);
-    });
+    button->eventPressed.Add(
+        this, [](GUI_TopBox& self, ButtonCustomNew* pressed) { self.eventPressedButton.Raise(pressed); });
   }
 }
 
@@ -106,7 +105,8 @@ void GUIMenu::Start() {
 
 void GUIMenu::OnDestroy() {
   if (const Handle<GUILoader> loader = Scenes::Find<GUILoader>()) loader->eventPressedButton.RemoveAll(this);
-  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model) core->model->eventUpdateScreen.RemoveAll(this);
+  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model)
+    core->model->eventUpdateScreen.RemoveAll(this);
 }
 
 void GUIMenu::SwitchButtons(const TypeScreen* screen) {
@@ -218,12 +218,12 @@ void GUIMenu::ActionOnEventPressedButton(ButtonCustomNew* button) {
     ValuesIndication& states = model.Value(StatesOf(style));
     const PricesValue& p = data.pricesValue;
     if (currentLevelButton == "boss") {
-      const int price = style == "steam" ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_STEAM
+      const int price = style == "steam"  ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_STEAM
                         : style == "neon" ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_NEON
                                           : p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_WOOD;
       if (model.TryUseCrystal(price)) states.SetValue("open", 20);
     } else if (IsLevelName(currentLevelButton)) {
-      const int price = style == "steam" ? p.PRICE_COIN_OPEN_LEVEL_STEAM
+      const int price = style == "steam"  ? p.PRICE_COIN_OPEN_LEVEL_STEAM
                         : style == "neon" ? p.PRICE_COIN_OPEN_LEVEL_NEON
                                           : p.PRICE_COIN_OPEN_LEVEL_WOOD;
       if (model.TryUseCoin(price)) states.SetValue("open", std::stoi(currentLevelButton) - 1);
@@ -301,10 +301,10 @@ void MenuLevels::UpdateLevelsButtons(ValuesIndication* states) {
   const std::string& style = model.current_style();
   const ValuesIndication& stars = model.Value(StarsOf(style));
   const PricesValue& p = Core::D().pricesValue;
-  const int coinPrice = style == "steam" ? p.PRICE_COIN_OPEN_LEVEL_STEAM
+  const int coinPrice = style == "steam"  ? p.PRICE_COIN_OPEN_LEVEL_STEAM
                         : style == "neon" ? p.PRICE_COIN_OPEN_LEVEL_NEON
                                           : p.PRICE_COIN_OPEN_LEVEL_WOOD;
-  const int bossPrice = style == "steam" ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_STEAM
+  const int bossPrice = style == "steam"  ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_STEAM
                         : style == "neon" ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_NEON
                                           : p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_WOOD;
   // Each cell is drawn by its own level's entry.
@@ -321,8 +321,10 @@ void MenuLevels::UpdateLevelsButtons(ValuesIndication* states) {
       Enable(cell->frame_off, true);
       Enable(cell->boxPriceCrystal, isBoss);
       Enable(cell->boxPrice, !isBoss);
-      if (isBoss) cell->boxPriceTextPriceCrystal->SetText(std::to_string(bossPrice));
-      else cell->boxPriceTextPrice->SetText(std::to_string(coinPrice));
+      if (isBoss)
+        cell->boxPriceTextPriceCrystal->SetText(std::to_string(bossPrice));
+      else
+        cell->boxPriceTextPrice->SetText(std::to_string(coinPrice));
     } else if (state == "open") {
       Enable(cell->boxPrice, false);
       Enable(cell->boxPriceCrystal, false);
@@ -377,7 +379,8 @@ void AddMenuTemplates() {
       const look::BadgeView price = look::Badge(view, look::Amber, "0", look::Icon("coin")).Size(120, 40).At(0, -58);
       cell->boxPrice = price;
       cell->boxPriceTextPrice = price.label;
-      const look::BadgeView crystals = look::Badge(view, look::Blue, "0", look::Icon("crystal")).Size(120, 40).At(0, -58);
+      const look::BadgeView crystals =
+          look::Badge(view, look::Blue, "0", look::Icon("crystal")).Size(120, 40).At(0, -58);
       cell->boxPriceCrystal = crystals;
       cell->boxPriceTextPriceCrystal = crystals.label;
       return cell;
@@ -387,7 +390,8 @@ void AddMenuTemplates() {
       look::Plate(bar, {560, 100}, look::kSwatches[HueOf(style)].bottom).Corners(40);
       look::Label(bar, Phrase("flipper/style/" + style), look::Style::Light).Size(320, 70);
       const auto box = bar->Add<GUI_TopBox>();
-      const look::ButtonView back = look::Button(bar, "menu/back", look::White, look::Icon("back")).Round().Size(76).At(220, 0);
+      const look::ButtonView back =
+          look::Button(bar, "menu/back", look::White, look::Icon("back")).Round().Size(76).At(220, 0);
       const auto button = back->Add<ButtonCustomNew>([](ButtonCustomNew& b) { b.Name = "back"; });
       back.OnClick(button, &ButtonCustomNew::OnClick);
       box->buttons.push_back(button);
