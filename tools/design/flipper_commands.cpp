@@ -239,14 +239,14 @@ int PlaceCells(const BoardSpec& board, const Runs& runs, std::vector<CellSpec>& 
   return added;
 }
 
-void Place(const std::string& style, const std::string& level, int wanted, int seed) {
+void Place(const std::string& style, const std::string& level, int wanted, int seed, int launchWanted) {
   Core::Q();
   RandomSource random(seed);
   const bool isBoss = IsBoss(level);
   BoardSpec board = BoardSpec::Load(style, level);
   board.cells.clear();
   board.movers.clear();
-  constexpr int keep = 15;  // of the 27 runs: the solution and 14 of its 26 nudges
+  constexpr int keep = 14;  // of the 27 runs: the solution and half of its 26 nudges
   struct Plan {
     Solution solution;
     std::vector<CellSpec> cells;
@@ -262,7 +262,8 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
       if (runs.nominalApproach < 0) continue;
       for (int v = 0; v < 27; ++v) plan.together.push_back(v);
       // The launch alone must not win: it leaves at least two cells for the flips.
-      PlaceCells(board, runs, plan.cells, plan.together, keep, std::max((wanted + 1) / 2, 1), 20, random);
+      PlaceCells(board, runs, plan.cells, plan.together, keep,
+                 launchWanted > 0 ? launchWanted : std::max(wanted / 3, 1), 20, random);
       plan.score = static_cast<int>(plan.cells.size()) * 100 + static_cast<int>(plan.together.size());
       if (plan.score > best.score) best = plan;
     }
@@ -419,7 +420,9 @@ void AddFlipperCommands(CLI::App& app) {
   place->add_option("level", level, "1 to 20, or boss")->required();
   place->add_option("--cells", cells, "How many cells to lay at most");
   place->add_option("--seed", seed, "For the launches' small variations");
-  place->callback([] { Place(style, level, cells, seed); });
+  static int launchCells = 0;
+  place->add_option("--launch", launchCells, "How many of them the launch lays at most; a third by default");
+  place->callback([] { Place(style, level, cells, seed, launchCells); });
   static std::string data, picture;
   static int height = 512;
   CLI::App* shots = app.add_subcommand("flipper-shots", "Takes a snapshot of every flipper board in turn");
@@ -446,6 +449,17 @@ void AddFlipperCommands(CLI::App& app) {
       const RehearsalResult result = Try(style, level, spec.solution, -1, phase);
       fmt::print("phase {}: {}, {} of {} cells after {} frames\n", phase, result.isWon ? "won" : "lost",
                  result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames);
+    }
+    // How long the frames of a replay take, without drawing.
+    std::vector<double> frames;
+    Rehearse(CurrentEngine(), style, level, spec.solution, {.frameMs = &frames});
+    for (int i = 0; i < std::ssize(frames); ++i) {
+      if (frames[i] > 1) fmt::print("frame {} took {:.2f} ms\n", i, frames[i]);
+    }
+    std::ranges::sort(frames);
+    if (!frames.empty()) {
+      fmt::print("logic ms: p50 {:.3f}, p99 {:.3f}, most {:.3f} over {} frames\n", frames[frames.size() / 2],
+                 frames[frames.size() * 99 / 100], frames.back(), frames.size());
     }
     if (!nudged) return;
     for (int variant = 0; variant < 27; ++variant) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <chrono>
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/engine.hpp"
@@ -111,7 +112,12 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
     if (wantsRight != right) wantsRight ? Input::Feed::FingerDown(2, {540, 300}) : Input::Feed::FingerUp(2);
     left = wantsLeft;
     right = wantsRight;
+    const auto started = std::chrono::steady_clock::now();
     Frame(engine);
+    if (options.frameMs) {
+      options.frameMs->push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    }
     result.frames = frame + 1;
     if (options.path) options.path->push_back(Vec2(board->ballController->node->Position()));
     if (options.approachAfter >= 0 && result.approachFrame < 0 && frame >= options.approachAfter &&

@@ -18,12 +18,13 @@ struct RehearsalOptions {
   int leadFrames = 30;  // after the board has started, before the launch
   float seconds = 40;   // the longest that a try may take
   bool isRestRuleOn = true;
-  bool stopOnLostBall = true;         // the first ball must win
-  std::optional<Vec2> dropAt;         // instead of a launch, the ball is let go from here, still
-  int approachAfter = -1;             // reports the first frame from this one on with the ball over the flippers
-  bool stopAtApproach = false;        // and ends the try there
-  std::optional<BoardSpec> spec;      // a board to play in place of the stored one
-  std::vector<Vec2>* path = nullptr;  // takes the ball's place at every frame from the launch on
+  bool stopOnLostBall = true;              // the first ball must win
+  std::optional<Vec2> dropAt;              // instead of a launch, the ball is let go from here, still
+  int approachAfter = -1;                  // reports the first frame from this one on with the ball over the flippers
+  bool stopAtApproach = false;             // and ends the try there
+  std::optional<BoardSpec> spec;           // a board to play in place of the stored one
+  std::vector<Vec2>* path = nullptr;       // takes the ball's place at every frame from the launch on
+  std::vector<double>* frameMs = nullptr;  // takes how long each frame from the launch on took, in milliseconds
 };
 
 struct RehearsalResult {
