@@ -21,8 +21,12 @@ MeshPtr RingOf5000Triangles(benchmark::State& state) {
   return ring;
 }
 
-// Slanted through the middle, capped, and both halves made colliders of. The budget is 2 ms.
+// What a frame may spend on one of these, in milliseconds: the table shows whether the time is within it.
+void Budget(benchmark::State& state, double milliseconds) { state.counters["budget_ms"] = milliseconds; }
+
+// Slanted through the middle, capped, and both halves made colliders of.
 void CutMeshOf5000Triangles(benchmark::State& state) {
+  Budget(state, 2);
   const MeshPtr ring = RingOf5000Triangles(state);
   const CutPlane plane = CutPlane::Through({0.02f, 0.01f, 0}, Normalized(Vec3(0.3f, 1, 0.2f)));
   const bench::CountAllocations count(state);
@@ -36,6 +40,21 @@ void CutMeshOf5000Triangles(benchmark::State& state) {
   }
 }
 BENCHMARK(CutMeshOf5000Triangles)->Unit(benchmark::kMillisecond);
+
+// The collider alone split in two, as a piece that has no mesh to show is split.
+void SplitColliderOf5000Triangles(benchmark::State& state) {
+  Budget(state, 2);
+  const MeshPtr ring = RingOf5000Triangles(state);
+  const CollisionMesh whole(ring->Positions(), ring->AllTriangles(), ring->Uvs());
+  const CutPlane plane = CutPlane::Through({0.02f, 0.01f, 0}, Normalized(Vec3(0.3f, 1, 0.2f)));
+  const bench::CountAllocations count(state);
+  for (auto _ : state) {
+    const CollisionMesh::Split split = whole.SplitBy(plane);
+    if (!split) state.SkipWithError(ToString(split.outcome));
+    benchmark::DoNotOptimize(split.negative);
+  }
+}
+BENCHMARK(SplitColliderOf5000Triangles)->Unit(benchmark::kMillisecond);
 
 // The same in a running world: the two halves' colliders take the pieces, and a physics step builds what the physics
 // library makes of them, a tree of triangles or, as a piece on a moving body collides, a convex hull.
@@ -63,8 +82,9 @@ void CutMeshOf5000TrianglesInTheWorld(benchmark::State& state) {
 }
 BENCHMARK(CutMeshOf5000TrianglesInTheWorld)->ArgName("convex")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A box over a quarter of the ring, turned, so that four of its faces cut. The budget is 2 ms.
+// A box over a quarter of the ring, turned, so that four of its faces cut.
 void BoxAgainstMeshOf5000Triangles(benchmark::State& state) {
+  Budget(state, 2);
   const MeshPtr ring = RingOf5000Triangles(state);
   const Mat4 box = Compose({0.25f, 0.05f, 0.2f}, Euler(10, 20, 0), {0.5f, 0.25f, 0.6f});
   const bench::CountAllocations count(state);

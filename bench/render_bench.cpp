@@ -1,6 +1,8 @@
 // Whole frames at 540 x 960, drawn to completion.
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.hpp"
+
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
@@ -96,9 +98,12 @@ void FrameOfFiveHundredBlobs(benchmark::State& state) {
   };
   place();
   Graphics::DrawOffscreen(540, 960);
-  for (auto _ : state) {
-    place();
-    Graphics::DrawOffscreen(540, 960);
+  {
+    const bench::CountAllocations count(state);
+    for (auto _ : state) {
+      place();
+      Graphics::DrawOffscreen(540, 960);
+    }
   }
   state.counters["draw_calls"] = Graphics::DrawCalls();
 }

@@ -60,6 +60,7 @@ void RegisterScenes() {
   Scenes::Register("SlimeLab", hub::BuildSlimeLab);
   Scenes::Register("HelixLab", helix::BuildHelixLabScene);
   Scenes::Register("ColorRoadLab", color_road::BuildColorRoadLabScene);
+  Scenes::Register("SlimeRoadLab", slime_road::BuildSlimeRoadLabScene);
   Scenes::Register("CameraLab", hub::BuildCameraLab);
   Scenes::Register("HalfGlassLab", half_glass::BuildHalfGlassLabScene);
   Scenes::Register("PinPullLab", pull_pin::BuildPullPinLabScene);

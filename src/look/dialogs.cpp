@@ -99,9 +99,12 @@ void PopIn::OnEnable() {
   static int opened = 0;
   if (comesToFront) node->GetOrAdd<Panel>()->lift = kDialogLift + ++opened - LiftAbove(node);
   age_ = -delay;
+  fades_ = shown_++ == 0;
   Show();
   PlaySound(sound);
 }
+
+void PopIn::OnDisable() { --shown_; }
 
 void PopIn::Update() {
   if (age_ >= kPopSeconds) return;
@@ -111,7 +114,7 @@ void PopIn::Update() {
 
 void PopIn::Show() {
   node->SetLocalScale(LerpUnclamped(kStartScale, 1.f, Eased(Ease::OutBack, age_ / kPopSeconds)));
-  node->GetOrAdd<Panel>()->alpha = age_ < 0 ? 0 : Lerp(kStartAlpha, 1, age_ / kFadeSeconds);
+  node->GetOrAdd<Panel>()->alpha = age_ < 0 ? 0 : fades_ ? Lerp(kStartAlpha, 1, age_ / kFadeSeconds) : 1;
 }
 
 float DialogView::Top() const { return card->size.y / 2; }

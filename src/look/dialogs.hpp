@@ -13,11 +13,15 @@ class PopIn : public Component {
   float delay = 0;  // real seconds for which it stays unseen
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
   void Show();
 
+  // Over another window it only grows: fading in, it would seem to melt into the window under it.
+  static inline int shown_ = 0;
+  bool fades_ = true;
   float age_ = 0;
 };
 

@@ -318,7 +318,7 @@ class DragToCut : public Component {
     const Node& node = *jelly->node;
     const CutPlane plane =
         CutPlane::Through(node.InverseTransformPoint(a), glm::transpose(glm::mat3(node.LocalToWorld())) * normal);
-    const MeshCut cut = CutMesh(*jelly->mesh, plane);
+    const MeshCut cut = CutMesh(*jelly->mesh, plane, {.capSubMesh = 1});
     if (!cut) return;
     const double negative = SignedVolume(*cut.negative), positive = SignedVolume(*cut.positive);
     const bool keepsNegative = negative >= positive;
@@ -394,8 +394,8 @@ void BuildGalleryScene(Handle<Node> root) {
   tabs->Add(Tab(bar, "page/list", Icon("bubbles"), Phrase("gallery/list")), ListPage(pages));
   tabs->Add(Tab(bar, "page/dialogs", Icon("party"), Phrase("gallery/dialogs")), DialogsPage(pages));
   tabs->Add(Tab(bar, "page/effects", Icon("sparkles"), Phrase("gallery/effects")), EffectsPage(pages));
-  tabs->Add(Tab(bar, "page/world", Icon("gamepad"), "3D"), WorldPage(root));
-  tabs->Add(Tab(bar, "page/cut", Icon("knife"), "Cut"), CutPage(root));
+  tabs->Add(Tab(bar, "page/world", Icon("gamepad"), Phrase("gallery/world")), WorldPage(root));
+  tabs->Add(Tab(bar, "page/cut", Icon("knife"), Phrase("gallery/cut")), CutPage(root));
 
   HomeButton(screen).OnClick(tabs, [](TabGroup& self) { self.Select(0); });
   const WalletBarView wallets = WalletBar(screen);

@@ -60,4 +60,9 @@ std::vector<fs::path> ListPictures(const fs::path& folder, size_t most) {
 
 std::unique_ptr<Gallery> Gallery::MakeLocal() { return std::make_unique<FolderGallery>(); }
 
+std::string FamiliarName(const std::filesystem::path& path) {
+  const std::filesystem::path parent = path.parent_path();
+  return parent.has_filename() ? (parent.filename() / path.filename()).string() : path.string();
+}
+
 }  // namespace platform

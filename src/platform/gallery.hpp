@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/image.hpp"
@@ -21,6 +22,10 @@ class Gallery : public Service<Gallery> {
 
 // A picture file, shrunk if its longer side is above `longestSide`. Nothing, and a warning, if it is no picture.
 std::optional<Image> LoadPicture(const std::filesystem::path& file, int longestSide);
+
+// A file or a folder as a player knows it, by its folder's name and its own ("Pictures/SlimeToy"), rather than by
+// its whole path.
+std::string FamiliarName(const std::filesystem::path& path);
 
 // The picture files in a folder and in those directly inside it, newest first.
 std::vector<std::filesystem::path> ListPictures(const std::filesystem::path& folder, size_t most);

@@ -118,8 +118,48 @@ TEST(MeshCut, SolidsCutAtManyPlanesGiveTwoClosedPiecesThatCutAgain) {
         for (int k = 0; k < 3; ++k) middle += piece->Positions()[cap[largest + k]] / 3.f;
         const Vec3 across = Normalized(glm::cross(plane.normal, Vec3(0.3f, 0.5f, 0.81f)));
         const CutPlane again = CutPlane::Through(middle, across);
-        ExpectSoundCut(CutMesh(*piece, again), again, SignedVolume(*piece), what + ", again");
+        ExpectSoundCut(CutMesh(*piece, again, {.capSubMesh = kCap}), again, SignedVolume(*piece), what + ", again");
       }
+    }
+  }
+}
+
+// Where the plane runs along faces of a solid that is not convex, those faces close the piece that they face away
+// from, and the cut faces fill only the rest.
+TEST(MeshCut, PlanesAlongFacesOfStepsGiveClosedPieces) {
+  constexpr float kDepth = 0.5f;
+  const MeshPtr ell = Shapes::Extrusion({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, kDepth);
+  // A face in the plane on either side: x = 1 bounds the left block below y = 1 and the right one above y = 2.
+  const MeshPtr steps = Shapes::Extrusion({{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 3}, {1, 3}, {1, 2}, {0, 2}}, kDepth);
+  const struct {
+    const char* name;
+    MeshPtr mesh;
+    CutPlane plane;
+    double negativeArea;  // of the outline, on the negative side
+  } cases[] = {
+      {"ell, along its step", ell, {kRight, 1}, 2},
+      {"ell, along its step, from the other side", ell, {-kRight, -1}, 1},
+      {"ell, along its foot", ell, {kUp, 1}, 2},
+      {"ell, along its foot, from above", ell, {-kUp, -1}, 1},
+      {"steps", steps, {kRight, 1}, 2},
+      {"steps, from the other side", steps, {-kRight, -1}, 2},
+  };
+  for (const auto& [name, mesh, plane, negativeArea] : cases) {
+    const double whole = SignedVolume(*mesh);
+    const MeshCut cut = CutMesh(*mesh, plane);
+    ExpectSoundCut(cut, plane, whole, name);
+    if (!cut) continue;
+    EXPECT_NEAR(SignedVolume(*cut.negative), negativeArea * kDepth, 1e-5) << name;
+    // The cut faces cover only where the solid goes on across the plane: a length of 1 by the depth on each side.
+    for (const MeshPtr& piece : {cut.negative, cut.positive}) {
+      const Mesh::Indices& cap = piece->Triangles(kCap);
+      double area = 0;
+      for (size_t i = 0; i < cap.size(); i += 3) area += Length(FaceOf(*piece, cap, i)) / 2;
+      EXPECT_NEAR(area, 1 * kDepth, 1e-5) << name;
+      // Cut again, across both the cut faces and the faces on the plane.
+      const CutPlane across{kForward, 0.1f};
+      ExpectSoundCut(CutMesh(*piece, across, {.capSubMesh = kCap}), across, SignedVolume(*piece),
+                     std::string(name) + ", again");
     }
   }
 }
@@ -298,6 +338,141 @@ TEST(MeshCut, BoxAgainstAStarKeepsWhatLiesInBoth) {
   EXPECT_EQ(IntersectBox(*prism, meshPlacement, notch).outcome, CutOutcome::Missed);
   EXPECT_EQ(IntersectBox(*prism, meshPlacement, Compose(Vec3(0), Quat(), Vec3(1))).outcome, CutOutcome::Missed);
   EXPECT_EQ(IntersectBox(*prism, meshPlacement, Compose(away, Quat(), Vec3(1, 1, 0))).outcome, CutOutcome::Invalid);
+}
+
+float DistanceToOutline(Vec2 point, const std::vector<Vec2>& outline) {
+  float nearest = INFINITY;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    const float t = std::clamp(glm::dot(point - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+    nearest = std::min(nearest, Distance(point, a + (b - a) * t));
+  }
+  return nearest;
+}
+
+// Each face of what lies within comes in the slot of the solid that it belongs to: the prism's ends, its sides, and the
+// box's faces after them.
+TEST(MeshCut, BoxAgainstAMeshGivesEachFaceItsSlot) {
+  const std::vector<Vec2> star = Outline::Star(5, 0.5f, 0.2f);
+  constexpr float kDepth = 0.3f;
+  const MeshPtr prism = Shapes::Extrusion(star, kDepth);
+  Mesh::Indices ends, sides;
+  const Mesh::Indices all = prism->AllTriangles();
+  for (size_t i = 0; i < all.size(); i += 3) {
+    Mesh::Indices& slot = std::abs(Normalized(FaceOf(*prism, all, i)).z) > 0.99f ? ends : sides;
+    slot.insert(slot.end(), all.begin() + i, all.begin() + i + 3);
+  }
+  prism->EditTriangles(0) = ends;
+  prism->EditTriangles(1) = sides;
+  ASSERT_FALSE(ends.empty() || sides.empty());
+
+  const Vec3 away(1, 2, 3);
+  const Mat4 meshPlacement = Compose(away, Quat(), Vec3(1));
+  for (const float degrees : {0.f, 20.f}) {
+    const Vec3 boxCenter = away + Vec3(0.3f, -0.1f, 0.1f), boxSize(0.6f, 0.7f, 0.4f);
+    const Quat boxTurn = AngleAxis(degrees, kForward);
+    const MeshIntersection within = IntersectBox(*prism, meshPlacement, Compose(boxCenter, boxTurn, boxSize));
+    ASSERT_TRUE(within) << ToString(within.outcome);
+    const Mesh& mesh = *within.mesh;
+    ASSERT_EQ(mesh.SubMeshCount(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+      const Mesh::Indices& triangles = mesh.Triangles(slot);
+      EXPECT_FALSE(triangles.empty()) << slot;
+      for (size_t i = 0; i < triangles.size(); i += 3) {
+        const Vec3 face = FaceOf(mesh, triangles, i);
+        if (Length(face) < 1e-5f) continue;  // slivers along a cut have no direction to speak of
+        const Vec3 normal = Normalized(face);
+        Vec3 middle(0);
+        for (int k = 0; k < 3; ++k) middle += mesh.Positions()[triangles[i + k]] / 3.f;
+        const Vec3 own = middle - away;
+        const std::string what = std::to_string(degrees) + " degrees, slot " + std::to_string(slot);
+        if (slot == 0) {
+          EXPECT_NEAR(std::abs(own.z), kDepth / 2, 1e-5f) << what;
+          EXPECT_NEAR(normal.z, own.z > 0 ? 1 : -1, 1e-4f) << what;
+        } else if (slot == 1) {
+          EXPECT_NEAR(normal.z, 0, 1e-4f) << what;
+          EXPECT_LT(DistanceToOutline(own, star), 1e-4f) << what;
+        } else {
+          // On a face of the box, facing out of it.
+          const Vec3 inBox = glm::inverse(boxTurn) * (middle - boxCenter) / boxSize,
+                     along = glm::inverse(boxTurn) * normal;
+          int onFaces = 0;
+          for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(std::abs(inBox[axis]) - 0.5f) < 1e-4f && std::abs(along[axis]) > 0.999f &&
+                along[axis] * inBox[axis] > 0)
+              ++onFaces;
+          }
+          EXPECT_EQ(onFaces, 1) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST(MeshCut, BoxAgainstAMeshAnswersBadInputPlainly) {
+  const MeshPtr prism = Shapes::Extrusion(Outline::Star(5, 0.5f, 0.2f), 0.3f);
+  const MeshPtr open = prism->Clone();
+  open->EditTriangles().resize(open->Triangles().size() - 3);
+  const Mat4 box = Compose({0.2f, 0, 0}, Quat(), Vec3(0.5f));
+  const struct {
+    const char* name;
+    MeshPtr mesh;
+    Mat4 meshPlacement, boxPlacement;
+    CutOptions options;
+    CutOutcome outcome;
+  } cases[] = {
+      {"a mesh flattened", prism, Compose(Vec3(0), Quat(), {1, 1, 0}), box, {}, CutOutcome::Invalid},
+      {"a mesh placed nowhere", prism, Compose({NAN, 0, 0}, Quat(), Vec3(1)), box, {}, CutOutcome::Invalid},
+      {"a box flattened", prism, Mat4(1), Compose(Vec3(0), Quat(), {1, 0, 1}), {}, CutOutcome::Invalid},
+      {"a box placed nowhere", prism, Mat4(1), Compose({0, INFINITY, 0}, Quat(), Vec3(1)), {}, CutOutcome::Invalid},
+      {"an open mesh", open, Mat4(1), box, {}, CutOutcome::Open},
+      {"no triangles", std::make_shared<Mesh>(), Mat4(1), box, {}, CutOutcome::Invalid},
+      {"a slot below 0", prism, Mat4(1), box, {.capSubMesh = -2}, CutOutcome::Invalid},
+      {"a box beside it", prism, Mat4(1), Compose({2, 0, 0}, Quat(), Vec3(1)), {}, CutOutcome::Missed},
+      {"a box a hair into it", prism, Mat4(1), Compose({0, 0, 0.6495f}, Quat(), Vec3(1)), {}, CutOutcome::Sliver},
+  };
+  for (const auto& [name, mesh, meshPlacement, boxPlacement, options, outcome] : cases) {
+    const MeshIntersection within = IntersectBox(*mesh, meshPlacement, boxPlacement, options);
+    EXPECT_EQ(within.outcome, outcome) << name << ": " << ToString(within.outcome);
+    EXPECT_FALSE(within.mesh) << name;
+  }
+  // A mirrored placement turns the mesh inside out: what lies within still faces out.
+  const MeshIntersection mirrored = IntersectBox(*prism, Compose(Vec3(0), Quat(), {-1, 1, 1}), box);
+  const MeshIntersection plain = IntersectBox(*prism, Compose(Vec3(0), AngleAxis(180, kUp), Vec3(1)), box);
+  ASSERT_TRUE(mirrored && plain);
+  EXPECT_GT(SignedVolume(*mirrored.mesh), 0);
+  EXPECT_NEAR(SignedVolume(*mirrored.mesh), SignedVolume(*plain.mesh), 1e-5);
+}
+
+// The cut faces go after the mesh's own slots unless a slot is named, and the answer says which.
+TEST(MeshCut, CutFacesGoWhereTheMeshHasNoSlot) {
+  const MeshPtr box = Shapes::Box();
+  Mesh::Indices all = box->AllTriangles();
+  box->EditTriangles(0) = Mesh::Indices(all.begin(), all.begin() + all.size() / 2);
+  box->EditTriangles(1) = Mesh::Indices(all.begin() + all.size() / 2, all.end());
+  const MeshCut cut = CutMesh(*box, {kRight, 0.1f});
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut.capSubMesh, 2);
+  for (const MeshPtr& piece : {cut.negative, cut.positive}) {
+    ASSERT_EQ(piece->SubMeshCount(), 3);
+    const auto onCut = [&](const Mesh::Indices& triangles, size_t i) {
+      return std::ranges::all_of(std::span(triangles).subspan(i, 3), [&](uint32_t corner) {
+        return std::abs(piece->Positions()[corner].x - 0.1f) < 1e-6f;
+      });
+    };
+    const Mesh::Indices& own = piece->Triangles(1);
+    for (size_t i = 0; i < own.size(); i += 3) EXPECT_FALSE(onCut(own, i));
+    const Mesh::Indices& cap = piece->Triangles(2);
+    double area = 0;
+    for (size_t i = 0; i < cap.size(); i += 3) {
+      EXPECT_TRUE(onCut(cap, i));
+      area += Length(FaceOf(*piece, cap, i)) / 2;
+    }
+    EXPECT_NEAR(area, 1, 1e-5);
+  }
+  const MeshCut again = CutMesh(*cut.negative, {kUp, 0}, {.capSubMesh = cut.capSubMesh});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.negative->SubMeshCount(), 3);
 }
 
 TEST(MeshCut, CollisionMeshesSplitIntoClosedPieces) {

@@ -314,14 +314,17 @@ TEST_F(Physics2DTest, FlipperSwingsBetweenItsLimitsAndStrikesTheBall) {
   }
 }
 
-// The flipper of the test above strikes a ball that is frozen on one axis or on both.
+// The flipper of the test above strikes a ball that is frozen on one axis, on both, or in its rotation alone.
 TEST_F(Physics2DTest, FrozenAxesHoldUnderAHingesPush) {
   Time::SetFixedStep(0.02f);
   struct Case {
     glm::bvec2 freeze;
-    bool rises;
+    bool freezesRotation;
   };
-  for (const auto& [freeze, rises] : {Case{{true, true}, false}, Case{{true, false}, true}}) {
+  for (const auto& [freeze, freezesRotation] :
+       {Case{{true, true}, true}, Case{{true, false}, true}, Case{{false, true}, false}, Case{{false, false}, true},
+        Case{{false, false}, false}}) {
+    const std::string what = std::to_string(freeze.x) + std::to_string(freeze.y) + std::to_string(freezesRotation);
     root->DestroyChildren();
     const auto blade = root->AddChild("blade", {3, 1, 0});
     blade->Add<PolygonCollider2D>()->SetPoints({{0, -0.2f}, {2, -0.05f}, {2, 0.05f}, {0, 0.2f}});
@@ -335,18 +338,32 @@ TEST_F(Physics2DTest, FrozenAxesHoldUnderAHingesPush) {
 
     const Vec2 start{4.4f, 1.33f};
     const auto ball = Drop(start, 0.2f);
-    ball->continuous = ball->freezeRotation = true;
+    ball->continuous = true;
+    ball->freezeRotation = freezesRotation;
     ball->freezePosition = freeze;
     hinge->motorSpeed = -1500;
-    RunSeconds(0.5);
-    EXPECT_EQ(ball->Position().x, start.x);
-    EXPECT_EQ(ball->velocity.x, 0);
-    EXPECT_EQ(ball->angularVelocity, 0);
-    if (rises) {
-      EXPECT_GT(ball->Position().y, 4) << "the free axis is struck as before";
-      continue;
+    float turned = 0;
+    for (int step = 0; step < 25; ++step) {
+      RunSeconds(0.02f);
+      turned = std::max(turned, std::abs(DeltaAngle(0, ball->node->EulerAngles().z)));
     }
-    EXPECT_EQ(ball->Position().y, start.y) << "neither the blade nor gravity moves it";
+    if (freeze.x) {
+      EXPECT_EQ(ball->Position().x, start.x) << what;
+      EXPECT_EQ(ball->velocity.x, 0) << what;
+    }
+    if (freeze.y) {
+      EXPECT_EQ(ball->Position().y, start.y) << what << ": neither the blade nor gravity moves it";
+      EXPECT_EQ(ball->velocity.y, 0) << what;
+    } else {
+      EXPECT_GT(ball->Position().y, 3) << what << ": the free axis is struck as before";
+    }
+    if (freezesRotation) {
+      EXPECT_EQ(turned, 0) << what;
+      EXPECT_EQ(ball->angularVelocity, 0) << what;
+    } else {
+      EXPECT_GT(turned, 5) << what << ": the blade's sweep turns a free ball";
+    }
+    if (!glm::all(freeze)) continue;
     EXPECT_LT(DeltaAngle(0, blade->EulerAngles().z), 20) << "the blade is stopped by the ball";
 
     ball->node->SetPosition({1, 3, 0});

@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/shader.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -134,6 +135,30 @@ TEST_F(RenderTest, HardShadowFallsAlongTheLightAndDarkensEachSpotOnce) {
   EXPECT_EQ(At({-2.7f, 0}), under) << "from higher up it reaches further";
 }
 
+// A skinned caster casts the shadow of its pose, not of its rest.
+TEST_F(RenderTest, AHardShadowFollowsTheCastersPose) {
+  camera->node->SetPosition({0, 10, 0});
+  camera->node->SetLocalEulerAngles({90, 0, 0});
+  AddMesh(root, "ground", Shapes::Ground({12, 12}), Material::Unlit(kWhite));
+  const auto body = root->AddChild("body", {0, 1.5f, 0});
+  const auto bone = body->AddChild("bone");
+  const auto skin = body->Add<SkinnedMeshRenderer>();
+  skin->mesh = Shapes::Box();
+  skin->SetMaterial(Material::Unlit(kRed));
+  skin->Bind({bone}, std::vector(skin->mesh->VertexCount(), BoneWeights::One(0)));
+  body->Add<HardShadow>();
+  const auto light = root->AddChild("sun")->Add<Light>();
+  light->node->SetRotation(FromToRotation(kForward, {-1, -1, 0}));
+  light->shadows = Light::Shadows::Hard;
+  const Color32 under = At({-1.5f, 0});
+  EXPECT_NE(under, Color32(kWhite));
+
+  bone->SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(At({-1.5f, 0}), Color32(kWhite)) << "no shadow where it stood";
+  EXPECT_EQ(At({1.5f, 0}), under) << "the shadow went with it";
+  EXPECT_EQ(At({3, 0}), Color32(kRed));
+}
+
 TEST_F(RenderTest, AmongEqualsTheNearerShows) {
   Square(kRed, {0, 0, -1});
   Square(kGreen);
@@ -191,6 +216,15 @@ TEST_F(RenderTest, FiveHundredBlobsDrawInOneCallEachInItsOwnColour) {
     EXPECT_EQ(At({-2.75f, -5}), Color32(kBlack)) << "the second has no size";
     EXPECT_EQ(At({-2.875f, -5}), Color32(kBlack)) << "between blobs";
   }
+  // Moved and coloured again, as many as before, then one fewer.
+  batch->blobs[0].position.y += 0.25f;
+  batch->blobs[0].color = kGreen;
+  EXPECT_EQ(At({-3, -5}), Color32(kBlack)) << "gone from where it was";
+  EXPECT_EQ(At({-3, -4.75f}), Color32(kGreen)) << "where it went, in its new colour";
+  batch->blobs[2].size = 0;
+  EXPECT_EQ(At({-2.5f, -5}), Color32(kBlack));
+  EXPECT_EQ(At({-3, -4.75f}), Color32(kGreen));
+  EXPECT_EQ(At({-2.25f, -5}), Color32(kRed)) << "the fourth";
 }
 
 TEST_F(RenderTest, ClippingCutsTurnedSpritesAndMeshes) {
@@ -479,6 +513,18 @@ TEST_F(RenderTest, ParticlesFromAMeshStartOnItsSurfaceSpreadByAreaAndHeadOut) {
   system->Emit(300);
   system->Simulate(0.4f);
   for (const float distance : beyond()) ASSERT_NEAR(distance, 0.4f, 1e-3) << "each left along its face's normal";
+
+  // Flattened to a plate or a stick, or mirrored: they still leave its faces, outwards.
+  for (const Vec3& scale : {Vec3(2, 0, 1), Vec3(0, 0, 1), Vec3(-1, 1, 1), Vec3(-1, 0, 1)}) {
+    system->Clear();
+    system->shapeScale = scale;
+    system->Emit(300);
+    system->Simulate(0.1f);
+    for (const Vec3& position : system->ParticlePositions()) {
+      const Vec3 inBox = glm::abs(system->node->InverseTransformPoint(position)) - half * glm::abs(scale);
+      ASSERT_NEAR(std::max({inBox.x, inBox.y, inBox.z}), 0.1f, 1e-3) << scale.x << " " << scale.y << " " << scale.z;
+    }
+  }
 }
 
 TEST_F(RenderTest, ParticlesDrawTrailsBehindThemInOneCall) {
@@ -493,19 +539,22 @@ TEST_F(RenderTest, ParticlesDrawTrailsBehindThemInOneCall) {
     added.colorOverLifetime = {};
     added.trails.enabled = true;
     added.trails.lifetime = 0.5f;
+    added.trails.widthRatio = 3;  // wide enough to be seen near its tail
   });
   system->Emit(1);
-  RunSeconds(0.5);
-  const Color32 behind = At({-1, 0});
+  // From x = -2 at 4 a second: at x = 1 now, and it passed x = -1 half a second ago.
+  RunSeconds(0.75);
+  const Color32 behind = At({0, 0});
   EXPECT_GT(behind.r, 40) << "half way along the trail";
   EXPECT_LT(behind.r, 215) << "fading towards its tail";
-  EXPECT_EQ(At({-2.2f, 0}), Color32(kBlack)) << "it is no older than its lifetime";
-  EXPECT_EQ(At({0.4f, 0}), Color32(kBlack)) << "nothing ahead of the particle";
+  EXPECT_EQ(At({-1.2f, 0}), Color32(kBlack)) << "it is no older than its lifetime";
+  EXPECT_EQ(At({1.4f, 0}), Color32(kBlack)) << "nothing ahead of the particle";
   system->trails.enabled = false;
-  EXPECT_EQ(At({-1, 0}), Color32(kBlack));
+  EXPECT_EQ(At({0, 0}), Color32(kBlack));
   system->trails.enabled = true;
+  // It died at x = 2 a third of a second ago, having passed x = 1.6 less than its trail's lifetime ago.
   RunSeconds(0.6);
-  EXPECT_EQ(At({1, 0}), Color32(kBlack)) << "the trail goes with its particle";
+  EXPECT_EQ(At({1.6f, 0}), Color32(kBlack)) << "the trail goes with its particle";
 
   system->shape = ParticleSystem::Shape::Box;
   system->shapeScale = {0, 8, 0};

@@ -364,8 +364,34 @@ TEST_F(WidgetsTest, AMaskClipsItsChildrenToThePictureAndNotToAnothersPicture) {
   for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(picture, point, color)) << point.x << ", " << point.y;
 
   first->sprite = nullptr;
+  first->node->SetLocalEulerAngles({0, 0, 45});
   RunFrames();
-  EXPECT_TRUE(Shows(Graphics::Capture(720, 1280), {-85, 95}, kRed)) << "without a picture it clips nothing";
+  const Image plain = Graphics::Capture(720, 1280);
+  EXPECT_TRUE(Shows(plain, {-180, 130}, kRed)) << "without a picture it clips to its rectangle, turned";
+  EXPECT_TRUE(Shows(plain, {-85, 95}, kBlack)) << "in the corner of the rectangle's bounds";
+  EXPECT_TRUE(Shows(plain, {-290, 100}, kBlack));
+}
+
+// A mask within a mask is reported and clips by its rectangle, within the outer one's picture.
+TEST_F(WidgetsTest, AMaskWithinAMaskIsRefusedLoudly) {
+  AddBox(root, "paper", kScreenSize)->color = kBlack;
+  const auto outer = root->AddChild("outer")->Add<UIMask>([](UIMask& added) {
+    added.sprite = Sprite::Builtin(Sprite::Shape::Disc);
+    added.size = {200, 200};
+  });
+  const auto inner = outer->node->AddChild("inner", {100, 0, 0})->Add<UIMask>([](UIMask& added) {
+    added.sprite = Sprite::Builtin(Sprite::Shape::Disc);
+    added.size = {120, 120};
+  });
+  AddBox(inner->node, "content", {300, 300})->color = kRed;
+  RunFrames();
+  Graphics::Capture(720, 1280);
+  const Image picture = Graphics::Capture(720, 1280);
+  EXPECT_EQ(TakeLogged("within another"), 1) << "once";
+  EXPECT_TRUE(Shows(picture, {60, 0}, kRed));
+  EXPECT_TRUE(Shows(picture, {45, 55}, kRed)) << "outside the inner disc: its picture is not used";
+  EXPECT_TRUE(Shows(picture, {140, 0}, kBlack)) << "outside the outer disc";
+  EXPECT_TRUE(Shows(picture, {0, 90}, kBlack)) << "outside the inner rectangle";
 }
 
 TEST_F(WidgetsTest, ANestedRootStandsByItselfAndAWorldRootIsDrawnByTheCamera) {

@@ -5,6 +5,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/widget.hpp"
 #include "hub/play/bonus_star.hpp"
 #include "hub/play/lava.hpp"
 #include "hub/play/play_scene.hpp"
@@ -184,6 +185,32 @@ TEST_F(PlayScreenTest, SolidItemsBeginWithACluster) {
   EXPECT_TRUE(soc->spawnedItems[0]->name.ends_with("_InJar"));
   EXPECT_NEAR(soc->spawnedItems[0]->Get<SwimmingObject>()->numberOfVertex, 1250, 275);
   EXPECT_FALSE(soc->spawnedItems[5]->name.ends_with("_InJar"));
+}
+
+// The maker shows the slime through a round hole: what is poured in lands where it shows, while the hole is open.
+TEST_F(PlayScreenTest, ItemsLandInThePourWindowWhileItIsOpen) {
+  Open(7);
+  const Handle<Widget> window = screen.gameContainer->AddChild("window")->Add<Widget>();
+  window->size = {300, 300};
+  soc->pourWindow = window;
+  const auto inWindow = [&] {
+    return std::ranges::count_if(soc->spawnedItems, [&](const Handle<Node>& item) {
+      const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(item->Position());
+      return Length(onScreen - window->ScreenRect().Center()) <= 165;  // the slime settles a little
+    });
+  };
+  for (const bool isOpen : {true, false}) {
+    window->node->SetActive(isOpen);
+    soc->ClearObjects();
+    soc->SetItem(3, true, false);
+    soc->CreateObjects(30);
+    RunFrames(2);
+    ASSERT_EQ(soc->GetCountItems(), 30);
+    if (isOpen)
+      EXPECT_EQ(inWindow(), 30);
+    else
+      EXPECT_LT(inWindow(), 15);
+  }
 }
 
 TEST_F(PlayScreenTest, EveryItemAndMaterialLoadsAndNoOtherNumberDoes) {

@@ -263,7 +263,7 @@ TEST_F(SelectScreenTest, TheMakersTutorialHoldsItsButtonsUntilClosedAndNeverRetu
   const auto build = [&](Handle<Node> root) {
     screen = root;
     button = root->AddChild("buttons")->Add<Button>();
-    AddEndMakeTutorial(button->node, {button});
+    AddEndMakeTutorial(button->node, button->node, {button});
   };
   LoadScene("maker", build);
   RunFrames(2);
@@ -275,6 +275,32 @@ TEST_F(SelectScreenTest, TheMakersTutorialHoldsItsButtonsUntilClosedAndNeverRetu
   LoadScene("maker", build);
   EXPECT_TRUE(button->interactable);
   EXPECT_FALSE(screen->GetInChildren<ClosePopup>(Inactive::Include));
+}
+
+// It speaks of the Gift button, which a gift that came to the player lacks: there it waits for a slime of the player's
+// own. And it goes once one of the buttons that it speaks of is pressed.
+TEST_F(SelectScreenTest, TheMakersTutorialWaitsForAGiftButtonAndGoesWithAPress) {
+  Handle<Node> screen;
+  Handle<Button> play;
+  const auto build = [&](bool canGive) {
+    return [&, canGive](Handle<Node> root) {
+      screen = root;
+      const Handle<Node> buttons = root->AddChild("buttons");
+      play = buttons->AddChild("play")->Add<Button>();
+      AddEndMakeTutorial(buttons, canGive ? buttons->AddChild("gift") : Handle<Node>());
+    };
+  };
+  LoadScene("maker", build(false));
+  RunFrames(2);
+  EXPECT_FALSE(screen->GetInChildren<ClosePopup>(Inactive::Include));
+  EXPECT_FALSE(Store::Has("Tutorial_EndMake_IsShown"));
+
+  LoadScene("maker", build(true));
+  RunFrames(2);
+  const Handle<ClosePopup> note = screen->GetInChildren<ClosePopup>();
+  ASSERT_TRUE(note);
+  play->OnClick();
+  EXPECT_FALSE(note->node->IsActiveInScene());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class JellySliceContent : public EngineTest {
 };
 
 bool Has(const JS_Road& road, JS_Knife_Type knife) {
-  return std::ranges::any_of(road.platforms, [&](const JS_Platform& platform) { return platform.knifeType == knife; });
+  return std::ranges::any_of(road.platforms, [&](const auto& platform) { return platform->knifeType == knife; });
 }
 
 TEST_F(JellySliceContent, EveryKnifeOfARandomRoadLeavesAWayThrough) {
@@ -28,8 +28,8 @@ TEST_F(JellySliceContent, EveryKnifeOfARandomRoadLeavesAWayThrough) {
       for (const JS_Road& road : config.roads) {
         ASSERT_LT(road.platforms.size(), 100u) << config.name;
         for (size_t i = 0; i < road.platforms.size(); ++i) {
-          EXPECT_TRUE(HasGap(road.platforms[i]))
-              << config.name << " " << i << " " << static_cast<int>(road.platforms[i].knifeType);
+          EXPECT_TRUE(HasGap(*road.platforms[i]))
+              << config.name << " " << i << " " << static_cast<int>(road.platforms[i]->knifeType);
         }
       }
     }
@@ -40,7 +40,8 @@ TEST_F(JellySliceContent, TheFirstTutorialHaltsFourTimesAndCutsOnceForSureBefore
   ASSERT_EQ(configs.configsTutor.size(), 3u);
   const JS_SlimeConfig& first = configs.configsTutor.front();
   ASSERT_EQ(first.roads.size(), 1u);
-  const std::vector<JS_Platform>& road = first.roads.front().platforms;
+  std::vector<JS_Platform> road;
+  for (const auto& platform : first.roads.front().platforms) road.push_back(*platform);
   ASSERT_GE(road.size(), 40u);
   int unavoidable = -1;
   for (int i = 5; i < static_cast<int>(road.size()) - 1; ++i) {
@@ -59,17 +60,20 @@ TEST_F(JellySliceContent, TheFirstTutorialHaltsFourTimesAndCutsOnceForSureBefore
 }
 
 TEST_F(JellySliceContent, TheFinishRoadHasTheGateThenTheJumpAndKeyRoadsAKey) {
-  const std::vector<JS_Platform>& finish = configs.finishRoad.roads.front().platforms;
+  const auto& finish = configs.finishRoad.roads.front().platforms;
   const auto at = [&](JS_Knife_Type knife) {
-    return std::ranges::find_if(finish, [&](const JS_Platform& platform) { return platform.knifeType == knife; });
+    return std::ranges::find_if(finish, [&](const auto& platform) { return platform->knifeType == knife; });
   };
   ASSERT_NE(at(JS_Knife_Type::Gate), finish.end());
   EXPECT_LT(at(JS_Knife_Type::Gate), at(JS_Knife_Type::JumpToFinish));
   EXPECT_EQ(configs.configRoads, 3);
   for (const JS_SlimeConfig& key : configs.configsKeys) {
-    const bool hasKey = std::ranges::any_of(key.roads.front().platforms, [](const JS_Platform& platform) {
-      return platform.ringType == JS_Ring_Type::Selector &&
-             std::ranges::count(platform.colors, JS_RoadGenerator_Colors::Key) > 0;
+    const bool hasKey = std::ranges::any_of(key.roads.front().platforms, [](const auto& platform) {
+      if (platform->ringType != JS_Ring_Type::Selector) return false;
+      for (int lane = 0; lane < kLanes; ++lane) {
+        if (LaneColor(*platform, lane) == JS_RoadGenerator_Colors::Key) return true;
+      }
+      return false;
     });
     EXPECT_TRUE(hasKey) << key.name;
   }

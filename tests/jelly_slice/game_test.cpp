@@ -1,10 +1,14 @@
 #include "economy/economy_test.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 
@@ -55,6 +59,10 @@ TEST_F(JellySlice, CutVolumesAddUpAndHealthIsTheShareLeft) {
   EXPECT_NE(jelly->objectToCut, before);  // the larger half is the new copy
   EXPECT_EQ(jelly->objectList.size(), 2u);
   EXPECT_FALSE(jelly->objectList.front()->IsActiveSelf());  // the uncut jelly, kept to go back to
+  // The glow at the jelly's foot narrows with it.
+  RunSeconds(2);
+  EXPECT_NEAR(game->ball->mainModel->LocalScale().x, jelly->curWidth / jelly->origWidth, 0.05f);
+  EXPECT_LT(game->ball->mainModel->LocalScale().x, 0.8f);
 }
 
 TEST_F(JellySlice, AMedkitUndoesTheLastCutAndTwoCutsAtOnceCountAsOne) {
@@ -124,6 +132,94 @@ TEST_F(JellySlice, AWinPaysForTheHealthLeftOnlyOnce) {
   RunFrames();
   EXPECT_EQ(Coins().currency - coins, paid);
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+}
+
+TEST_F(JellySlice, TheRoadWearsTheChosenStyleAndItsEdgeTheColourTheJellyRidesIn) {
+  Store::SetInt(JS_ColorSettings::kRoadKey, 2);
+  Open(4);
+  const auto settings = JS_ColorSettings::Instance;
+  const auto road = JS_RoadGenerator::Instance;
+  ASSERT_GE(settings->roadMaterials.size(), 3u);
+  // The style of an earlier visit is worn from the start.
+  EXPECT_EQ(road->mats[0]->GetColor(), settings->roadMaterials[2]->GetColor());
+
+  game->ChangeColorBall(0);
+  // The edge glows in the jelly's colour; the pulse of the glow may have dimmed it by a frame.
+  const Color red = game->ball->GetColor();
+  EXPECT_GT(red.r, red.g);
+  RunFrames();
+  const Color edge = road->mats[2]->GetColor("_EmissionColor");
+  EXPECT_NEAR(edge.g / edge.r, red.g / red.r, 1e-3);
+  EXPECT_NEAR(edge.b / edge.r, red.b / red.r, 1e-3);
+  EXPECT_EQ(jelly->col1, game->ball->cameraColors[0]);
+
+  settings->ChangeRoad(1);
+  EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);
+  EXPECT_EQ(road->mats[1]->GetColor(), settings->roadMaterials[1]->GetColor());
+  // A style beyond the list changes nothing.
+  settings->ChangeRoad(static_cast<int>(settings->roadMaterials.size()));
+  EXPECT_EQ(TakeLogged("_roadNum >= roadMaterials.Length"), 1);
+  EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);
+  EXPECT_EQ(road->mats[0]->GetColor(), settings->roadMaterials[1]->GetColor());
+}
+
+TEST_F(JellySlice, ABubbleStaysOnlyWhereTheJellyIs) {
+  Open(4);
+  // A box 6 across with a hollow 2 across in its middle.
+  const Handle<Node> solid = screen->Root()->AddChild("hollow box", {5, 0, 0});
+  solid->Add<MeshCollider>()->SetMesh(
+      Shapes::Combine({{.mesh = Shapes::Box(Vec3(6))}, {.mesh = Shapes::Box(Vec3(2))}}));
+  const auto probe = [&](Vec3 at) {
+    const Handle<Node> bubble = solid->AddChild("bubble", at);
+    const auto test = bubble->Add<TestRaycast>();
+    test->distance = 20;
+    test->CheckRays();
+    RunFrames();
+    return bool(bubble);
+  };
+  EXPECT_TRUE(probe({2, 0, 0}));      // in the wall, beyond the hollow from the left
+  EXPECT_TRUE(probe({-2, 2, 2}));     // in a corner
+  EXPECT_FALSE(probe({0, 0.5f, 0}));  // in the hollow: every ray meets the box, but leaves it again
+  EXPECT_FALSE(probe({4, 0, 0}));     // beside it
+  EXPECT_EQ(TakeLogged("Destroy Bubble"), 2);
+}
+
+TEST_F(JellySlice, ATargetPaysItsTierOnceAndTheLevelIsWonOnce) {
+  Open(4);
+  const Handle<Node> node = screen->Root()->AddChild("target");
+  const auto target = node->Add<JS_Target>();
+  target->centerPoint = node;
+  target->rewardInfos = {{25, "perfect", 50, {}}, {60, "great", 30, {}}, {1000, "nice", 10, {}}};
+  EXPECT_EQ(target->CalculateResult(24), 0);
+  EXPECT_EQ(target->CalculateResult(25), 1);
+  EXPECT_EQ(target->CalculateResult(5000), 2);
+  RunFrames();
+  target->Hit({0.04f, 0, 0});
+  EXPECT_EQ(target->lastMoney, 30);
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+  EXPECT_FALSE(target->IsEnabled());
+  // The last part ends the level after the target: the win holds and is not paid again.
+  game->GameOver(true);
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+}
+
+TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
+  Store::SetInt(JS_Ball::kLookKey, -1);
+  Open(4);
+  const auto ball = game->ball;
+  ASSERT_GE(ball->models.size(), 2u);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  ball->ChangeModel(1);
+  EXPECT_FALSE(ball->models[0]->IsActiveSelf());
+  EXPECT_TRUE(ball->models[1]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
+  // The look's outline takes the colour the jelly rides in.
+  game->ChangeColorBall(2);
+  EXPECT_EQ(ball->mr2->SharedMaterial(0)->GetColor("_OutlineColor"), ball->GetColor());
+  ball->ChangeModel(static_cast<int>(ball->models.size()));
+  EXPECT_EQ(TakeLogged("_index >= models.Length"), 1);
+  EXPECT_TRUE(ball->models[0]->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
 }
 
 }  // namespace

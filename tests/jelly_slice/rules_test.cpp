@@ -2,6 +2,7 @@
 
 #include "engine/assets/data.hpp"
 #include "engine/core/random.hpp"
+#include "minigames/runners/jelly_slice/js_knives.hpp"
 #include "minigames/runners/jelly_slice/js_level_plan.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 
@@ -79,8 +80,14 @@ TEST(JellySliceConfigs, TheShorthandNamesEveryField) {
   EXPECT_EQ(knives[0].comment, "saw");
   const JS_Platform pick = ParsePlatforms("pick 101 GYK").front();
   EXPECT_EQ(pick.ringType, JS_Ring_Type::Selector);
-  EXPECT_EQ(pick.colors[2], JS_RoadGenerator_Colors::Key);
+  EXPECT_EQ(LaneColor(pick, 2), JS_RoadGenerator_Colors::Key);
+  EXPECT_EQ(LaneColor(pick, 0), JS_RoadGenerator_Colors::Green);
+  EXPECT_EQ(LaneColor(ParsePlatforms("coin 010").front(), 1), JS_RoadGenerator_Colors::Red);  // none named
   EXPECT_EQ(ParsePlatforms("gate").front().knifeType, JS_Knife_Type::Gate);
+  // A crystal stands where a knife would, and bars no way.
+  const JS_Platform crystal = ParsePlatforms("crystal 111").front();
+  EXPECT_EQ(crystal.knifeType, kCrystalHolder);
+  EXPECT_TRUE(HasGap(crystal));
   for (const char* wrong : {"knife 0101 1", "knife 011~ 1", "pick 010 YY", "sword 010", "knife 010 21", ""}) {
     EXPECT_THROW(ParsePlatforms(wrong), std::invalid_argument) << wrong;
   }
@@ -90,7 +97,8 @@ TEST(JellySliceConfigs, TheShorthandNamesEveryField) {
 JS_SlimeConfig Sized(int platforms, std::string name) {
   JS_SlimeConfig config;
   config.name = std::move(name);
-  config.roads.push_back({std::vector<JS_Platform>(platforms)});
+  JS_Road& road = config.roads.emplace_back();
+  for (int i = 0; i < platforms; ++i) road.platforms.push_back(std::make_shared<JS_Platform>());
   return config;
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/ui_input.hpp"
@@ -122,6 +125,29 @@ TEST_F(KitTest, ACopiedCellChangesItsOwnLockPlate) {
   EXPECT_EQ(copy->plate->sprite, ButtonSprite(Blue));
   EXPECT_EQ(original.sign->plate->sprite, ButtonSprite(Amber));
   EXPECT_EQ(original.sign->label->GetText(), "500");
+}
+
+// An order card pours its colours into a form's outline; a card without one shows them within its own edges.
+TEST_F(KitTest, AMaskedPanelShowsItsContentsWithinItsOutlineOrWithinItselfWithoutOne) {
+  const MaskedView panel = Masked(screen, "card", Icon(Sprite::Builtin(Sprite::Shape::Disc)), Vec2(200));
+  Shape(panel, "solid", Vec2(400), Color(1, 0, 0));
+  const auto at = [](const Image& picture, Vec2 fromMiddle) {
+    const Vec2 pixel = kMiddle + fromMiddle;
+    return picture.Get(int(pixel.x), int(pixel.y));
+  };
+  RunFrames();
+  const Image poured = Graphics::Capture(720, 1280);
+  const Color32 red = at(poured, {0, 0});
+  EXPECT_EQ(red, Color32(Color(1, 0, 0)));
+  EXPECT_NE(at(poured, {90, 90}), red) << "outside the outline, within the card";
+  EXPECT_NE(at(poured, {150, 0}), red);
+
+  panel.Mask(Icon());
+  RunFrames();
+  const Image plain = Graphics::Capture(720, 1280);
+  EXPECT_EQ(at(plain, {90, 90}), red);
+  EXPECT_NE(at(plain, {150, 0}), red) << "outside the card";
+  EXPECT_NE(at(plain, {0, 110}), red);
 }
 
 TEST_F(KitTest, PassingEffectsTakeNoPointerAndLeaveNothingBehind) {

@@ -60,6 +60,15 @@ TEST_F(DesktopTest, TheGalleryListsPicturesOneFolderDeep) {
   EXPECT_TRUE(ListPictures(folder.Path() / "absent", 9).empty());
 }
 
+TEST(FamiliarName, IsTheLastFolderAndTheName) {
+  for (const auto& [path, name] : {std::pair{"/home/ann/Pictures/SlimeToy", "Pictures/SlimeToy"},
+                                   {"/home/ann/Pictures/SlimeToy/a.png", "SlimeToy/a.png"},
+                                   {"/a.png", "/a.png"},
+                                   {"a.png", "a.png"}}) {
+    EXPECT_EQ(platform::FamiliarName(path), name) << path;
+  }
+}
+
 TEST_F(DesktopTest, APictureStandsInForACamera) {
   ASSERT_TRUE(Image(800, 400, {9, 8, 7}).Save(folder.Path() / "view.png"));
   ASSERT_TRUE(WriteFile(folder.Path() / "settings.json", R"({"cameraPicture": "view.png"})"));

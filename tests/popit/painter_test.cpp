@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 #include "support/engine_test.hpp"
+#include "toys/popit_slimeshop/popit/pop_engine.hpp"
 #include "toys/popit_slimeshop/popit/pop_painter.hpp"
 
 namespace PopIt {
@@ -37,6 +40,52 @@ TEST_F(PopItPainterTest, TheBrushHasAFloorAndTheEraserPaintsWhiteAfterFlattening
   EXPECT_EQ(painter->GetBrushMode(), Painter_BrushMode::PAINT);
   EXPECT_EQ(painter->brushColor, (Color{1, 1, 1, 1}));
   EXPECT_EQ(painter->brushCounter, 0);
+}
+
+// Strokes and stickers stay marks over the base picture until it is flattened: the last ones can be taken back.
+TEST_F(PopItPainterTest, MarksCanBeTakenBackUntilTheyAreFlattened) {
+  const auto toy = Node::Create("toy")->Add<PopToy>();
+  painter->Paint(toy);
+  hub::Canvas* canvas = painter->CurrentCanvas();
+  ASSERT_TRUE(canvas);
+  const Color32 base = canvas->At({40, 40});
+  const auto red = [&](Vec2 at) { return canvas->At(at).r > 200 && canvas->At(at).g < 120; };
+
+  painter->SetBrushColor({1, 0, 0, 1});
+  for (const float x : {40.f, 44.f, 48.f, 52.f}) painter->LayAt({x, 40});
+  ASSERT_EQ(painter->marks.size(), 4u);
+  EXPECT_TRUE(red({46, 40}));
+  painter->brushCounter = 4;
+  painter->EraseSome();
+  EXPECT_TRUE(painter->marks.empty());
+  EXPECT_EQ(painter->brushCounter, 0);
+  EXPECT_EQ(canvas->At({46, 40}), base) << "the base shows again";
+
+  // Three stickers, a stroke between them; taking two stickers back leaves the first and the stroke.
+  Image patch(6, 6, Color32{0, 0, 255, 255});
+  painter->sticker = Sprite::From(Texture::From(patch));
+  painter->SetBrushMode(1);
+  painter->LayAt({100, 100});
+  painter->SetBrushMode(0);
+  painter->LayAt({150, 40});
+  painter->SetBrushMode(1);
+  painter->LayAt({120, 100});
+  painter->LayAt({140, 100});
+  painter->DeleteCurrentDecal();
+  painter->DeleteCurrentDecal();
+  ASSERT_TRUE(painter->CurrentDecal());
+  EXPECT_EQ(painter->CurrentDecal()->to, Vec2(100, 100));
+  EXPECT_EQ(canvas->At({100, 100}), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(canvas->At({140, 100}), base);
+  EXPECT_TRUE(red({150, 40}));
+
+  // Flattening keeps the picture, and then nothing more can be taken back.
+  painter->SaveTexture();
+  EXPECT_TRUE(painter->marks.empty());
+  painter->EraseSome();
+  painter->DeleteCurrentDecal();
+  EXPECT_EQ(canvas->At({100, 100}), (Color32{0, 0, 255, 255}));
+  EXPECT_TRUE(red({150, 40}));
 }
 
 }  // namespace

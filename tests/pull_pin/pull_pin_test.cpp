@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/data.hpp"
+#include "engine/core/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/store.hpp"
 #include "minigames/arcade/pull_pin/pp_bomb.hpp"
@@ -23,7 +30,7 @@ constexpr int kOnePin = 1;
 constexpr int kColourOverGrey = 3;   // 55 drops of each; a pin under each
 constexpr int kSideBySide = 5;       // 50 of each, with only a pin between them
 constexpr int kWaterOverBombs = 14;  // 95 drops, a bomb, a bomb; a pin under each
-constexpr int kChainReaction = 27;   // pin 1 drops a bomb on another; the third lies far below
+constexpr int kChainReaction = 27;   // pin 1 drops a big bomb on another, far below
 
 class PullPinTest : public EngineTest {
  protected:
@@ -214,6 +221,42 @@ TEST_F(PullPinTest, OnlyTheFirstLevelShowsItsHintUnasked) {
     Open(level);
     EXPECT_EQ(game->curLevel->hintObject->IsActiveSelf(), level == 1);
     EXPECT_EQ(game->CountHints(), 2);
+  }
+}
+
+// A child who pulls every pin from the top down, one every 2.5 s, wins the first levels and few of the later ones,
+// where a bomb must leave, grey water must wait or a lower pin must open first.
+TEST_F(PullPinTest, PinsPulledFromTheTopDownWinTheFirstLevelsAndFewLaterOnes) {
+  const Data table = Data::Load("pull_pin/levels");
+  const auto wins = [&](int level) {
+    Random::Seed(level);
+    Open(level);
+    // Until the attempt is over, won or lost; a lost one would start again.
+    const auto play = [&](double seconds) {
+      for (int frame = 0; frame < seconds * 60 && game->isStart; ++frame) RunFrames();
+    };
+    std::vector<std::pair<float, int>> order;  // the height of each ring, and its pin
+    const std::vector<Data> pins = table[level - 1]["pins"].Items();
+    for (int pin = 0; pin < static_cast<int>(pins.size()); ++pin)
+      order.emplace_back(-pins[pin]["ring"].AsVec2().y, pin);
+    std::ranges::stable_sort(order, {}, &std::pair<float, int>::first);
+    for (const auto& [height, pin] : order) {
+      if (game->isStart) Pull(pin);
+      play(2.5);
+    }
+    play(30);
+    return counter->totalDrops > 0 && counter->currentDrops == counter->totalDrops;
+  };
+  struct Band {
+    int first, last, atLeast, atMost;
+  };
+  for (const auto& [first, last, atLeast, atMost] : {Band{1, 6, 5, 6}, Band{7, 16, 0, 4}, Band{17, 32, 0, 2}}) {
+    std::string won;
+    for (int level = first; level <= last; ++level) won += wins(level) ? std::to_string(level) + " " : "";
+    SCOPED_TRACE("won: " + won);
+    const int count = static_cast<int>(std::ranges::count(won, ' '));
+    EXPECT_GE(count, atLeast);
+    EXPECT_LE(count, atMost);
   }
 }
 

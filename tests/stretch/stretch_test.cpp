@@ -136,6 +136,23 @@ TEST_F(Stretch, AHeldHeadCarriesTheBodyUnlessAWindowIsOpen) {
   EXPECT_LT(Distance(OnScreen("rig:Neck"), head), 0.1f);
 }
 
+// Dropped anywhere, it stays where it was let go, but no farther than its reach: in sight, above the spring's card.
+TEST_F(Stretch, ABodyCarriedFarStopsAtTheEdgeOfItsReach) {
+  const Vec2 head = OnScreen("rig:Neck");
+  for (const auto& [towards, stop] : {std::pair{Vec2(600, -900), Vec2(120, -120)},
+                                      {Vec2(-600, 900), Vec2(-120, 200)},
+                                      {Vec2(60, 80), Vec2(60, 80)}}) {
+    StretchGame::Instance->ResetBodyMover();
+    RunSeconds(1);
+    Press(0, head + Vec2(0, 40));
+    RunSeconds(0.3);
+    Slide(0, head + Vec2(0, 40) + towards);
+    Lift(0);
+    RunSeconds(1);
+    EXPECT_LT(Distance(OnScreen("rig:Neck") - head, stop), 0.5f) << towards.x;
+  }
+}
+
 TEST_F(Stretch, TheStoredModelComesBackWithItsSpringAndAStrayIndexGivesTheFirst) {
   Store::SetInt(kLastModelKey, 5);
   Open();

@@ -20,7 +20,7 @@ using namespace match3;
 struct Plan {
   std::vector<std::string> rows;  // from the top. '.' a chip, ' ' no slot, 'S' a stone, and bombs:
                                   // 'h' 'v' 'x' lines, 'b' square, 'c' colour, 'r' rocket
-  int colors = 4;
+  int colors = 5;
   int moves = 25;
   std::vector<std::pair<std::string, std::vector<int>>> goals;  // "colors" wants, "stones" count, "score"
   std::string bonus = "AirstrikeBonus";
@@ -69,33 +69,34 @@ std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
   return all;
 }
 
-// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Four colours cascade far more than five, so the
-// four-colour levels keep to the smaller boards.
+// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Every level plays five colours or more: on four,
+// a refill makes a new match about three times in five, so one move in a few thousand cascades for twenty seconds
+// and more, whatever the board's shape, and the player waits through it.
 const std::vector<Plan>& Plans() {
   using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
   static const std::vector<Plan> plans = {
-      {.rows = Grid(7, 8), .colors = 4, .moves = 20, .goals = Goals{{"colors", {14}}}},
-      {.rows = Grid(7, 8), .colors = 4, .moves = 22, .goals = Goals{{"colors", {12, 12}}}},
-      {.rows = Grid(7, 8), .colors = 4, .moves = 20, .goals = Goals{{"score", {}}}},
-      {.rows = Grid(7, 8), .colors = 4, .moves = 24, .goals = Goals{{"colors", {14, 14, 14}}}},
+      {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"colors", {14}}}},
+      {.rows = Grid(7, 8), .colors = 5, .moves = 22, .goals = Goals{{"colors", {12, 12}}}},
+      {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"score", {}}}},
+      {.rows = Grid(7, 8), .colors = 5, .moves = 24, .goals = Goals{{"colors", {14, 14, 14}}}},
       // A line bomb waits on the board; four in a line make another.
-      {.rows = Grid(7, 8, {{3, 4, 'h'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {20, 20}}}},
+      {.rows = Grid(7, 8, {{3, 4, 'h'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {20, 20}}}},
       // A block of four makes a rocket.
-      {.rows = Grid(7, 8, {{3, 3, 'r'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {22, 22}}}},
+      {.rows = Grid(7, 8, {{3, 3, 'r'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {22, 22}}}},
       // An L or a T makes a square bomb.
-      {.rows = Grid(7, 8, {{3, 4, 'b'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {24, 24}}}},
+      {.rows = Grid(7, 8, {{3, 4, 'b'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {24, 24}}}},
       // Five in a line make a colour bomb.
-      {.rows = Grid(7, 8, {{3, 4, 'c'}}), .colors = 4, .moves = 22, .goals = Goals{{"colors", {26, 26}}}},
+      {.rows = Grid(7, 8, {{3, 4, 'c'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {26, 26}}}},
       // Stones break beside a match, not in a blast.
-      {.rows = Grid(7, 8, StoneRows(7)), .colors = 4, .moves = 24, .goals = Goals{{"stones", {}}}},
+      {.rows = Grid(7, 8, StoneRows(7)), .colors = 5, .moves = 24, .goals = Goals{{"stones", {}}}},
       // Two bombs side by side mix.
       {.rows = Grid(7, 8, {{2, 4, 'h'}, {3, 4, 'v'}, {3, 2, 'b'}, {4, 2, 'b'}}),
-       .colors = 4,
+       .colors = 5,
        .moves = 22,
        .goals = Goals{{"colors", {24, 24}}}},
-      // Five colours, and chips that slide aside past the corners.
+      // Chips that slide aside past the corners, among six colours: sliding chips make more lines than falling ones.
       {.rows = Grid(9, 9, Holes({{0, 8}, {1, 8}, {7, 8}, {8, 8}, {0, 7}, {8, 7}})),
-       .colors = 5,
+       .colors = 6,
        .moves = 26,
        .goals = Goals{{"colors", {18, 18}}},
        .physic = "Realistic"},
@@ -408,6 +409,7 @@ struct Tuning {
   int seeds = 40;
   int jobs = 3;
   int first = 1, last = 0;
+  double rate = 0;  // the best player's wins to aim at, percent; 0 for the level's own
 };
 
 // What the best player should win, with room for chance: the proof asks for 90 and 70.
@@ -421,7 +423,7 @@ void Tune(const Tuning& tuning) {
     std::optional<LevelDesign> found = ReadSource(number);
     if (!found) break;
     LevelDesign design = *found;
-    const double target = TargetRate(number);
+    const double target = tuning.rate > 0 ? tuning.rate : TargetRate(number);
     const auto rate = [&](const LevelDesign& d) {
       return WinRate(RunMany(d, AiSelector::Best, tuning.seeds, tuning.jobs, 60, 50000));
     };
@@ -512,6 +514,8 @@ void AddMatch3Commands(CLI::App& app) {
   tune->add_option("--jobs", tuning->jobs, "Threads")->capture_default_str();
   tune->add_option("--first", tuning->first, "The first level")->capture_default_str();
   tune->add_option("--last", tuning->last, "The last level; 0 for all");
+  tune->add_option("--rate", tuning->rate,
+                   "The best player's wins to aim at, percent, where the random player wins too often at the default");
   tune->callback([tuning] { Tune(*tuning); });
 }
 

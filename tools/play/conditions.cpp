@@ -7,6 +7,8 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/image.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/inspector.hpp"
@@ -66,6 +68,23 @@ std::vector<std::string> Playing(const Player& player) {
   return player.IsRunning() ? System::Use<AudioSystem>().Heard() : std::vector<std::string>{};
 }
 
+// The picture of the screen as it is now, at its own size, read like the pointer: from the bottom left. A colour is
+// six hex digits, and a pixel within 12 of it on each channel has it, which leaves room for blending and rounding.
+Verdict PixelIs(const Player& player, const Line& line) {
+  if (!player.IsRunning()) return {false, "the app is not running"};
+  const auto wanted = Color::Parse(line.words[4]);
+  if (!wanted) return {false, "that is no colour"};
+  const Vec2 point = line.Point(2);
+  const Image picture = Graphics::Capture(kScreenWidth, kScreenHeight);
+  if (point.x < 0 || point.y < 0 || point.x >= kScreenWidth || point.y >= kScreenHeight)
+    return {false, "that is off the screen"};
+  const Color32 seen = picture.Get(int(point.x), int(point.y)), want = *wanted;
+  constexpr int kNear = 12;
+  const bool holds =
+      std::abs(seen.r - want.r) <= kNear && std::abs(seen.g - want.g) <= kNear && std::abs(seen.b - want.b) <= kNear;
+  return {holds, fmt::format("it is {:02x}{:02x}{:02x}", seen.r, seen.g, seen.b)};
+}
+
 Verdict SceneIsLoaded(const Player&, const Line& line) {
   return {Scenes::IsLoaded(line.words[2]), fmt::format("the scenes are {}", fmt::join(Scenes::Loaded(), ", "))};
 }
@@ -106,6 +125,7 @@ constexpr Condition kConditions[] = {
        return Verdict{playing.empty(), fmt::format("playing: {}", fmt::join(playing, ", "))};
      }},
     {"scene NAME", SceneIsLoaded},
+    {"pixel X Y COLOR", PixelIs},
 };
 
 const Condition* ConditionOf(const Line& line) {

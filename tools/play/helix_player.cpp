@@ -70,14 +70,8 @@ void Steer(Player& player, bool isToLose, const std::function<bool(const HelixGa
   player.Down(0, thumb);
   for (double time = 0; time < kPatience && game.IsStarted() && !isDone(game); time += player.Step()) {
     player.Frame();
-    thumb.x += Clamp(ChooseTurn(game, isToLose) / degreesPerPixel, -longestMove, longestMove);
-    if (std::abs(thumb.x - kThumb.x) < kThumbReach) {
-      player.Place(0, thumb);
-    } else {
-      player.Up(0);
-      player.Frame();
-      player.Down(0, thumb = kThumb);
-    }
+    player.Steer(thumb, Clamp(ChooseTurn(game, isToLose) / degreesPerPixel, -longestMove, longestMove), kThumb,
+                 kThumbReach);
   }
   player.Up(0);
   player.Frame();

@@ -122,6 +122,17 @@ void Player::Up(int finger) {
   Input::Feed::FingerUp(finger);
 }
 
+void Player::Steer(engine::Vec2& thumb, float dx, engine::Vec2 home, float reach) {
+  thumb.x += dx;
+  if (std::abs(thumb.x - home.x) < reach) {
+    Place(0, thumb);
+  } else {
+    Up(0);
+    Frame();
+    Down(0, thumb = home);
+  }
+}
+
 void Player::Tap(Vec2 point) {
   int finger = 0;
   while (held_.contains(finger)) ++finger;

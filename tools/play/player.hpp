@@ -62,6 +62,9 @@ class Player : public engine::Object {
   void Up(int finger);
   const std::map<int, engine::Vec2>& HeldFingers() const { return held_; }
 
+  // Slides finger 0 from `thumb` by `dx` pixels; a thumb that would go farther than `reach` from `home` is lifted and
+  // comes down at `home` again, as a player's does at the screen's edge.
+  void Steer(engine::Vec2& thumb, float dx, engine::Vec2 home, float reach);
   void Tap(engine::Vec2 point);
   void Tap(const std::string& control);
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);

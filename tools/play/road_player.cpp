@@ -1,6 +1,9 @@
 #include "tools/play/road_player.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "minigames/runners/color_road/sr_ball.hpp"
@@ -24,6 +27,42 @@ using namespace engine;
 constexpr double kPatience = 240;
 constexpr Vec2 kThumb{360, 300};
 constexpr float kThumbReach = 300;
+
+// Taps to go, then steers by one finger where `steering` says, until the run ends as asked or the score is reached.
+void RunRoad(Player& player, const runners::RoadGame& game, bool isToWin, int score,
+             const std::function<bool()>& isWaitingForTap, const std::function<float()>& steering, const char* name) {
+  const auto isDone = [&] {
+    if (score >= 0) return game.CurrentScore() >= score;
+    return (isToWin ? game.gameOverWindowWin : game.gameOverWindowLose)->IsActiveSelf() || (!isToWin && game.IsOver());
+  };
+  const float perPixel = game.drag.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
+  const float longestMove = game.drag.maxRotateSpeed / game.drag.rotateSpeed * kScreenWidth;
+  Vec2 thumb = kThumb;
+  bool isDown = false;
+  for (double time = 0; time < kPatience && !isDone(); time += player.Step()) {
+    if (isWaitingForTap()) {
+      if (isDown) player.Up(0);
+      isDown = false;
+      player.Tap(kThumb);
+      continue;
+    }
+    if (game.IsOver()) {
+      player.Frame();
+      continue;
+    }
+    if (!isDown) {
+      player.Down(0, thumb = kThumb);
+      isDown = true;
+    }
+    player.Frame();
+    const float wanted = steering();
+    player.Steer(thumb, Clamp((wanted - game.currentRotationValue) / perPixel, -longestMove, longestMove), kThumb,
+                 kThumbReach);
+  }
+  if (isDown) player.Up(0);
+  player.Frame();
+  if (!isDone()) throw LineFailed(fmt::format("the {} ended otherwise", name));
+}
 
 // ---- Colour road
 
@@ -77,47 +116,6 @@ std::optional<float> ColorRoadSteering(const SR_Controller& game, bool isToLose)
   return {};
 }
 
-void PlayColorRoad(Player& player, bool isToWin, int score) {
-  const SR_Controller& game = *SR_Controller::Instance;
-  const auto isDone = [&] {
-    if (score >= 0) return game.CurrentScore() >= score;
-    return (isToWin ? game.gameOverWindowWin : game.gameOverWindowLose)->IsActiveSelf() || (!isToWin && game.IsOver());
-  };
-  const float perPixel = game.drag.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
-  const float longestMove = game.drag.maxRotateSpeed / game.drag.rotateSpeed * kScreenWidth;
-  Vec2 thumb = kThumb;
-  bool isDown = false;
-  for (double time = 0; time < kPatience && !isDone(); time += player.Step()) {
-    if (game.state == SR_Controller_State::S0_None) {
-      if (isDown) player.Up(0);
-      isDown = false;
-      player.Tap(kThumb);
-      continue;
-    }
-    if (game.IsOver()) {
-      player.Frame();
-      continue;
-    }
-    if (!isDown) {
-      player.Down(0, thumb = kThumb);
-      isDown = true;
-    }
-    player.Frame();
-    const float wanted = ColorRoadSteering(game, !isToWin).value_or(0);
-    thumb.x += Clamp((wanted - game.currentRotationValue) / perPixel, -longestMove, longestMove);
-    if (std::abs(thumb.x - kThumb.x) < kThumbReach) {
-      player.Place(0, thumb);
-    } else {
-      player.Up(0);
-      player.Frame();
-      player.Down(0, thumb = kThumb);
-    }
-  }
-  if (isDown) player.Up(0);
-  player.Frame();
-  if (!isDone()) throw LineFailed("the colour road ended otherwise");
-}
-
 // ---- Slime road
 
 using slime_road::SlimeRoad_Controller;
@@ -149,56 +147,19 @@ float SlimeRoadSteering(const SlimeRoad_Controller& game, bool isToLose) {
   return 0;
 }
 
-void PlaySlimeRoad(Player& player, bool isToWin, int score) {
-  const SlimeRoad_Controller& game = *SlimeRoad_Controller::Instance;
-  const auto isDone = [&] {
-    if (score >= 0) return game.CurrentScore() >= score;
-    return (isToWin ? game.gameOverWindowWin : game.gameOverWindowLose)->IsActiveSelf() || (!isToWin && game.IsOver());
-  };
-  const float perPixel = game.drag.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
-  const float longestMove = game.drag.maxRotateSpeed / game.drag.rotateSpeed * kScreenWidth;
-  Vec2 thumb = kThumb;
-  bool isDown = false;
-  for (double time = 0; time < kPatience && !isDone(); time += player.Step()) {
-    if (game.state == State::S0_None) {
-      if (isDown) player.Up(0);
-      isDown = false;
-      player.Tap(kThumb);
-      continue;
-    }
-    if (game.IsOver()) {
-      player.Frame();
-      continue;
-    }
-    if (!isDown) {
-      player.Down(0, thumb = kThumb);
-      isDown = true;
-    }
-    player.Frame();
-    const float wanted = SlimeRoadSteering(game, !isToWin);
-    thumb.x += Clamp((wanted - game.currentRotationValue) / perPixel, -longestMove, longestMove);
-    if (std::abs(thumb.x - kThumb.x) < kThumbReach) {
-      player.Place(0, thumb);
-    } else {
-      player.Up(0);
-      player.Frame();
-      player.Down(0, thumb = kThumb);
-    }
-  }
-  if (isDown) player.Up(0);
-  player.Frame();
-  if (!isDone()) throw LineFailed("the slime road ended otherwise");
-}
-
 }  // namespace
 
 void PlayRoad(Player& player, bool isToWin, int score) {
   const auto isOpen = [] { return SR_Controller::Instance || SlimeRoad_Controller::Instance; };
   if (!player.WaitUntil([&] { return static_cast<bool>(isOpen()); }, 10)) throw LineFailed("no runner is open");
-  if (SR_Controller::Instance) {
-    PlayColorRoad(player, isToWin, score);
-  } else {
-    PlaySlimeRoad(player, isToWin, score);
+  if (const auto game = SR_Controller::Instance) {
+    RunRoad(
+        player, *game, isToWin, score, [game] { return game->state == SR_Controller_State::S0_None; },
+        [game, isToWin] { return ColorRoadSteering(*game, !isToWin).value_or(0); }, "colour road");
+  } else if (const auto slime = SlimeRoad_Controller::Instance) {
+    RunRoad(
+        player, *slime, isToWin, score, [slime] { return slime->state == State::S0_None; },
+        [slime, isToWin] { return SlimeRoadSteering(*slime, !isToWin); }, "slime road");
   }
 }
 

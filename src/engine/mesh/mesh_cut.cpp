@@ -290,9 +290,43 @@ class Section {
     if (from != to) runs_.push_back({from, to});
   }
 
+  // A triangle that lies in the plane and faces the positive side. The negative piece keeps it, and the solid goes
+  // on across the plane only round it: the cut faces leave it out. (The runs of the negative piece's triangles go
+  // round it, and not round those that face the other way.)
+  void AddFaceOnPlane(std::array<uint32_t, 3> corners) {
+    for (int k = 0; k < 3; ++k) faceRuns_.push_back({corners[(k + 1) % 3], corners[k]});
+  }
+
   const std::vector<Vec3>& Points() const { return points_; }
 
-  std::vector<std::vector<uint32_t>> Loops() const {
+  using Run = std::array<uint32_t, 2>;
+
+  // Round the cut face: a run and one the other way along the same edge lie between two faces, not round them.
+  std::vector<Run> Runs() const {
+    if (faceRuns_.empty()) return runs_;
+    std::vector<Run> runs;
+    NetRuns(runs_, faceRuns_).ForEach([&](uint64_t key, int count) {
+      const uint32_t low = key >> 32, high = uint32_t(key);
+      for (int i = 0; i < std::abs(count); ++i) runs.push_back(count > 0 ? Run{low, high} : Run{high, low});
+    });
+    return runs;
+  }
+
+  // Whether triangles, clockwise in the layout, fill exactly what the runs go round: then both pieces are closed.
+  static bool Fills(const std::vector<Run>& runs, const std::vector<uint32_t>& triangles,
+                    const std::vector<uint32_t>& pointOfCorner) {
+    std::vector<Run> edges;
+    edges.reserve(triangles.size());
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      for (int k = 0; k < 3; ++k)
+        edges.push_back({pointOfCorner[triangles[i + k]], pointOfCorner[triangles[i + (k + 1) % 3]]});
+    }
+    bool fills = true;
+    NetRuns(runs, edges).ForEach([&](uint64_t, int count) { fills &= count == 0; });
+    return fills;
+  }
+
+  std::vector<std::vector<uint32_t>> Loops(const std::vector<Run>& runs_) const {
     // Runs by the point they start from. A corner where outlines touch starts several.
     std::vector<uint32_t> starts(points_.size() + 1), order(runs_.size());
     for (const auto& run : runs_) ++starts[run[0] + 1];
@@ -325,20 +359,32 @@ class Section {
         placeInChain[to] = chain.size();
         chain.push_back(to);
       }
-      // What is left did not close; it cannot happen on a closed mesh.
+      // What is left did not close; the cut faces are checked for it.
       for (const uint32_t point : chain) placeInChain[point] = -1;
     }
     return loops;
   }
 
  private:
+  // The runs along each edge, one way less the other.
+  static KeyTable NetRuns(const std::vector<Run>& some, const std::vector<Run>& others) {
+    KeyTable net(some.size() + others.size());
+    for (const auto* list : {&some, &others}) {
+      for (const auto& [from, to] : *list) {
+        if (from != to) net[EdgeKey(from, to)] += from < to ? 1 : -1;
+      }
+    }
+    return net;
+  }
+
   KeyTable ids_;
   std::vector<Vec3> points_;
-  std::vector<std::array<uint32_t, 2>> runs_;
+  std::vector<Run> runs_, faceRuns_;
 };
 
 struct Halves {
   MeshPtr negative, positive;
+  bool isClosed = true;
 };
 
 // Splits a prepared solid that the plane crosses. Only the pieces asked for are built.
@@ -387,8 +433,20 @@ Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& option
     const int belowCount = below[0] + below[1] + below[2];
     const auto& [i, j, k] = triangle.corners;
     if (belowCount == 0 || belowCount == 3) {
-      Piece& piece = belowCount ? negative : positive;
-      if (belowCount ? wantsNegative : wantsPositive) {
+      bool isNegative = belowCount == 3;
+      const std::array points{solid.PointOf(triangle, 0), solid.PointOf(triangle, 1), solid.PointOf(triangle, 2)};
+      if (!isNegative && distances[points[0]] == 0 && distances[points[1]] == 0 && distances[points[2]] == 0) {
+        // A face in the plane is the piece's that it faces away from: it closes that piece where a cut face would.
+        const Vec3 face = glm::cross(solid.points[points[1]] - solid.points[points[0]],
+                                     solid.points[points[2]] - solid.points[points[0]]);
+        isNegative = glm::dot(face, plane.normal) > 0;
+        const auto onPlane = [&](uint32_t point) {
+          return section.PointAt(uint64_t(1) << 63 | point, solid.points[point]);
+        };
+        if (isNegative) section.AddFaceOnPlane({onPlane(points[0]), onPlane(points[1]), onPlane(points[2])});
+      }
+      Piece& piece = isNegative ? negative : positive;
+      if (isNegative ? wantsNegative : wantsPositive) {
         piece.AddTriangle(piece.Keep(i), piece.Keep(j), piece.Keep(k), triangle.subMesh);
       }
       continue;
@@ -425,7 +483,8 @@ Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& option
   const Vec3 normal = plane.normal;
   const Vec3 across = std::abs(normal.x) < 0.6f ? kRight : kUp;
   const Vec3 u = Normalized(glm::cross(across, normal)), v = glm::cross(normal, u);
-  const std::vector<std::vector<uint32_t>> loops = section.Loops();
+  const std::vector<Section::Run> runs = section.Runs();
+  const std::vector<std::vector<uint32_t>> loops = section.Loops(runs);
   std::vector<std::vector<Vec2>> flat;
   std::vector<uint32_t> pointOfCorner;
   for (const std::vector<uint32_t>& loop : loops) {
@@ -437,6 +496,9 @@ Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& option
     }
   }
   const std::vector<uint32_t> cap = Outline::TriangulateRegion(flat);
+  Halves halves;
+  // The pieces are closed but for their cut faces, whatever rounding did along the plane.
+  if (!Section::Fills(runs, cap, pointOfCorner)) return {.isClosed = false};
   const auto addCap = [&](Piece& piece, bool isBelow) {
     std::vector<uint32_t> corners(section.Points().size());
     for (size_t point = 0; point < corners.size(); ++point) {
@@ -455,7 +517,6 @@ Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& option
       }
     }
   };
-  Halves halves;
   if (wantsNegative) {
     addCap(negative, true);
     halves.negative = negative.Finish();
@@ -465,6 +526,18 @@ Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& option
     halves.positive = positive.Finish();
   }
   return halves;
+}
+
+bool ResolveCapSubMesh(const Mesh& mesh, CutOptions& options) {
+  if (options.capSubMesh == CutOptions::kAfterOwn) options.capSubMesh = mesh.SubMeshCount();
+  return options.capSubMesh >= 0;
+}
+
+// One that leaves a solid a solid: it flattens nothing, and it is made of numbers.
+bool IsSolidPlacement(const Mat4& placement) {
+  const float determinant = glm::determinant(glm::mat3(placement));
+  return std::isfinite(determinant) && std::abs(determinant) >= 1e-18f && std::isfinite(placement[3].x) &&
+         std::isfinite(placement[3].y) && std::isfinite(placement[3].z);
 }
 
 bool Normalize(CutPlane& plane) {
@@ -484,12 +557,13 @@ const char* ToString(CutOutcome outcome) {
     case CutOutcome::Sliver: return "sliver";
     case CutOutcome::Open: return "open";
     case CutOutcome::Invalid: return "invalid";
+    case CutOutcome::Failed: return "failed";
   }
   return "?";
 }
 
-MeshCut CutMesh(const Mesh& mesh, CutPlane plane, const CutOptions& options) {
-  if (!Normalize(plane) || options.capSubMesh < 0) return {CutOutcome::Invalid};
+MeshCut CutMesh(const Mesh& mesh, CutPlane plane, CutOptions options) {
+  if (!Normalize(plane) || !ResolveCapSubMesh(mesh, options)) return {CutOutcome::Invalid};
   Solid solid{mesh};
   if (const CutOutcome outcome = Prepare(solid); outcome != CutOutcome::Cut) return {outcome};
   const Depths depths = DepthsOf(solid.points, plane);
@@ -497,15 +571,15 @@ MeshCut CutMesh(const Mesh& mesh, CutPlane plane, const CutOptions& options) {
   if (depths.negative <= snap || depths.positive <= snap) return {CutOutcome::Missed};
   if (std::min(depths.negative, depths.positive) < solid.size * kSliverShare) return {CutOutcome::Sliver};
   const Halves halves = Split(solid, plane, options, true, true);
-  return {CutOutcome::Cut, halves.negative, halves.positive};
+  if (!halves.isClosed) return {CutOutcome::Failed};
+  return {CutOutcome::Cut, halves.negative, halves.positive, options.capSubMesh};
 }
 
 MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
-                              const CutOptions& options) {
-  if (options.capSubMesh < 0) return {CutOutcome::Invalid};
+                              CutOptions options) {
+  if (!ResolveCapSubMesh(mesh, options) || !IsSolidPlacement(meshPlacement) || !IsSolidPlacement(boxPlacement))
+    return {CutOutcome::Invalid};
   const glm::mat3 axes(boxPlacement);
-  const float determinant = glm::determinant(axes);
-  if (!std::isfinite(determinant) || std::abs(determinant) < 1e-18f) return {CutOutcome::Invalid};
   const glm::mat3 forNormals = glm::transpose(glm::inverse(axes));
   const Vec3 center = boxPlacement * Vec4(0, 0, 0, 1);
 
@@ -539,7 +613,9 @@ MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const
     isChecked = true;
     if (depths.positive <= solid.size * kSliverShare) continue;
     if (depths.negative < solid.size * kSliverShare) return {CutOutcome::Sliver};
-    inside = Split(solid, plane, options, true, false).negative;
+    const Halves halves = Split(solid, plane, options, true, false);
+    if (!halves.isClosed) return {CutOutcome::Failed};
+    inside = halves.negative;
   }
   return {CutOutcome::Cut, inside};
 }

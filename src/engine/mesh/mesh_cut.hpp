@@ -25,13 +25,15 @@ enum class CutOutcome {
   Sliver,   // a piece would be thinner than a thousandth of the mesh: nothing is cut
   Open,     // the mesh has a hole, or an edge that is not shared by exactly two triangles, so it has no inside
   Invalid,  // no triangles, an index out of range, a position that is not a number, or a plane without a direction
+  Failed,   // a piece would not come out closed, as where rounding folds the cut over itself: nothing is cut
 };
 const char* ToString(CutOutcome outcome);
 
 struct CutOptions {
-  // The sub-mesh, and so the material slot, that the cut faces go to. A cut piece that is cut again keeps its
-  // earlier cut faces there too.
-  int capSubMesh = 1;
+  static constexpr int kAfterOwn = -1;
+  // The sub-mesh, and so the material slot, that the cut faces go to; by default the first that the mesh does not use.
+  // To cut a piece again with its earlier cut faces, name the slot that they are in (`MeshCut::capSubMesh`).
+  int capSubMesh = kAfterOwn;
   // Cut faces are mapped flat in the plane: a texture repeats once every 1 / `capUvScale`.
   float capUvScale = 1;
 };
@@ -40,6 +42,7 @@ struct MeshCut {
   CutOutcome outcome = CutOutcome::Invalid;
   // Only after a cut: the pieces on either side of the plane, in the mesh's space, each closed and facing out.
   MeshPtr negative, positive;
+  int capSubMesh = 0;  // where the cut faces went
 
   explicit operator bool() const { return outcome == CutOutcome::Cut; }
 };
@@ -48,7 +51,7 @@ struct MeshCut {
 // keep the mesh's sub-meshes, normals, texture coordinates, colours and extras, interpolated along the cut; the cut
 // faces face out of their piece, and are white where the mesh has colours. Blend shapes are not carried over. Corners
 // in one place count as one, so seams of texture coordinates or normals do not open a mesh.
-MeshCut CutMesh(const Mesh& mesh, CutPlane plane, const CutOptions& options = {});
+MeshCut CutMesh(const Mesh& mesh, CutPlane plane, CutOptions options = {});
 
 struct MeshIntersection {
   CutOutcome outcome = CutOutcome::Invalid;
@@ -58,11 +61,11 @@ struct MeshIntersection {
 };
 
 // What of a closed mesh lies within a box: the unit cube round the origin placed by `boxPlacement`, the mesh placed
-// by `meshPlacement`, the result in the space that both placements lead to. The result keeps the mesh's sub-meshes,
-// and the faces that the box cut go to `options.capSubMesh`, so each face comes with the material of the solid that
-// it belongs to.
+// by `meshPlacement`, the result in the space that both placements lead to. A placement that flattens is Invalid. The
+// result keeps the mesh's sub-meshes, and the faces that the box cut go to `options.capSubMesh`, so each face comes
+// with the material of the solid that it belongs to.
 MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
-                              const CutOptions& options = {});
+                              CutOptions options = {});
 
 // Of all triangles in all sub-meshes: above 0 for a closed mesh that faces outwards.
 double SignedVolume(const Mesh& mesh);

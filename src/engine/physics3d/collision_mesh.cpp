@@ -11,7 +11,7 @@ namespace {
 bool HasArea(const std::array<Vec3, 3>& corners) {
   constexpr float kSmallestSine = 1e-5f;
   const Vec3 ab = corners[1] - corners[0], ac = corners[2] - corners[0];
-  return Length(glm::cross(ab, ac)) > kSmallestSine * Length(ab) * Length(ac);
+  return SqrLength(glm::cross(ab, ac)) > kSmallestSine * kSmallestSine * SqrLength(ab) * SqrLength(ac);
 }
 
 auto Cross(const CollisionMesh::Triangle& triangle, Vec3 origin, Vec3 direction) {
@@ -21,22 +21,26 @@ auto Cross(const CollisionMesh::Triangle& triangle, Vec3 origin, Vec3 direction)
 }  // namespace
 
 CollisionMesh::CollisionMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices,
-                             std::span<const Vec2> uvs) {
+                             std::span<const Vec2> uvs)
+    : vertices_(vertices.begin(), vertices.end()) {
   triangles_.reserve(indices.size() / 3);
+  indices_.reserve(indices.size());
+  vertexUvs_.assign(vertices.size(), Vec2(0));
+  std::copy_n(uvs.begin(), std::min(uvs.size(), vertices.size()), vertexUvs_.begin());
+  std::vector<bool> isSane(vertices.size());
+  for (size_t vertex = 0; vertex < vertices.size(); ++vertex) isSane[vertex] = sane::InRange(vertices[vertex]);
   for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
     Triangle triangle{{}, {}, static_cast<int>(first / 3)};
     bool isUsable = true;
     for (size_t corner = 0; corner < 3 && isUsable; ++corner) {
       const size_t vertex = indices[first + corner];
-      isUsable = vertex < vertices.size() && sane::InRange(vertices[vertex]);
+      isUsable = vertex < vertices.size() && isSane[vertex];
       if (isUsable) triangle.corners[corner] = vertices[vertex];
       if (vertex < uvs.size()) triangle.uvs[corner] = uvs[vertex];
     }
     if (!isUsable) continue;
-    if (!HasArea(triangle.corners)) {
-      slivers_.push_back(triangle);
-      continue;
-    }
+    indices_.insert(indices_.end(), indices.begin() + first, indices.begin() + first + 3);
+    if (!HasArea(triangle.corners)) continue;
     if (triangles_.empty()) bounds_ = {triangle.corners[0], triangle.corners[0]};
     for (const Vec3& corner : triangle.corners) bounds_.Include(corner);
     triangles_.push_back(triangle);
@@ -72,18 +76,11 @@ bool CollisionMesh::Encloses(Vec3 point) const {
 
 CollisionMesh::Split CollisionMesh::SplitBy(const CutPlane& plane) const {
   Mesh soup;
-  auto& positions = soup.EditPositions();
-  auto& uvs = soup.EditUvs();
-  auto& indices = soup.EditTriangles();
-  for (const std::vector<Triangle>* list : {&triangles_, &slivers_}) {
-    for (const Triangle& triangle : *list) {
-      for (int corner = 0; corner < 3; ++corner) {
-        indices.push_back(positions.size());
-        positions.push_back(triangle.corners[corner]);
-        uvs.push_back(triangle.uvs[corner]);
-      }
-    }
-  }
+  soup.EditPositions() = vertices_;
+  soup.EditUvs() = vertexUvs_;
+  // A collider has no use for normals: given, the pieces need not work theirs out.
+  soup.EditNormals().assign(vertices_.size(), Vec3(0));
+  soup.EditTriangles() = indices_;
   const MeshCut cut = CutMesh(soup, plane, {.capSubMesh = 0});
   if (!cut) return {cut.outcome};
   const auto rebuilt = [](const Mesh& piece) {

@@ -42,8 +42,11 @@ class CollisionMesh {
 
  private:
   std::vector<Triangle> triangles_;
-  std::vector<Triangle> slivers_;  // too thin to collide, but they close the surface for a split
   Bounds bounds_;
+  // As they came, for a split: the triangles that are too thin to collide close the surface too.
+  std::vector<Vec3> vertices_;
+  std::vector<Vec2> vertexUvs_;
+  std::vector<uint32_t> indices_;  // of the usable triangles
 };
 
 }  // namespace engine

@@ -26,6 +26,13 @@ class BlobBatch : public Renderer {
 
  protected:
   const MaterialPtr& DefaultMaterial() const override;
+
+ private:
+  const MeshPtr& Swarm(const Mat4& toWorld, float unit);
+
+  MeshPtr swarm_, swarmOf_;
+  uint64_t swarmVersion_ = 0;
+  size_t swarmCount_ = 0;
 };
 
 }  // namespace engine

@@ -41,8 +41,11 @@ void HardShadow::Draw(Batcher& batcher) {
   batcher.stencil = {Stencil::Mode::Once, batcher.NewMaskNumber()};
   for (const auto& renderer : node->GetAllInChildren<MeshRenderer>()) {
     if (!renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
-    for (int subMesh = 0; subMesh < renderer->mesh->SubMeshCount(); ++subMesh)
-      batcher.DrawMesh(renderer->mesh, subMesh, *flatten * renderer->node->LocalToWorld(), material_);
+    // As the caster stands now: skinned, or with its blend shapes.
+    const MeshPtr posed = renderer->PosedMesh();
+    if (!posed) continue;
+    for (int subMesh = 0; subMesh < posed->SubMeshCount(); ++subMesh)
+      batcher.DrawMesh(posed, subMesh, *flatten * renderer->node->LocalToWorld(), material_);
   }
   batcher.stencil = outer;
 }

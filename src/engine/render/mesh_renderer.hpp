@@ -18,11 +18,12 @@ class MeshRenderer : public Renderer {
   Bounds WorldBounds() const;  // of the rest pose
 
   void Draw(Batcher& batcher) override;
+  // The mesh as it is to be drawn now, in the node's space: with its blend shapes, or as another way of deforming it
+  // that a renderer overrides this with has it.
+  virtual MeshPtr PosedMesh();
 
  protected:
   const MaterialPtr& DefaultMaterial() const override;
-  // The mesh as it is to be drawn now. A renderer that deforms it in another way overrides this.
-  virtual MeshPtr PosedMesh();
 
  private:
   struct Pose {

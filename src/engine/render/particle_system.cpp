@@ -177,7 +177,13 @@ void ParticleSystem::Spawn(int count, Vec3 trailBack) {
       const float pick = Roll({0, 1}), u = Roll({0, 1}), v = Roll({0, 1});
       const SurfaceSampler::Point point = surface ? surface->At(pick, u, v) : SurfaceSampler::Point{};
       offset = point.position;
-      heading = Normalized(point.normal / shapeScale);  // a stretched surface turns its normals the other way
+      // A stretched surface turns its normals the other way: by the scale of the other two axes, which stays a
+      // number where the surface is flattened, and turned over where the scale mirrors. Flattened along two axes, the
+      // surface keeps its own.
+      const Vec3 s = shapeScale, signs(s.x < 0 ? -1 : 1, s.y < 0 ? -1 : 1, s.z < 0 ? -1 : 1);
+      const Vec3 turned =
+          Normalized(point.normal * Vec3(s.y * s.z, s.x * s.z, s.x * s.y) * signs.x * signs.y * signs.z);
+      heading = turned != Vec3(0) && IsFinite(turned) ? turned : point.normal * signs;
     }
     Particle particle{offset * shapeScale,
                       heading * Roll(startSpeed),

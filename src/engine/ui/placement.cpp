@@ -1,7 +1,9 @@
 #include "engine/ui/placement.hpp"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/ui/grid.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/pointer_handler.hpp"
@@ -36,9 +38,13 @@ class Walk {
         if (own.widget->clipsChildren) {
           below.clip = below.clip.Intersection(BoxAround(own.widget->LocalRect(), node.LocalToWorld()));
         }
-        if (const auto* mask = dynamic_cast<const UIMask*>(own.widget); mask && mask->sprite) {
-          own.writesMask = below.mask = ++masks_;
+        if (const auto* mask = dynamic_cast<const UIMask*>(own.widget)) {
           below.clip = below.clip.Intersection(BoxAround(own.widget->LocalRect(), node.LocalToWorld()));
+          if (!inherited.mask) {
+            own.writesMask = below.mask = ++masks_;
+          } else if (!std::exchange(mask->isNestingReported, true)) {
+            Log::Error("The mask {} lies within another: it clips by its rectangle alone", node.Path());
+          }
         }
         if (own.alpha > kInvisible) placed.push_back(own);
       } else if (!root_.inWorld && (own.drawable = dynamic_cast<Drawable*>(&component))) {

@@ -18,9 +18,8 @@ MaterialPtr MaskMaterial(bool isShown) {
 
 void UIMask::Paint(Batcher& batcher) {
   static const MaterialPtr hidden = MaskMaterial(false), shown = MaskMaterial(true);
-  if (!sprite) return;
-  batcher.DrawSprite(*sprite, node->LocalToWorld(), LocalRect(), showPicture ? color : kWhite, 0,
-                     showPicture ? shown : hidden);
+  batcher.DrawSprite(sprite ? *sprite : *Sprite::White(), node->LocalToWorld(), LocalRect(),
+                     showPicture ? color : kWhite, 0, showPicture ? shown : hidden);
 }
 
 }  // namespace engine

@@ -6,13 +6,15 @@
 namespace engine {
 
 // Clips what is below its node, widgets and drawables alike, to where its picture is opaque (an alpha of a half or
-// more), stretched over the widget. Without a picture it clips nothing. A rectangle that clips still does. What it
-// clips must have no lower depth than the mask, which is drawn first. Masks do not nest: one inside another clips by
-// its own picture alone. The pointer is clipped by the mask's rectangle, not by its picture.
+// more), stretched over the widget; without a picture, to its rectangle. A rectangle that clips still does. What it
+// clips must have no lower depth than the mask, which is drawn first. Masks do not nest: one within another is
+// reported once and clips by the bounds of its rectangle alone, within the outer mask. The pointer is clipped by the
+// mask's rectangle, not by its picture.
 class UIMask : public Widget {
  public:
   SpritePtr sprite;
   bool showPicture = false;  // drawn in the widget's colour, under what it clips
+  mutable bool isNestingReported = false;
 
   void Paint(Batcher& batcher) override;
 };

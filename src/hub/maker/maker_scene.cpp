@@ -2,11 +2,13 @@
 
 #include "engine/assets/data.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/ui/widget.hpp"
 #include "hub/maker/collection_scene.hpp"
 #include "hub/maker/jar_scene.hpp"
 #include "hub/maker/pages_scene.hpp"
 #include "hub/maker/slime_maker.hpp"
 #include "hub/maker/slime_windows.hpp"
+#include "hub/play/swimming_objects_controller.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/select/yox_select.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
@@ -95,7 +97,7 @@ void AddPreviewButtons(Handle<Node> table, Handle<SlimeMaker> maker) {
   maker->btnSharing = add(maker->downButtons, "gift", look::Violet, "gift", &SlimeMaker::BtnSharing);
   maker->btnSell = add(maker->downButtons, "sell", look::Amber, "coins", &SlimeMaker::BtnSell);
   maker->btnRemoveGift = add(table, "remove", look::Pink, "trash", &SlimeMaker::BtnRemoveGift).Hidden();
-  AddEndMakeTutorial(maker->downButtons);
+  AddEndMakeTutorial(maker->downButtons, maker->btnSharing);
 
   maker->playSelectedGameButton =
       look::Button(table, "slime/to_game", look::Green, look::Icon("gamepad"), Phrase("common/play"))
@@ -167,6 +169,9 @@ Handle<SlimeMaker> AddMaker(const Hub& hub) {
   AddKneadingHints(table, *maker);
   AddPages(hub, table, maker);
   look::Picture(maker->S1_container, look::Icon("maker/empty_bowl"), 592).At(0, kBowlY)->SetSiblingIndex(0);
+  // Charms land where the bowl shows the slime, clear of its rim.
+  maker->soc->pourWindow = look::Group(table, "bowl hole").At(0, kBowlY)->Add<Widget>();
+  maker->soc->pourWindow->size = {460, 460};
   AddProgressBar(table, *maker);
   AddPreviewButtons(table, maker);
   AddStageEffect(table, *maker);

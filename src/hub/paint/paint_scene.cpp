@@ -4,6 +4,7 @@
 #include "engine/render/material.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/ui_texture.hpp"
 #include "hub/lists/optim_mode3.hpp"
 #include "hub/paint/color_buttons.hpp"
 #include "hub/paint/painter.hpp"
@@ -39,8 +40,15 @@ Handle<Toast> ToastTemplate(Handle<Node> root) {
   const look::LabelView text =
       look::Label(screen, {}).Named("label/toast").Tint(kWhite).Font(28).Size(580, 120).At(0, 400);
   look::Plate(text, {640, 150}, look::kInk).sprite->depth = -1;
+  // What was saved, under the words, in a frame of their colour.
+  const auto frame = look::Plate(text, {254, 432}, look::kInk).Corners(22).At(0, -310);
+  const auto picture = frame.node->AddChild("toast/picture")->Add<UITexture>();
+  picture->size = {234, 412};
+  picture->cornerRadius = 14;
+  frame.node->SetActive(false);
   return screen->Add<Toast>([&](Toast& toast) {
     toast.label = text.label;
+    toast.picture = picture;
     toast.fadeTime = 5;  // long enough to read a folder's name
   });
 }

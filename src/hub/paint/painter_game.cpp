@@ -1,5 +1,6 @@
 #include "hub/paint/painter_game.hpp"
 
+#include "engine/render/texture.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/window/device.hpp"
 #include "hub/lists/optim_mode3.hpp"
@@ -11,18 +12,13 @@
 #include "hub/play/yox_game.hpp"
 #include "hub/select/yox_select.hpp"
 #include "platform/device.hpp"
+#include "platform/gallery.hpp"
 #include "shell/sound/audio_player.hpp"
 
 namespace hub {
 namespace {
 
 constexpr float kSmearStrength = 0.22f;
-
-// The folder as a player knows it, "Pictures/Slime Toy", rather than its whole path.
-std::string FamiliarName(const std::filesystem::path& folder) {
-  const std::filesystem::path parent = folder.parent_path();
-  return parent.has_filename() ? (parent.filename() / folder.filename()).string() : folder.string();
-}
 
 void ShowPlayButtons(bool areShown) {
   SetAllActive({YoxGame::Instance->btnSettingsUI, YoxSelect::Instance->btnSlimeSound}, areShown);
@@ -51,19 +47,21 @@ Routine PainterGame::CapturePicture_Cor() {
   co_await EndOfFrame();
 
   const std::filesystem::path folder = pathStart / productName;
-  const bool isSaved = canSaveFile && ReadScreen().Save(folder / PictureFileName(productName));
+  const Image picture = ReadScreen();
+  const bool isSaved = canSaveFile && picture.Save(folder / PictureFileName(productName));
   onScreenRead();
   if (!isSaved) Log::Error("The picture could not be written to {}", folder.string());
-  MakeToast(Phrase(isSaved ? "paint/saved" : "paint/not_saved", FamiliarName(folder)));
+  MakeToast(Phrase(isSaved ? "paint/saved" : "paint/not_saved", platform::FamiliarName(folder)),
+            isSaved ? Texture::From(picture.Resized(picture.Width() / 3, picture.Height() / 3)) : nullptr);
 
   co_await RealSeconds(1);
   isProcessing = false;
   SwitchOffObjects(true);
 }
 
-void PainterGame::MakeToast(const Text& message) {
+void PainterGame::MakeToast(const Text& message, TexturePtr shown) {
   toastContainer->DestroyChildren();  // they would lie on top of each other
-  Toast::Make(toastProtoform, message, toastContainer);
+  Toast::Make(toastProtoform, message, toastContainer, std::move(shown));
 }
 
 void PainterGame::SwitchOffObjects(bool active) { SetAllActive(switchoffObjects, active); }

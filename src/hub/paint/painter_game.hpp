@@ -5,6 +5,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/event.hpp"
+#include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/phrase.hpp"
 
@@ -44,7 +45,7 @@ class PainterGame : public Single<PainterGame> {
   Handle<Node> btnOpenThirdColorSelect;
 
   void CapturePicture();
-  void MakeToast(const Text& message);
+  void MakeToast(const Text& message, TexturePtr shown = {});
   void SwitchOffObjects(bool active);
   void ToggleWebcam();
 

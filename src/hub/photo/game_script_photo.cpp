@@ -13,6 +13,7 @@
 #include "hub/photo/web_cam_handler.hpp"
 #include "hub/select/yox_select.hpp"
 #include "hub/slime/slime_mesh_deformer.hpp"
+#include "platform/gallery.hpp"
 #include "platform/share_sheet.hpp"
 #include "shell/review/gpp_review.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -96,7 +97,7 @@ Routine GameScript_Photo::CaptureDonePicture_Cor() {
   SwitchOffObjects(true);
   if (isSaved) co_return OpenPhotoResultContainer();
   Log::Error("The picture could not be written to {}", file.string());
-  MakeToast(Phrase("paint/not_saved", Folders::Data().string()));
+  MakeToast(Phrase("paint/not_saved", platform::FamiliarName(file.parent_path())));
 }
 
 void GameScript_Photo::ShowResult(bool isShown) {

@@ -92,10 +92,22 @@ Routine SwimmingObjectsController::CreateObjects_Cor(int count) {
   }
 }
 
-int SwimmingObjectsController::RandomVertex() const { return Random::Range(0, static_cast<int>(clothVertices.size())); }
+int SwimmingObjectsController::RandomVertex(const Node& parent) const {
+  const int count = static_cast<int>(clothVertices.size());
+  const Handle<Camera> camera = Camera::Main();
+  if (!pourWindow || !pourWindow->node->IsActiveInScene() || !camera) return Random::Range(0, count);
+  const Rect window = pourWindow->ScreenRect();
+  const float radius = std::min(window.width, window.height) / 2;
+  std::vector<int> shown;
+  for (int vertex = 0; vertex < count; ++vertex) {
+    const Vec2 onScreen = camera->WorldToScreenPoint(parent.TransformPoint(clothVertices[vertex]));
+    if (Length(onScreen - window.Center()) <= radius) shown.push_back(vertex);
+  }
+  return shown.empty() ? Random::Range(0, count) : shown[Random::Range(0, static_cast<int>(shown.size()))];
+}
 
 Handle<Node> SwimmingObjectsController::CreatNewObject_3d(bool inJar) {
-  int vertex = RandomVertex();
+  int vertex = RandomVertex(*parent3dItems);
   if (inJar) {
     vertex = Random::Range(20, 30) * 50 + 25;
     vertex += Random::Range(-step, step);
@@ -106,7 +118,7 @@ Handle<Node> SwimmingObjectsController::CreatNewObject_3d(bool inJar) {
 }
 
 Handle<Node> SwimmingObjectsController::CreatNewObject_2d() {
-  const Handle<Node> item = Launch(items2dProtoform, parent2dItems, RandomVertex(), {-90, 180, 0});
+  const Handle<Node> item = Launch(items2dProtoform, parent2dItems, RandomVertex(*parent2dItems), {-90, 180, 0});
   const std::string name = NameOf(selectedSprite);
   if (name == "Custom_93") {
     item->Add<shell::SpriteRendererSpriteChanger>([&](shell::SpriteRendererSpriteChanger& changer) {

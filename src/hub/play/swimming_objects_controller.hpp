@@ -9,7 +9,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Widget;
+}  // namespace engine
 
 namespace hub {
 using namespace engine;
@@ -46,6 +47,8 @@ class SwimmingObjectsController : public Single<SwimmingObjectsController> {
   // The first few solid items fall in a cluster, where the maker's bowl is.
   int items3DInJar = 5;
   int step = 50;
+  // The round hole through which the maker shows the slime. While it is on screen, items land where it shows them.
+  Handle<Widget> pourWindow;
 
   void SetItem(int num, bool is2d, bool isVip);
   // At the end of this frame.
@@ -85,7 +88,8 @@ class SwimmingObjectsController : public Single<SwimmingObjectsController> {
   Handle<Node> CreatNewObject_2d();
   Handle<Node> CreatNewObject_3d(bool inJar);
   void GeneratePickup(Handle<Node> protoform, Handle<Node> parent, float lifetime);
-  int RandomVertex() const;
+  // Any vertex, or one that shows through the pour window while it is open.
+  int RandomVertex(const Node& parent) const;
 
   int tempInt = 0;
   int itemsToSpawnInJar = 0;

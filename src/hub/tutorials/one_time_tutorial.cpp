@@ -15,7 +15,11 @@ void OneTimeTutorial::LoadTutorial() {
 }
 
 void OneTimeTutuorial_EndMake::Start() {
-  if (isLoadOnStart) LoadTutorial();
+  if (isLoadOnStart && giftButton) LoadTutorial();
+}
+
+void OneTimeTutuorial_EndMake::Dismiss() {
+  if (loaded) loaded->SetActive(false);
 }
 
 void OneTimeTutuorial_EndMake::LoadTutorial() {

@@ -28,8 +28,13 @@ class OneTimeTutorial : public SimpleObjectLoader {
 class OneTimeTutuorial_EndMake : public OneTimeTutorial {
  public:
   std::vector<Handle<Button>> offButtons;
+  // The tip speaks of giving the slime away: over a slime without this button, a gift that came to the player, it
+  // waits for the next slime.
+  Handle<Node> giftButton;
 
   void LoadTutorial() override;
+  // Once a button that it speaks of has been pressed, it has done its work.
+  void Dismiss();
 
   void Start() override;
   void Update() override;

@@ -1,6 +1,7 @@
 #include "hub/tutorials/tutorials_scene.hpp"
 
 #include "engine/scene/templates.hpp"
+#include "engine/ui/button.hpp"
 #include "hub/play/yox_game.hpp"
 #include "hub/select/yox_select.hpp"
 #include "hub/tutorials/one_time_tutorial.hpp"
@@ -49,17 +50,18 @@ void BuildSqueezeTutorial(Handle<Node> node) {
   node->Add<GoneOnceSqueezed>();
 }
 
+// A strip between the bowl and the buttons that it speaks of, so that it hides neither.
 void BuildEndMakeTutorial(Handle<Node> node) {
-  const auto note = look::Card(node, {620, 190}).Named("tutorial/end_make").At(0, 210);
+  const auto note = look::Card(node, {700, 96}).Named("tutorial/end_make").At(0, 146);
   note->Add<look::PopIn>()->comesToFront = false;  // the wrapping of a gift covers it with the buttons
-  look::Picture(note, look::Icon("gamepad"), 110).At(-226, 2).Sway();
-  look::Label(note, Phrase("tutorial/end_make")).Font(27).Size(430, 140).At(54, 0);
+  look::Picture(note, look::Icon("gamepad"), 76).At(-300, 0).Sway();
+  look::Label(note, Phrase("tutorial/end_make")).Font(25).Size(540, 84).At(10, 0);
   const auto closer = note->Add<ClosePopup>();
   closer->popup = node;
   look::Button(note, "tutorial/close", look::Pink, look::Icon("close"))
       .Round()
-      .Size(88)
-      .At(284, 84)
+      .Size(60)
+      .At(318, 34)
       .OnClick(closer, &ClosePopup::OnClick);
 }
 
@@ -82,11 +84,15 @@ void AddSqueezeTutorial(const Hub& hub, const look::CellView& slimeCell) {
   slimeCell.OnClick(tutorial, &OneTimeTutorial::LoadTutorial);
 }
 
-void AddEndMakeTutorial(Handle<Node> buttons, std::vector<Handle<engine::Button>> offButtons) {
+void AddEndMakeTutorial(Handle<Node> buttons, Handle<Node> giftButton, std::vector<Handle<engine::Button>> offButtons) {
   const Handle<Node> place = look::Group(buttons->Parent(), "tutorial").At(buttons->LocalPosition());
   const auto tutorial = AddTutorial<OneTimeTutuorial_EndMake>(buttons, place, kEndMake, BuildEndMakeTutorial);
   tutorial->isLoadOnStart = true;
+  tutorial->giftButton = giftButton;
   tutorial->offButtons = std::move(offButtons);
+  for (const Handle<engine::Button>& button : buttons->GetAllInChildren<engine::Button>()) {
+    button->onClick.Add(tutorial, &OneTimeTutuorial_EndMake::Dismiss);
+  }
 }
 
 }  // namespace hub

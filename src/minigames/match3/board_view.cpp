@@ -131,7 +131,9 @@ void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float
 
 Handle<Node> BoardView::MakeFlight(const Flight& flight) {
   const Handle<Node> n = flights->AddChild("flight");
-  if (flight.kind == Flight::Kind::Strike) {
+  if (!flight.sprite.empty()) {
+    AddSprite(n, "body", LoadSprite(flight.sprite), Vec2(cell * 0.9f));
+  } else if (flight.kind == Flight::Kind::Strike) {
     const Handle<UISprite> spark = AddSprite(n, "spark", LoadSprite("match3/spark"), Vec2(cell * 0.7f));
     spark->color = DisplayColor(flight.color);
   } else {
@@ -200,6 +202,12 @@ void BoardView::Sync(const Board& board, float dt) {
 void BoardView::OnPress(const PointerEvent& event) {
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
+  // A booster that waits for its cell takes the touch instead of a swap.
+  if (const auto game = Match3Game::Instance; game && game->IsPickingCell()) {
+    game->TapCell(*pressedCell_);
+    pressed_.reset();
+    pressedCell_.reset();
+  }
 }
 
 void BoardView::OnDrag(const PointerEvent& event) {

@@ -33,6 +33,7 @@ namespace {
 constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
+constexpr float kLoadingSeconds = 0.35f;
 
 }  // namespace
 
@@ -44,10 +45,13 @@ void Match3Game::Start() {
   const std::string sum = Store::GetString(std::string(kUserKey) + "@");
   if (!record.empty() && sum == fmt::format("{}", CheckSum(record))) user = User::FromXml(record);
   LoadDesigns();
+  rate_it_showen = Store::GetInt(kRatedReadKey, 0) == 1;
   LoadLevel();
+  RefreshCounters();
 }
 
 void Match3Game::OnDestroy() {
+  shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a level left midway counts as an escape.
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
 }
@@ -129,7 +133,12 @@ void Match3Game::StartBoard(int number) {
   moreMovesActivated = false;
   isLevelRunning_ = true;
   isRewardOwed = false;
-  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner}) {
+  // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
+  ResetBoosters();
+  menuPending_ = true;
+  loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
+  if (loadingPanel) loadingPanel->SetActive(true);
+  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, boostersMenu}) {
     if (window) window->SetActive(false);
   }
   if (view) view->Reset(*board);
@@ -142,9 +151,27 @@ void Match3Game::StartBoard(int number) {
 void Match3Game::Update() {
   if (!board) return;
   const float dt = Time::Delta();
-  // The map stands over the board: the board waits under it.
-  const bool isCovered = levelMap && levelMap->IsActiveSelf();
-  if (dt > 0 && !isCovered) board->Step(std::min(dt, 1.f / 20));
+  if (menuPending_ && Time::Unscaled() >= loadingUntil_) {
+    menuPending_ = false;
+    if (loadingPanel) loadingPanel->SetActive(false);
+    // The boosters menu before the level, unless the project or the level's tutorial turns it off.
+    if (sBoostersEnable && settings.sBoostersEnable && boostersMenu) {
+      RefreshCounters();
+      boostersMenu->SetActive(true);
+    } else {
+      boosterSelected_ = true;
+    }
+  }
+  // The map, the shop and the boosters menu stand over the board: it waits under them, and takes no input.
+  const bool isCovered = (levelMap && levelMap->IsActiveSelf()) || (shopWindow && shopWindow->IsActiveSelf()) ||
+                         (boostersMenu && boostersMenu->IsActiveSelf()) || (wheelWindow && wheelWindow->IsActiveSelf());
+  StepSpinTasks();
+  StepWheel(Time::UnscaledDelta());
+  StepRateIt();
+  if (dt > 0 && !isCovered) {
+    board->Step(std::min(dt, 1.f / 20));
+    StepBooster(std::min(dt, 1.f / 20));
+  }
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
@@ -280,6 +307,8 @@ void Match3Game::OnLevelComplete() {
     levelPassedUI->SetText(Phrase("common/level_passed", playedLvl == realLvl ? currentLvl : playedLvl));
   if (doubleOffer) doubleOffer->SetActive(true);
   if (winWindow) winWindow->SetActive(true);
+  ratePending_ = true;  // the win page may bring the rating prompt
+  rateAt_ = Time::Unscaled() + 1;
   economy::AddProgress(economy::TypeAchive::Match3_LevelReached);
   // A replay from the map pays, and moves the counter only when it is the counter's own level.
   if (playedLvl == realLvl) {
@@ -349,6 +378,7 @@ void Match3Game::OpenLevelMap() {
     entry.button->Get<Button>()->interactable = !isLocked;
     entry.button->Get<UISprite>()->color = isLocked ? Color::Hex(0xc9c2dd) : kWhite;
     entry.glow->SetActive(IsItCurrentLevel(level));
+    entry.avatar->node->SetActive(false);
     // A star for each score passed: strictly more than the star's score.
     const LevelDesign& design = designs[i];
     const int best = user.BestScore(level);
@@ -358,6 +388,16 @@ void Match3Game::OpenLevelMap() {
       entry.stars[s]->node->SetActive(best > 0);
       entry.stars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
     }
+  }
+  // The cast, each at the level it has come to; one a level.
+  LoadPlayers();
+  for (const Player& player : players) {
+    const int level = player.Level();
+    if (!player.fake || level > std::ssize(mapButtons) || level > LevelCount()) continue;
+    const Handle<UISprite> avatar = mapButtons[level - 1].avatar;
+    if (avatar->node->IsActiveSelf()) continue;
+    avatar->sprite = LoadSprite(player.avatar);
+    avatar->node->SetActive(true);
   }
   levelMap->SetActive(true);
 }

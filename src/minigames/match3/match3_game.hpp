@@ -8,7 +8,10 @@
 
 #include "engine/scene/component.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/boosters.hpp"
+#include "minigames/match3/engine/online.hpp"
 #include "minigames/match3/engine/profile.hpp"
+#include "minigames/match3/engine/spin_wheel.hpp"
 
 namespace engine {
 class Label;
@@ -41,6 +44,17 @@ class Match3Game : public Single<Match3Game> {
   static constexpr int kLevelToShowReviewDialog = 5;
   static constexpr int kLossesForInterstitial = 10;
 
+  // What a new player holds: two of each booster, since the boosters menu stands before every level, and a spin.
+  static constexpr InitialItem kFirstStartInventory[] = {
+      {ItemID::extramoves, 2}, {ItemID::paint, 2},    {ItemID::surprise, 2}, {ItemID::pearl, 2},
+      {ItemID::glove, 2},      {ItemID::firework, 2}, {ItemID::tornado, 2},  {ItemID::spin, 1}};
+  // The project's switch for the boosters menu before each level.
+  bool sBoostersEnable = true;
+  // The attempt's own switches, which a tutorial may turn off.
+  struct SessionSettings {
+    bool mBoostersEnable = true, sBoostersEnable = true, showHints = true, allowsToSave = true;
+  } settings;
+
   int currentLvl = 1;  // the player's counter, 1 upward without end
   int realLvl = 1;     // the design that plays for it
   int playedLvl = 1;   // the design on the board: the counter's, or one replayed from the map
@@ -69,9 +83,71 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> glow;  // round the level to play next
     Handle<Node> lock;
     std::vector<Handle<UISprite>> stars;
+    Handle<UISprite> avatar;  // a player who has come this far
   };
   std::vector<MapButton> mapButtons;
   Handle<ScrollView> mapList;
+
+  // ---- Boosters (match3_boosters.cpp)
+  struct BoosterButton {
+    BoosterKind kind;
+    Handle<Node> node;
+    Handle<Node> badge;  // the count, when there are some
+    Handle<Label> counter;
+    Handle<Node> nullCounter;  // a "+" when there are none: the button opens the shop
+  };
+  std::vector<BoosterButton> boosterButtons;
+  std::vector<std::pair<ItemID, Handle<Label>>> shopTitles;  // "Glove (2)"
+  Handle<Node> boostersMenu, boosterRow, boosterOverlay, shopWindow, shopButton, loadingPanel;
+  Handle<Label> boosterMessage;
+  Event<int> onBoosterBuy;
+
+  int Count(ItemID item) { return user.Count(item, kFirstStartInventory); }
+  void GiveBooster(ItemID item, int amount);
+  // A booster's button: selects it for the board's next wait, or opens the shop when there are none.
+  void SelectBooster(BoosterKind kind);
+  // The boosters menu's start.
+  void StartLevel();
+  void CancelBooster();
+  bool IsPickingCell() const { return booster_ && booster_->IsPicking(); }
+  void TapCell(Int2 cell);
+  void OpenShop();
+  void CloseShop();
+  void RefreshCounters();
+  bool IsBoosterRunning() const { return booster_ != nullptr; }
+
+  // ---- The wheel (match3_wheel.cpp)
+  Handle<Node> wheelWindow, wheelDisc, spinButton, notEnoughSpins, rewardedSpinButton, rewardedSpinTimer, wheelPrize;
+  Handle<Label> spinsLabel, dailySpinTimer, rewardedSpinLabel, prizeLabel;
+  Handle<UISprite> prizeIcon;
+  std::vector<Handle<Node>> wheelSegments;
+  bool spinnig = false;
+
+  // Twelve segments, in order round the wheel.
+  static std::span<const SpinReward> WheelRewards();
+  void OpenWheel();
+  // Hiding the wheel ends a spin that is under way: the prize was paid before it turned.
+  void CloseWheel();
+  void Spin();
+  void RewardedSpin();
+  bool IsRewardedSpinAvailable() const;
+
+  // ---- The leaderboard and the rating prompt (match3_social.cpp)
+  static constexpr int kRateItLevel = 10;
+  static constexpr float kRateItSeconds = 15;
+  static constexpr std::string_view kRateNextShowKey = "rateit.next_show";
+  static constexpr std::string_view kRatedKey = "rateit.rated";
+  static constexpr std::string_view kRatedReadKey = "Rated";
+  std::string internalAppLink;  // the store's page of the game, which the rating prompt opens; none here
+  std::vector<Player> players;  // the local player first
+  Handle<Node> leaderboardWindow, leaderboardRows, leaderboardEmpty, rateWindow;
+  bool rate_it_showen = false;
+
+  void OpenLeaderboard();
+  void CloseLeaderboard();
+  void Invite();
+  // The rating prompt's answers: 0 yes, 1 later, 2 no.
+  void AnswerRateIt(int answer);
 
   void Start() override;
   void Update() override;
@@ -113,6 +189,30 @@ class Match3Game : public Single<Match3Game> {
   void RefreshHud();
   void BuildGoals();
   void ShowBanner(Handle<Node> banner, float seconds);
+  void StepBooster(float dt);
+  void ResetBoosters();
+  BoosterPoints Points() const;
+
+  void StepWheel(float dt);
+  void StepSpinTasks();
+  void OnRewardedSpin();
+
+  enum class WheelPhase { Idle, SpinUp, Full, Stop };
+  WheelPhase wheelPhase_ = WheelPhase::Idle;
+  float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1, timersAt_ = 0;
+  int prize_ = -1;
+  bool dailyStarted_ = false;
+
+  void LoadPlayers();
+  void StepRateIt();
+  bool ratePending_ = false;
+  float rateAt_ = 0;  // once the win page has come in
+
+  std::unique_ptr<BoosterRun> booster_;
+  std::optional<BoosterKind> selectedBooster_;
+  bool boosterSelected_ = false;  // the boosters menu is done with for this attempt
+  bool menuPending_ = false;      // the boosters menu follows the loading card
+  float loadingUntil_ = 0;
 
   float bannerUntil_ = 0, feedbackUntil_ = 0;
   struct GoalCounter {

@@ -1,11 +1,15 @@
 #include "minigames/match3/match3_scene.hpp"
 
 #include "economy/offers/action_offer.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_pages.hpp"
+#include "minigames/match3/network_clock.hpp"
 #include "shell/loading/hub_link.hpp"
 
 namespace match3 {
@@ -131,6 +135,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
             .OnClick(game, [number](Game& self) { self.PlayLevel(number); });
     Game::MapButton entry{.place = place, .button = button, .glow = glow};
     entry.lock = look::Picture(place, look::Icon("lock"), 52).At(40, 50);
+    entry.avatar = look::Picture(place, look::Icon("match3/people/me"), 50).At(-44, 52).Hidden().sprite;
     for (int s = 0; s < 3; ++s) {
       entry.stars.push_back(look::Picture(place, look::Icon("match3/star_off"), 36).At(-38 + 38.f * s, -58).sprite);
     }
@@ -143,16 +148,34 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
 
 void BuildMatch3Scene(Handle<Node> root) {
   const auto game = root->AddChild("game")->Add<Game>();
+  root->AddChild("clock")->Add<NetworkClock>();
+  root->AddChild("music")->Add<AudioSource>([](AudioSource& music) {
+    music.clip = LoadAudioClip("Sounds/music_match3");
+    music.loop = true;
+    music.volume = 0.8f;
+    music.playOnEnable = true;
+  });
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
   look::Background(screen, look::kCandySky);
   look::HomeButton(screen).OnClick(game, &Game::Leave).OnClick(&shell::HubLink::ReturnToHub);
   AddPanel(screen, *game);
   AddBoard(screen, *game);
   AddBanners(screen, *game);
+  AddBoosterPages(screen, game);
+  look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
+      .Size(80)
+      .At(282, kPanelY + 48)
+      .OnClick(game, &Game::OpenWheel);
+  look::Button(screen, "match3/leaders", look::Blue, look::Icon("trophy_white"))
+      .Size(80)
+      .At(282, kPanelY - 46)
+      .OnClick(game, &Game::OpenLeaderboard);
   AddLevelMap(screen, game);
   AddMoreMoves(screen, game);
   AddLose(screen, game);
   AddWin(screen, game);
+  AddWheelPage(screen, game);
+  AddSocialPages(screen, game);
 }
 
 }  // namespace match3

@@ -103,8 +103,8 @@ void DesktopSheets::ShowShare(const platform::ShareRequest& request, Callback<> 
     }
     look::Label(dialog, Phrase(isLink ? "share/link_copied" : "share/path_copied")).Size(540, 110).At(0, -70);
     // A link or a path is one long word: broken over lines, it can be read, where shrunk onto one it could not.
-    const auto text = look::Label(Plate(dialog, {540, 150}).At(0, -215), isLink ? request.text : request.file.string(),
-                                  Style::Caption)
+    const auto text = look::Label(Plate(dialog, {540, 150}).At(0, -215),
+                                  isLink ? request.text : platform::FamiliarName(request.file), Style::Caption)
                           .Font(30)
                           .Size(500, 130)
                           .Named("share/text");

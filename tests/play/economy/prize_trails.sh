@@ -14,7 +14,6 @@ tap gift/open
 tap gift/leave
 tap slots/claim
 tap window/close
-tap tutorial/close
 tap home
 $3
 until visible badge/item

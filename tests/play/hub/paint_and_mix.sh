@@ -24,6 +24,7 @@ expect key achieve_level_DrawOnSlime == 1
 tap paint/save
 expect hidden home
 until visible label/toast
+expect visible toast/picture
 
 tap home
 tap cell/1

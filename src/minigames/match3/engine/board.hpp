@@ -155,6 +155,7 @@ struct Flight {
   float spin = 0;
   ItemColor color = ItemColor::Unknown;
   ChipKind carried = ChipKind::Simple;
+  std::string sprite;  // a picture to carry instead of a chip
   std::function<void()> onArrival;
 };
 
@@ -220,6 +221,31 @@ class Board {
   // For developers: the win with three stars, or the loss, while the board waits.
   void Complete();
   void Fail();
+
+  // ---- Boosters and tutorials (board_boosters.cpp)
+  // The cells that the player may touch; none means every cell.
+  std::optional<std::vector<Int2>> interactive;
+  // The board is a booster's from Wait until EndBooster; false in any other mode.
+  bool BeginBooster();
+  // The booster's hits fall and refill, then the board matches and waits again.
+  void EndBooster();
+  // A new step of the board: what is hit from now on may be what the last step brought.
+  void NextStep() { ++matchDate_; }
+  // A hit with its score, as a match would hit the cell.
+  int StrikeCell(Int2 cell);
+  // The booster's shuffle: the plain chips change places.
+  bool ShuffleChips() { return Shuffle(false); }
+  // Moves that arrive during play: they count for the level's per-move reactions too.
+  void AddMoves(int count);
+  void Repaint(Int2 cell, ItemColor color);
+  // Puts the piece in place of the cell's chip, in its colour. False without a chip there.
+  bool PlaceChip(Int2 cell, ChipKind kind);
+  // Something sent across the board; it holds gravity until it arrives.
+  void Send(Flight flight) { Launch(std::move(flight)); }
+  bool IsAnyChipFalling() const;
+  // The colour of a cell's content: Unknown when it is empty.
+  ItemColor CellColor(Int2 cell) const { return SlotColor(SlotIndex(cell)); }
+  bool HasChip(Int2 cell) const { return ChipAt(cell) != nullptr; }
 
   // ---- What there is
   const LevelDesign& Design() const { return design_; }

@@ -164,6 +164,10 @@ bool Board::SwapByPlayer(Int2 from, Side side) {
   const int a = SlotIndex(from);
   const int b = Neighbour(a, side);
   if (a < 0 || b < 0) return false;
+  const auto isTouchable = [this](Int2 cell) {
+    return !interactive || std::ranges::find(*interactive, cell) != interactive->end();
+  };
+  if (!isTouchable(from) || !isTouchable(slots_[b].position)) return false;  // a tutorial's limit
   const bool allowed =
       mode_ == PlayingMode::Wait ||
       (!options_.rule.swapOnlyInWaitMode && (mode_ == PlayingMode::Matching || mode_ == PlayingMode::Gravity));

@@ -1,9 +1,15 @@
-// The match-three player's own record: sessions, and for each level its best score and how its attempts ended.
-// Stored as XML under "currentUser", with its checksum under "currentUser@"; a damaged record reads as a new player.
+// The match-three player's own record: the items held, the spin timers, and for each level its best score and how its
+// attempts ended. Stored as XML under "currentUser", with its checksum under "currentUser@"; a damaged record reads
+// as a new player.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
+
+#include "minigames/match3/engine/item_id.hpp"
 
 namespace match3 {
 
@@ -15,12 +21,27 @@ struct LevelStatistic {
   int escapedCount = 0;
 };
 
+// What a profile that has never held an item starts with.
+struct InitialItem {
+  ItemID type;
+  int initialCount = 0;
+};
+
 struct User {
-  int sessionCount = 0;
+  int sessionCount = 0;  // the sum of the levels' totals
   std::map<int, LevelStatistic> levels;
+  std::string userID, hardwareID, name;
+  std::map<int, int> inventory;  // by ItemID
+  // Dates as 100-nanosecond ticks since 0001-01-01.
+  std::optional<int64_t> lastSave, dailySpinTime, dailySpinZone, rewardedSpinTime;
 
   // 0 when never played.
   int BestScore(int level) const;
+  // 1 + the highest level with a score.
+  int Level() const;
+  // An item never held takes its first-start count, which is stored as its entry.
+  int Count(ItemID item, std::span<const InitialItem> firstStart);
+  void SetCount(ItemID item, int value) { inventory[static_cast<int>(item)] = value; }
   std::string ToXml() const;
   // Empty on anything malformed.
   static User FromXml(std::string_view xml);

@@ -17,10 +17,12 @@
 #include "look/look.hpp"
 #include "minigames/common/blot.hpp"
 #include "minigames/common/level_hud_scene.hpp"
+#include "minigames/common/level_track.hpp"
 #include "minigames/runners/color_road/sfg_sr.hpp"
 #include "minigames/runners/color_road/sr_ball.hpp"
 #include "minigames/runners/color_road/sr_color_settings.hpp"
 #include "minigames/runners/color_road/sr_controller.hpp"
+#include "minigames/runners/color_road/sr_effects.hpp"
 #include "minigames/runners/color_road/sr_part.hpp"
 #include "minigames/runners/color_road/sr_ring.hpp"
 #include "minigames/runners/color_road/sr_road_generator.hpp"
@@ -28,6 +30,7 @@
 #include "minigames/runners/road/ball_looks.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
+#include "minigames/runners/road/road_hud.hpp"
 #include "minigames/runners/road/road_pieces.hpp"
 #include "minigames/runners/road/runner_templates.hpp"
 
@@ -109,7 +112,7 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
         coin->size = Vec2(0.09f);
         coin->billboard = true;
         ring.ringCenter->SetLocalPosition({0, 0.08f, 0});
-        AddEndlessTween<TweenRotation>(node, {0, 0, 0}, {0, 360, 0}, 1.6f, Tween::Style::Loop);
+        node->Add<SR_RandomRotation>()->customAxis = {0, 225, 0};
         break;
       }
     }
@@ -118,23 +121,7 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
 
 Handle<SR_Target> TargetTemplate(Handle<Node> world, const Data& road) {
   const Handle<Node> node = Templates::Create(world, "target");
-  return node->Add<SR_Target>([&](SR_Target& target) {
-    std::vector<Color> tierColors;
-    for (const Data& tier : road["tiers"].Items()) tierColors.push_back(tier["color"].AsColor());
-    const runners::TargetBoardView view =
-        runners::AddTargetBoard(world, node, {tierColors.begin(), tierColors.end() - 1}, 0);
-    target.tweenPos = view.sway;
-    target.colorMaterial = view.colorMaterial;
-    target.centerPoint = view.board;
-    target.blot = view.blot;
-    target.catchSize = {0.36f, 0.36f, 0.08f};
-    for (const Data& tier : road["tiers"].Items()) {
-      target.rewardInfos.push_back({.distanceToResult = tier["within"].Int(),
-                                    .textScore = tier["text"].String(),
-                                    .money = tier["money"].Int(),
-                                    .color = tier["color"].AsColor()});
-    }
-  });
+  return node->Add<SR_Target>([&](SR_Target& target) { runners::DressTarget(target, world, node, road, 0); });
 }
 
 Handle<Node> CubeTemplate(Handle<Node> world, const MaterialPtr& material) {
@@ -173,6 +160,7 @@ void AddRoad(Handle<Node> world, SR_Controller& game, const Data& road) {
     glow.SetColorsFromMaterials();
     glow.speed = 1.2f;
   });
+  world->Add<SR_TweenTimeScale>();
 
   const MaterialPtr cubes = look::Toy(kWhite);
   // The pool waits far under the road.
@@ -297,6 +285,10 @@ void BuildColorRoadScene(Handle<Node> root) {
                                            .offer = root->AddChild("offer")->Add<SRSecondChanceTBI>(),
                                            .windowDelay = 0.6f});
   minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SR_Controller::GameTap);
+  game->progressSlider = runners::AddProgressSlider(*game->levelTrack);
+  runners::AddRestartButton(hud.screen, [game] {
+    return game && game->IsRunning();
+  })->onClick.Add(game, &SR_Controller::FastGameOver);
   AddLossSplash(hud.screen, *game);
   game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 180);
   game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 56, false);
@@ -330,6 +322,7 @@ void BuildColorRoadLabScene(Handle<Node> root) {
         colors.DebugColorIndex = (colors.DebugColorIndex + 1) % static_cast<int>(colors.colorSettings.size());
         colors.SetSettings();
       });
+  look::Button(tools, "lab/rate", look::Amber, look::Icon("star")).OnClick(game, &SR_Controller::AlternativeRate);
   look::Button(tools, "lab/forget", look::Pink, look::Icon("trash")).OnClick(game, &SR_Controller::ClearKeystash);
 }
 

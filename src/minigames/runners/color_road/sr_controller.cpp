@@ -9,6 +9,7 @@
 #include "engine/store/store.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/phrase.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/common/level_track.hpp"
 #include "minigames/runners/color_road/sr_ball.hpp"
@@ -20,6 +21,8 @@
 #include "minigames/runners/road/cubes_generator.hpp"
 #include "minigames/runners/road/rewards.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
+#include "minigames/runners/road/road_hud.hpp"
+#include "shell/review/stars_rate_controller.hpp"
 #include "shell/vibration/vibration.hpp"
 
 namespace color_road {
@@ -28,7 +31,6 @@ namespace {
 using runners::SR_Ring_Type;
 using runners::SR_RoadGenerator_Colors;
 
-constexpr float kSecondChanceProgress = 0.1f;
 constexpr Vec3 kRoadBelowBall{0, -0.1f, -0.4f};
 constexpr float kEffectSeconds = 5;
 constexpr int64_t kSelectorVibrationMS = 60, kRingVibrationMS = 35;
@@ -43,6 +45,7 @@ SR_Controller::SR_Controller() {
   // A finger that crosses two fifths of the screen steers from one side to the other, tuned at 60 frames a second.
   drag = {.rotateSpeed = 300, .maxRotateSpeed = 9};
   levelToShowReviewDialog = 3;
+  secondChanceProgress = 0.1f;
 }
 
 // ---- A level
@@ -75,17 +78,7 @@ void SR_Controller::Init() {
   state = SR_Controller_State::S0_None;
   ball->Init();
   ChangeColorBall(SR_RoadGenerator_Colors::Color_01);
-  if (tapToGoWindow) tapToGoWindow->SetActive(true);
-  currentRotationValue = 0;
-  drag.Release();
-  for (const auto& splash : loseSpr) {
-    if (splash) splash->node->SetActive(false);
-  }
-}
-
-void SR_Controller::ResetGame() {
-  ButtonsContainerSetActive(true);
-  LevelGame::ResetGame();
+  ResetControls();
 }
 
 void SR_Controller::GameTap() {
@@ -94,20 +87,12 @@ void SR_Controller::GameTap() {
   state = SR_Controller_State::S1_Jumping;
 }
 
-void SR_Controller::SetCurrentScore(int score) {
-  currentScore_ = Clamp(score, 0, scoreToEndLevel);
-  if (scoreToEndLevel > 0) SetProgressBarValue(static_cast<float>(currentScore_) / static_cast<float>(scoreToEndLevel));
-}
-
-void SR_Controller::SetProgressBarValue(float value) {
-  if (levelTrack) levelTrack->SetValue(value);
-}
-
 Handle<SR_Part> SR_Controller::BallNeedNextPart(Handle<SR_Part> oldPart) {
-  auto& parts = roadGenerator->parts;
-  if (oldPart) std::erase(parts, oldPart);
-  std::erase_if(parts, [](const Handle<SR_Part>& part) { return !part; });
-  return parts.empty() ? Handle<SR_Part>() : parts.front();
+  return runners::NextPart(roadGenerator->parts, oldPart);
+}
+
+bool SR_Controller::IsRunning() const {
+  return !isOver_ && state != SR_Controller_State::S0_None && state != SR_Controller_State::S6_End;
 }
 
 void SR_Controller::ChangeState(SR_Controller_State newState) {
@@ -116,10 +101,6 @@ void SR_Controller::ChangeState(SR_Controller_State newState) {
       soundStartFly)
     soundStartFly->Play();
 }
-
-// ---- Steering
-
-void SR_Controller::Update() { SideMove(drag.Step(Time::UnscaledDelta())); }
 
 // ---- Rings
 
@@ -130,6 +111,7 @@ void SR_Controller::ChangeColorBall(SR_RoadGenerator_Colors color) {
     ball->ballCamera->SetSky(ball->cameraColors[2 * index], ball->cameraColors[2 * index + 1]);
   }
   colorSettings->SetCubesColor(color);
+  if (progressSlider) runners::SetThumbColor(*progressSlider, ball->CurrentColor());
 }
 
 void SR_Controller::RingTake(Handle<SR_Ring> ring, bool isGenerateReward) {
@@ -169,18 +151,7 @@ void SR_Controller::RingTake(Handle<SR_Ring> ring, bool isGenerateReward) {
   }
 }
 
-const SR_Streak* SR_Controller::GetStreak() const { return runners::FindStreak(streakInfo, currentStreak); }
-
-void SR_Controller::GenerateReward() {
-  const SR_Streak* tier = GetStreak();
-  const float multiplier = tier ? tier->multiplier : 1;
-  const int coins = runners::StreakCoins(currentLevel, multiplier);
-  PayPlayCoins(coins);
-  if (!rewardProtoform) return;
-  const Handle<runners::SR_Reward> label = Instantiate(rewardProtoform, rewardsParent);
-  label->ChangeText(tier ? Phrase("sr/compliment/" + tier->textStreak).Resolve() : "", RewardText(coins));
-  label->ChangeColor(ball->CurrentColor());
-}
+void SR_Controller::GenerateReward() { PayStreak(ball->CurrentColor()); }
 
 // ---- Results
 
@@ -190,26 +161,12 @@ void SR_Controller::GameOver(bool isWin) {
   state = SR_Controller_State::S6_End;
   drag.Release();
   LevelGame::GameOver(isWin);
-  if (!isWin) SplashLoss();
-}
-
-void SR_Controller::SplashLoss() {
+  if (isWin) return;
   const Color paint = ball->CurrentColor();
-  if (loseParticleProtoform) {
-    const Handle<runners::SR_ParticleRingTake> burst =
-        Instantiate(loseParticleProtoform, ball->node->Position(), Quat(), rewardsParent->Root());
-    if (ball->ballCamera) burst->node->LookAt(ball->ballCamera->node->Position());
-    burst->SetColor(paint);
-    burst->node->Destroy(kEffectSeconds);
-  }
-  for (const auto& splash : loseSpr) {
-    if (!splash) continue;
-    splash->node->SetActive(true);
-    splash->node->Rotate({0, 0, Random::Range(0.f, 360.f)});
-    splash->color = paint * Random::Range(0.8f, 1.2f);
-    if (!loseSprites.empty()) splash->sprite = Random::Pick(loseSprites);
-    if (const auto tween = splash->node->Get<Tween>()) tween->Restart();
-  }
+  SplashLoss(
+      ball->node->Position(), ball->ballCamera.Peek(),
+      [paint](runners::SR_ParticleRingTake& burst) { burst.SetColor(paint); },
+      [paint] { return paint * Random::Range(0.8f, 1.2f); });
 }
 
 void SR_Controller::GameOver_Target(const std::string& text, int money, Color color) {
@@ -217,14 +174,8 @@ void SR_Controller::GameOver_Target(const std::string& text, int money, Color co
   PayPlayCoins(2 * money);
   GameOver(true);
   ball->ModelSetActive(false);
-  if (!rewardAfterTargetProtoform) return;
-  const Handle<runners::SR_Reward> label = Instantiate(rewardAfterTargetProtoform, rewardsParent);
-  label->ChangeText(text, RewardText(2 * money));
-  label->ChangeColor(color);
-  if (const auto burst = label->node->GetInChildren<runners::SR_ParticleRingTake>()) burst->SetColor(color);
+  ShowTargetReward(text, money, color);
 }
-
-bool SR_Controller::HasEarnedSecondChance() const { return levelTrack && levelTrack->Value() >= kSecondChanceProgress; }
 
 void SR_Controller::ActivateSecondChance() {
   LevelGame::ActivateSecondChance();
@@ -237,9 +188,7 @@ void SR_Controller::ActivateSecondChance() {
       if (ring) ring->node->SetActive(false);
     }
   }
-  for (const auto& splash : loseSpr) {
-    if (splash) splash->node->SetActive(false);
-  }
+  HideLossSplash();
 }
 
 void SR_Controller::FastGameOver() {
@@ -247,11 +196,9 @@ void SR_Controller::FastGameOver() {
   BtnReset();
 }
 
-void SR_Controller::ButtonsContainerSetActive(bool isActive) {
-  if (buttonsContainer) buttonsContainer->SetActive(isActive);
+void SR_Controller::AlternativeRate() {
+  if (const auto stars = shell::StarsRateController::Instance) stars->OpenRateWindow();
 }
-
-bool SR_Controller::IsNeedShowIntBanner() const { return currentLevel - 1 >= 100 || currentLevel % 2 == 1; }
 
 void SR_Controller::OnGiftShown(bool isShown) { ball->soundPaused = isShown; }
 

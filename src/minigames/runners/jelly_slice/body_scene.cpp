@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/tween/tweens.hpp"
 #include "look/effects.hpp"
@@ -20,6 +21,7 @@
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
@@ -99,6 +101,108 @@ Handle<Node> AddPiece(Handle<Node> container, SliceManager& jelly, const Materia
   return piece;
 }
 
+// Specks thrown back off the jelly's surface as it runs, each drawing a short streak.
+Handle<ParticleSystem> SpeedSpecks(Handle<Node> container, const MeshPtr& surface) {
+  const Handle<Node> holder = container->AddChild("speed");
+  const Handle<Node> node = holder->AddChild("specks");
+  node->SetLocalScale(kPieceScale);
+  return node->Add<ParticleSystem>([&](ParticleSystem& specks) {
+    specks.loop = true;
+    specks.rate = 26;
+    specks.emitting = false;
+    specks.shape = ParticleSystem::Shape::Mesh;
+    specks.shapeMesh = surface;
+    specks.startLifetime = {0.25f, 0.45f};
+    specks.startSpeed = {0.2f, 0.6f};
+    specks.startSize = {0.04f, 0.08f};
+    specks.drag = 3;
+    specks.palette = {kWhite, kWhite.WithAlpha(0.7f)};
+    specks.sprites = {LoadSprite("look/sparkle")};
+    specks.trails.enabled = true;
+    specks.trails.lifetime = 0.18f;
+    specks.trails.minVertexDistance = 0.08f;
+    specks.trails.widthRatio = 0.6f;
+    specks.trails.inheritParticleColor = false;
+  });
+}
+
+// Sparkles that stream behind the jelly while a shield holds.
+Handle<Node> ShieldSparkles(Handle<Node> container, const MeshPtr& surface) {
+  const Handle<Node> node = container->AddChild("shield trail");
+  node->SetLocalScale(kPieceScale * 1.1f);
+  node->Add<ParticleSystem>([&](ParticleSystem& sparkles) {
+    sparkles.loop = true;
+    sparkles.rate = 34;
+    sparkles.shape = ParticleSystem::Shape::Mesh;
+    sparkles.shapeMesh = surface;
+    sparkles.startLifetime = {0.3f, 0.55f};
+    sparkles.startSpeed = {0.3f, 0.9f};
+    sparkles.startSize = {0.06f, 0.12f};
+    sparkles.drag = 2;
+    sparkles.palette = {look::kBlue, kWhite, Color::Hex(0x9fd8ff)};
+    sparkles.sprites = {LoadSprite("look/sparkle")};
+    sparkles.trails.enabled = true;
+    sparkles.trails.lifetime = 0.25f;
+    sparkles.trails.minVertexDistance = 0.08f;
+  });
+  node->SetActive(false);
+  return node;
+}
+
+// The run's camera hands over to this one at the finish jump: it starts where the other was and swings round the
+// jelly to look at it from the side as it meets the gate.
+void AddFinishCamera(Handle<Node> mover, SliceManager& jelly, const Camera& runCamera) {
+  const Handle<Node> orbit = mover->AddChild("finish orbit");
+  jelly.cameraRotator = AddTween<TweenRotation>(orbit, {}, {0, -38, 0}, 2.6f, Ease::InOutSine);
+  jelly.cameraRotator->SetEnabled(false);
+  jelly.cameraFrom = orbit->AddChild("finish camera from");
+  const Handle<Node> to = orbit->AddChild("finish camera to", {0, 0.17f, -0.36f});
+  to->LookAt(to->Position() + (Vec3(0, 0.03f, 0) - Vec3(0, 0.17f, -0.36f)));
+  const Handle<Node> eye = orbit->AddChild("finish camera");
+  jelly.camera2 = eye->Add<Camera>([&](Camera& view) {
+    view.fieldOfView = runCamera.fieldOfView;
+    view.nearClip = runCamera.nearClip;
+    view.farClip = runCamera.farClip;
+    view.fog = runCamera.fog;
+    view.order = runCamera.order;
+    view.clear = runCamera.clear;
+  });
+  jelly.camera2->SetEnabled(false);
+  jelly.cameraTweener = eye->Add<TweenTransform>([&](TweenTransform& tween) {
+    tween.from = jelly.cameraFrom;
+    tween.to = to;
+    tween.duration = 1.6f;
+    tween.ease = Ease::OutSine;
+  });
+  jelly.cameraTweener->SetEnabled(false);
+}
+
+// The ring at the jelly's foot, in the glow of the colour it rides in, and the looks about it.
+void AddMoverLooks(JS_Ball& ball, Handle<Node> parent, const JS_RoadGenerator& road) {
+  const auto ring = AddMesh(parent, "glow ring", Shapes::Torus(0.064f, 0.0035f, 40, 6),
+                            road.GetMaterialColor(ball.color), {0, 0.002f, 0});
+  ball.mainModel = ring->node;
+  ball.mr = ring;
+  const auto outline = [](float width) {
+    const MaterialPtr material = Material::Create("jelly_outline", Blend::Alpha);
+    material->cull = Cull::Front;
+    material->depthWrite = false;
+    material->SetFloat("_OutlineWidth", width);
+    return material;
+  };
+  // None; a soft rim round the ring; and a wider one with a second ring outside it.
+  const Handle<Node> plain = parent->AddChild("look plain");
+  const Handle<Node> rim = parent->AddChild("look rim");
+  AddMesh(rim, "rim", Shapes::Torus(0.064f, 0.0035f, 40, 6), outline(0.004f), {0, 0.002f, 0});
+  const Handle<Node> halo = parent->AddChild("look double rim");
+  AddMesh(halo, "rim",
+          Shapes::Combine(
+              {{.mesh = Shapes::Torus(0.064f, 0.0035f, 40, 6)}, {.mesh = Shapes::Torus(0.078f, 0.0025f, 40, 6)}}),
+          outline(0.006f), {0, 0.002f, 0});
+  ball.models = {plain, rim, halo};
+  for (const auto& look : ball.models) look->SetActive(false);
+}
+
 }  // namespace
 
 void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
@@ -170,6 +274,23 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
     game.gates->bubbles.push_back(look->node);
   }
 
+  ball->cameraColors = {Color::Hex(0xffd6e4), look::kCandySky.bottom, Color::Hex(0xffe6c4), Color::Hex(0xd6e6ff),
+                        Color::Hex(0xfff1c4)};
+  // A faint streak on the road behind the jelly, drawn under it.
+  ball->trail = mover->AddChild("trail", {0, 0.002f, -0.03f})->Add<TrailRenderer>([](TrailRenderer& trail) {
+    trail.time = 0.2f;
+    trail.minVertexDistance = 0.02f;
+    trail.startWidth = 0.7f;
+    trail.endWidth = 0.1f;
+    trail.widthMultiplier = 0.1f;
+    trail.sortingOrder = -2;
+    trail.gradient = {{{0, kWhite.WithAlpha(0)}, {0.2f, kWhite.WithAlpha(0.35f)}, {1, kWhite.WithAlpha(0)}}};
+  });
+  const MeshPtr surface = jelly->objectToCut->Get<MeshRenderer>()->mesh;
+  jelly->particleSpeed = SpeedSpecks(game.slimeContainer, surface);
+  jelly->particleMainTrail = ShieldSparkles(game.slimeContainer, surface);
+  AddFinishCamera(mover, *jelly, *camera);
+
   // The follower: a soft shadow that keeps under the jelly, and the halo of the shield.
   game.slimeFolower = ball->modelsParent->AddChild("follower");
   const auto shadow = AddSprite(game.slimeFolower, "shadow", LoadSprite("look/glow"), -1, {0, 0.0015f, 0});
@@ -179,12 +300,14 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
 
   // Glows under the jelly in the colour that it rides in: red, green, yellow.
   for (const Color glow : {look::kPink, look::kGreen, look::kSunlight}) {
-    const auto halo = AddSprite(ball->modelsParent, "halo", LoadSprite("look/glow"), -1, {0, 0.002f, 0});
+    const auto halo = AddSprite(game.slimeFolower, "halo", LoadSprite("look/glow"), -1, {0, 0.002f, 0});
     halo->node->SetLocalEulerAngles({90, 0, 0});
     halo->size = Vec2(0.2f, 0.2f);
     halo->color = glow.WithAlpha(0.5f);
     ball->halos.push_back(halo->node);
   }
+  // They go with the jelly when it dies.
+  AddMoverLooks(*ball, game.slimeFolower, *game.roadGenerator);
 
   const std::vector<Color> jellyColors = {look::kGreen, kWhite, look::kSunlight};
   jelly->particleJellyDamage = Burst(world, "damage", jellyColors, 16, 0.02f);
@@ -193,7 +316,8 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   jelly->particleShieldOn = Burst(world, "shield", {look::kBlue, kWhite}, 24, 0.02f);
   jelly->particleFinish = Burst(world, "finish", {look::kPink, look::kSunlight, look::kBlue}, 50, 0.03f);
   jelly->particleMedkit = look::Sparkles(body).Scale(0.0025f).particles;
-  game.loseParticleProtoform = jelly->particleJellyDeath;
+  // Splashes in the colour the jelly rode in, over the bits of the jelly itself.
+  game.loseParticleProtoform = Burst(world, "lose", {kWhite, kWhite.WithAlpha(0.7f)}, 30, 0.025f);
   game.particleCoinTakeProtoform = Burst(world, "coin", {look::kSunlight, kWhite}, 14, 0.015f);
   game.particleCrystalTakeProtoform = game.particleCoinTakeProtoform;
   game.particleRingTakeProtoform = Burst(world, "slime", {look::kPink, kWhite}, 18, 0.018f);

@@ -40,7 +40,7 @@ void GatesController::TestActionAlt() {
   const MeshPtr& cutter = slicerGates.at(std::clamp(currentGates, 0, static_cast<int>(slicerGates.size()) - 1));
   const Mat4 cutterPlacement = glm::translate(Mat4(1), Vec3(bounds.Center().x, bounds.min.y, 0));
   const Mat4 boxPlacement = glm::scale(glm::translate(Mat4(1), bounds.Center()), bounds.Size());
-  const MeshIntersection stamped = IntersectBox(*cutter, cutterPlacement, boxPlacement);
+  const MeshIntersection stamped = IntersectBox(*cutter, cutterPlacement, boxPlacement, {.capSubMesh = 1});
   if (!stamped) return;
 
   if (composite) composite->Destroy();

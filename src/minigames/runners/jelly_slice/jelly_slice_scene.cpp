@@ -1,13 +1,29 @@
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 
 #include "economy/offers/action_offer.hpp"
+#include "engine/assets/data.hpp"
+#include "engine/input/input.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/button.hpp"
 #include "look/look.hpp"
+#include "look/stage.hpp"
 #include "minigames/common/level_hud_scene.hpp"
+#include "minigames/runners/jelly_slice/jelly_body.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
+#include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/loot_boxes.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/runner_templates.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 
 namespace jelly_slice {
@@ -83,12 +99,129 @@ void BuildScene(Handle<Node> root, bool isLab) {
                                            .windowDelay = 0.5f});
   game->secondChanceOffer->eventName.clear();  // logged on the click
   AddRunControls(hud, game);
+  game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 140);
+  game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 60, false);
+  for (const Data& streak : Data::Load("jelly_slice/roads")["streaks"].Items()) {
+    game->streakInfo.push_back({streak["from"].Int(), streak["text"].String(""), streak["multiplier"].Float(1)});
+  }
   AddMenu(hud.screen, *game, *menu);
   AddTutorial(hud.screen, *game);
   AddChestRoom(hud.screen, *game, hud.win, hud.win.button);
 
   // What the other games replace when the menu opens them over this one.
   menu->objectsDeleteInMiniGames = {world, hud.screen, game->node, menu->node};
+}
+
+// The swaying target, which the road never places: the lab puts one across the last part built.
+Handle<Node> TargetTemplate(Handle<Node> world) {
+  const Handle<Node> node = Templates::Create(world, "target");
+  node->Add<JS_Target>([&](JS_Target& target) {
+    runners::DressTarget(target, world, node, Data::Load("jelly_slice/roads")["target"], 0.1f);
+    target.catchSize = {0.5f, 0.4f, 0.02f};  // the whole road across
+  });
+  node->SetLocalScale(0.45f);
+  return node;
+}
+
+// Bubbles tested against the jelly as it is now: those that a cut has left outside it go.
+void ProbeBubbles(SliceManager& jelly) {
+  const Handle<Node> piece = jelly.objectToCut;
+  if (!piece) return;
+  for (const Bubble& bubble : PlaceBubbles(12, 5)) {
+    const auto probe = AddMesh(piece, "probe", Shapes::Sphere(0.5f, 8), jelly.matBubblesShader, bubble.position);
+    probe->node->SetLocalScale(bubble.radius);
+    const auto test = probe->node->Add<TestRaycast>();
+    test->distance = 2;
+    test->StartRoutine(test->CheckRaysDelayed());
+  }
+}
+
+// The developer's keys: 1 fills the medkit and uses it, 2 shields the jelly, 3 makes its normals anew.
+class JellyLabKeys : public Component {
+ public:
+  void Update() override {
+    const auto jelly = SliceManager::Instance;
+    if (!jelly) return;
+    if (Input::KeyPressed(Key::Digit1)) {
+      jelly->medkitLevel = 100;
+      jelly->UseMedkit();
+    }
+    if (Input::KeyPressed(Key::Digit2)) jelly->ActivateShield();
+    if (Input::KeyPressed(Key::Digit3)) jelly->TryFixNormals();
+  }
+};
+
+// The second grid of boxes, far above the road with a camera of its own.
+void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, const Camera& stage) {
+  const Handle<Node> grid = world->AddChild("loot boxes", {0, 50, 0});
+  const auto camera = grid->AddChild("loot camera", {0, -0.6f, -6.4f})->Add<Camera>([&](Camera& view) {
+    view.fieldOfView = 50;
+    view.order = stage.order + 1;
+    view.clear = Camera::Clear::Sky;
+    view.skyColor = look::kCandySky.top;
+    view.backgroundColor = look::kCandySky.bottom;
+  });
+  camera->node->LookAt(grid->Position() + Vec3(0, -0.7f, 0));
+  camera->SetEnabled(false);
+  const auto manager = grid->Add<LootBoxManager>();
+  manager->camLootBox = camera;
+  const auto select = grid->AddChild("selected place")->Add<LootBoxSelectAnimation>();
+  select->finishOffset = {0, 0, -1.6f};
+  const auto entrance = grid->Add<LootBoxShowAnimation>();
+  manager->lootBoxShowAnimation = entrance;
+  grid->Add<LootBoxInput>()->camLootBox = camera;
+  const MeshPtr body = Shapes::RoundedBox({0.7f, 0.5f, 0.7f}, 0.08f, 3);
+  const MeshPtr lid = Shapes::RoundedBox({0.78f, 0.18f, 0.78f}, 0.06f, 3);
+  for (int i = 0; i < 9; ++i) {
+    const Vec3 place{(i % 3 - 1) * 1.15f, (1 - i / 3) * 1.0f, 0};
+    const Handle<Node> holder = grid->AddChild(fmt::format("box {}", i), place);
+    const Handle<Node> view = holder->AddChild("box");
+    const auto box = view->Add<LootBox>();
+    box->manager = manager;
+    box->lootBoxSelectAnimation = select;
+    AddMesh(view, "body", body, look::Toy(look::kViolet));
+    box->lid = AddMesh(view, "lid", lid, look::Toy(look::kPink), {0, 0.3f, 0})->node;
+    box->gold =
+        AddMesh(view, "gold", Shapes::Cylinder(0.22f, 0.1f, 0, 24), look::Toy(look::kSunlight), {0, 0.5f, 0})->node;
+    box->gold->SetActive(false);
+    box->glowGold = AddSprite(view, "glow", LoadSprite("look/glow"), 1, {0, 0.55f, -0.3f})->node;
+    box->glowGold->Get<SpriteRenderer>()->size = Vec2(1.1f);
+    box->glowGold->SetActive(false);
+    box->domino = AddMesh(view, "figure", Shapes::Blob(0.25f, 0.1f, 3), look::Toy(look::kGreen), {0, 0.6f, 0})->node;
+    box->domino->SetActive(false);
+    view->Add<BoxCollider>()->size = {0.8f, 0.7f, 0.8f};
+    manager->lootBoxes.push_back(box);
+    entrance->boxes.push_back(holder);
+  }
+
+  // Its keys, the button for more and the way out, over the boxes.
+  const Handle<Node> overlay = look::Screen(root, "loot overlay", look::Layer::Game, 2);
+  // Taps go to the boxes, not to the road under them.
+  look::Shape(overlay, "solid", kScreenSize, kWhite.WithAlpha(0)).Size(720, 1280)->Add<Widget>()->takesPointer = true;
+  const look::GroupView keys = look::Row(overlay, 16).At(0, 430);
+  std::vector<Handle<Node>> icons;
+  for (int i = 0; i < 3; ++i) icons.push_back(look::Picture(keys, look::Icon("key"), 80));
+  const look::ButtonView more =
+      look::Button(overlay, "lab/boxes_more", look::Blue, look::Icon("video_white")).Round().At(0, 300);
+  look::Button(overlay, "lab/boxes_close", look::Pink, look::Icon("close"))
+      .Round()
+      .At(look::kRightX, 430)
+      .OnClick(manager, &LootBoxManager::HideGrid)
+      .OnClick(root->GetInChildren<JS_Game>(Inactive::Include)->selectContainer,
+               [](Node& menu) { menu.SetActive(true); });
+  manager->background = overlay;
+  overlay->SetActive(false);
+  const look::ButtonView open = look::Button(tools, "lab/boxes", look::Amber, look::Icon("chest"));
+  struct Opener {
+    std::vector<Handle<Node>> icons;
+    Handle<Node> keys;
+    Handle<Button> more;
+  };
+  open.OnClick(root->GetInChildren<JS_Game>(Inactive::Include)->selectContainer,
+               [](Node& menu) { menu.SetActive(false); });
+  open.OnClick(manager, [opener = Opener{icons, keys, more->Get<Button>()}](LootBoxManager& self) {
+    self.ShowGrid(opener.icons, 3, opener.keys, opener.more);
+  });
 }
 
 }  // namespace
@@ -109,6 +242,25 @@ void BuildJellySliceLabScene(Handle<Node> root) {
       .OnClick(game, &JS_Controller::ActivateSecondChance);
   look::Button(tools, "lab/medkit", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::TutorialMedkit);
   look::Button(tools, "lab/shield", look::Blue, look::Icon("bubbles")).OnClick(jelly, &SliceManager::ActivateShield);
+
+  const Handle<Node> world = root->Find("world");
+  game->roadGenerator->targetProtoform = TargetTemplate(world);
+  const auto wrapper = world->AddChild("wrapper")->Add<ShrinkWrapSphere>();
+  wrapper->meshOld = Shapes::Sphere(1, 24);
+  wrapper->node->SetLocalScale(0.1f);
+  jelly->wrapper = wrapper;
+  jelly->testCube = world->AddChild("test cube");
+  jelly->testCube->Add<MeshRenderer>()->SetEnabled(false);
+  jelly->testCube->Add<MeshCollider>();
+  jelly->fakeSlime = AddMesh(world, "wrapped", {}, jelly->matJellyNoShader);
+  jelly->fakeSlime->node->SetActive(false);
+  const auto more = look::Row(look::Screen(root, "lab more", look::Layer::Game, 1), 12).At(0, -540);
+  look::Button(more, "lab/target", look::Amber, look::Icon("star"))
+      .OnClick(game->roadGenerator, &JS_RoadGenerator::SpawnTarget);
+  look::Button(more, "lab/bubbles", look::Violet, look::Icon("bubbles")).OnClick(jelly, &ProbeBubbles);
+  look::Button(more, "lab/wrap", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::ReWrap);
+  AddLootBoxGrid(root, world, more, *jelly->camera);
+  root->Add<JellyLabKeys>();
 }
 
 }  // namespace jelly_slice

@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tweens.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/js_rules.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 #include "shell/vibration/vibration.hpp"
 #include "shell/vibration/vibration_controller.hpp"
 
@@ -22,6 +28,60 @@ constexpr float kCameraLookLift = 0.025f;
 constexpr float kModelTurn = 3;
 
 }  // namespace
+
+void JS_Ball::Start() {
+  // A stored look beyond the list, such as the -1 of an emptied slot, is the first.
+  ChangeModel(rules::ValidIndex(Store::GetInt(kLookKey, 0), static_cast<int>(models.size())));
+}
+
+void JS_Ball::ChangeModel(int index) {
+  for (const auto& look : models) {
+    if (look) look->SetActive(false);
+  }
+  if (mainModel) mr = mainModel->Get<MeshRenderer>();
+  if (index < 0 || index >= static_cast<int>(models.size())) {
+    Log::Error("_index >= models.Length");
+    if (!models.empty() && models.front()) models.front()->SetActive(true);
+    return;
+  }
+  const Handle<Node> look = models[static_cast<size_t>(index)];
+  look->SetActive(true);
+  mr2 = look->GetInChildren<MeshRenderer>();
+  if (mr2 && mr2->SharedMaterial(0)) mr2->SharedMaterial(0)->SetColor("_OutlineColor", GetColor());
+  Store::SetInt(kLookKey, index);
+}
+
+Color JS_Ball::GetColor() const {
+  if (!mr || !mr->SharedMaterial(0)) return {1, 1, 1, 1};
+  const Color glow = mr->SharedMaterial(0)->GetColor(runners::SR_MaterialEmission::kProperty);
+  const float most = std::max({glow.r, glow.g, glow.b});
+  if (most <= 0) return {1, 1, 1, 1};
+  return {glow.r / most, glow.g / most, glow.b / most, 1};
+}
+
+void JS_Ball::ModelSetActive(bool isActive) {
+  if (modelsParent) modelsParent->SetActive(isActive);
+}
+
+void JS_Ball::ResetTweenRot() {
+  if (!tweenPosition_miniRotate) return;
+  tweenPosition_miniRotate->from = tweenPosition_miniRotate->node->LocalEulerAngles();
+  tweenPosition_miniRotate->to = {};
+  tweenPosition_miniRotate->Restart();
+}
+
+float JS_Ball::CorrectSpeed(float delta) {
+  if (delta >= 0.1f) return 1.0025f;
+  if (delta >= 0.075f) return 1.002f;
+  if (delta >= 0.05f) return 1.0015f;
+  if (delta >= 0.025f) return 1.001f;
+  if (delta >= 0.01f) return 1.0005f;
+  return 1;
+}
+
+JS_Controller_State JS_Ball::state() const {
+  return JS_Controller::Instance ? JS_Controller::Instance->state : State::S0_None;
+}
 
 void JS_Ball::PreInit() {
   node->SetPosition({});
@@ -58,6 +118,8 @@ void JS_Ball::Init() {
     ballCamera->node->SetPosition(ballCameraTargetPosition->Position());
     ballCamera->node->SetRotation(ballCameraTargetPosition->Rotation());
   }
+  if (particleHit) particleHit->Clear();
+  ModelSetActive(true);
   if (trail) trail->Clear();
   ChangeColor(color);
 }
@@ -79,6 +141,13 @@ void JS_Ball::Hop(float height, float seconds, bool isFlip) {
 
 void JS_Ball::ChangeColor(int newColor) {
   color = newColor;
+  if (const auto generator = JS_RoadGenerator::Instance; generator && mr) {
+    if (const MaterialPtr material = generator->GetMaterialColor(color)) mr->SetMaterial(material);
+  }
+  const Color glow = GetColor();
+  if (particleHit) particleHit->startColor = glow;
+  if (mr2 && mr2->SharedMaterial(0)) mr2->SharedMaterial(0)->SetColor("_OutlineColor", glow);
+  if (trail) trail->startColor = glow;
   for (size_t i = 0; i < halos.size(); ++i) {
     if (halos[i]) halos[i]->SetActive(static_cast<int>(i) == color);
   }
@@ -107,7 +176,10 @@ void JS_Ball::FixedUpdate() {
     if (isRolling && !soundBallMove->IsPlaying()) soundBallMove->Play();
     if (!isRolling && soundBallMove->IsPlaying()) soundBallMove->Stop();
   }
-  if (trail) trail->emitting = curPart && (state == State::S1_Jumping || state == State::S4_JumpToNext);
+  if (trail) {
+    trail->emitting = curPart && (state == State::S1_Jumping || state == State::S4_JumpToNext) &&
+                      (curPart->type == JS_Part_Type::Basic || curPart->type == JS_Part_Type::JumpToNext);
+  }
   if (state == State::S0_None || state == State::S6_End) return;
 
   const float dt = Time::FixedStep();

@@ -11,6 +11,7 @@ namespace engine {
 class AudioSource;
 class Camera;
 class MeshRenderer;
+class ParticleSystem;
 class TrailRenderer;
 class TweenPosition;
 class TweenRotation;
@@ -22,6 +23,7 @@ using namespace engine;
 
 class JS_Controller;
 class JS_Part;
+enum class JS_Controller_State;
 
 // The mover that carries the jelly along the road, and the chase camera with it.
 class JS_Ball : public Single<JS_Ball> {
@@ -50,11 +52,25 @@ class JS_Ball : public Single<JS_Ball> {
   bool isVibration = true;
   int color = 1;                    // a JS_RoadGenerator_Colors; green until a control changes it
   std::vector<Handle<Node>> halos;  // glows under the jelly for red, green and yellow
+  std::vector<Color> cameraColors;  // the sky's foot for each colour
+  Handle<ParticleSystem> particleHit;
+  Handle<Node> mainModel;            // the ring at the jelly's foot, in the colour it rides in
+  std::vector<Handle<Node>> models;  // the looks about it
+  Handle<MeshRenderer> mr, mr2;
 
   // A hop of the jelly over the road, with a whole turn forwards if `isFlip`.
   void Hop(float height, float seconds, bool isFlip);
   void ChangeColor(int newColor);
+  void ChangeModel(int index);
+  // The glow of the colour it rides in, at full strength.
+  Color GetColor() const;
+  void ModelSetActive(bool isActive);
+  void SetIsVibro(bool isOn) { isVibration = isOn; }
+  void ResetTweenRot();
+  static float CorrectSpeed(float delta);
+  JS_Controller_State state() const;
 
+  void Start() override;
   void PreInit();
   void Init();
   void NextPart(Handle<JS_Part> part);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/data.hpp"
+#include "minigames/runners/road/rings_conditions.hpp"
 
 namespace jelly_slice {
 namespace {
@@ -78,7 +79,12 @@ JS_Platform ParseOne(const std::vector<std::string_view>& words) {
     platform.ringsCondition = ConditionOf(take());
     const std::string_view colors = take();
     if (colors.size() != kLanes) throw std::invalid_argument("one colour a lane: " + std::string(colors));
-    for (int i = 0; i < kLanes; ++i) platform.colors[i] = ColorOf(colors[i]);
+    for (int i = 0; i < kLanes; ++i)
+      platform.colors.push_back(static_cast<runners::SR_RoadGenerator_Colors>(ColorOf(colors[i])));
+  } else if (kind == "crystal") {
+    // A ring that holds a crystal where a knife would stand.
+    platform.ringsCondition = ConditionOf(take());
+    platform.knifeType = kCrystalHolder;
   } else if (kind == "coin") {
     platform.ringType = JS_Ring_Type::Coin;
     platform.ringsCondition = ConditionOf(take());
@@ -113,7 +119,9 @@ JS_SlimeConfig ReadConfig(const Data& row) {
     JS_Road& built = config.roads.emplace_back();
     for (const Data& line : road.Items()) {
       try {
-        for (JS_Platform& platform : ParsePlatforms(line.String())) built.platforms.push_back(std::move(platform));
+        for (JS_Platform& platform : ParsePlatforms(line.String())) {
+          built.platforms.push_back(std::make_shared<JS_Platform>(std::move(platform)));
+        }
       } catch (const std::invalid_argument& error) {
         line.Fail(error.what());
       }
@@ -131,28 +139,14 @@ std::vector<JS_SlimeConfig> ReadList(const Data& list) {
 
 }  // namespace
 
-const std::array<RingsCondition_Settings, kRingsConditions>& RingsConditionSettings() {
-  static const std::array<RingsCondition_Settings, kRingsConditions> kSettings = [] {
-    std::array<RingsCondition_Settings, kRingsConditions> settings{};
-    for (int bits = 0; bits < 8; ++bits) settings[bits].bools = {(bits & 4) != 0, (bits & 2) != 0, (bits & 1) != 0};
-    settings[8] = {{false, false, true}, true};
-    settings[9] = {{false, true, false}, true};
-    settings[10] = {{true, false, false}, true};
-    return settings;
-  }();
-  return kSettings;
+JS_RoadGenerator_Colors LaneColor(const JS_Platform& platform, int lane) {
+  return lane >= 0 && lane < static_cast<int>(platform.colors.size())
+             ? static_cast<JS_RoadGenerator_Colors>(platform.colors[static_cast<size_t>(lane)])
+             : JS_RoadGenerator_Colors::Red;
 }
 
-int GetCountRings(JS_RoadGenerator_RingsCondition condition) {
-  int count = 0;
-  for (const bool isRing : RingsConditionSettings().at(static_cast<int>(condition)).bools) count += isRing;
-  return count;
-}
-
-int JS_SlimeConfig::PlatformCount() const {
-  int count = 0;
-  for (const JS_Road& road : roads) count += static_cast<int>(road.platforms.size());
-  return count;
+const RingsCondition_Settings& LanesOf(JS_RoadGenerator_RingsCondition condition) {
+  return runners::RingsConditions().at(static_cast<size_t>(condition));
 }
 
 std::vector<JS_Platform> ParsePlatforms(std::string_view text) {

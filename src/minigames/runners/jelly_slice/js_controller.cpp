@@ -11,10 +11,12 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/phrase.hpp"
 #include "minigames/common/level_track.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
@@ -77,6 +79,7 @@ void JS_Controller::Init() {
   BeginAttempt();
   isOver_ = false;
   diedIn_ = State::S1_Jumping;
+  currentStreak = 0;
   roadsPassed = 0;
   hasKey = false;
   roadGenerator->levelConfig = plan->GenerateConfig(currentLevel, roadsPassed, random_);
@@ -205,7 +208,7 @@ void JS_Controller::CoinTake(Handle<Node> where) {
   if (soundTakeCoin) soundTakeCoin->Play();
   where->SetActive(false);
   GenerateReward();
-  ++currentStreak;
+  AddStreak();
 }
 
 void JS_Controller::GenerateReward() { PayPlayCoins(kCoinReward); }
@@ -225,7 +228,16 @@ void JS_Controller::KeyTake(Handle<Node> where) {
 
 void JS_Controller::RingTake(JS_Ring& /*ring*/, bool isGenerateReward) {
   if (isGenerateReward) GenerateReward();
+  AddStreak();
+}
+
+void JS_Controller::AddStreak() {
   ++currentStreak;
+  const JS_Streak* tier = runners::FindStreak(streakInfo, currentStreak);
+  if (!tier || tier->minValue != currentStreak || tier->textStreak.empty() || !rewardProtoform) return;
+  const Handle<runners::SR_Reward> label = Instantiate(rewardProtoform, rewardsParent);
+  label->node->SetActive(true);
+  label->ChangeText(Phrase("sr/compliment/" + tier->textStreak).Resolve(), "");
 }
 
 int JS_Controller::GetRandomIntForChest() const { return rules::SkinChance(chestsOpened); }
@@ -233,6 +245,17 @@ int JS_Controller::GetRandomIntForChest() const { return rules::SkinChance(chest
 void JS_Controller::AddChestsOpened() {
   ++chestsOpened;
   Store::SetInt(kChestsOpenedKey, chestsOpened);
+}
+
+void JS_Controller::ChangeColorBall(int color) {
+  ball->ChangeColor(color);
+  if (color >= 0 && color < static_cast<int>(ball->cameraColors.size())) {
+    sliceManager->col1 = ball->cameraColors[static_cast<size_t>(color)];
+  }
+  if (const auto settings = JS_ColorSettings::Instance) {
+    settings->ApplyCurrentSettings(false);
+    settings->SetCubesColor(color);
+  }
 }
 
 void JS_Controller::ShowFireworks() {
@@ -276,7 +299,7 @@ void JS_Controller::GameOver(bool isWin) {
   }
   Lose();
   if (const auto burst = Spawn(loseParticleProtoform, slimeContainer, 5)) {
-    if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(sliceManager->JellyColor());
+    if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(ball->GetColor());
   }
   Show(slimeFolower, false);
   if (ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);

@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "minigames/common/level_game.hpp"
 #include "minigames/runners/jelly_slice/js_level_plan.hpp"
+#include "minigames/runners/road/rewards.hpp"
 
 namespace engine {
 class UISprite;
@@ -29,11 +30,8 @@ class GatesController;
 
 enum class JS_Controller_State { S0_None, S1_Jumping, S4_JumpToNext, S4_EndFly, S5_JumpInTarget, S6_End };
 
-struct JS_Streak {
-  int minValue = 0;
-  std::string textStreak;
-  float multiplier = 1;
-};
+// A tier of pickups taken in a row, which earns a compliment.
+using JS_Streak = runners::SR_Streak;
 
 // Reads the level, builds its road, starts a run on a tap, steers and squashes the jelly, pays the pickups, and ends
 // the run at the last part or at the jelly's death.
@@ -67,8 +65,10 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
 
   // ---- Rewards
   int chestsOpened = 0;
-  int currentStreak = 0;
+  int currentStreak = 0;  // pickups taken since the last cut
   std::vector<JS_Streak> streakInfo;
+  Handle<runners::SR_Reward> rewardProtoform;  // the compliment that rises as a tier is reached
+  Handle<Node> rewardsParent;
   bool is_Debug_ImmortalBall = false;
 
   // ---- The screen
@@ -100,7 +100,8 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   void PreInit() override;
   void Init() override;
   void GameOver(bool isWin) override;
-  void GameOver_Target() { GameOver(true); }
+  // The target's tier is not paid: reaching it wins the level as the last part does.
+  void GameOver_Target(const std::string& /*text*/, int /*money*/, Color /*color*/) { GameOver(true); }
   void ResetGameAfterWin() override;
   void BtnReset() override;
   void ResetGame() override;
@@ -120,8 +121,14 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   void KeyTake(Handle<Node> where);
   void RingTake(JS_Ring& ring, bool isGenerateReward);
   void GenerateReward();
+  // One more pickup in a row; reaching a tier shows its compliment.
+  void AddStreak();
+  // A cut ends the run of pickups.
+  void MissStreak() { currentStreak = 0; }
   int GetRandomIntForChest() const;
   void AddChestsOpened();
+  // The jelly rides in another colour: its glow, the sky's foot, the road's edge and the cubes follow.
+  void ChangeColorBall(int color);
   void ShowFireworks();
   void HideFireworks();
 

@@ -72,7 +72,7 @@ bool Crosses(const Blade& blade, Vec2 bladeOffset, float x) {
 
 bool HasGap(const JS_Platform& platform) {
   if (platform.ringType != JS_Ring_Type::Ball) return true;
-  const RingsCondition_Settings& lanes = RingsConditionSettings().at(static_cast<int>(platform.ringsCondition));
+  const RingsCondition_Settings& lanes = LanesOf(platform.ringsCondition);
   // A sliding ring may stand anywhere across the road: wherever it is, there must be a way past it.
   std::vector<float> slides = {0};
   if (lanes.isMove) {

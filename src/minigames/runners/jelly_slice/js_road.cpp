@@ -12,7 +12,9 @@
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 #include "minigames/runners/road/road_path.hpp"
 #include "shell/vibration/vibration.hpp"
 
@@ -34,7 +36,7 @@ constexpr int kTutorialHalts[] = {5, 12, 31, 38};
 
 void JS_Ring::Init() {
   JS_Controller& game = *JS_Controller::Instance;
-  const JS_RoadGenerator& generator = *JS_RoadGenerator::Instance;
+  JS_RoadGenerator& generator = *JS_RoadGenerator::Instance;
   if (ringType == JS_Ring_Type::Selector) {
     Handle<Node> pickup;
     switch (color) {
@@ -49,9 +51,10 @@ void JS_Ring::Init() {
       default: break;
     }
     if (pickup) Instantiate(pickup, takeObjects)->SetLocalPosition({});
-    const auto index = static_cast<size_t>(color);
-    if (const auto halo = node->GetInChildren<MeshRenderer>(); halo && index < generator.haloMaterials.size()) {
-      halo->SetMaterial(generator.haloMaterials[index]);
+    if (const auto halo = node->GetInChildren<MeshRenderer>()) {
+      if (const MaterialPtr material = generator.RingMaterial(halo->SharedMaterial(0), static_cast<int>(color))) {
+        halo->SetMaterial(material);
+      }
     }
   } else if (ringType == JS_Ring_Type::Coin) {
     if (generator.takeCoinProtoform) Instantiate(generator.takeCoinProtoform, takeObjects)->SetLocalPosition({});
@@ -98,6 +101,7 @@ void JS_Part::StartPart() {
     game.ball->Hop(0.2f, 0.9f, false);
     game.canMove = false;
     if (game.barAndLevelLabels) game.barAndLevelLabels->SetActive(false);
+    SliceManager::Instance->RotateCameraOnFinish();
   }
   const float targetX = game.currentRotationValue * game.ball->maxMoveX;
   for (const auto& ring : rings) {
@@ -163,6 +167,27 @@ Vec3 JS_CameraMoveController::GetPosition(Vec3 position) const {
 
 // ---- The generator
 
+MaterialPtr JS_RoadGenerator::RingMaterial(const MaterialPtr& look, int color) {
+  const MaterialPtr source = GetMaterialColor(color);
+  if (!source || !look) return {};
+  ringMaterials_.resize(colorsMaterials_settings.size());
+  MaterialPtr& made = ringMaterials_[static_cast<size_t>(color)];
+  if (!made) {
+    // The colour's glow at full strength, shared by every ring of the colour.
+    const Color glow = source->GetColor(runners::SR_MaterialEmission::kProperty);
+    const float most = std::max({glow.r, glow.g, glow.b, 1e-4f});
+    made = look->Clone();
+    made->SetColor(Color(glow.r / most, glow.g / most, glow.b / most, std::min(glow.a / most, 1.f)));
+  }
+  return made;
+}
+
+MaterialPtr JS_RoadGenerator::GetMaterialColor(int color) const {
+  return color >= 0 && color < static_cast<int>(colorsMaterials_settings.size())
+             ? colorsMaterials_settings[static_cast<size_t>(color)]
+             : MaterialPtr{};
+}
+
 void JS_RoadGenerator::Init() {
   StopAllRoutines();
   if (const auto game = JS_Controller::Instance) game->isLastBasicRoad = false;
@@ -172,6 +197,15 @@ void JS_RoadGenerator::Init() {
   for (const auto& part : std::exchange(firstParts, {})) {
     if (part) part->node->Destroy();
   }
+  if (const auto target = JS_Target::Instance) target->node->Destroy();
+}
+
+void JS_RoadGenerator::SpawnTarget() {
+  if (!targetProtoform || parts.empty() || !parts.back()) return;
+  const Handle<JS_Part> last = parts.back();
+  const Handle<Node> target = Instantiate(targetProtoform, last->node);
+  target->SetLocalPosition({0, 0, last->partLength / 2});
+  target->SetActive(true);
 }
 
 void JS_RoadGenerator::DestroyPart(Handle<JS_Part> part) {
@@ -234,7 +268,7 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
   part->index = k;
   part->road = howManyRoadsWasGenerated;
 
-  const JS_Platform& platform = levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
+  const JS_Platform& platform = *levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
   if (k >= kNoRingsBefore && !isLast) SpawnRings(*part, platform);
   if (k == 0 && startProtoform) Instantiate(startProtoform, node)->SetLocalPosition({});
   if (k == countNeedGenerateParts - 2 && endProtoform && !game.isLastBasicRoad) {
@@ -261,7 +295,7 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
 }
 
 void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
-  const RingsCondition_Settings& lanes = RingsConditionSettings().at(static_cast<int>(platform.ringsCondition));
+  const RingsCondition_Settings& lanes = LanesOf(platform.ringsCondition);
   std::vector<Handle<JS_Ring>> rings;
   for (int j = 0; j < kLanes; ++j) {
     if (!lanes.bools[j]) continue;
@@ -276,7 +310,7 @@ void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
     node->SetLocalRotation({});
     const Handle<JS_Ring> ring = node->Get<JS_Ring>();
     ring->ringType = platform.ringType;
-    ring->color = platform.colors[j];
+    ring->color = LaneColor(platform, j);
     ring->knifeType = platform.knifeType;
     if (platform.knifeType == JS_Knife_Type::JumpToFinish) {
       part.isJumpHere = true;

@@ -88,6 +88,7 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   Handle<Node> ringBallProtoform, ringSelectorProtoform, ringCoinProtoform;
   Handle<Node> takeShieldProtoform, takeSlimeProtoform, takeKeyProtoform, takeCoinProtoform;
   Handle<Node> jellyJumper, gatesProtoform;
+  Handle<Node> targetProtoform;  // placed only by SpawnTarget, which the road itself never calls
   Handle<Node> partsParent;
   Vec3 endPosition;
   std::vector<Vec3> roadPathVectors;
@@ -100,7 +101,8 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   bool isGeneratingNow = false;
   std::vector<Handle<JS_Part>> firstParts;  // the first three of the level's first road
   Vec3 jumpVector{0, 0, 0.6f};
-  std::vector<MaterialPtr> haloMaterials;  // of a pickup's ring, by JS_RoadGenerator_Colors
+  std::vector<MaterialPtr> mats;  // 0 and 1 the road's surfaces, of parts and of jumpers; 2 its glowing edge
+  std::vector<MaterialPtr> colorsMaterials_settings;  // by JS_RoadGenerator_Colors
 
   void Init();
   void Generate(Vec3 startPosition, bool isClear);
@@ -110,12 +112,18 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   void AddPartInDestroyList(Handle<JS_Part> part) { forDelete.push_back(part); }
   void DestroyPart(Handle<JS_Part> part);
   void DestroyAllParts(bool isImmediately);
+  // A target across the last part that is built.
+  void SpawnTarget();
+  MaterialPtr GetMaterialColor(int color) const;
+  // `look` in the colour's glow: a ring of a pickup.
+  MaterialPtr RingMaterial(const MaterialPtr& look, int color);
   int RoadCount() const { return static_cast<int>(levelConfig.roads.size()); }
 
  private:
   Routine Stream_Cor();
 
-  Vec3 lastPartStart_;  // of the road built last: the next road begins one jump beyond it
+  Vec3 lastPartStart_;
+  std::vector<MaterialPtr> ringMaterials_;  // of the road built last: the next road begins one jump beyond it
 };
 
 }  // namespace jelly_slice

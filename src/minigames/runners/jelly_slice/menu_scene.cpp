@@ -7,14 +7,20 @@
 #include "economy/wheel/roulette_manager.hpp"
 #include "engine/assets/data.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/store/store.hpp"
 #include "engine/ui/panel.hpp"
 #include "look/look.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
+#include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 
 namespace jelly_slice {
 namespace {
@@ -33,6 +39,44 @@ class JS_OpenBonusPanel : public Component {
     wheel->Init();
   }
 };
+
+// A swatch of the settings: the colour that the jelly rides in, or the road's style. The chosen one is marked.
+class JS_SettingChoice : public Component {
+ public:
+  enum class Kind { RideColor, RoadStyle };
+  Kind kind = Kind::RideColor;
+  int index = 0;
+  Handle<Node> selected;
+
+  void OnClick() {
+    if (kind == Kind::RideColor) {
+      if (const auto game = JS_Controller::Instance) game->ChangeColorBall(index);
+    } else if (const auto settings = JS_ColorSettings::Instance) {
+      settings->ChangeRoad(index);
+    }
+    for (const auto& sibling : node->Parent()->GetAllInChildren<JS_SettingChoice>(Inactive::Include)) {
+      if (sibling->selected) sibling->selected->SetActive(sibling == Handle<JS_SettingChoice>(this));
+    }
+  }
+};
+
+void AddChoices(Handle<Node> settings, std::string name, std::string_view title, float y, JS_SettingChoice::Kind kind,
+                const std::vector<Color>& colors, int chosen) {
+  const look::GroupView row = look::Group(settings, name).At(0, y);
+  look::Label(row, Phrase(std::string(title))).Left().Size(200, 60).At(-250, 0);
+  const look::GroupView swatches = look::Row(row, 12).At(110, 0);
+  for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
+    const look::CellView cell = look::Cell(swatches, fmt::format("{}/{}", name, i)).Holds(look::Icon());
+    cell.Size(74);
+    cell.card->color = colors[static_cast<size_t>(i)].WithAlpha(1);
+    const auto choice = cell->Add<JS_SettingChoice>();
+    choice->kind = kind;
+    choice->index = i;
+    choice->selected = cell.selected;
+    cell.selected->SetActive(i == chosen);
+    cell.OnClick(choice, &JS_SettingChoice::OnClick);
+  }
+}
 
 void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::ButtonView opener) {
   const look::DialogView shop = look::Dialog(screen, "skins", Phrase("jelly_slice/skins")).Closable().Hidden();
@@ -54,19 +98,34 @@ void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::Butt
   (void)game;
 }
 
-void AddSettings(Handle<Node> screen, JS_Game& menu, look::ButtonView opener) {
+void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::ButtonView opener) {
   const look::DialogView settings =
       look::Dialog(screen, "settings", Phrase("jelly_slice/settings")).Closable().Hidden();
-  settings.Fit({560, 420});
+  settings.Fit({600, 600});
   menu.settings = settings;
   opener.OnClick(menu.node->Root()->GetInChildren<JS_GUIHelper>(Inactive::Include), &JS_GUIHelper::OpenSettings);
-  const look::GroupView row = look::Group(settings, "shadows").At(0, -20);
-  look::Label(row, Phrase("jelly_slice/shadows")).Left().Size(300, 60).At(-90, 0);
+  const look::GroupView row = look::Group(settings, "shadows").At(0, 90);
+  look::Label(row, Phrase("jelly_slice/shadows")).Left().Size(300, 60).At(-250, 0);
   const auto shadows = menu.shadowContoller;
   const look::SwitchView toggle = look::Switch(row, "settings/shadows", shadows->isOn).At(170, 0);
   toggle.OnChange(shadows, [](ShadowController& self, bool isOn) {
     if (self.isOn != isOn) self.OnClick();
   });
+
+  // Red, green and yellow to ride in, and the road's styles.
+  std::vector<Color> rides;
+  for (int i = 0; i < 3; ++i) {
+    const Color glow = game.roadGenerator->GetMaterialColor(i)->GetColor(runners::SR_MaterialEmission::kProperty);
+    rides.push_back(glow * (1 / std::max({glow.r, glow.g, glow.b, 1e-4f})));
+  }
+  AddChoices(settings, "settings/glow", "jelly_slice/glow", -30, JS_SettingChoice::Kind::RideColor, rides,
+             game.ball->color);
+  std::vector<Color> styles;
+  const auto colors = game.roadGenerator->node->Get<JS_ColorSettings>();
+  for (const auto& material : colors->roadMaterials) styles.push_back(material->GetColor());
+  const int stored = Store::GetInt(JS_ColorSettings::kRoadKey, 0);
+  AddChoices(settings, "settings/road", "jelly_slice/road", -150, JS_SettingChoice::Kind::RoadStyle, styles,
+             stored >= 0 && stored < static_cast<int>(styles.size()) ? stored : 0);
 }
 
 look::ButtonView GameButton(Handle<Node> row, std::string name, std::string_view picture, MiniGameType type,
@@ -116,7 +175,7 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   GameButton(games, "menu/glass", "flask", MiniGameType::G3_HG, menu.sceneHG);
 
   AddShop(screen, game, menu, shop);
-  AddSettings(screen, menu, settings);
+  AddSettings(screen, game, menu, settings);
   // The tap-to-go hint waits under the menu.
   economy::ShowWhile(game.tapToGoWindow->Child(game.tapToGoWindow->ChildCount() - 1), [panel = Handle<Node>(panel)] {
     const auto tutorial = Tutorial::Instance;

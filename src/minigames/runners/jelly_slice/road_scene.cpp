@@ -11,6 +11,7 @@
 #include "look/stage.hpp"
 #include "minigames/runners/jelly_slice/gate_shapes.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
+#include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_knives.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
@@ -28,21 +29,31 @@ constexpr float kPartLength = 0.2f;
 constexpr float kBladeDepth = 0.05f, kBladeThickness = 0.003f;
 constexpr float kGateScale = 0.1f;  // the jelly's own units to the road's
 constexpr Color kRoad = Color::Hex(0xf4ecff), kRoadStripe = Color::Hex(0xe2d6fb), kRail = Color::Hex(0xff7dbb);
+constexpr Color kNeonTube = Color::Hex(0x5a4690);
+constexpr Color kKeyGold = Color::Hex(0xffd86b);
 constexpr Color kSteel = Color::Hex(0xdfe7f2), kHolder = Color::Hex(0x5b3bc0), kSaw = Color::Hex(0xff4b6e);
 
-MeshPtr PartMesh(Color rail) {
+MeshPtr SurfaceMesh() {
   // Its back edge at z = 0 and its top at y = 0; a stripe at the back shows the speed.
   return Shapes::Combine({
-      {Shapes::Box({kRoadWidth, 0.03f, kPartLength * 0.86f}), {0, -0.015f, kPartLength * 0.57f}, kRoad},
+      {Shapes::Box({kRoadWidth, 0.03f, kPartLength * 0.86f}), {0, -0.015f, kPartLength * 0.57f}, kWhite},
       {Shapes::Box({kRoadWidth, 0.03f, kPartLength * 0.14f}), {0, -0.015f, kPartLength * 0.07f}, kRoadStripe},
-      {Shapes::Box({0.022f, 0.028f, kPartLength}), {-kRoadWidth / 2, -0.006f, kPartLength / 2}, rail},
-      {Shapes::Box({0.022f, 0.028f, kPartLength}), {kRoadWidth / 2, -0.006f, kPartLength / 2}, rail},
   });
 }
 
-Handle<Node> PartTemplate(Handle<Node> world, std::string name, Color rail, JS_Part_Type type) {
+MeshPtr EdgeMesh() {
+  return Shapes::Combine({
+      {Shapes::Box({0.022f, 0.028f, kPartLength}), {-kRoadWidth / 2, -0.006f, kPartLength / 2}, kWhite},
+      {Shapes::Box({0.022f, 0.028f, kPartLength}), {kRoadWidth / 2, -0.006f, kPartLength / 2}, kWhite},
+  });
+}
+
+Handle<Node> PartTemplate(Handle<Node> world, std::string name, const JS_RoadGenerator& generator,
+                          const MaterialPtr& arrowMaterial, JS_Part_Type type) {
   const Handle<Node> node = Templates::Create(world, std::move(name));
-  AddMesh(node, "road", PartMesh(rail), look::Toy(kWhite));
+  const bool isJumper = type == JS_Part_Type::JumpToNext;
+  AddMesh(node, "road", SurfaceMesh(), generator.mats[isJumper ? 1 : 0]);
+  AddMesh(node, "edge", EdgeMesh(), generator.mats[2]);
   node->Add<JS_Part>([&](JS_Part& part) {
     part.type = type;
     part.distanceTake = 0.06f;
@@ -53,7 +64,7 @@ Handle<Node> PartTemplate(Handle<Node> world, std::string name, Color rail, JS_P
         AddMesh(node, "arrow",
                 Shapes::Polygon(
                     {{-0.06f, 0}, {0, 0.07f}, {0.06f, 0}, {0.03f, 0}, {0.03f, -0.05f}, {-0.03f, -0.05f}, {-0.03f, 0}}),
-                Material::Unlit(look::kAmber), {0, 0.002f, kPartLength / 2});
+                arrowMaterial, {0, 0.002f, kPartLength / 2});
     arrow->node->SetLocalEulerAngles({90, 0, 0});
   }
   return node;
@@ -102,6 +113,9 @@ Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
   return node;
 }
 
+Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow,
+                            float lift = 0);
+
 Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type type, const Handle<Node>& halo) {
   const Handle<Node> node = Templates::Create(world, "ring");
   node->Add<JS_Ring>([&](JS_Ring& ring) {
@@ -113,20 +127,23 @@ Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type 
       for (int kind = 0; kind < kKnifeTypes; ++kind) {
         ring.knifeProtoforms.push_back(KnifeTemplate(world, static_cast<JS_Knife_Type>(kind)));
       }
+      ring.knifeProtoforms[static_cast<size_t>(kCrystalHolder)] =
+          PickupTemplate(world, Pickup::Kind::Crystal, "icons/crystal", look::kBlue, 0.03f);
     }
   });
   (void)game;
   return node;
 }
 
-Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow) {
+// `lift` raises it for a place on the road rather than over a ring.
+Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow, float lift) {
   const Handle<Node> node = Templates::Create(world, "pickup");
   node->Add<Pickup>()->kind = kind;
   node->Add<SphereCollider>([](SphereCollider& reach) {
     reach.isTrigger = true;
     reach.radius = 0.03f;
   });
-  const Handle<Node> floating = node->AddChild("floating");
+  const Handle<Node> floating = node->AddChild("lift", kUp * lift)->AddChild("floating");
   AddEndlessTween<TweenPosition>(floating, kUp * 0.002f, kUp * 0.012f, 0.6f);
   const auto show = [&](std::string_view path, float size, int order) {
     const auto sprite = AddSprite(floating, "picture", LoadSprite(path), order);
@@ -177,14 +194,44 @@ Handle<Node> LineTemplate(Handle<Node> world, std::string name, Color color) {
 
 }  // namespace
 
+// The road's styles, its edge and the colours that the jelly rides in.
+Handle<JS_ColorSettings> AddColorSettings(Handle<Node> road, JS_RoadGenerator& generator) {
+  const auto settings = road->Add<JS_ColorSettings>();
+  const auto glowing = [](Color color, Color glow) {
+    const MaterialPtr material = look::Toy(color);
+    material->SetColor(runners::SR_MaterialEmission::kProperty, glow);
+    return material;
+  };
+  // Red, green, yellow, the fourth and the key's.
+  for (const Color color :
+       {Color::Hex(0xff5c8a), Color::Hex(0x3fd47a), Color::Hex(0xffc533), Color::Hex(0x5aa8ff), kKeyGold}) {
+    generator.colorsMaterials_settings.push_back(glowing((color * 0.6f).WithAlpha(1), color * 0.55f));
+  }
+  // The edge is a dark neon tube that glows in the colour the jelly rides in.
+  generator.mats = {look::Toy(kRoad), look::Toy(kRoad), glowing(kNeonTube, kRail * 0.6f)};
+  for (const Color color : {kRoad, Color::Hex(0xe4fbf1), Color::Hex(0xfff0dc), Color::Hex(0xe6eeff)}) {
+    settings->roadMaterials.push_back(look::Toy(color));
+  }
+  settings->pinkThing = glowing(kNeonTube, kRail * 0.6f);
+  settings->jumperArrow = glowing(look::kAmber, look::kAmber * 0.4f);
+  settings->ringColors = {kRail * 0.35f, look::kBlue * 0.35f, look::kSunlight * 0.35f};
+  settings->colorSettings = {{.road = {kRoad, kRoadStripe}}};
+  const auto pulse = road->Add<runners::SR_MaterialEmission>();
+  pulse->materials = {generator.mats[2], settings->jumperArrow};
+  pulse->minValue = 0.6f;
+  pulse->SetColorsFromMaterials();
+  return settings;
+}
+
 void AddRoad(Handle<Node> world, JS_Controller& game) {
   const Handle<Node> road = world->AddChild("road");
   const auto generator = road->Add<JS_RoadGenerator>();
   road->Add<JS_CameraMoveController>();
   game.roadGenerator = generator;
+  const MaterialPtr arrow = AddColorSettings(road, *generator)->jumperArrow;
   generator->partsParent = road->AddChild("parts");
-  generator->partProtoform = PartTemplate(world, "part", kRail, JS_Part_Type::Basic);
-  generator->partJumperProtoform = PartTemplate(world, "jumper", look::kAmber, JS_Part_Type::JumpToNext);
+  generator->partProtoform = PartTemplate(world, "part", *generator, arrow, JS_Part_Type::Basic);
+  generator->partJumperProtoform = PartTemplate(world, "jumper", *generator, arrow, JS_Part_Type::JumpToNext);
   generator->startProtoform = LineTemplate(world, "start", look::kInk);
   generator->endProtoform = LineTemplate(world, "end", look::kAmber);
 

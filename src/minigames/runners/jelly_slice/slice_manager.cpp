@@ -12,11 +12,16 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "engine/store/store.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_menu.hpp"
+#include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 
@@ -98,7 +103,7 @@ bool SliceableCollider::Slice(Vec3 point, Vec3 normal) {
   // The plane in the mesh's own space, where the piece may be squashed.
   const Vec3 localPoint = node->InverseTransformPoint(point);
   const Vec3 localNormal = Normalized(glm::transpose(glm::mat3(node->LocalToWorld())) * normal);
-  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal));
+  const MeshCut cut = CutMesh(*mr->mesh, CutPlane::Through(localPoint, localNormal), {.capSubMesh = 1});
   if (!cut) return false;
 
   SliceManager& jelly = *SliceManager::Instance;
@@ -147,6 +152,9 @@ Color SliceManager::JellyColor() const {
 }
 
 void SliceManager::Init() {
+  if (camera) camera->SetEnabled(true);
+  if (camera2) camera2->SetEnabled(false);
+  if (fakeSlime) fakeSlime->node->SetActive(false);
   if (!objectList.empty()) {
     const Handle<Node> first = objectList.front();
     for (size_t i = 1; i < objectList.size(); ++i) {
@@ -198,6 +206,7 @@ void SliceManager::MakeCurrentVisible(bool isVisible) {
 }
 
 void SliceManager::StartCentralization() {
+  if (particleSpeed) particleSpeed->shapeMesh = objectToCut->Get<SliceableCollider>()->mr->mesh;
   if (healthLevel) healthLevel->fillAmount = Health();
   if (healthText) healthText->SetText(fmt::format("{}%", static_cast<int>(100 * Health())));
   const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
@@ -214,19 +223,92 @@ void SliceManager::StartCentralization() {
   }
 }
 
+void SliceManager::RotateCameraOnFinish() {
+  if (!camera || !camera2 || !cameraFrom) return;
+  if (cameraRotator) {
+    cameraRotator->node->SetLocalEulerAngles(cameraRotator->from);
+    cameraRotator->Restart();
+  }
+  cameraFrom->SetPosition(camera->node->Position());
+  cameraFrom->SetRotation(camera->node->Rotation());
+  camera2->node->SetPosition(cameraFrom->Position());
+  camera2->node->SetRotation(cameraFrom->Rotation());
+  camera2->SetSky(camera->skyColor, camera->backgroundColor);
+  camera->SetEnabled(false);
+  camera2->SetEnabled(true);
+  if (cameraTweener) cameraTweener->Restart();
+}
+
+void SliceManager::ReWrap() {
+  if (!testCube || !wrapper || !objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  testCube->SetParent(objectToCut->Parent(), Node::Keep::LocalPose);
+  testCube->SetLocalPosition(objectToCut->LocalPosition());
+  testCube->SetLocalRotation(objectToCut->LocalRotation());
+  testCube->SetLocalScale(objectToCut->LocalScale());
+  testCube->Get<MeshRenderer>()->mesh = piece->mr->mesh;
+  testCube->Get<MeshCollider>()->SetMesh(piece->mr->mesh);
+  wrapper->target = testCube;
+  wrapper->WrapMe();
+  if (fakeSlime) {
+    fakeSlime->mesh = wrapper->wrapped;
+    fakeSlime->node->SetPosition(wrapper->node->Position());
+    fakeSlime->node->SetRotation(wrapper->node->Rotation());
+    fakeSlime->node->SetLocalScale(wrapper->node->LocalScale());
+    fakeSlime->node->SetActive(true);
+  }
+  if (piece->mr) piece->mr->SetEnabled(false);
+}
+
+void SliceManager::TryFixNormals() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();  // restore points may share the old one
+  mesh->RecalculateNormals();
+  piece->mr->mesh = mesh;
+}
+
+void SliceManager::TryUniteSubmeshes() {
+  if (!objectToCut) return;
+  const Handle<SliceableCollider> piece = objectToCut->Get<SliceableCollider>();
+  const MeshPtr mesh = piece->mr->mesh->Clone();
+  const Mesh::Indices all = mesh->AllTriangles();
+  for (int i = 1; i < mesh->SubMeshCount(); ++i) mesh->EditTriangles(i).clear();
+  mesh->EditTriangles(0) = all;
+  piece->mr->mesh = mesh;
+}
+
 void SliceManager::SetBGColor() {
-  if (!camera) return;
   const float ratio = Health();
   const auto toward = [&](Color now, Color full, Color none) {
     const Color goal = (full * ratio + none * (1 - ratio)).WithAlpha(1);
     return Lerp(now, goal, std::clamp(Time::Delta(), 0.f, 1.f));
   };
-  camera->SetSky(toward(camera->skyColor, col1up, col2up), toward(camera->backgroundColor, col1, col2));
+  for (const Handle<Camera>& view : {camera, camera2}) {
+    if (view) view->SetSky(toward(view->skyColor, col1up, col2up), toward(view->backgroundColor, col1, col2));
+  }
 }
 
 void SliceManager::Update() {
   SetBGColor();
   if (!objectToCut) return;
+  if (const auto ball = JS_Ball::Instance) {
+    const float step = std::clamp(Time::Delta(), 0.f, 1.f);
+    if (ball->trail) ball->trail->widthMultiplier += (curWidth / 10 - ball->trail->widthMultiplier) * step;
+    // The glow at its foot hugs the jelly as it is cut narrower.
+    const float across = std::clamp(curWidth / std::max(origWidth, 1e-4f), 0.3f, 1.f);
+    const float now = ball->mainModel ? ball->mainModel->LocalScale().x : 1;
+    const Vec3 scale{now + (across - now) * std::min(step * 4, 1.f), 1, 1};
+    if (ball->mainModel) ball->mainModel->SetLocalScale(scale);
+    for (const Handle<Node>& look : ball->models) {
+      if (look) look->SetLocalScale(scale);
+    }
+  }
+  if (particleSpeed) {
+    particleSpeed->node->Parent()->SetLocalPosition({tmp.x * 0.5f, tmp.y, tmp.z * 0.5f});
+    const auto game = JS_Controller::Instance;
+    particleSpeed->emitting = game && game->state == JS_Controller_State::S1_Jumping;
+  }
   const Vec3 at = objectToCut->LocalPosition();
   objectToCut->SetLocalPosition(at + (tmp - at) * std::clamp(Time::Delta() * 4, 0.f, 1.f));
   if (shield) {
@@ -265,6 +347,7 @@ void SliceManager::AfterCut(Handle<Node> restorePoint, Handle<Node> staying, Han
   Drop(falling);
 
   JS_Controller& game = *JS_Controller::Instance;
+  game.MissStreak();
   if (rules::IsDead(curVolume, maxVolume)) {
     MakeCurrentVisible(false);
     game.GameOver(false);
@@ -356,7 +439,9 @@ void SliceManager::ActivateShield() {
   if (isShield) return;
   isShield = true;
   JS_Controller& game = *JS_Controller::Instance;
+  if (particleMainTrail) particleMainTrail->SetActive(true);
   if (objectToCut) SpawnUnder(particleShieldOn, objectToCut->Parent(), objectToCut->Position() + kUp * 0.01f, 2);
+  if (tweenTremor) tweenTremor->SetEnabled(false);
   Play(game.soundTakeShield);
   UpdateShield();
 }
@@ -382,11 +467,15 @@ Routine SliceManager::BreakShield_Cor(bool isInstant) {
   }
   if (!isShield) co_return;
   isShield = false;
+  if (particleMainTrail) particleMainTrail->SetActive(false);
+  if (!isInstant && tweenTremor) tweenTremor->SetEnabled(true);
   if (shield) shield->node->SetActive(false);
   if (!isInstant) SpawnUnder(particleShieldOn, objectToCut->Parent(), objectToCut->Position(), 2);
 }
 
 // ---- Skins
+
+void SliceManager::Start() { SetColor(Store::GetInt(JS_ShopSelector::kKey, 0)); }
 
 void SliceManager::SetColor(int skin) {
   currentColor = rules::ValidIndex(skin, SkinCount());
@@ -402,6 +491,17 @@ void SliceManager::SetColor(int skin) {
   const MaterialInfo& bubbles = matInfoBubbles.at(currentColor);
   for (const auto& material : {matJellyShader, matJellyNoShader, matSection}) paint(material, jelly);
   for (const auto& material : {matBubblesShader, matBubblesNoShader}) paint(material, bubbles);
+  const Color tone = jelly.color_1.WithAlpha(1);
+  // The bits that a cut or a death throws are of the jelly's own colours.
+  for (const Handle<Node>& burst : {particleJellyDamage, particleJellyDeath}) {
+    if (const auto particles = burst ? burst->Get<ParticleSystem>() : Handle<ParticleSystem>()) {
+      particles->palette = {tone, jelly.color_2.WithAlpha(1), kWhite};
+    }
+  }
+  if (const auto ball = JS_Ball::Instance; ball && ball->trail) {
+    ball->trail->gradient = {{{0, tone.WithAlpha(0)}, {0.2f, tone.WithAlpha(0.35f)}, {1, tone.WithAlpha(0)}}};
+  }
+  if (particleSpeed) particleSpeed->trails.colorOverLifetime = Gradient::Even({tone, tone.WithAlpha(0)});
 }
 
 // ---- Pickups

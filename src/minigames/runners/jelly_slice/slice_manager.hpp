@@ -17,6 +17,8 @@ class UISprite;
 class ParticleSystem;
 class Label;
 class Camera;
+class TweenRotation;
+class TweenTransform;
 }  // namespace engine
 
 namespace jelly_slice {
@@ -24,6 +26,7 @@ namespace jelly_slice {
 using namespace engine;
 
 class JS_Controller;
+class ShrinkWrapSphere;
 
 // The colours of one skin.
 struct MaterialInfo {
@@ -82,7 +85,18 @@ class SliceManager : public Single<SliceManager> {
   float medkitLevel = 0;
   int fullMedKitMoney = 5;
   Vec3 tmp;
-  Handle<Camera> camera;
+  Handle<Camera> camera;  // the run's; camera1
+  // Specks thrown back off the jelly's surface as it runs, and the sparkles behind it while it is shielded.
+  Handle<ParticleSystem> particleSpeed;
+  Handle<Node> particleMainTrail;
+  // The finish: the second camera starts where the run's is and swings round the jelly.
+  Handle<Camera> camera2;
+  Handle<Node> cameraFrom;
+  Handle<TweenTransform> cameraTweener;
+  Handle<TweenRotation> cameraRotator;
+  Handle<MeshRenderer> fakeSlime;
+  Handle<Node> testCube;  // takes the piece's mesh as its look and its collider
+  Handle<ShrinkWrapSphere> wrapper;
   Color col1, col2, col1up, col2up;  // the sky's foot and top at full health, and at none
 
   void Init();
@@ -96,6 +110,13 @@ class SliceManager : public Single<SliceManager> {
   void SetColor(int skin);
   void MakeCurrentVisible(bool isVisible);
   void StartCentralization();
+  void RotateCameraOnFinish();
+  // The sphere of `wrapper` shrunk onto the current piece, shown by `fakeSlime` in its place.
+  void ReWrap();
+  // The current piece's normals, tangents and bounds made anew.
+  void TryFixNormals();
+  // All the current piece's triangles in its first sub-mesh, drawn with its surface.
+  void TryUniteSubmeshes();
   void DeathParticle();
   void UpdateMedkitGUI();
   void UpdateShield();
@@ -108,6 +129,7 @@ class SliceManager : public Single<SliceManager> {
   // A cut has split the current piece: `staying` goes on, `falling` drops.
   void AfterCut(Handle<Node> restorePoint, Handle<Node> staying, Handle<Node> falling, float stayingVolume);
 
+  void Start() override;
   void Update() override;
 
  private:

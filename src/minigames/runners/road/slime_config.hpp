@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace runners {
@@ -81,6 +82,7 @@ struct SlimeConfig {
     SR_RoadGenerator_RingsCondition ringsCondition = SR_RoadGenerator_RingsCondition::RC_000;
     JS_Knife_Type knifeType = JS_Knife_Type::None;
     float placement = 0;
+    std::string comment;                          // the designer's note
     std::vector<SR_RoadGenerator_Colors> colors;  // the ring in lane j is colors[j]
     bool isRandomColor = false;                   // the generator gives the three lanes one colour
     bool isRandomColors = false;                  // ... or a rotation of the first three

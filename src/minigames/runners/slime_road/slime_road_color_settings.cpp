@@ -4,9 +4,11 @@
 #include "engine/core/random.hpp"
 #include "engine/render/material.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/face.hpp"
 #include "minigames/common/level_track.hpp"
+#include "minigames/runners/road/road_hud.hpp"
 #include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
 #include "minigames/runners/slime_road/slime_road_generator.hpp"
@@ -54,6 +56,8 @@ void SlimeRoad_ColorSettings::ApplyCurrentSettings(bool isChangeRoad) {
     track.spriteCurLevel->color = theme.road[1];
   }
   if (track.spriteNextLevel) track.spriteNextLevel->color = theme.ballColor;
+  if (track.progressBar) track.progressBar->color = theme.road[1];
+  if (controller->progressSlider) runners::SetThumbColor(*controller->progressSlider, theme.ballColor);
 }
 
 void SlimeRoad_ColorSettings::ChangeRoad(int roadNum) {

@@ -10,18 +10,16 @@
 #include "minigames/common/level_track.hpp"
 #include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_color_settings.hpp"
+#include "minigames/runners/slime_road/slime_road_effects.hpp"
 #include "minigames/runners/slime_road/slime_road_generator.hpp"
 #include "minigames/runners/slime_road/slime_road_part.hpp"
 #include "minigames/runners/slime_road/slime_road_ring.hpp"
-#include "minigames/runners/slime_road/slime_road_time_scale.hpp"
 
 namespace slime_road {
 namespace {
 
 using State = SlimeRoad_Controller_State;
 
-constexpr float kSecondChanceProgress = 0.4f;
-constexpr float kBarBeforeTheWin = 0.95f;
 constexpr Vec3 kRoadBelowBall{0, -0.1f, -0.6f};
 constexpr Vec3 kFlyingRoadAbove{0, 2, 0};
 constexpr Vec3 kNextRoadBelow{0, -2, 2};
@@ -39,6 +37,8 @@ SlimeRoad_Controller::SlimeRoad_Controller() {
   // A finger that crosses two fifths of the screen steers from one side to the other, tuned at 60 frames a second.
   drag = {.rotateSpeed = 300, .maxRotateSpeed = 9};
   levelToShowReviewDialog = 5;
+  secondChanceProgress = 0.4f;
+  barBeforeTheWin = 0.95f;
 }
 
 int SlimeRoad_Controller::ScoreToEndLevel(int level) {
@@ -59,17 +59,7 @@ void SlimeRoad_Controller::Init() {
   roadGenerator->Generate(SlimeRoad_RoadGenerator_Type::BasicParts, ball->node->Position() + kRoadBelowBall);
   ChangeState(State::S0_None);
   ball->Init();
-  if (tapToGoWindow) tapToGoWindow->SetActive(true);
-  currentRotationValue = 0;
-  drag.Release();
-  for (const auto& splash : loseSpr) {
-    if (splash) splash->node->SetActive(false);
-  }
-}
-
-void SlimeRoad_Controller::ResetGame() {
-  ButtonsContainerSetActive(true);
-  LevelGame::ResetGame();
+  ResetControls();
 }
 
 void SlimeRoad_Controller::GameTap() {
@@ -78,23 +68,11 @@ void SlimeRoad_Controller::GameTap() {
   ChangeState(State::S1_Jumping);
 }
 
-void SlimeRoad_Controller::SetCurrentScore(int score) {
-  currentScore_ = Clamp(score, 0, scoreToEndLevel);
-  if (scoreToEndLevel > 0) {
-    SetProgressBarValue(static_cast<float>(currentScore_) / static_cast<float>(scoreToEndLevel) * kBarBeforeTheWin);
-  }
-}
-
-void SlimeRoad_Controller::SetProgressBarValue(float value) {
-  if (levelTrack) levelTrack->SetValue(value);
-}
-
 Handle<SlimeRoad_Part> SlimeRoad_Controller::BallNeedNextPart(Handle<SlimeRoad_Part> oldPart) {
-  auto& parts = roadGenerator->parts;
-  if (oldPart) std::erase(parts, oldPart);
-  std::erase_if(parts, [](const Handle<SlimeRoad_Part>& part) { return !part; });
-  return parts.empty() ? Handle<SlimeRoad_Part>() : parts.front();
+  return runners::NextPart(roadGenerator->parts, oldPart);
 }
+
+bool SlimeRoad_Controller::IsRunning() const { return !isOver_ && state != State::S0_None && state != State::S6_End; }
 
 void SlimeRoad_Controller::ChangeState(State newState) {
   state = newState;
@@ -119,8 +97,6 @@ void SlimeRoad_Controller::ChangeState(State newState) {
   }
 }
 
-void SlimeRoad_Controller::Update() { SideMove(drag.Step(Time::UnscaledDelta())); }
-
 // ---- Rings
 
 void SlimeRoad_Controller::RingTake(Handle<SlimeRoad_Ring> ring, bool isGenerateReward) {
@@ -137,15 +113,7 @@ void SlimeRoad_Controller::RingTake(Handle<SlimeRoad_Ring> ring, bool isGenerate
   ++currentStreak;
 }
 
-void SlimeRoad_Controller::GenerateReward() {
-  const SlimeRoad_Streak* tier = GetStreak();
-  const int coins = runners::StreakCoins(currentLevel, tier ? tier->multiplier : 1);
-  PayPlayCoins(coins);
-  if (!rewardProtoform) return;
-  const Handle<SlimeRoad_Reward> label = Instantiate(rewardProtoform, rewardsParent);
-  label->ChangeText(tier ? Phrase("sr/compliment/" + tier->textStreak).Resolve() : "", RewardText(coins));
-  label->ChangeColor(ball->CurrentColor());
-}
+void SlimeRoad_Controller::GenerateReward() { PayStreak(ball->CurrentColor()); }
 
 // ---- Results
 
@@ -155,43 +123,21 @@ void SlimeRoad_Controller::GameOver(bool isWin) {
   drag.Release();
   if (const auto slow = SlimeRoad_TweenTimeScale::Instance) slow->Stop();
   LevelGame::GameOver(isWin);
-  if (!isWin) SplashLoss();
-}
-
-void SlimeRoad_Controller::SplashLoss() {
+  if (isWin) return;
+  // The theme's ring colours, one an emitter, and one of them a splash.
   const std::vector<Color>& colors = colorSettings->currentColorSettings.takeRing;
-  if (loseParticleProtoform) {
-    const Handle<SlimeRoad_ParticleRingTake> burst =
-        Instantiate(loseParticleProtoform, ball->node->Position(), Quat(), roadGenerator->partsParent);
-    if (ball->ballCamera) burst->node->LookAt(ball->ballCamera->node->Position());
-    burst->SetColor(colors);
-    burst->node->Destroy(kEffectSeconds);
-  }
-  for (const auto& splash : loseSpr) {
-    if (!splash) continue;
-    splash->node->SetActive(true);
-    splash->node->Rotate({0, 0, Random::Range(0.f, 360.f)});
-    if (!colors.empty()) splash->color = Random::Pick(colors);
-    if (!loseSprites.empty()) splash->sprite = Random::Pick(loseSprites);
-    if (const auto tween = splash->node->Get<Tween>()) tween->Restart();
-  }
+  SplashLoss(
+      ball->node->Position(), ball->ballCamera.Peek(),
+      [&colors](SlimeRoad_ParticleRingTake& burst) { burst.SetColor(colors); },
+      [&colors] { return colors.empty() ? kWhite : Random::Pick(colors); });
 }
 
 void SlimeRoad_Controller::GameOver_Target(const std::string& text, int money, Color color) {
   PayPlayCoins(2 * money);
   GameOver(true);
   ball->ModelSetActive(false);
-  if (rewardAfterTargetProtoform) {
-    const Handle<SlimeRoad_Reward> label = Instantiate(rewardAfterTargetProtoform, rewardsParent);
-    label->ChangeText(text, RewardText(2 * money));
-    label->ChangeColor(color);
-    if (const auto burst = label->node->GetInChildren<SlimeRoad_ParticleRingTake>()) burst->SetColor(color);
-  }
+  ShowTargetReward(text, money, color);
   if (soundTake) soundTake->Play();
-}
-
-bool SlimeRoad_Controller::HasEarnedSecondChance() const {
-  return levelTrack && levelTrack->Value() >= kSecondChanceProgress;
 }
 
 void SlimeRoad_Controller::ActivateSecondChance() {
@@ -201,20 +147,12 @@ void SlimeRoad_Controller::ActivateSecondChance() {
   if (tapToGoWindow) tapToGoWindow->SetActive(true);
   ButtonsContainerSetActive(false);
   if (ball->curPart && ball->curPart->ring) ball->curPart->ring->node->SetActive(false);
-  for (const auto& splash : loseSpr) {
-    if (splash) splash->node->SetActive(false);
-  }
+  HideLossSplash();
 }
 
 void SlimeRoad_Controller::FastGameOver() {
   ChangeState(State::S6_End);
   BtnReset();
 }
-
-void SlimeRoad_Controller::ButtonsContainerSetActive(bool isActive) {
-  if (buttonsContainer) buttonsContainer->SetActive(isActive);
-}
-
-bool SlimeRoad_Controller::IsNeedShowIntBanner() const { return currentLevel - 1 >= 100 || currentLevel % 2 == 1; }
 
 }  // namespace slime_road

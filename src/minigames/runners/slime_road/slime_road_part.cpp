@@ -5,9 +5,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
+#include "minigames/runners/slime_road/slime_road_effects.hpp"
 #include "minigames/runners/slime_road/slime_road_generator.hpp"
 #include "minigames/runners/slime_road/slime_road_ring.hpp"
-#include "minigames/runners/slime_road/slime_road_time_scale.hpp"
 
 namespace slime_road {
 namespace {

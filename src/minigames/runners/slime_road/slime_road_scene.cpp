@@ -4,6 +4,7 @@
 #include "engine/assets/data.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/rigidbody.hpp"
 #include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/contact_shadow.hpp"
@@ -17,7 +18,9 @@
 #include "look/look.hpp"
 #include "minigames/common/blot.hpp"
 #include "minigames/common/level_hud_scene.hpp"
+#include "minigames/common/level_track.hpp"
 #include "minigames/runners/road/ball_looks.hpp"
+#include "minigames/runners/road/road_hud.hpp"
 #include "minigames/runners/road/road_pieces.hpp"
 #include "minigames/runners/road/road_weld.hpp"
 #include "minigames/runners/road/runner_templates.hpp"
@@ -25,12 +28,12 @@
 #include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_color_settings.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
+#include "minigames/runners/slime_road/slime_road_effects.hpp"
 #include "minigames/runners/slime_road/slime_road_fly_trail.hpp"
 #include "minigames/runners/slime_road/slime_road_generator.hpp"
 #include "minigames/runners/slime_road/slime_road_part.hpp"
 #include "minigames/runners/slime_road/slime_road_ring.hpp"
 #include "minigames/runners/slime_road/slime_road_target.hpp"
-#include "minigames/runners/slime_road/slime_road_time_scale.hpp"
 
 namespace slime_road {
 namespace {
@@ -86,7 +89,13 @@ Handle<SlimeRoad_Ring> RingTemplate(Handle<Node> world) {
       fade->SetEnabled(false);
       ring.tweensScale_breakRing3.push_back(fade);
     }
-    AddEndlessTween<TweenRotation>(ring.to_crystal, {0, 0, 0}, {0, 0, 360}, 3, Tween::Style::Loop);
+    // The crystal tumbles where it floats.
+    ring.to_crystal->Add<Rigidbody>([](Rigidbody& body) {
+      body.useGravity = false;
+      body.freezePosition = glm::bvec3(true);
+      body.angularDrag = 0.6f;
+    });
+    ring.to_crystal->Add<SlimeRoad_RandomRotation>();
     ring.takeObjects = ring.ringCenter->AddChild("film");
     const MeshPtr film = Shapes::Cylinder(kRingRadius - kRingTube, 0.004f, 0, 24);
     film->Transform(Compose({}, Euler(90, 0, 0), Vec3(1)));
@@ -100,23 +109,8 @@ Handle<SlimeRoad_Ring> RingTemplate(Handle<Node> world) {
 
 Handle<SlimeRoad_Target> TargetTemplate(Handle<Node> world, const Data& road) {
   const Handle<Node> node = Templates::Create(world, "target");
-  return node->Add<SlimeRoad_Target>([&](SlimeRoad_Target& target) {
-    std::vector<Color> tierColors;
-    for (const Data& tier : road["tiers"].Items()) tierColors.push_back(tier["color"].AsColor());
-    const runners::TargetBoardView view =
-        runners::AddTargetBoard(world, node, {tierColors.begin(), tierColors.end() - 1}, 0.28f);
-    target.tweenPos = view.sway;
-    target.colorMaterial = view.colorMaterial;
-    target.centerPoint = view.board;
-    target.blot = view.blot;
-    target.catchSize = {0.36f, 0.36f, 0.08f};
-    for (const Data& tier : road["tiers"].Items()) {
-      target.rewardInfos.push_back({.distanceToResult = tier["within"].Int(),
-                                    .textScore = tier["text"].String(),
-                                    .money = tier["money"].Int(),
-                                    .color = tier["color"].AsColor()});
-    }
-  });
+  return node->Add<SlimeRoad_Target>(
+      [&](SlimeRoad_Target& target) { runners::DressTarget(target, world, node, road, 0.28f); });
 }
 
 MaterialPtr RoadStyle(const Data& row) {
@@ -259,6 +253,10 @@ void BuildSlimeRoadScene(Handle<Node> root) {
                                            .offer = root->AddChild("offer")->Add<SlimeRoadSecondChanceTBI>(),
                                            .windowDelay = 0.6f});
   minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SlimeRoad_Controller::GameTap);
+  game->progressSlider = runners::AddProgressSlider(*game->levelTrack);
+  runners::AddRestartButton(hud.screen, [game] {
+    return game && game->IsRunning();
+  })->onClick.Add(game, &SlimeRoad_Controller::FastGameOver);
   AddLossSplash(hud.screen, *game);
   game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 180);
   game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 56, false);
@@ -269,6 +267,26 @@ void BuildSlimeRoadScene(Handle<Node> root) {
   hub::AddSlimeSlots(root, SlimeRoad_Controller::kShopPrefix);
   const auto shop = economy::AddShop<SFG_SlimeRoad>(hud.screen, kShopTable, {.addSlotView = hub::AddSlotView});
   shop->shopButton->SetParent(game->buttonsContainer);
+}
+
+void BuildSlimeRoadLabScene(Handle<Node> root) {
+  BuildSlimeRoadScene(root);
+  const auto game = root->GetInChildren<SlimeRoad_Controller>(Inactive::Include);
+  const auto tools = look::Row(look::Screen(root, "lab", look::Layer::Game, 1), 12).At(0, -580);
+  look::Button(tools, "lab/level", look::Violet, look::Icon("next")).OnClick(game, [](SlimeRoad_Controller& self) {
+    ++self.currentLevel;
+    self.ResetGame();
+  });
+  look::Button(tools, "lab/slow", look::Blue, look::Icon("hourglass")).OnClick([] {
+    if (const auto slow = SlimeRoad_TweenTimeScale::Instance) slow->PlayTween(0.4f, 1, 0.8f);
+  });
+  look::Button(tools, "lab/theme", look::Violet, look::Icon("brush"))
+      .OnClick(root->GetInChildren<SlimeRoad_ColorSettings>(Inactive::Include), [](SlimeRoad_ColorSettings& colors) {
+        colors.DebugColorIndex = (colors.DebugColorIndex + 1) % static_cast<int>(colors.colorSettings.size());
+        colors.SetSettings();
+      });
+  look::Button(tools, "lab/forget", look::Pink, look::Icon("trash"))
+      .OnClick(game, &SlimeRoad_Controller::ClearKeystash);
 }
 
 }  // namespace slime_road

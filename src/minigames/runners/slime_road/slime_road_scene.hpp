@@ -10,5 +10,7 @@ inline constexpr const char* kSceneName = "SlimeRoad";
 inline constexpr const char* kShopTable = "shops/slime_road";
 
 void BuildSlimeRoadScene(Handle<Node> root);
+// The same with the developers' buttons: the next level, slow motion, the next theme, and forgetting all progress.
+void BuildSlimeRoadLabScene(Handle<Node> root);
 
 }  // namespace slime_road

@@ -473,14 +473,16 @@ void GroupCells::StartTweenFrom(Handle<Node> from, int num) {
     cell->SetPosition(from->Position());
     cell->SetLocalPosition(cell->LocalPosition() + Vec3(Random::Range(-20.f, 20.f), Random::Range(-20.f, 20.f), 0));
     cell->SetActive(true);
-    const float seconds = Random::Range(0.5f, 0.8f), delay = Random::Range(0.f, 0.2f);
+    const float seconds = Random::Range(4.f, 6.f), delay = Random::Range(0.f, 0.2f);
     Sequence::KillAll(cell);
-    Sequence(cell)
-        .Then(FadeTo(cell, 1, 0.05f))
-        .Wait(delay)
-        .Then(MoveToWorld(cell, target ? target->Position() : from->Position(), seconds, Ease::InCubic))
-        .Then(FadeTo(cell, 0, 0.1f))
-        .Call({cell, HideNode});
+    const auto hider = cell->Get<TweenCell>();
+    const Sequence flight =
+        Sequence(cell)
+            .Then(FadeTo(cell, 1, 0.05f))
+            .Wait(delay)
+            .Then(MoveToWorld(cell, target ? target->Position() : from->Position(), seconds, Ease::InOutCubic))
+            .Then(FadeTo(cell, 0, 0.1f));
+    if (hider) flight.Call({hider, &TweenCell::HideMe});
   }
 }
 

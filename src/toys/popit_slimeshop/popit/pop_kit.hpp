@@ -206,10 +206,16 @@ class EffectClick : public Component {
 };
 
 // A burst of coins that fly from a point to the wallet.
+// On each coin of a burst: hides it when its flight ends.
+class TweenCell : public Component {
+ public:
+  void HideMe() { node->SetActive(false); }
+};
+
 class GroupCells : public Component {
  public:
-  std::vector<Handle<Node>> cells;
-  Handle<Node> target;  // where they fly
+  std::vector<Handle<Node>> cells;  // each carries a TweenCell
+  Handle<Node> target;              // where they fly
 
   void StartTweenFrom(Handle<Node> from, int num);
 };

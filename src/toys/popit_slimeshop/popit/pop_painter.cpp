@@ -39,10 +39,16 @@ void TexturePainter::SetEraser() {
 
 TexturePtr TexturePainter::SaveTexture() {
   brushCounter = 0;
-  decals = 0;
-  if (!canvas) return nullptr;
-  stroke.reset();
-  canvas->EndStep();
+  strokeTip.reset();
+  if (!canvas) {
+    marks.clear();
+    decals.clear();
+    return nullptr;
+  }
+  // Flattening: the picture as it stands becomes the base, and the marks go.
+  canvas->Reset(canvas->GetTexture()->Pixels());
+  marks.clear();
+  decals.clear();
   StartRoutine(
       [](Handle<TexturePainter> self) -> Routine {
         co_await Seconds(0.1f);
@@ -53,28 +59,85 @@ TexturePtr TexturePainter::SaveTexture() {
 }
 
 void TexturePainter::DeleteCurrentDecal() {
-  if (decals <= 0 || !canvas) return;
-  --decals;
-  canvas->Undo();
+  if (decals.empty()) return;
+  marks.erase(marks.begin() + static_cast<std::ptrdiff_t>(decals.back()));
+  decals.pop_back();
+  strokeTip.reset();
+  LayAgain();
 }
 
 void TexturePainter::EraseSome() {
-  if (!canvas) return;
-  stroke.reset();
-  canvas->EndStep();
-  canvas->Undo();
-  brushCounter = std::max(0, brushCounter - 10);
+  const size_t erased = std::min<size_t>(10, marks.size());
+  marks.resize(marks.size() - erased);
+  std::erase_if(decals, [&](size_t index) { return index >= marks.size(); });
+  brushCounter -= static_cast<int>(erased);
+  strokeTip.reset();
+  LayAgain();
 }
 
 void TexturePainter::ClearAll() {
   brushCounter = 0;
-  decals = 0;
+  marks.clear();
+  decals.clear();
+  strokeTip.reset();
+  LayAgain();
+}
+
+void TexturePainter::RamkaDragger(Vec3 pos, Vec3 scale, float rot) {
+  ramkaPos = pos;
+  ramkaScale = scale;
+  rotZ = rot;
+}
+
+void TexturePainter::Lay(const Mark& mark) const {
+  if (mark.sticker) {
+    canvas->Stamp(mark.to, *mark.sticker);
+  } else {
+    hub::Stroke stroke{.tip = mark.from};
+    canvas->Paint(stroke, mark.to, mark.brush);
+  }
+}
+
+void TexturePainter::LayAgain() const {
   if (!canvas) return;
   canvas->Clear();
-  canvas->EndStep();
+  for (const Mark& mark : marks) Lay(mark);
+}
+
+void TexturePainter::LayAt(Vec2 canvasPoint) {
+  if (saving || !canvas) return;
+  Mark mark{.to = canvasPoint};
+  if (mode == Painter_BrushMode::PAINT) {
+    mark.brush = {.color = Color32(brushColor), .radius = kPixelsPerSize * brushSize, .strength = 0.08f};
+    // A mark that would jump across the atlas starts afresh; a tap leaves a dot, run in from a little way off.
+    const Vec2 size = canvas->Size();
+    if (strokeTip && glm::length((canvasPoint - *strokeTip) / size) > hub::MeshPainter::kLongestStep) strokeTip.reset();
+    mark.from = strokeTip.value_or(canvasPoint - Vec2(mark.brush.radius / 2, 0));
+    strokeTip = canvasPoint;
+  } else if (sticker) {
+    // A sticker of size 1 is about a bubble across, whatever its picture's own size.
+    const int side = std::max(8, RoundToInt(canvas->Size().x * kStickerShare * brushSize));
+    if (!stickerPixels || stickerOf != sticker || stickerSide != side) {
+      const Image picture = sticker->ReadPixels();
+      const float scale = static_cast<float>(side) / std::max(picture.Width(), picture.Height());
+      stickerPixels = std::make_shared<const Image>(picture.Resized(std::max(1, RoundToInt(picture.Width() * scale)),
+                                                                    std::max(1, RoundToInt(picture.Height() * scale))));
+      stickerOf = sticker;
+      stickerSide = side;
+    }
+    mark.sticker = stickerPixels;
+    decals.push_back(marks.size());
+  } else {
+    return;
+  }
+  Lay(mark);
+  marks.push_back(std::move(mark));
+  // The next marks are as opaque as twice the brush's size.
+  brushColor.a = std::min(1.0f, brushSize * 2);
 }
 
 void TexturePainter::Paint(Handle<PopToy> toy) {
+  if (!marks.empty()) SaveTexture();  // the marks belong to the canvas they were laid on
   canvas = nullptr;
   if (!toy) return;
   auto& kept = canvases[&*toy];
@@ -140,6 +203,7 @@ void TexturePainter::Update() {
     UpdateCursor(nullptr);
     return;
   }
+  ramkaCursor = Vec3(finger.position, 0);
   const RaycastHit hit =
       Physics::Raycast(sceneCamera->ScreenPointToRay(finger.position), kRayLength, MaskOfLayer(kIgnoreRaycastLayer));
   const bool onSurface = hit && hit.triangleIndex >= 0;
@@ -147,8 +211,7 @@ void TexturePainter::Update() {
   if (Input::PointerReleased()) {
     if (mode == Painter_BrushMode::DECAL && onSurface) DoAction(hit);
     isActivity = false;
-    stroke.reset();
-    canvas->EndStep();
+    strokeTip.reset();
     UpdateCursor(onSurface ? &hit : nullptr);
     return;
   }
@@ -156,7 +219,7 @@ void TexturePainter::Update() {
     if (onSurface) {
       DoAction(hit);
     } else {
-      stroke.reset();
+      strokeTip.reset();
     }
   }
   UpdateCursor(onSurface && isActivity ? &hit : nullptr);
@@ -164,19 +227,10 @@ void TexturePainter::Update() {
 
 void TexturePainter::DoAction(const RaycastHit& hit) {
   if (saving) return;
-  const hub::MeshPainter painter(*canvas);
-  if (mode == Painter_BrushMode::PAINT) {
-    const hub::Brush brush{
-        .color = Color32(brushColor), .radius = kPixelsPerSize * brushSize, .strength = 0.08f, .isAdditive = true};
-    painter.StrokeTo(stroke, hit, brush);
-    // The next marks are as opaque as twice the brush's size.
-    brushColor.a = std::min(1.0f, brushSize * 2);
-  } else if (sticker) {
-    canvas->EndStep();
-    painter.Stamp(hit, sticker->ReadPixels());
-    canvas->EndStep();
-    ++decals;
+  if (canvas) {
+    if (const auto at = hub::CanvasPointOfHit(hit, canvas->Size())) LayAt(*at);
   }
+  // A press that misses counts too.
   if (++brushCounter >= MAX_BRUSH_COUNT) {
     saving = true;
     UpdateCursor(nullptr);
@@ -210,6 +264,7 @@ void PopPainter::StartPaint() {
   if (quad) quad->SetActive(true);
   if (gameControls) gameControls->SetActive(false);
   engine->isActive = false;
+  engine->HideTipSwipe();
 }
 
 void PopPainter::EndPaint() {
@@ -225,7 +280,11 @@ void PopPainter::EndPaint() {
   }
   if (quad) quad->SetActive(false);
   if (gameControls) gameControls->SetActive(true);
-  if (const auto engine = PopEngine::Instance) engine->isActive = true;
+  if (const auto engine = PopEngine::Instance) {
+    engine->isActive = true;
+    // The hint was put away for the painting: it comes back if every bubble is still pressed.
+    if (currentToy && currentToy->poppedBalls >= static_cast<int>(currentToy->popBalls.size())) engine->ShowTipSwipe();
+  }
 }
 
 }  // namespace PopIt

@@ -29,6 +29,7 @@ class TexturePainter : public Single<TexturePainter> {
  public:
   static constexpr float kPixelsPerSize = 14;  // a brush of size 1 is this wide a radius on the canvas
   static constexpr float kRayLength = 200;
+  static constexpr float kStickerShare = 1.f / 11;  // of the canvas's width, for a size of 1
 
   Handle<Camera> sceneCamera;
   Handle<Node> brushCursor;  // follows the pointer over the toy
@@ -41,7 +42,16 @@ class TexturePainter : public Single<TexturePainter> {
   int brushCounter = 0;
   int MAX_BRUSH_COUNT = 10000;
   bool saving = false;
-  int decals = 0;  // stickers since the last flattening
+  // What was laid since the last flattening, in order: brush marks and stickers over the base picture.
+  struct Mark {
+    Vec2 from, to;  // on the canvas; a sticker sits at `to`
+    hub::Brush brush;
+    std::shared_ptr<const Image> sticker;  // none for a brush mark
+  };
+  std::vector<Mark> marks;
+  std::vector<size_t> decals;  // the stickers among the marks
+  Vec3 ramkaPos, ramkaScale{1}, ramkaCursor;
+  float rotZ = 0;
 
   void SetBrushMode(int brushMode);
   Painter_BrushMode GetBrushMode() const { return mode; }
@@ -52,8 +62,13 @@ class TexturePainter : public Single<TexturePainter> {
   TexturePtr SaveTexture();
   void ShowCursor() { saving = false; }
   void DeleteCurrentDecal();
+  // The last sticker, if any is left since the last flattening.
+  const Mark* CurrentDecal() const { return decals.empty() ? nullptr : &marks[decals.back()]; }
   void EraseSome();
   void ClearAll();
+  void RamkaDragger(Vec3 pos, Vec3 scale, float rot);
+  // A brush mark or a sticker at a point of the canvas, by the current mode.
+  void LayAt(Vec2 canvasPoint);
 
   // The toy that is painted now, and its canvas, made from the toy's own picture the first time.
   void Paint(Handle<PopToy> toy);
@@ -69,16 +84,23 @@ class TexturePainter : public Single<TexturePainter> {
   void LoadTexFromFile(int index);
   // A picture file as a texture; none when it is missing or does not decode.
   static TexturePtr LoadAsTexture2D(const std::filesystem::path& file);
+  static TexturePtr LoadPortrait(const std::filesystem::path& file) { return LoadAsTexture2D(file); }
 
   void Update() override;
 
  private:
   void DoAction(const RaycastHit& hit);
+  void Lay(const Mark& mark) const;
+  // The base picture again, with the marks that are left over it.
+  void LayAgain() const;
   void UpdateCursor(const RaycastHit* hit);
   Routine Flatten_Cor();
   std::map<Object*, std::shared_ptr<hub::Canvas>> canvases;  // by toy
   hub::Canvas* canvas = nullptr;
-  std::optional<hub::Stroke> stroke;
+  std::optional<Vec2> strokeTip;  // where the finger's last brush mark ended
+  SpritePtr stickerOf;            // the sticker whose pixels these are
+  std::shared_ptr<const Image> stickerPixels;
+  int stickerSide = 0;
 };
 
 class PopPainter : public Single<PopPainter> {

@@ -89,7 +89,7 @@ void AddKit(Scene& s) {
     s.sounds->popGroup3.push_back(LoadAudioClip(fmt::format("popit/pop_click_{}", take)));
   }
   s.sounds->gsm = kit->AddChild("music")->Add<GameSoundMixer>([&](GameSoundMixer& mixer) {
-    mixer.clips = {LoadAudioClip("popit/music")};
+    mixer.clips = {LoadAudioClip("popit/music"), LoadAudioClip("popit/music_bubbles")};
     mixer.battleClip = LoadAudioClip("Sounds/music_play");
   });
   s.sounds->gsm->audioSource = s.sounds->gsm->node->Add<AudioSource>();
@@ -421,7 +421,14 @@ void AddGameScreen(Scene& s) {
       .Round()
       .Size(72)
       .At(220, -50)
-      .OnClick(s.painter, &TexturePainter::EraseSome);
+      .OnClick(s.painter, [](TexturePainter& painter) {
+        // With a sticker in hand, the last sticker goes; otherwise the last strokes.
+        if (painter.GetBrushMode() != Painter_BrushMode::PAINT && painter.CurrentDecal()) {
+          painter.DeleteCurrentDecal();
+        } else {
+          painter.EraseSome();
+        }
+      });
   look::Button(paint, "paint/done", look::Green, Phrase("popit/done"))
       .Size(220, 96)
       .At(0, 466)
@@ -532,6 +539,7 @@ void AddNotices(Scene& s) {
   const auto cells = coins->Add<GroupCells>();
   for (int i = 0; i < 10; ++i) {
     const auto coin = look::Picture(coins, look::Icon("coin"), 56).Hidden();
+    coin->Add<TweenCell>();
     cells->cells.push_back(coin);
   }
   cells->target = look::Group(coins, "wallet").At(-190, 576);

@@ -1,5 +1,8 @@
 #include "toys/popit_slimeshop/slime_shop/customer_look.hpp"
 
+#include <algorithm>
+
+#include "engine/audio/audio_source.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -26,8 +29,10 @@ constexpr Vec3 kShoulder{2.6f, 5.4f, 0};
 class Sculpture {
  public:
   void Ball(Vec3 at, Vec3 radii, Color color, Quat turn = Quat(1, 0, 0, 0)) {
-    static const MeshPtr ball = Shapes::Sphere(1, 28);
-    mesh->Append(*ball, Compose(at, turn, radii), color);
+    // Eyes, cheeks and highlights are small on the screen and need few facets.
+    static const MeshPtr ball = Shapes::Sphere(1, 24), small = Shapes::Sphere(1, 12);
+    const float size = std::max({radii.x, radii.y, radii.z});
+    mesh->Append(size < 0.9f ? *small : *ball, Compose(at, turn, radii), color);
   }
   void Cone(Vec3 at, Vec3 radii, Color color, Quat turn) {
     static const MeshPtr cone = Shapes::Lathe({{0, -1}, {1, -1}, {0.85f, -0.3f}, {0.45f, 0.5f}, {0, 1}}, 18);
@@ -154,11 +159,11 @@ void AddClips(Animator& animator) {
 
 const std::vector<SM_CustomerLook>& CustomerLooks() {
   static const std::vector<SM_CustomerLook> looks{
-      {"mimi", Color::Hex(0xffb3d1), Color::Hex(0xfff0f6), Color::Hex(0xff7aa8), Ears::Cat, 1.0f},
-      {"bobo", Color::Hex(0x9ad8ff), Color::Hex(0xe8f7ff), Color::Hex(0xff9cc2), Ears::Bear, 1.15f},
-      {"lulu", Color::Hex(0xc6b3ff), Color::Hex(0xf3eeff), Color::Hex(0xff8fc7), Ears::Bunny, 0.95f},
-      {"pip", Color::Hex(0xa8f0b8), Color::Hex(0xf0fff3), Color::Hex(0xffc857), Ears::Antennae, 1.05f},
-      {"sunny", Color::Hex(0xffd98a), Color::Hex(0xfff6df), Color::Hex(0xff9b7a), Ears::Bun, 1.1f},
+      {"mimi", Color::Hex(0xffb3d1), Color::Hex(0xfff0f6), Color::Hex(0xff7aa8), Ears::Cat, 1.0f, 1.12f},
+      {"bobo", Color::Hex(0x9ad8ff), Color::Hex(0xe8f7ff), Color::Hex(0xff9cc2), Ears::Bear, 1.15f, 0.82f},
+      {"lulu", Color::Hex(0xc6b3ff), Color::Hex(0xf3eeff), Color::Hex(0xff8fc7), Ears::Bunny, 0.95f, 1.25f},
+      {"pip", Color::Hex(0xa8f0b8), Color::Hex(0xf0fff3), Color::Hex(0xffc857), Ears::Antennae, 1.05f, 1.0f},
+      {"sunny", Color::Hex(0xffd98a), Color::Hex(0xfff6df), Color::Hex(0xff9b7a), Ears::Bun, 1.1f, 0.92f},
   };
   return looks;
 }
@@ -180,11 +185,21 @@ void BuildCustomer(Handle<Node> node, const SM_CustomerLook& look) {
   const auto animator = node->Add<Animator>([](Animator& clips) { clips.playOnEnable = "Idle1"; });
   AddClips(*animator);
 
+  const auto voice = node->Add<SM_CustomerVoice>([&](SM_CustomerVoice& says) {
+    says.source = node->Add<AudioSource>([&](AudioSource& source) {
+      source.pitch = look.voice;
+      source.volume = 0.8f;
+    });
+    says.hello = LoadAudioClip("slime_shop/voice_hello");
+    says.happy = LoadAudioClip("slime_shop/voice_happy");
+    says.sad = LoadAudioClip("slime_shop/voice_sad");
+  });
   const auto order = node->Add<SM_Order>();
   const auto mover = node->Add<SM_CustomerMover>();
   node->Add<SM_Customer>([&](SM_Customer& customer) {
     customer.order = order;
     customer.mover = mover;
+    customer.voice = voice;
     customer.getOrderPoint = hand;
     customer.animator = animator;
     customer.animTriggers_Idle = {"Idle1", "Idle2"};

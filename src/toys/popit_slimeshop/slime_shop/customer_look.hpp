@@ -17,6 +17,7 @@ struct SM_CustomerLook {
   Color body, belly, cheeks;
   Ears ears;
   float roundness;  // how wide the body is against its height
+  float voice;      // the pitch it speaks at
 };
 
 const std::vector<SM_CustomerLook>& CustomerLooks();

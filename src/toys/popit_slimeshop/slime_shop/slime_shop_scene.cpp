@@ -15,6 +15,7 @@
 #include "engine/scene/templates.hpp"
 #include "engine/tween/animator.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/slider.hpp"
 #include "hub/slime/slime_materials.hpp"
 #include "look/look.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -182,12 +183,16 @@ struct World {
 
 void AddRoom(World& world) {
   const Handle<Node> room = world.root->AddChild("room");
-  AddMesh(room, "floor", Shapes::Box({90, 1, 70}), look::Matte(Color::Hex(0xffe6f1)), {0, kFloorY - 0.5f, 9});
-  AddMesh(room, "wall", Shapes::Box({90, 50, 1}), look::Matte(Color::Hex(0xd9d2ff)), {0, 15, 42});
-  AddMesh(room, "stripe", Shapes::Box({90, 3, 1.2f}), look::Matte(Color::Hex(0xc3b6ff)), {0, kFloorY + 2, 41.8f});
+  // Flat and matte, they show one colour each under the sun: drawn in it, they spare the software driver the
+  // lighting over most of the screen.
+  AddMesh(room, "floor", Shapes::Box({90, 1, 70}), Material::Unlit(Color::Hex(0xffe8ef)), {0, kFloorY - 0.5f, 9});
+  AddMesh(room, "wall", Shapes::Box({90, 50, 1}), Material::Unlit(Color::Hex(0xcac1eb)), {0, 15, 42});
+  AddMesh(room, "stripe", Shapes::Box({90, 3, 1.2f}), Material::Unlit(Color::Hex(0xb4a6eb)), {0, kFloorY + 2, 41.8f});
   // The counter, with the workbench on it.
   const Handle<Node> counter = room->AddChild("counter");
-  AddMesh(counter, "front", Shapes::RoundedBox({40, 10, 4}, 0.8f), look::Toy(Color::Hex(0xff9ac8)), {0, -5, 7.5f});
+  // Its top stays just under the bench's, which would otherwise fight it for the same pixels.
+  AddMesh(counter, "front", Shapes::RoundedBox({40, 9.8f, 4}, 0.8f), look::Toy(Color::Hex(0xff9ac8)),
+          {0, -5.05f, 7.5f});
   const auto bench = AddMesh(counter, "bench", Shapes::RoundedBox({34, 1.2f, 19}, 0.5f),
                              look::Toy(Color::Hex(0xffc9e0)), {0, -0.6f, 0});
   bench->node->layer = kBenchLayer;
@@ -429,6 +434,9 @@ void AddRoomObjects(World& world, Controllers& c) {
 
 void AddWorld(World& world, Controllers& c, const ShopData& data) {
   world.stage = look::Stage(world.root, {0, 11, -21}, {0, 4, 13}, look::kCandySky, 46);
+  // The room's wall fills the view from every pose: a sky behind it would be drawn for nothing.
+  world.stage.camera->clear = Camera::Clear::Color;
+  world.stage.camera->backgroundColor = Color::Hex(0xcac1eb);
   world.splash = AddSplashTemplate(world);
   AddRoom(world);
   AddRoomObjects(world, c);
@@ -454,6 +462,17 @@ void AddWorld(World& world, Controllers& c, const ShopData& data) {
 }
 
 // ---- The screen
+
+// The first time a stage opens: what to do, beside the order card, with a hand over the slime.
+Handle<Node> StageLesson(Handle<Node> stage, std::string name, const Text& text, Vec2 stroke) {
+  const Handle<Node> lesson = look::Group(stage, "lesson");
+  const auto card = look::Card(lesson, {380, 210}).At(-130, 300).Named(std::move(name));
+  card->Get<Widget>()->ignoresPointer = true;
+  look::Label(card, text).Size(340, 180);
+  look::Hand(lesson, stroke).At(-100, 0);
+  lesson->SetActive(false);
+  return lesson;
+}
 
 look::ButtonView StageButtons(Handle<Node> widget, Controllers& c, Handle<Node>& restart, Handle<Node>& done) {
   restart = look::Button(widget, "slime/restart", look::Pink, look::Icon("retry"))
@@ -630,14 +649,14 @@ void AddRoomUpgrade(Handle<Node> startContainer, Handle<Node> screen, Controller
   const auto room = c.room;
   const auto button = look::Button(startContainer, "slime/upgrade", look::Amber, look::Icon("coin"), "300")
                           .Size(230, 100)
-                          .At(225, -420);
+                          .At(205, -420);
   room->btnUpgrade = button;
   room->costLabelUI = button.label;
   room->costLabelUI->node->name = "label/upgrade_cost";
   look::Label(button, Phrase("slime_shop/upgrade"), look::Style::Light).Font(26).At(0, 72);
-  room->levelLabelUI = look::Badge(button, look::Violet, "0/8").Size(96, 44).At(96, 40).label;
+  room->levelLabelUI = look::Badge(button, look::Violet, "0/8").Size(96, 44).At(84, 44).label;
   room->levelLabelUI->node->name = "label/upgrade_level";
-  room->tabs.push_back(look::AlertMark(button).At(-104, 44));
+  room->tabs.push_back(look::AlertMark(button).At(-100, 44));
   button.OnClick(room, &SM_RoomUpgrader::BtnUpgrade);
 
   const auto free = look::Dialog(screen, "window/upgrade", Phrase("slime_shop/free_upgrade"), look::Amber)
@@ -665,6 +684,13 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
   const auto bar = look::ProgressBar(level, "bar/level", look::Pink).Size(360, 40);
   mc->progressBar = bar.fill;
   mc->progressTween = AddTween<TweenFill>(bar.fill->node, 0, 0, 0.6f, Ease::OutCubic);
+  // A little slime rides the bar's end towards the next level.
+  mc->progressSlider = bar->Add<Slider>([&](Slider& slider) {
+    slider.interactable = false;
+    slider.thumb = look::Group(bar, "thumb");
+    slider.thumbInset = 12;
+    look::Picture(slider.thumb, look::Icon(LoadSprite("icons/slime")), 62).At(0, 6);
+  });
   mc->labelCurLevel = look::Badge(level, look::Pink, "1").Size(84, 64).At(-220, 0).label;
   mc->labelCurLevel->node->name = "label/level";
   mc->labelNextLevel = look::Badge(level, look::Violet, "2").Size(84, 64).At(220, 0).label;
@@ -712,11 +738,13 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
   c.paint->widgetUI = paint;
   AddColorButtons(paint, c);
   StageButtons(paint, c, c.paint->btnRestart, c.paint->btnDone).OnClick(c.paint, &SM_PaintController::BtnDone);
+  c.paint->lesson.ui = StageLesson(paint, "tutorial/paint", Phrase("slime_shop/paint_lesson"), {200, 0});
 
   const auto items = look::Group(making, "items");
   c.items->widgetUI = items;
   AddItemButtons(items, c);
   StageButtons(items, c, c.items->btnRestart, c.items->btnDone).OnClick(c.items, &SM_AddItemsController::BtnDone);
+  c.items->lesson.ui = StageLesson(items, "tutorial/items", Phrase("slime_shop/items_lesson"), {});
 
   // The aim.
   const auto aim = look::Group(screen, "aim");
@@ -798,6 +826,11 @@ void BuildSlimeShopScene(Handle<Node> root) {
   World world{.root = root->AddChild("world")};
   AddWorld(world, c, data);
   AddShopUi(root, c, data, world);
+  if (getenv("SM_NOC")) c.customers->customersParent->SetActive(false);
+  if (getenv("SM_NOS")) c.filling->slimeParent->SetActive(false);
+  if (getenv("SM_NOROOM")) world.root->Find("room")->SetActive(false);
+  if (getenv("SM_NOWALL")) world.root->Find("room")->Find("wall")->SetActive(false);
+  if (getenv("SM_NOFLOOR")) world.root->Find("room")->Find("floor")->SetActive(false);
 }
 
 }  // namespace SlimeMaker_Zr

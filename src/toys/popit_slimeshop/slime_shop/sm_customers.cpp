@@ -1,5 +1,7 @@
 #include "toys/popit_slimeshop/slime_shop/sm_customers.hpp"
 
+#include "engine/audio/audio_source.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/sprite.hpp"
@@ -110,9 +112,14 @@ void SM_Customer::Init(Handle<SM_MainController> controller) {
   order->Init(controller);
 }
 
+void SM_CustomerVoice::Say(const AudioClipPtr& clip) const {
+  if (source && clip) source->PlayOneShot(clip);
+}
+
 void SM_Customer::GenerateOrder() {
   order->GenerateOrder();
   mc->orderController->ChangeOrder(order);
+  if (voice) voice->Say(voice->hello);
 }
 
 float SM_Customer::MoveTime(Vec3 to) const { return Distance(node->Position(), to) / speed; }
@@ -162,10 +169,12 @@ void SM_Customer::PlayRandomAnimation_Idle() {
 
 void SM_Customer::PlayRandomAnimation_Win() {
   if (animator && !animTriggers_Win.empty()) animator->CrossFade(Random::Source().Pick(animTriggers_Win), 0.15f);
+  if (voice) voice->Say(voice->happy);
 }
 
 void SM_Customer::PlayRandomAnimation_Lose() {
   if (animator && !animTriggers_Lose.empty()) animator->CrossFade(Random::Source().Pick(animTriggers_Lose), 0.15f);
+  if (voice) voice->Say(voice->sad);
 }
 
 void SM_Customer::AnimatorSetActive(bool isActive, float delay) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class UIMask;
 class UISprite;
 }  // namespace engine
@@ -69,12 +70,22 @@ enum class SM_Customer_State { Stay, MoveToNextPlace, MoveOut, Destory };
 
 class SM_CustomerMover : public SM_SimpleMover {};
 
+// What a customer says, in a voice of its own: hello at the counter, then how it likes the slime.
+class SM_CustomerVoice : public Component {
+ public:
+  Handle<AudioSource> source;  // its pitch is the customer's
+  AudioClipPtr hello, happy, sad;
+
+  void Say(const AudioClipPtr& clip) const;
+};
+
 class SM_Customer : public Component {
  public:
   Handle<SM_MainController> mc;
   SM_Customer_State state = SM_Customer_State::Stay;
   Handle<SM_Order> order;
   Handle<SM_CustomerMover> mover;
+  Handle<SM_CustomerVoice> voice;
   float speed = 10;
   Handle<Node> getOrderPoint;
   Handle<Animator> animator;

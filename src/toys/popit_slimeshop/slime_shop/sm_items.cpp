@@ -83,6 +83,7 @@ void SM_JarController::SpawnItem(Vec3 point, bool isFallOnSlime) {
   const auto items = mc->addItemsController;
   items->btnRestart->SetActive(true);
   items->btnDone->SetActive(true);
+  items->lesson.Close();
   const Handle<Node> item =
       Instantiate(items->GetItemProtoform(items->curItemIndex), spawnPoint->Position(),
                   Euler(Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), 0), mc->slime->itemsParent);
@@ -146,9 +147,11 @@ void SM_AddItemsController::SetState(State newState) {
         itemButtons[i]->SetLocked(items.Get_IsLocked(static_cast<int>(i)));
       }
       SetCurItemIndex(0);
+      lesson.Open();
       break;
     }
     case State::End:
+      lesson.Close();
       widgetUI->SetActive(false);
       jarController->DestroyExcessItems();
       mc->SetState(SM_MainController_State::GameOver);

@@ -4,6 +4,7 @@
 
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
+#include "toys/popit_slimeshop/slime_shop/sm_stage_lesson.hpp"
 
 namespace engine {
 class UISprite;
@@ -80,6 +81,7 @@ class SM_AddItemsController : public Component {
   Handle<Node> widgetUI;
   std::vector<Handle<SM_BtnSetItem>> itemButtons;
   Handle<Node> btnRestart, btnDone;
+  SM_StageLesson lesson{"SM_AddItemsController_IsTutorialShowed"};
   Handle<SM_JarController> jarController;
   int curItemIndex = 0;
 

@@ -1,4 +1,5 @@
 #include "toys/popit_slimeshop/slime_shop/sm_main_controller.hpp"
+#include "toys/popit_slimeshop/slime_shop/sm_stage_lesson.hpp"
 
 #include "economy/play_time/time_counter.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
@@ -8,6 +9,7 @@
 #include "engine/store/store.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/select/make_way.hpp"
@@ -207,9 +209,24 @@ void SM_MainController::Debug_GoTo3() {
 void SM_MainController::Update() {
   // The hub's wallet may change the coins too, in the item shop: the labels follow every change.
   if (money() != shownMoney_) UpdateMoneyLabels();
+  if (progressSlider && progressBar) progressSlider->SetValueQuietly(progressBar->fillAmount);
   const auto& fingers = Input::Fingers();
   if (Input::PointerPressed() && !UIInput::IsPointerOver()) isTouch = true;
   if (Input::PointerReleased() || !Input::PointerHeld() || fingers.size() > 1) isTouch = false;
+}
+
+void SM_StageLesson::Open() {
+  if (!ui) return;
+  if (Store::GetInt(key, 0) != 0) {
+    ui->Destroy();
+    return;
+  }
+  ui->SetActive(true);
+  Store::SetInt(key, 1);
+}
+
+void SM_StageLesson::Close() {
+  if (ui) ui->Destroy();
 }
 
 // ---- Movers

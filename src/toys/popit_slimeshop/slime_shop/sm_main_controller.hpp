@@ -10,6 +10,7 @@
 
 namespace engine {
 class Label;
+class Slider;
 class TweenFill;
 class TweenPosition;
 class TweenRotation;
@@ -75,6 +76,7 @@ class SM_MainController : public Single<SM_MainController> {
   std::vector<Handle<Label>> moneyLabels;
   Handle<Node> btnStart, shopButton;
   Handle<UISprite> progressBar;
+  Handle<Slider> progressSlider;  // optional: follows the bar's fill
   Handle<TweenFill> progressTween;
   Handle<Label> labelCurLevel, labelNextLevel;
 

@@ -75,6 +75,7 @@ Routine SM_ForwardPainter::Paint_Cor(Handle<SM_FillingForm_Mesh> part, RaycastHi
     StampPart(*part, hit, stamp);
     mc->paintController->btnRestart->SetActive(true);
     mc->paintController->btnDone->SetActive(true);
+    mc->paintController->lesson.Close();
   }
   mc->fillingFormController->InkTouch(hit.point);
 }
@@ -118,6 +119,7 @@ void SM_PaintController::SetState(State newState) {
         colorButtons[i]->SetLocked(colors.Get_IsLocked(static_cast<int>(i)));
       }
       SetColor(0);
+      lesson.Open();
       SetState(State::Update);
       break;
     }
@@ -127,6 +129,7 @@ void SM_PaintController::SetState(State newState) {
       wateringController->SetState(SM_WateringController_State::Start);
       break;
     case State::End:
+      lesson.Close();
       wateringController->SetState(SM_WateringController_State::End);
       tube->SetActive(false);
       widgetUI->SetActive(false);

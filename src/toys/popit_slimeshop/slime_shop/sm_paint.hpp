@@ -6,6 +6,7 @@
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "hub/paint/canvas.hpp"
+#include "toys/popit_slimeshop/slime_shop/sm_stage_lesson.hpp"
 
 namespace engine {
 class UISprite;
@@ -74,6 +75,7 @@ class SM_PaintController : public Component {
   Handle<Node> widgetUI;
   std::vector<Handle<SM_BtnSetColor>> colorButtons;
   Handle<Node> btnRestart, btnDone;
+  SM_StageLesson lesson{"SM_PaintController_IsTutorialShowed"};
   std::vector<Color> allColors;
   int curColorIndex = 0;
   Color curColor;

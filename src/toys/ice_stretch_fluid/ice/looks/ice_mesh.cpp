@@ -13,6 +13,9 @@ namespace {
 constexpr Vec2 kToLight{-0.586f, 0.81f};  // as the slime's
 
 // What the shader draws at a vertex. Whiteness 0 is bare ice, 1 is frost, and below 0 is shade.
+// Of the frost picture, on a whole plate.
+constexpr float kPlateFrost = 0.5f;
+
 struct Ink {
   float whiteness = 0;
   float picture = 0;  // how much of the frost picture is added to the whiteness
@@ -198,9 +201,10 @@ class SlabDresser {
     }
   }
 
-  // Whole cells are joined into blocks, since a software driver is slow to fill small triangles.
+  // Whole cells are joined into blocks, since a software driver is slow to fill small triangles. Only half of the
+  // frost picture is laid on, or the slime under the plate could not be seen at all.
   void AddPlateTop() {
-    const auto frosted = [](Vec3) { return Ink{0, 1, 0, 1}; };
+    const auto frosted = [](Vec3) { return Ink{0, kPlateFrost, 0, 1}; };
     std::vector<Bounds> runs, blocks;
     for (const Face& face : tops) {
       if (std::ranges::any_of(face, [this](const Vec3& at) { return IsOnRim(at); })) {

@@ -42,7 +42,17 @@ void BodyMovingActivator::Update() {
   }
 }
 
-void BodyMover::Start() { mainCamera = GameCamera(); }
+void BodyMover::Start() {
+  mainCamera = GameCamera();
+  const Vec2 home = mainCamera->WorldToScreenPoint(cachedPos);
+  const auto inWorld = [&](Vec2 offset) { return TouchInWorld(*mainCamera, home + offset, *movingBody); };
+  reachLow = glm::min(inWorld(reach.Min()), inWorld(reach.Max()));
+  reachHigh = glm::max(inWorld(reach.Min()), inWorld(reach.Max()));
+}
+
+Vec3 BodyMover::Framed(Vec3 place) const {
+  return {std::clamp(place.x, reachLow.x, reachHigh.x), std::clamp(place.y, reachLow.y, reachHigh.y), place.z};
+}
 
 void BodyMover::SetMovingActivator(Handle<BodyMovingActivator> activator) {
   activator->OnStartMove.Remove(this, &BodyMover::StartMove);
@@ -62,7 +72,7 @@ void BodyMover::StartMove() {
 
 void BodyMover::EndMove() {
   canMove = false;
-  mouseDownMovingBodyPos += Pointer() - startMousePos;
+  mouseDownMovingBodyPos = Framed(mouseDownMovingBodyPos + Pointer() - startMousePos);
 }
 
 Vec3 BodyMover::AddingPos() {
@@ -73,7 +83,7 @@ Vec3 BodyMover::AddingPos() {
 void BodyMover::Update() {
   if (!StretchGame::canMoveModel) return;
   const Vec3 carried = canMove ? Pointer() - startMousePos : Vec3();
-  const Vec3 goal = mouseDownMovingBodyPos + carried + AddingPos();
+  const Vec3 goal = Framed(mouseDownMovingBodyPos + carried) + AddingPos();
   // A carried toy stays under the finger; one that is sent home glides there.
   const float share = canMove ? 1 : 1 - std::exp(-kHomingRate * Time::Delta());
   movingBody->SetPosition(Lerp(movingBody->Position(), goal, share));

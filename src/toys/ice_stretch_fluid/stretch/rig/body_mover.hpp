@@ -33,6 +33,9 @@ class BodyMover : public Component {
   Handle<Node> movingBody;
   Vec3 addingPos;  // an extra offset while it is carried
   float addingPosSpeed = 3;
+  // How far from its first place, in screen pixels, the body may be carried: it stays where it is dropped, but always
+  // in sight and above the controls at the bottom.
+  Rect reach{-120, -120, 240, 320};
 
   void SetMovingActivator(Handle<BodyMovingActivator> activator);
   void StartMove();
@@ -45,12 +48,15 @@ class BodyMover : public Component {
 
  private:
   Vec3 Pointer() const;
+  // Within reach.
+  Vec3 Framed(Vec3 place) const;
   // Advances each time it is read.
   Vec3 AddingPos();
 
   Handle<Camera> mainCamera;
   bool canMove = false;
   Vec3 startMousePos, mouseDownMovingBodyPos, cachedPos;
+  Vec3 reachLow, reachHigh;  // of reach, in the world
   float addingPosDelta = 0;
 };
 

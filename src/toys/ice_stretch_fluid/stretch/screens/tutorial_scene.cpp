@@ -47,7 +47,9 @@ look::DialogView TutorialWindow(Handle<Node> screen) {
   pull.Swing<TweenPosition>(pull.hand, near + kFingertip, far + kFingertip);
 
   const Lesson turn = AddLesson(dialog, -18, Phrase("stretch/turn"));
-  turn.Swing<TweenRotation>(turn.head, {0, -40, 10}, {0, 40, -10});
+  // A flat head cannot turn away, so it tilts and slides after the finger that sweeps over it.
+  turn.Swing<TweenRotation>(turn.head, {0, 0, 24}, {0, 0, -24});
+  turn.Swing<TweenPosition>(turn.head, {-12, 44, 0}, {12, 44, 0});
   turn.Swing<TweenPosition>(turn.hand, Vec3(-36, 76, 0) + kFingertip, Vec3(36, 76, 0) + kFingertip);
 
   const Lesson carry = AddLesson(dialog, -270, Phrase("stretch/carry"));

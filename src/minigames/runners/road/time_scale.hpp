@@ -2,13 +2,14 @@
 
 #include "engine/scene/component.hpp"
 
-namespace slime_road {
+namespace runners {
 
 using namespace engine;
 
 // Slow motion that wears off: the game's time scale runs from one value to another. It leaves alone a time that
-// something else has stopped, such as an open shop or a gift, and gives back normal time when its scene goes.
-class SlimeRoad_TweenTimeScale : public Single<SlimeRoad_TweenTimeScale> {
+// something else has stopped, such as an open shop or a gift, and gives back normal time when its scene goes. Each
+// road has its own, which publishes itself.
+class TimeScaleTween : public Component {
  public:
   float curTimeScale = 1;
   float valueFrom = 1, valueTo = 1;
@@ -23,4 +24,4 @@ class SlimeRoad_TweenTimeScale : public Single<SlimeRoad_TweenTimeScale> {
   void OnDisable() override;
 };
 
-}  // namespace slime_road
+}  // namespace runners

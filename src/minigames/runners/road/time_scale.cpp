@@ -1,11 +1,11 @@
-#include "minigames/runners/slime_road/slime_road_time_scale.hpp"
+#include "minigames/runners/road/time_scale.hpp"
 
 #include "engine/core/math.hpp"
 #include "engine/core/time.hpp"
 
-namespace slime_road {
+namespace runners {
 
-void SlimeRoad_TweenTimeScale::PlayTween(float from, float to, float tweenSpeed) {
+void TimeScaleTween::PlayTween(float from, float to, float tweenSpeed) {
   isActive = true;
   curTimeScale = valueFrom = from;
   valueTo = to;
@@ -14,12 +14,12 @@ void SlimeRoad_TweenTimeScale::PlayTween(float from, float to, float tweenSpeed)
   if (Time::Scale() > 0) Time::SetScale(from);
 }
 
-void SlimeRoad_TweenTimeScale::Stop() {
+void TimeScaleTween::Stop() {
   if (!std::exchange(isActive, false)) return;
   if (Time::Scale() > 0) Time::SetScale(1);
 }
 
-void SlimeRoad_TweenTimeScale::Update() {
+void TimeScaleTween::Update() {
   // A paused game is not woken: the slow motion waits for its time to run again.
   if (!isActive || Time::Scale() == 0) return;
   curTimeScale = MoveTowards(curTimeScale, valueTo, speed * Time::Delta());
@@ -27,9 +27,9 @@ void SlimeRoad_TweenTimeScale::Update() {
   Time::SetScale(curTimeScale);
 }
 
-void SlimeRoad_TweenTimeScale::OnDisable() {
+void TimeScaleTween::OnDisable() {
   if (isActive && Time::Scale() > 0) Time::SetScale(1);
   isActive = false;
 }
 
-}  // namespace slime_road
+}  // namespace runners

@@ -1,0 +1,145 @@
+#include "economy/offers/action_offer.hpp"
+#include "economy/offers/offer_indices.hpp"
+#include "engine/ui/label.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_pages.hpp"
+#include "minigames/match3/match3_shop.hpp"
+
+namespace match3 {
+namespace {
+
+using Game = Match3Game;
+
+constexpr float kRowY = -556;
+
+std::string IconOf(ItemID item) { return fmt::format("match3/boosters/{}", ItemName(item)); }
+
+// A booster's button with its count in a corner, or a "+" when there are none.
+void AddBoosterButton(Handle<Node> parent, Handle<Game> game, BoosterKind kind, std::string name, float size, Vec2 at) {
+  const BoosterInfo& info = BoosterOf(kind);
+  const look::ButtonView button = look::Button(parent, std::move(name), look::White, look::Icon(IconOf(info.item)))
+                                      .Size(size)
+                                      .At(at)
+                                      .OnClick(game, [kind](Game& self) { self.SelectBooster(kind); });
+  const float corner = size * 0.38f;
+  const look::BadgeView count = look::Badge(button, look::Pink, "0").Size(56, 44).At(corner, corner);
+  const look::BadgeView plus = look::Badge(button, look::Green, "+").Size(48, 44).At(corner, corner).Hidden();
+  game->boosterButtons.push_back(
+      {.kind = kind, .node = button, .badge = count, .counter = count.label, .nullCounter = plus});
+}
+
+void AddRow(look::GroupView screen, Handle<Game> game) {
+  const look::GroupView row = look::Group(screen, "boosters").At(0, kRowY);
+  game->boosterRow = row;
+  // The ones to be used on the board, then the ones that only help.
+  constexpr BoosterKind kRow[] = {BoosterKind::Glove, BoosterKind::Firework, BoosterKind::Tornado,
+                                  BoosterKind::ExtraMoves, BoosterKind::Surprise};
+  float x = -200;
+  for (const BoosterKind kind : kRow) {
+    AddBoosterButton(row, game, kind, fmt::format("booster/{}", ItemName(BoosterOf(kind).item)), 88, {x, 0});
+    x += 100;
+  }
+  look::Button(screen, "match3/shop", look::Amber, look::Icon("shop"))
+      .At(look::kRightX, kRowY)
+      .OnClick(game, &Game::OpenShop);
+}
+
+// What stands over the board while a booster waits for its cell.
+void AddOverlay(look::GroupView screen, Handle<Game> game) {
+  const look::GroupView overlay = look::Group(screen, "booster/overlay");
+  game->boosterOverlay = overlay.Hidden();
+  const look::BadgeView message = look::Badge(overlay, look::Violet, "").Size(600, 84).At(0, 274);
+  game->boosterMessage = message.label;
+  look::Button(overlay, "booster/cancel", look::Pink, look::Icon("close"), Phrase("booster/cancel"))
+      .Size(300, 96)
+      .At(0, kRowY)
+      .OnClick(game, &Game::CancelBooster);
+}
+
+void AddMenu(look::GroupView screen, Handle<Game> game) {
+  const look::DialogView menu = look::Dialog(screen, "boosters_menu", Phrase("match3/boosters_menu")).Size(620, 700);
+  game->boostersMenu = menu;
+  menu.Message(Phrase("match3/boosters_menu_text")).At(0, 170);
+  constexpr BoosterKind kSingle[] = {BoosterKind::ExtraMoves, BoosterKind::Surprise};
+  float x = -120;
+  for (const BoosterKind kind : kSingle) {
+    const ItemID item = BoosterOf(kind).item;
+    AddBoosterButton(menu, game, kind, fmt::format("menu/{}", ItemName(item)), 160, {x, 10});
+    look::Label(menu, Phrase(fmt::format("booster/item/{}/title", ItemName(item))), look::Style::Caption)
+        .Size(220, 36)
+        .At(x, -92);
+    x += 240;
+  }
+  menu.Yes(look::Icon("play"), Phrase("match3/play")).Named("menu/start").OnClick(game, &Game::StartLevel);
+}
+
+struct ShopRow {
+  ItemID item;
+  int amount, crystals;
+  std::optional<economy::offers::Index> video;
+};
+
+void AddShop(look::GroupView screen, Handle<Game> game) {
+  const look::DialogView shop =
+      look::Dialog(screen, "shop", Phrase("match3/store"), look::Amber).OnClose(game, &Game::CloseShop).Size(660, 960);
+  game->shopWindow = shop;
+  using enum economy::offers::Index;
+  const ShopRow rows[] = {{ItemID::glove, 3, 12, kMatch3Booster0},
+                          {ItemID::firework, 2, 15, kMatch3Booster1},
+                          {ItemID::tornado, 3, 10, kMatch3Booster2},
+                          {ItemID::extramoves, 2, 12, kMatch3Booster3},
+                          {ItemID::surprise, 2, 8, std::nullopt}};
+  float y = shop.Top() - 150;
+  for (const ShopRow& entry : rows) {
+    const std::string name(ItemName(entry.item));
+    const look::GroupView row = look::Group(shop, "shop/" + name).At(0, y);
+    look::Plate(row, {600, 150}).Corners(36);
+    look::Picture(row, look::Icon(IconOf(entry.item)), 100).At(-236, 0);
+    const look::LabelView title =
+        look::Label(row, "", look::Style::Body).Size(230, 44).At(-58, 34).Named("shop/title/" + name);
+    game->shopTitles.emplace_back(entry.item, title.label);
+    look::Label(row, Phrase(fmt::format("booster/item/{}/description", name)), look::Style::Caption)
+        .Size(230, 70)
+        .At(-58, -22);
+    if (entry.video) {
+      const auto offer = row->AddChild("offer")->Add<economy::ActionOffer>();
+      offer->Setup(*entry.video, 1800, {game, [item = entry.item](Game& self) { self.GiveBooster(item, 1); }},
+                   "AD_ShopBoost_Match3");
+      look::Button(row, "video/" + name, look::Blue, look::Icon("video"), "+1")
+          .Size(112, 80)
+          .At(126, -14)
+          .OnClick(offer, [](economy::ActionOffer& self) {
+            if (self.available) self.OnClick();  // a click while it rests does nothing
+          });
+    }
+    const auto price = row->AddChild("price")->Add<Match3StoreItem>();
+    price->match3RewardType = entry.item;
+    price->rewardAmount = entry.amount;
+    price->priceCoins = entry.crystals;
+    look::Button(row, "buy/" + name, look::Amber, look::Icon("crystal"), fmt::format("{}", entry.crystals))
+        .Size(124, 80)
+        .At(238, -14)
+        .OnClick(price, &Match3StoreItem::OnClick);
+    look::Badge(row, look::Green, fmt::format("+{}", entry.amount)).Size(70, 40).At(238, 44);
+    y -= 166;
+  }
+}
+
+void AddLoading(look::GroupView screen, Handle<Game> game) {
+  const look::GroupView loading = look::Group(screen, "loading");
+  look::Shape(loading, "solid", {720, 1280}, Color(1, 1, 1, 0.55f));
+  look::Badge(loading, look::Violet, Phrase("match3/loading")).Size(360, 100);
+  game->loadingPanel = loading.Hidden();
+}
+
+}  // namespace
+
+void AddBoosterPages(look::GroupView screen, Handle<Match3Game> game) {
+  AddRow(screen, game);
+  AddOverlay(screen, game);
+  AddLoading(screen, game);
+  AddMenu(screen, game);
+  AddShop(screen, game);
+}
+
+}  // namespace match3

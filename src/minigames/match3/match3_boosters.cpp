@@ -1,0 +1,124 @@
+// The flow round the boosters: picking one, the board's next wait playing it, paying for it from the player's items,
+// and the shop that sells more.
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/ui/label.hpp"
+#include "minigames/match3/board_view.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "shell/ads/ads_manager.hpp"
+#include "shell/sound/sound_player.hpp"
+
+namespace match3 {
+
+namespace {
+
+std::string BoosterKey(ItemID item, std::string_view what) {
+  return fmt::format("booster/item/{}/{}", ItemName(item), what);
+}
+
+}  // namespace
+
+void Match3Game::GiveBooster(ItemID item, int amount) {
+  user.SetCount(item, Count(item) + amount);
+  SaveUser();
+  RefreshCounters();
+  onBoosterBuy(static_cast<int>(item));
+}
+
+void Match3Game::SelectBooster(BoosterKind kind) {
+  const BoosterInfo& info = BoosterOf(kind);
+  if (!(info.multipleUse ? settings.mBoostersEnable : settings.sBoostersEnable)) return;
+  if (booster_ || !board || !board->IsPlaying()) return;
+  if (Count(info.item) < 1) return OpenShop();
+  selectedBooster_ = kind;
+  StartLevel();  // picked on the boosters menu, it also starts the level
+}
+
+void Match3Game::StartLevel() {
+  boosterSelected_ = true;
+  if (boostersMenu) boostersMenu->SetActive(false);
+}
+
+void Match3Game::CancelBooster() {
+  if (booster_) booster_->Cancel();
+}
+
+void Match3Game::TapCell(Int2 cell) {
+  if (booster_) booster_->Tap(cell);
+}
+
+void Match3Game::OpenShop() {
+  if (!shopWindow) return;
+  RefreshCounters();
+  shopWindow->SetActive(true);
+  shell::AdsManager::ShowInterstitial(false);
+}
+
+// The board takes its input again as well as its time.
+void Match3Game::CloseShop() {
+  if (shopWindow) shopWindow->SetActive(false);
+}
+
+void Match3Game::ResetBoosters() {
+  booster_.reset();
+  selectedBooster_.reset();
+  boosterSelected_ = false;
+  settings = {};
+  if (boosterOverlay) boosterOverlay->SetActive(false);
+  if (boosterRow) boosterRow->SetActive(true);
+}
+
+BoosterPoints Match3Game::Points() const {
+  if (!view) return {};
+  return {.camera = view->ToBoard(Vec2(0, 60)),
+          .bottomDeep = view->ToBoard(Vec2(0, -430)),
+          .movesCounter = view->ToBoard(Vec2(-250, 514))};
+}
+
+void Match3Game::StepBooster(float dt) {
+  if (!board) return;
+  if (!booster_ && selectedBooster_ && boosterSelected_ && board->Mode() == PlayingMode::Wait && !board->IsSwapping()) {
+    const BoosterInfo& info = BoosterOf(*selectedBooster_);
+    if (Count(info.item) < 1) {
+      selectedBooster_.reset();
+      return OpenShop();  // the "Store" page
+    }
+    if (!board->BeginBooster()) return;
+    booster_ =
+        std::make_unique<BoosterRun>(*board, info.kind, static_cast<uint64_t>(Random::Range(1, 1 << 30)), Points());
+    if (boosterMessage) boosterMessage->SetText(Phrase(BoosterKey(info.item, "1message")));
+    if (boosterOverlay) boosterOverlay->SetActive(info.multipleUse);
+    if (boosterRow) boosterRow->SetActive(false);
+    shell::PlaySound("BoosterStart");
+  }
+  if (!booster_) return;
+  booster_->Step(dt);
+  for (const std::string& sound : booster_->TakeSounds()) shell::PlaySound(sound);
+  if (boosterOverlay && !booster_->IsPicking()) boosterOverlay->SetActive(false);
+  if (!booster_->IsDone()) return;
+  if (booster_->IsPaid()) {
+    const ItemID item = BoosterOf(booster_->Kind()).item;
+    user.SetCount(item, Count(item) - 1);
+    SaveUser();
+    RefreshCounters();
+  }
+  booster_.reset();
+  selectedBooster_.reset();
+  if (boosterRow) boosterRow->SetActive(true);
+}
+
+void Match3Game::RefreshCounters() {
+  for (const BoosterButton& button : boosterButtons) {
+    const int count = Count(BoosterOf(button.kind).item);
+    button.counter->SetText(fmt::format("{}", count));
+    button.badge->SetActive(count > 0);
+    if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
+  }
+  if (spinsLabel) spinsLabel->SetText(fmt::format("{}", Count(ItemID::spin)));
+  for (const auto& [item, title] : shopTitles) {
+    title->SetText(
+        Phrase("match3/group_title", Phrase(fmt::format("match3/id/{}", ItemName(item))).Resolve(), Count(item)));
+  }
+}
+
+}  // namespace match3

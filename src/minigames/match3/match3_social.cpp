@@ -1,0 +1,141 @@
+// The leaderboard of the level being played, with the offline cast beside the player; the cast on the level map;
+// and the rating prompt that the win page may raise.
+#include "engine/core/time.hpp"
+#include "engine/core/wall_clock.hpp"
+#include "engine/store/store.hpp"
+#include "engine/tween/motion.hpp"
+#include "engine/tween/sequence.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "look/look.hpp"
+#include "minigames/match3/engine/rate_it.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/network_clock.hpp"
+#include "platform/device.hpp"
+#include "shell/analytics/analytics_eventer.hpp"
+
+namespace match3 {
+namespace {
+
+// The cast of the offline leaderboard.
+const FakeUser kCast[] = {{"Mia", "match3/people/fox"},  {"Leo", "match3/people/panda"},
+                          {"Zoe", "match3/people/frog"}, {"Max", "match3/people/bunny"},
+                          {"Ivy", "match3/people/bear"}, {"Sam", "match3/people/koala"},
+                          {"Kai", "match3/people/tiger"}};
+
+constexpr float kRowPitch = 92;
+
+int64_t LocalTicks() {
+  const auto now = engine::WallClock::Now();
+  return (now.time_since_epoch().count() +
+          std::chrono::duration_cast<std::chrono::microseconds>(engine::WallClock::UtcOffset(now)).count()) *
+             10 +
+         kUnixEpochTicks;
+}
+
+}  // namespace
+
+void Match3Game::LoadPlayers() {
+  players.clear();
+  Player me{.name = Phrase("match3/you").Resolve(), .avatar = "match3/people/me", .socialID = "ME"};
+  for (const auto& [level, s] : user.levels) me.bestScores[level] = s.bestScore;
+  players.push_back(std::move(me));
+  for (Player& fake : GetFakeUsers(kCast, designs)) players.push_back(std::move(fake));
+}
+
+void Match3Game::OpenLeaderboard() {
+  if (!leaderboardWindow || !leaderboardRows) return;
+  LoadPlayers();
+  leaderboardWindow->SetActive(true);
+  // The rows' holder stands 500 to the right of the board, which stands 500 to its left.
+  leaderboardRows->SetLocalPosition({500, 0, 0});
+  leaderboardRows->DestroyChildren();
+  const std::vector<const Player*> leaders = Leaders(players, playedLvl);
+  if (leaderboardEmpty) leaderboardEmpty->SetActive(leaders.empty());
+  if (leaders.empty()) return;
+  int rows = 0;
+  const auto row = [&](std::string name, float delay) {
+    const look::GroupView item = look::Group(leaderboardRows, std::move(name)).At(0, -kRowPitch * rows++);
+    item->SetLocalScale(0);
+    Sequence(item.node).RealTime().Wait(delay).Then(ScaleTo(item, 1, 0.25f, Ease::OutBack));
+    return item;
+  };
+  const look::GroupView invite = row("leaders/invite", 0);
+  look::Button(invite, "leaders/invite_button", look::Green, look::Icon("letter"), Phrase("invite/button"))
+      .Size(400, 80)
+      .OnClick(Handle<Match3Game>(this), &Match3Game::Invite);
+  constexpr Color kCrowns[] = {Color::Hex(0xffd23f), Color::Hex(0xd6dbe6), Color::Hex(0xe8a063)};
+  for (int place = 0; place < std::ssize(leaders); ++place) {
+    const Player& player = *leaders[place];
+    const look::GroupView item = row(fmt::format("leaders/{}", place), 0.1f * (place + 1));
+    look::Plate(item, {590, 86}, player.fake ? look::kWell : Color::Hex(0xfff1c2)).Corners(30);
+    if (place < std::ssize(kCrowns)) {
+      look::Picture(item, look::Icon("match3/people/crown"), 64).At(-248, 4).Tint(kCrowns[place]);
+    } else {
+      look::Label(item, fmt::format("{}", place + 1), look::Style::Title).Size(70, 50).At(-248, 0);
+    }
+    look::Shape(item, "circle", Vec2(78), kWhite).At(-166, 0);
+    look::Picture(item, look::Icon(player.avatar), 66).At(-166, 0);
+    look::Label(item, player.name, look::Style::Body)
+        .Left()
+        .Size(220, 44)
+        .At(-112, 0)
+        .Named(fmt::format("leaders/name/{}", place));
+    look::Label(item, fmt::format("{}", player.Score(playedLvl)), look::Style::Title)
+        .Right()
+        .Size(170, 50)
+        .At(270, 0)
+        .Named(fmt::format("leaders/score/{}", place));
+  }
+}
+
+void Match3Game::CloseLeaderboard() {
+  if (leaderboardWindow) leaderboardWindow->SetActive(false);
+}
+
+void Match3Game::Invite() { shell::AnalyticsEventer::AddLog("Invite Button Press"); }
+
+// Once a session, on the win page: the same tests as the page hook makes on every page tagged "POPUP".
+void Match3Game::StepRateIt() {
+  if (!ratePending_ || !rateWindow) return;
+  if (!winWindow || !winWindow->IsActiveSelf()) {
+    ratePending_ = false;
+    return;
+  }
+  if (Time::Unscaled() < rateAt_) return;
+  RateItState state{.shownThisSession = rate_it_showen,
+                    .rated = Store::GetInt(kRatedKey, 0) == 1,
+                    .nextShow = ParseTicks(Store::GetString(kRateNextShowKey)),
+                    .level = user.Level(),
+                    .secondsSinceStart = static_cast<float>(Time::PreciseUnscaled())};
+  if (state.secondsSinceStart < kRateItSeconds) return;  // it may yet come while the page is up
+  ratePending_ = false;
+  if (!ShouldAskToRate(state, LocalTicks())) return;
+  rateWindow->SetActive(true);
+}
+
+void Match3Game::AnswerRateIt(int answer) {
+  if (rateWindow) rateWindow->SetActive(false);
+  const int64_t now = LocalTicks();
+  std::string result;
+  switch (answer) {
+    case 0:
+      if (!internalAppLink.empty()) platform::OpenUrl(internalAppLink);
+      Store::SetInt(kRatedKey, 1);
+      result = "Yes";
+      break;
+    case 1:
+      Store::SetString(kRateNextShowKey, std::to_string(now + kTicksPerDay));
+      result = "Later";
+      break;
+    case 2:
+      Store::SetString(kRateNextShowKey, std::to_string(now + 3 * kTicksPerDay));
+      result = "No";
+      break;
+    default: break;
+  }
+  shell::AnalyticsEventer::AddLog("Rate It", {{"Result", result}});
+  rate_it_showen = true;
+}
+
+}  // namespace match3

@@ -1,0 +1,205 @@
+#include "minigames/runners/jelly_slice/loot_boxes.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics3d/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/button.hpp"
+
+namespace jelly_slice {
+namespace {
+
+constexpr float kFlight = 0.3f;
+constexpr float kTurn = 0.5f;
+constexpr float kBurstBack = 0.3f;
+
+void Show(Handle<Node> node, bool isShown) {
+  if (node) node->SetActive(isShown);
+}
+
+}  // namespace
+
+// ---- Animations
+
+void LootBoxSelectAnimation::SelectBox(Handle<Node> box, Callback<> then) {
+  Sequence(this).Then(MoveToWorld(box, node->Position() + finishOffset, kFlight)).Call(std::move(then));
+}
+
+void LootBoxShowAnimation::OnEnable() {
+  positionsBoxes.clear();
+  for (const auto& box : boxes) positionsBoxes.push_back(box->LocalPosition());
+  StartPose();
+}
+
+void LootBoxShowAnimation::StartPose() {
+  for (size_t i = 0; i < boxes.size() && i < positionsBoxes.size(); ++i) {
+    boxes[i]->SetLocalPosition(positionsBoxes[i] + startOffset);
+    boxes[i]->SetLocalEulerAngles(startAngle);
+    boxes[i]->SetLocalScale(0.001f);  // all but unseen: a collider refuses a scale of nothing
+  }
+}
+
+void LootBoxShowAnimation::Show() {
+  StartPose();
+  for (size_t i = 0; i < boxes.size() && i < positionsBoxes.size(); ++i) {
+    const Handle<Node> box = boxes[i];
+    Sequence(box)
+        .Wait(startDelay * static_cast<float>(i))
+        .Then(MoveTo(box, positionsBoxes[i], animationTime))
+        .With(RotateTo(box, {0, 180, 0}, animationTime))
+        .With(ScaleTo(box, fanishScale, animationTime, Ease::OutBack));
+  }
+}
+
+// ---- A box
+
+void LootBox::Start() {
+  speedIdle = Random::Range(0.9f, 1.4f);
+  Idle();
+}
+
+void LootBox::Idle() {
+  if (!lid) return;
+  Sequence::KillAll(lid);
+  lid->SetLocalEulerAngles({});
+  Sequence(lid)
+      .Then(RotateTo(lid, {0, 0, 4}, 0.5f / speedIdle, Ease::InOutSine))
+      .Then(RotateTo(lid, {0, 0, -4}, 0.5f / speedIdle, Ease::InOutSine))
+      .Loop();
+}
+
+void LootBox::Tap(bool money) {
+  if (manager && manager->IsBlock) return;
+  isMoney = money;
+  startPosition = node->Parent()->Position();
+  if (manager) manager->IsBlock = true;
+  if (lootBoxSelectAnimation) lootBoxSelectAnimation->SelectBox(node->Parent(), {this, &LootBox::ShowRotateAnimation});
+}
+
+void LootBox::ShowRotateAnimation() {
+  // The "show": a whole turn, at whose end the box gives what it holds.
+  Sequence(this).Then(RotateBy(node, {0, 360, 0}, kTurn, Ease::InOutQuad)).Call({this, &LootBox::GetReward});
+}
+
+void LootBox::GetReward() {
+  const Handle<Node> holder = node->Parent();
+  if (effect) {
+    const Handle<Node> burst =
+        Instantiate(effect, holder->Position() - holder->Forward() * kBurstBack, holder->Rotation(), holder->Root());
+    burst->SetActive(true);
+    burst->Destroy(2);
+  }
+  Sequence(holder).Wait(delayIdle).Then(MoveToWorld(holder, startPosition, kFlight));
+  isMoney ? ShowMoney() : ShowDomino();
+  if (manager) {
+    Sequence(this).Wait(delayIdle).Call(Callback<>(manager, [](LootBoxManager& grid) {
+      grid.IsBlock = false;
+      grid.GetReward();
+      grid.UpdateViewAttempts();
+    }));
+  }
+}
+
+void LootBox::ShowMoney() {
+  Show(gold, true);
+  if (effectGold) effectGold->Play();
+  Show(domino, false);
+  if (glowGold) {
+    glowGold->SetActive(true);
+    glowGold->SetLocalScale(0.f);
+    Animate(ScaleTo(glowGold, 1, kFlight));
+  }
+}
+
+void LootBox::ShowDomino() {
+  Show(gold, false);
+  Show(domino, true);
+}
+
+void LootBox::RestartEffects() {
+  Show(gold, false);
+  Show(glowGold, false);
+  Show(domino, false);
+}
+
+// ---- The grid
+
+void LootBoxManager::OnCreate() {
+  if (!camLootBox) camLootBox = node->Get<Camera>();
+  if (!lootBoxShowAnimation) lootBoxShowAnimation = node->Get<LootBoxShowAnimation>();
+}
+
+void LootBoxManager::SetCurrentAttempts(int attempts) {
+  currentAttempts_ = attempts;
+  UpdateViewAttempts();
+  if (UpdateCurrentAttemptsEvent) UpdateCurrentAttemptsEvent();
+}
+
+void LootBoxManager::ShowGrid(std::vector<Handle<Node>> viewPoints, int countAttempts, Handle<Node> keys,
+                              Handle<Button> button) {
+  IsShowBoxes = true;
+  Show(background, true);
+  IsBlock = false;
+  for (const auto& box : lootBoxes) box->Idle();
+  attemptsIcons = std::move(viewPoints);
+  backgroundKeys = keys;
+  buttonGetAttempts = button;
+  if (buttonGetAttempts) {
+    buttonGetAttempts->onClick.Clear();
+    buttonGetAttempts->onClick.Add(Handle<LootBoxManager>(this), &LootBoxManager::ButtonGetAttempts);
+  }
+  for (const auto& box : lootBoxes) box->RestartEffects();
+  if (camLootBox) camLootBox->SetEnabled(true);
+  if (lootBoxShowAnimation) lootBoxShowAnimation->Show();
+  IsShowingAds = false;
+  SetCurrentAttempts(countAttempts);
+}
+
+void LootBoxManager::HideGrid() {
+  IsShowBoxes = false;
+  Show(background, false);
+  if (camLootBox) camLootBox->SetEnabled(false);
+}
+
+void LootBoxManager::GetAttempts() {
+  IsShowingAds = true;
+  SetCurrentAttempts(adsAttempts);
+  if (ShowAdsEvent) ShowAdsEvent();
+}
+
+void LootBoxManager::UpdateViewAttempts() {
+  for (size_t i = 0; i < attemptsIcons.size(); ++i) Show(attemptsIcons[i], static_cast<int>(i) < currentAttempts_);
+  if (buttonGetAttempts) buttonGetAttempts->node->SetActive(currentAttempts_ == 0 && !IsBlock && !IsShowingAds);
+  Show(backgroundKeys, currentAttempts_ > 0 || IsShowingAds);
+}
+
+void LootBoxManager::GetReward() {
+  ++countOpenings;
+  GetRandomSkin();
+}
+
+void LootBoxManager::GetRandomSkin() {
+  // The grid has no skins of its own to give.
+}
+
+// ---- Input
+
+void LootBoxInput::OnCreate() {
+  if (!lootBoxManager) lootBoxManager = node->Get<LootBoxManager>();
+}
+
+void LootBoxInput::Update() {
+  if (!lootBoxManager || !lootBoxManager->IsShowBoxes || !camLootBox) return;
+  const std::vector<Finger>& fingers = Input::Fingers();
+  if (fingers.empty() || fingers.front().phase != FingerPhase::Began) return;
+  const RaycastHit hit = Physics::Raycast(camLootBox->ScreenPointToRay(fingers.front().position));
+  if (!hit) return;
+  const Handle<LootBox> box = hit.collider->node->GetInParents<LootBox>();
+  if (!box || lootBoxManager->IsBlock || lootBoxManager->currentAttempts() <= 0) return;
+  lootBoxManager->SetCurrentAttempts(lootBoxManager->currentAttempts() - 1);
+  box->Tap(true);
+}
+
+}  // namespace jelly_slice

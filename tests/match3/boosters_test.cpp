@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "minigames/match3/engine/boosters.hpp"
+#include "minigames/match3/engine/profile.hpp"
+
+namespace match3 {
+namespace {
+
+// Rows of colours, the top row first (R G B Y P O), '#' for no slot; nothing refills the board.
+LevelDesign Rows(const std::vector<std::string>& rows, int moves = 10) {
+  LevelDesign design;
+  design.type = std::string(kSwapRule);
+  design.number = 1;
+  design.randomizeColors = false;
+  design.colorCount = 6;
+  design.movesCount = moves;
+  design.fieldSize = {static_cast<int>(rows[0].size()), static_cast<int>(rows.size())};
+  design.goals.push_back({.type = "StarsGoal"});
+  design.firstStarScore = 1000, design.secondStarScore = 2000, design.thirdStarScore = 3000;
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    for (int x = 0; x < std::ssize(rows[row]); ++x) {
+      if (rows[row][x] == '#') continue;
+      SlotSettings slot{.position = {x, static_cast<int>(rows.size()) - 1 - row}};
+      SlotContent chip{.name = "SimpleChip", .type = SlotContent::Type::Chip};
+      chip["color"].SetInt(static_cast<int>(std::string_view("RGBYPO").find(rows[row][x])));
+      slot.content.push_back(chip);
+      design.slots.push_back(slot);
+    }
+  }
+  return design;
+}
+
+const std::vector<std::string> kQuiet = {"RGBY", "GBYR", "BYRG", "YRGB"};
+
+void Settle(Board& board) {
+  for (int i = 0; i < 600 && board.Mode() != PlayingMode::Wait; ++i) board.Step(1.f / 60);
+}
+
+// Plays the booster to its end, tapping `cell` if it asks for one, and then the board until it waits; false if the
+// booster never ends.
+bool Play(Board& board, BoosterRun& run, std::optional<Int2> cell = std::nullopt, bool settle = true) {
+  for (int i = 0; i < 1200 && !run.IsDone(); ++i) {
+    if (cell && run.IsPicking()) run.Tap(*cell);
+    run.Step(1.f / 60);
+    board.Step(1.f / 60);
+  }
+  if (settle) Settle(board);
+  return run.IsDone();
+}
+
+// Whether each cell's chip is being destroyed.
+std::map<Int2, bool> Hit(const Board& board) {
+  std::map<Int2, bool> hit;
+  for (const Slot& slot : board.Slots()) {
+    const Chip* chip = board.ChipAt(slot.position);
+    hit[slot.position] = !chip || chip->destroying;
+  }
+  return hit;
+}
+
+int Chips(const Board& board) {
+  return static_cast<int>(std::ranges::count_if(board.Chips(), [](const auto& e) { return e.second.slot >= 0; }));
+}
+
+struct Started {
+  Board board;
+  explicit Started(const std::vector<std::string>& rows, int moves = 10) : board(Rows(rows, moves), {.seed = 3}) {
+    Settle(board);
+  }
+};
+
+TEST(Boosters, GloveWaitsForACandidateThenHitsItAndIsPaid) {
+  Started s(kQuiet);
+  ASSERT_TRUE(s.board.BeginBooster());
+  EXPECT_EQ(s.board.Mode(), PlayingMode::Booster);
+  EXPECT_FALSE(s.board.BeginBooster());  // one at a time
+  BoosterRun run(s.board, BoosterKind::Glove, 1);
+  EXPECT_EQ(run.Candidates().size(), 16u);
+  run.Tap({9, 9});  // off the board: ignored
+  for (int i = 0; i < 30; ++i) run.Step(1.f / 60);
+  EXPECT_TRUE(run.IsPicking());
+  ASSERT_TRUE(Play(s.board, run, Int2{1, 1}, false));
+  EXPECT_TRUE(run.IsPaid());
+  for (const auto& [cell, isHit] : Hit(s.board)) EXPECT_EQ(isHit, cell == Int2(1, 1));
+  Settle(s.board);
+  EXPECT_GE(s.board.Score(), 1);
+  EXPECT_EQ(s.board.MovesLeft(), 10);  // a booster is not a move
+  EXPECT_EQ(s.board.Mode(), PlayingMode::Wait);
+}
+
+TEST(Boosters, ACancelledBoosterDoesNothingAndIsNotPaidButACancelAfterThePickIsIgnored) {
+  for (const BoosterKind kind : {BoosterKind::Glove, BoosterKind::Firework, BoosterKind::Tornado}) {
+    Started s(kQuiet);
+    ASSERT_TRUE(s.board.BeginBooster());
+    BoosterRun run(s.board, kind, 1);
+    run.Cancel();
+    ASSERT_TRUE(Play(s.board, run));
+    EXPECT_FALSE(run.IsPaid());
+    EXPECT_EQ(Chips(s.board), 16);
+    EXPECT_EQ(s.board.Score(), 0);
+    EXPECT_EQ(s.board.Mode(), PlayingMode::Wait);
+  }
+  Started s(kQuiet);
+  ASSERT_TRUE(s.board.BeginBooster());
+  BoosterRun run(s.board, BoosterKind::Glove, 1);
+  run.Tap({0, 0});
+  for (int i = 0; i < 7 && run.IsPicking(); ++i) run.Step(1.f / 60);
+  ASSERT_FALSE(run.IsPicking());
+  run.Cancel();  // too late: the effect is under way and is paid for
+  ASSERT_TRUE(Play(s.board, run));
+  EXPECT_TRUE(run.IsPaid());
+  EXPECT_GE(s.board.Score(), 1);
+}
+
+TEST(Boosters, FireworkStrikesEveryCellOfThePickedColourAndNoOther) {
+  for (const uint64_t seed : {1, 2, 3, 4}) {
+    Started s(kQuiet);
+    const ItemColor picked = s.board.CellColor({0, 3});
+    std::map<Int2, bool> wanted;
+    for (const Slot& slot : s.board.Slots()) wanted[slot.position] = s.board.CellColor(slot.position) == picked;
+    ASSERT_TRUE(s.board.BeginBooster());
+    BoosterRun run(s.board, BoosterKind::Firework, seed, {.camera = {1.4f, 1.4f}});
+    ASSERT_TRUE(Play(s.board, run, Int2{0, 3}, false));
+    EXPECT_TRUE(run.IsPaid());
+    EXPECT_EQ(Hit(s.board), wanted);
+    Settle(s.board);
+    EXPECT_EQ(s.board.Mode(), PlayingMode::Wait);
+  }
+}
+
+TEST(Boosters, TornadoShufflesThePlainChipsAndTheBoardWaitsAgain) {
+  Started s(kQuiet);
+  std::map<Int2, ItemColor> before;
+  for (const Slot& slot : s.board.Slots()) before[slot.position] = s.board.CellColor(slot.position);
+  ASSERT_TRUE(s.board.BeginBooster());
+  BoosterRun run(s.board, BoosterKind::Tornado, 1);
+  ASSERT_TRUE(Play(s.board, run, Int2{2, 2}));
+  EXPECT_TRUE(run.IsPaid());
+  int moved = 0;
+  for (const Slot& slot : s.board.Slots()) moved += s.board.CellColor(slot.position) != before[slot.position];
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(Chips(s.board), 16);
+  EXPECT_EQ(s.board.Mode(), PlayingMode::Wait);
+}
+
+TEST(Boosters, PaintTrailsRunThroughNeighboursAndAreAsLongAsThePoolAllows) {
+  engine::RandomSource random(4);
+  EXPECT_EQ(PaintTrail({{0, 0}, {5, 5}, {9, 0}}, 12, random).size(), 3u);
+  std::vector<Int2> block;
+  for (int x = 0; x < 6; ++x)
+    for (int y = 0; y < 6; ++y) block.push_back({x, y});
+  const std::vector<Int2> trail = PaintTrail(block, 12, random);
+  ASSERT_EQ(trail.size(), 12u);
+  EXPECT_EQ(std::set<Int2>(trail.begin(), trail.end()).size(), 12u);
+  // A step that is not to a neighbour happens only when the last cell has none left in the pool.
+  for (size_t i = 1; i < trail.size(); ++i) {
+    if (trail[i].EightSideDistanceTo(trail[i - 1]) == 1) continue;
+    for (const Int2 cell : block) {
+      const bool isTaken = std::find(trail.begin(), trail.begin() + i, cell) != trail.begin() + i;
+      EXPECT_TRUE(isTaken || cell.EightSideDistanceTo(trail[i - 1]) != 1);
+    }
+  }
+
+  Started s(kQuiet);
+  ASSERT_TRUE(s.board.BeginBooster());
+  BoosterRun run(s.board, BoosterKind::Paint, 9);
+  ASSERT_TRUE(Play(s.board, run, std::nullopt, false));
+  EXPECT_TRUE(run.IsPaid());
+  EXPECT_EQ(run.TakeSounds().size(), 12u);  // one "WeedCrush" a painted cell
+  std::map<ItemColor, int> colours;
+  for (const Slot& slot : s.board.Slots()) ++colours[s.board.CellColor(slot.position)];
+  EXPECT_GE(std::ranges::max_element(colours, {}, [](const auto& e) { return e.second; })->second, 12);
+}
+
+TEST(Boosters, ExtraMovesAddExactlyFiveMovesAndASurpriseOnASwapLevelIsAlwaysThem) {
+  Started s(kQuiet, 7);
+  ASSERT_TRUE(s.board.BeginBooster());
+  BoosterRun run(s.board, BoosterKind::ExtraMoves, 1);
+  EXPECT_FALSE(run.IsPicking());
+  ASSERT_TRUE(Play(s.board, run));
+  EXPECT_EQ(s.board.MovesLeft(), 12);
+  for (uint64_t seed = 1; seed < 40; ++seed) {
+    Started t(kQuiet);
+    ASSERT_TRUE(t.board.BeginBooster());
+    EXPECT_EQ(BoosterRun(t.board, BoosterKind::Surprise, seed).Drawn(), BoosterKind::ExtraMoves);
+  }
+}
+
+TEST(Boosters, PanelsOfferPaintOnlyOffTheSwapRule) {
+  LevelDesign swap = Rows(kQuiet);
+  EXPECT_FALSE(Validate(BoosterOf(BoosterKind::Paint), swap));
+  EXPECT_TRUE(Validate(BoosterOf(BoosterKind::Glove), swap));
+  swap.type = "MatchChainRule";
+  EXPECT_TRUE(Validate(BoosterOf(BoosterKind::Paint), swap));
+  EXPECT_TRUE(std::ranges::is_sorted(Boosters(), {}, &BoosterInfo::name));
+}
+
+TEST(Boosters, ATutorialsLimitRefusesSwapsOutsideItsCells) {
+  Started s({"RGRR", "GBYB", "BYRG"});
+  s.board.interactive = std::vector<Int2>{};
+  EXPECT_FALSE(s.board.SwapByPlayer({1, 2}, Side::Left));
+  s.board.interactive = std::vector<Int2>{{0, 2}, {1, 2}};
+  EXPECT_TRUE(s.board.SwapByPlayer({1, 2}, Side::Left));
+}
+
+TEST(Profile, KeepsItemsAndSpinDatesAndReadsFirstStartCountsOnce) {
+  User user;
+  const InitialItem firstStart[] = {{ItemID::glove, 2}};
+  EXPECT_EQ(user.Count(ItemID::glove, firstStart), 2);
+  EXPECT_EQ(user.Count(ItemID::tornado, firstStart), 0);
+  user.SetCount(ItemID::glove, 0);
+  EXPECT_EQ(user.Count(ItemID::glove, firstStart), 0);  // spent, not given again
+  user.levels[3] = {.bestScore = 40, .totalCount = 2};
+  user.levels[4] = {.totalCount = 1};
+  user.dailySpinTime = 638700000000000000;
+  User back = User::FromXml(user.ToXml());
+  EXPECT_EQ(back.Count(ItemID::glove, firstStart), 0);
+  EXPECT_EQ(back.dailySpinTime, user.dailySpinTime);
+  EXPECT_FALSE(back.rewardedSpinTime);
+  EXPECT_EQ(back.sessionCount, 3);
+  EXPECT_EQ(back.Level(), 4);
+  EXPECT_EQ(User().Level(), 1);
+  // The first form of the record is still read.
+  EXPECT_EQ(
+      User::FromXml(R"(<user sessionCount="1"><level number="2" bestScore="9" totalCount="1"/></user>)").BestScore(2),
+      9);
+}
+
+}  // namespace
+}  // namespace match3
