@@ -12,11 +12,15 @@ uniform float _ForceExponent;
 uniform float _DeltaTime;
 uniform vec4 _Dye;
 
+// The cells along the walls are held still across them; the paint over them goes with the next cells in, or on a
+// coarse grid it would stand as a seam a cell wide.
 vec2 Velocity() {
+  vec2 size = vec2(textureSize(_VelocityField_1, 0));
 #ifdef FILTERS_FLOATS
-  return vec2(textureLod(_VelocityField_1, vUv, 0.0).x, textureLod(_VelocityField_2, vUv, 0.0).x);
+  vec2 place = clamp(vUv, 1.5 / size, 1.0 - 1.5 / size);
+  return vec2(textureLod(_VelocityField_1, place, 0.0).x, textureLod(_VelocityField_2, place, 0.0).x);
 #else
-  vec2 place = vUv * vec2(textureSize(_VelocityField_1, 0)) - 0.5;
+  vec2 place = clamp(vUv * size - 0.5, vec2(1.0), size - 2.0);
   return vec2(Between(_VelocityField_1, place), Between(_VelocityField_2, place));
 #endif
 }
@@ -25,7 +29,7 @@ void main() {
   vec2 aspect = vec2(uTargetSize.x / uTargetSize.y, 1);
   vec3 color = textureLod(_MainTex, vUv - Velocity() * _DeltaTime / aspect, 0.0).rgb;
   float dye = smoothstep(0.35, 0.6, Falloff((vUv - 0.5) * aspect - _ForceOrigin, _ForceExponent));
-  fragColor = vec4(mix(color, _Dye.rgb, dye), 1);
+  fragColor = vec4(mix(color, _Dye.rgb, dye * _Dye.a), 1);
 }
 #else
 // Lighter paint is taken to lie higher, which gives every streak a lit edge and a shaded one, as in wet enamel.

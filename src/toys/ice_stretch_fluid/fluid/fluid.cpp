@@ -13,6 +13,9 @@ namespace {
 constexpr float kRandomShare = 0.025f;
 constexpr float kSecondsPerDye = 0.3f;
 constexpr size_t kMostPending = 300;
+// A finger that rests goes on stirring, but lays its dye ever more thinly, or it would paint one flat blob.
+constexpr float kDyeFadeSeconds = 0.35f;
+constexpr float kStillDistance = 0.002f;  // of the screen's height
 
 }  // namespace
 
@@ -25,9 +28,12 @@ void Fluid::Update() {
   if (Time::Delta() == 0) return;
   Stir stir{.time = Time::Now(), .deltaTime = Time::Delta(), .exponent = exponent};
   stir.origin = (Input::PointerPosition() - kScreenSize / 2.f) / kScreenHeight;
+  const bool isStill = Distance(stir.origin, previousInput) < kStillDistance;
+  stillFor = Input::PointerHeld() && isStill ? stillFor + Time::Delta() : 0;
   if (Input::PointerHeld()) {
     stir.force = Random::InsideUnitCircle() * force * kRandomShare;
     stir.dye = DyeNow();
+    stir.dye.a *= std::max(0.f, 1 - stillFor / kDyeFadeSeconds);
   } else if (Input::KeyHeld(Key::RightMouse)) {
     stir.force = (stir.origin - previousInput) * force;
   }

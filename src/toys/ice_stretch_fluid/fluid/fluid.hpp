@@ -32,6 +32,7 @@ class Fluid : public Drawable {
   Color DyeNow() const;
 
   Vec2 previousInput;
+  float stillFor = 0;  // seconds that a held finger has not moved
   MaterialPtr shaderSheet;
   std::deque<Stir> pending_;
   Transient<std::unique_ptr<FluidSolver>> solver_;

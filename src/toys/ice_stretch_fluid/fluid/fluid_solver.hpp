@@ -18,7 +18,7 @@ struct Stir {
   Vec2 origin;
   Vec2 force;
   float exponent = 200;
-  Color dye = kClear;  // none while it is clear
+  Color dye = kClear;  // none while it is clear; its alpha says how thickly it is laid
 };
 
 // A stable fluid that carries a picture, all on the graphics processor. It needs a context, but no scene.
