@@ -6,6 +6,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/scene/engine.hpp"
+#include "match3_tutorials.hpp"
 
 namespace design {
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   design::AddMazeCommands(app);
   design::AddFlipperCommands(app);
   design::AddMatch3Commands(app);
+  design::AddMatch3TutorialCommand(app);
   design::AddShopCommands(app);
   try {
     engine::Engine engine;

@@ -8,6 +8,7 @@
 
 #include "commands.hpp"
 #include "engine/assets/files.hpp"
+#include "match3_tutorials.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 #include "minigames/match3/match3_levels.hpp"
@@ -229,6 +230,7 @@ LevelDesign Design(const Plan& plan, int number) {
       walls.slots.push_back(std::move(wall));
     }
   }
+  AddTutorial(design);
   // Placeholders until the automatic player has set them.
   design.firstStarScore = 50;
   design.secondStarScore = 100;

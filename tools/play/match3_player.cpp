@@ -58,7 +58,9 @@ std::optional<Move> WorstMove(match3::Board& board) {
 void PlayMatch3Move(Player& player) {
   Match3Game& game = Game(player);
   engine::RandomSource random(1);
-  const std::optional<Move> move = match3::ChooseMove(*game.board, match3::AiSelector::Best, random);
+  std::optional<Move> move = match3::ChooseMove(*game.board, match3::AiSelector::Best, random);
+  // A tutorial lets the finger touch only the two cells of the move that it shows.
+  if (const auto& cells = game.board->interactive; cells && cells->size() == 2) move = Move{(*cells)[0], (*cells)[1]};
   if (!move) throw LineFailed("the board has no move");
   const int moves = game.board->MovesLeft();
   DragMove(player, game, *move);

@@ -39,9 +39,9 @@ void AddRow(look::GroupView screen, Handle<Game> game) {
     AddBoosterButton(row, game, kind, fmt::format("booster/{}", ItemName(BoosterOf(kind).item)), 88, {x, 0});
     x += 100;
   }
-  look::Button(screen, "match3/shop", look::Amber, look::Icon("shop"))
-      .At(look::kRightX, kRowY)
-      .OnClick(game, &Game::OpenShop);
+  game->shopButton = look::Button(screen, "match3/shop", look::Amber, look::Icon("shop"))
+                         .At(look::kRightX, kRowY)
+                         .OnClick(game, &Game::OpenShop);
 }
 
 // What stands over the board while a booster waits for its cell.

@@ -66,6 +66,8 @@ void Match3Game::ResetBoosters() {
   settings = {};
   if (boosterOverlay) boosterOverlay->SetActive(false);
   if (boosterRow) boosterRow->SetActive(true);
+  if (shopButton) shopButton->SetActive(true);
+  if (mapButton) mapButton->SetActive(true);
 }
 
 BoosterPoints Match3Game::Points() const {

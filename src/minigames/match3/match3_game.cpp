@@ -128,13 +128,16 @@ void Match3Game::PlayLevel(int number) {
 void Match3Game::StartBoard(int number) {
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
-  design = design.Load();  // read once, then kept
+  design = design.Load();                           // read once, then kept
+  if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
+  tutorial_.reset();
   board = std::make_unique<Board>(design, Board::Options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))});
   moreMovesActivated = false;
   isLevelRunning_ = true;
   isRewardOwed = false;
   // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
   ResetBoosters();
+  MakeTutorial();
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
   if (loadingPanel) loadingPanel->SetActive(true);
@@ -151,7 +154,8 @@ void Match3Game::StartBoard(int number) {
 void Match3Game::Update() {
   if (!board) return;
   const float dt = Time::Delta();
-  if (menuPending_ && Time::Unscaled() >= loadingUntil_) {
+  // The menu waits for the level's tutorial to start, which may turn it off.
+  if (menuPending_ && Time::Unscaled() >= loadingUntil_ && (!tutorial_ || tutorial_->IsStarted())) {
     menuPending_ = false;
     if (loadingPanel) loadingPanel->SetActive(false);
     // The boosters menu before the level, unless the project or the level's tutorial turns it off.
@@ -171,7 +175,9 @@ void Match3Game::Update() {
   if (dt > 0 && !isCovered) {
     board->Step(std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));
+    StepTutorial(std::min(dt, 1.f / 20));
   }
+  DrawTutorial(Time::UnscaledDelta());
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
@@ -254,7 +260,7 @@ void Match3Game::HandleEvents() {
 int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
 
 void Match3Game::SaveSession() {
-  if (!board || !board->IsPlaying()) return;
+  if (!board || !board->IsPlaying() || !settings.allowsToSave) return;
   const std::string record = board->SessionXml();
   Store::SetString(kSessionKey, record);
   Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
@@ -405,6 +411,8 @@ void Match3Game::OpenLevelMap() {
 void Match3Game::Leave() {
   SettleWin();
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
+  if (tutorial_ && board) tutorial_->Kill(*board);
+  tutorial_.reset();
   board.reset();
 }
 

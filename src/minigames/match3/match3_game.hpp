@@ -3,6 +3,7 @@
 // offers and the player's record.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "minigames/match3/engine/online.hpp"
 #include "minigames/match3/engine/profile.hpp"
 #include "minigames/match3/engine/spin_wheel.hpp"
+#include "minigames/match3/engine/tutorial.hpp"
 
 namespace engine {
 class Label;
@@ -98,7 +100,7 @@ class Match3Game : public Single<Match3Game> {
   };
   std::vector<BoosterButton> boosterButtons;
   std::vector<std::pair<ItemID, Handle<Label>>> shopTitles;  // "Glove (2)"
-  Handle<Node> boostersMenu, boosterRow, boosterOverlay, shopWindow, shopButton, loadingPanel;
+  Handle<Node> boostersMenu, boosterRow, boosterOverlay, shopWindow, shopButton, loadingPanel, mapButton;
   Handle<Label> boosterMessage;
   Event<int> onBoosterBuy;
 
@@ -148,6 +150,20 @@ class Match3Game : public Single<Match3Game> {
   void Invite();
   // The rating prompt's answers: 0 yes, 1 later, 2 no.
   void AnswerRateIt(int answer);
+
+  // ---- Tutorials (match3_tutorial.cpp)
+  static constexpr std::string_view kTutorialKey = "TutorialComplete4Level_";
+  struct TutorialView {
+    Handle<Node> canvas, bubble;
+    Handle<Label> bubbleLabel;
+    std::array<Handle<Node>, 2> corners;  // the friend at the left and at the right
+    std::array<Handle<UISprite>, 2> friends;
+    Handle<Node> hand;
+    Handle<Node> highlight;
+  } tutorialView;
+  const TutorialRun* Tutorial() const { return tutorial_.get(); }
+  bool IsTutorialShown() const { return tutorial_ && tutorial_->WasShown() && !tutorial_->IsDone(); }
+  void ClickBubble();
 
   void Start() override;
   void Update() override;
@@ -207,6 +223,15 @@ class Match3Game : public Single<Match3Game> {
   void StepRateIt();
   bool ratePending_ = false;
   float rateAt_ = 0;  // once the win page has come in
+
+  void MakeTutorial();
+  void StepTutorial(float dt);
+  void EndTutorial();
+  void DrawTutorial(float dt);
+  std::unique_ptr<TutorialRun> tutorial_;
+  TutorialSettings tutorialSettings_;
+  std::vector<Int2> highlightShown_;
+  float handClock_ = 0;
 
   std::unique_ptr<BoosterRun> booster_;
   std::optional<BoosterKind> selectedBooster_;

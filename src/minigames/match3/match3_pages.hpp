@@ -11,5 +11,6 @@ class Match3Game;
 void AddBoosterPages(look::GroupView screen, engine::Handle<Match3Game> game);
 void AddWheelPage(look::GroupView screen, engine::Handle<Match3Game> game);
 void AddSocialPages(look::GroupView screen, engine::Handle<Match3Game> game);
+void AddTutorialPage(look::GroupView screen, engine::Handle<Match3Game> game);
 
 }  // namespace match3

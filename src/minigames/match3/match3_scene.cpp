@@ -115,9 +115,9 @@ void AddMoreMoves(look::GroupView screen, Handle<Game> game) {
 void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   const look::DialogView map = look::Dialog(screen, "levels", Phrase("match3/levels")).Closable().Size(660, 980);
   game->levelMap = map;
-  look::Button(screen, "match3/map", look::Violet, look::Icon("list"))
-      .At(look::kLeftX, -570)
-      .OnClick(game, &Game::OpenLevelMap);
+  game->mapButton = look::Button(screen, "match3/map", look::Violet, look::Icon("list"))
+                        .At(look::kLeftX, -570)
+                        .OnClick(game, &Game::OpenLevelMap);
   // The level buttons in order, four a row, on a list that scrolls; the map shows each level's lock and stars when
   // it opens.
   const look::ListView list = look::List(map, "levels/list", {600, 820}, 4, {144, 164}).At(0, -40);
@@ -162,6 +162,7 @@ void BuildMatch3Scene(Handle<Node> root) {
   AddBoard(screen, *game);
   AddBanners(screen, *game);
   AddBoosterPages(screen, game);
+  AddTutorialPage(screen, game);
   look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
       .Size(80)
       .At(282, kPanelY + 48)
