@@ -2,6 +2,7 @@
 #include "engine/assets/data.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/mesh/shapes.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/batcher.hpp"
 #include "engine/render/blob_batch.hpp"
 #include "engine/render/camera.hpp"
@@ -19,6 +20,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "engine/scene/scenes.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -376,6 +378,73 @@ TEST_F(RenderTest, MissingAssetsGiveNothingAndAreLogged) {
   EXPECT_EQ(served->GetColor(), kRed);
   EXPECT_EQ(LoadMaterial("served/red"), served);
   EXPECT_FALSE(FindMaterial("served/blue"));
+}
+
+struct Holder : Component {
+  std::vector<SpritePtr> sprites;
+  TexturePtr texture;
+  ShaderPtr shader;
+};
+
+// What only the scenes before it used goes once a scene that loads alone is built; what it holds too stays as it was.
+TEST_F(RenderTest, WhatOnlyAGoneSceneUsedIsReleasedWhenTheNextLoadsAlone) {
+  const auto packaged = Assets::Root();
+  const std::string unlit = Assets::Read("shaders/unlit", ".glsl").value_or("");
+  Assets::SetRoot(folder.Path());
+  // Too large for an atlas page, whose pictures go with it (see below): each has a texture of its own.
+  for (const auto& [name, color] : {std::pair("kept", kGreen), {"gone", kRed}, {"backdrop", kBlue}})
+    EXPECT_TRUE(Image(700, 700, color).Save(folder.Path() / (std::string(name) + ".png")));
+  std::filesystem::copy(packaged / "shaders", folder.Path() / "shaders");
+  ASSERT_TRUE(WriteFile(folder.Path() / "shaders/tinted.glsl", unlit));
+  const auto holding = [](std::vector<const char*> sprites, bool holdsTheRest) {
+    return [=](Handle<Node> root) {
+      const auto holder = root->AddChild("holder")->Add<Holder>();
+      for (const char* path : sprites) holder->sprites.push_back(LoadSprite(path));
+      for (const SpritePtr& sprite : holder->sprites) sprite->GetRegion();  // on an atlas page
+      if (!holdsTheRest) return;
+      holder->texture = LoadTexture("backdrop");
+      holder->shader = LoadShader("tinted");
+    };
+  };
+  Scenes::Register("release/hub", holding({"kept"}, false));
+  Scenes::Register("release/game", holding({"kept", "gone"}, true));
+  Scenes::Register("release/empty", holding({}, false));
+  const auto load = [&](const char* name, LoadMode mode) {
+    Scenes::Load(name, mode);
+    RunFrames(3);
+    ASSERT_TRUE(Scenes::IsLoaded(name));
+  };
+  load("release/hub", LoadMode::Single);
+  load("release/game", LoadMode::Additive);
+  const std::weak_ptr<Sprite> kept = FindSprite("kept"), gone = FindSprite("gone");
+  const std::weak_ptr<Texture> backdrop = LoadTexture("backdrop");
+  const std::weak_ptr<Shader> tinted = LoadShader("tinted");
+  ASSERT_FALSE(gone.expired() || backdrop.expired() || tinted.expired());
+
+  load("release/hub", LoadMode::Single);
+  EXPECT_TRUE(gone.expired());
+  EXPECT_TRUE(backdrop.expired());
+  EXPECT_TRUE(tinted.expired());
+  ASSERT_FALSE(kept.expired()) << "the hub holds it";
+  EXPECT_EQ(FindSprite("kept"), kept.lock()) << "the very same, still packed";
+  load("release/empty", LoadMode::Single);
+  EXPECT_TRUE(kept.expired());
+  EXPECT_NE(FindSprite("gone"), nullptr) << "loaded again on asking";
+  Assets::SetRoot(packaged);
+}
+
+// A page goes once no region on it is held; its room is not handed out again before.
+TEST_F(RenderTest, AnAtlasPageGoesWithItsLastRegion) {
+  std::vector<Sprite::Region> regions = {PackIntoAtlas(Image(590, 590, kRed))};
+  const TexturePtr first = regions.front().texture;
+  while (regions.back().texture == first) regions.push_back(PackIntoAtlas(Image(590, 590, kRed)));
+  const std::weak_ptr<Texture> fresh = regions.back().texture;
+  ReleaseUnusedAtlasPages();
+  EXPECT_FALSE(fresh.expired());
+  EXPECT_NE(PackIntoAtlas(Image(590, 590, kRed)).texture, first) << "the first page's room is not handed out again";
+  regions.pop_back();
+  ReleaseUnusedAtlasPages();
+  EXPECT_TRUE(fresh.expired());
 }
 
 TEST_F(RenderTest, PackagedPicturesAndMaterialsAreCheckedWhenLoaded) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/assets/files.hpp"
 #include "engine/core/folders.hpp"
@@ -63,5 +64,32 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 }
 
 void ReportMissing(std::string_view kind, std::string_view path) { Log::Fault("Missing {}: {}", kind, path); }
+
+namespace {
+
+std::vector<std::function<void()>>& Caches() {
+  static std::vector<std::function<void()>> caches;
+  return caches;
+}
+
+}  // namespace
+
+void AddCache(std::function<void()> releaseUnused) { Caches().push_back(std::move(releaseUnused)); }
+
+void ReleaseUnused() {
+  for (const auto& release : Caches()) release();
+}
+
+namespace {
+bool isReleaseAsked = false;
+}  // namespace
+
+void ReleaseUnusedAtFrameEnd() { isReleaseAsked = true; }
+
+bool ReleaseIfAsked() {
+  if (!std::exchange(isReleaseAsked, false)) return false;
+  ReleaseUnused();
+  return true;
+}
 
 }  // namespace engine::Assets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,5 +27,15 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 
 // Logs a fault. `kind` is "sprite", "sound", "phrase" and the like.
 void ReportMissing(std::string_view kind, std::string_view path);
+
+// What is loaded by path stays loaded while anything holds it, and a little longer: each cache of it names here how it
+// gives back what only the cache holds. A scene that loads alone asks for that at the end of its frame, once the
+// scenes before it are freed, so that what only they used goes (pictures, atlas pages, textures, sounds, shaders).
+// Tables stay: they are small, and slow to read again.
+void AddCache(std::function<void()> releaseUnused);
+void ReleaseUnused();
+void ReleaseUnusedAtFrameEnd();
+// At the frame's end: whether a release was asked for, and is done.
+bool ReleaseIfAsked();
 
 }  // namespace engine::Assets

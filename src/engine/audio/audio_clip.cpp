@@ -57,8 +57,16 @@ const AudioClip::Samples& AudioClip::LoadSamples() const {
 }
 
 AudioClipPtr LoadAudioClip(std::string_view path) {
-  // Kept for the whole run, which also means that the mixer's thread never frees samples.
+  // Kept while anything holds the clip or plays its samples, so that the mixer's thread never frees samples.
   static std::map<std::filesystem::path, AudioClipPtr> clips;
+  static const bool isCache = (Assets::AddCache([] {
+                                 std::erase_if(clips, [](const auto& entry) {
+                                   const AudioClipPtr& clip = entry.second;
+                                   return clip.use_count() == 1 && clip->IsIdle();
+                                 });
+                               }),
+                               true);
+  (void)isCache;
   const auto file = Assets::Find(path, {".wav"});
   if (!file) {
     Assets::ReportMissing("sound", path);

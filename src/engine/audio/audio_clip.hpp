@@ -22,6 +22,8 @@ class AudioClip {
   // Seconds.
   float Length() const { return static_cast<float>(sampleCount_) / kSampleRate; }
   const Samples& LoadSamples() const;
+  // Whether no voice holds its samples.
+  bool IsIdle() const { return !samples_ || samples_.use_count() == 1; }
 
  private:
   std::filesystem::path file_;

@@ -2,6 +2,7 @@
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <array>
 #include <list>
 
@@ -74,6 +75,11 @@ Sprite::Region Place(const Image& image, const TexturePtr& page, Vec2i corner, V
   return {page, min / float(kPageSide), (min + Vec2(image.Width(), image.Height())) / float(kPageSide)};
 }
 
+std::list<Page>& Pages() {
+  static std::list<Page> pages;
+  return pages;
+}
+
 }  // namespace
 
 Sprite::Region PackIntoAtlas(Image image) {
@@ -82,13 +88,21 @@ Sprite::Region PackIntoAtlas(Image image) {
     own->mipLevels = kMipLevels;
     return {own};
   }
-  static std::list<Page> pages;
+  std::list<Page>& pages = Pages();
   const Vec2i blocks = (Vec2i(image.Width(), image.Height()) + kBlock - 1) / kBlock + 2;
   for (Page& page : pages) {
     if (const auto corner = page.Reserve(blocks)) return Place(image, page.texture, *corner, blocks);
   }
   Page& fresh = pages.emplace_back();
   return Place(image, fresh.texture, fresh.Reserve(blocks).value(), blocks);
+}
+
+bool IsAtlasPage(const TexturePtr& texture) {
+  return std::ranges::any_of(Pages(), [&](const Page& page) { return page.texture == texture; });
+}
+
+void ReleaseUnusedAtlasPages() {
+  Pages().remove_if([](const Page& page) { return page.texture.use_count() == 1; });
 }
 
 }  // namespace engine

@@ -104,6 +104,11 @@ ShaderProgram* Shader::Program(const std::vector<std::string>& keywords) {
 
 ShaderPtr LoadShader(std::string_view name) {
   static std::map<std::string, ShaderPtr, std::less<>> loaded;
+  // With its programs: a shader that only a game's materials used goes with them.
+  static const bool isCache =
+      (Assets::AddCache([] { std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }); }),
+       true);
+  (void)isCache;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
   const auto source = Assets::Read(std::string(kFolder).append(name), ".glsl");
   if (!source) return nullptr;

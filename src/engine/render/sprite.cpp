@@ -36,9 +36,36 @@ Providers<Sprite>& SpriteProviders() {
   return providers;
 }
 
-std::map<std::string, SpritePtr, std::less<>>& LoadedSprites() {
-  static std::map<std::string, SpritePtr, std::less<>> loaded;
+struct Loaded {
+  SpritePtr sprite;
+  bool isProvided = false;  // kept for good, as a provider may well count on
+};
+
+void ReleaseUnusedSprites();
+
+std::map<std::string, Loaded, std::less<>>& LoadedSprites() {
+  static std::map<std::string, Loaded, std::less<>> loaded;
+  static const bool isCache = (Assets::AddCache(ReleaseUnusedSprites), true);
+  (void)isCache;
   return loaded;
+}
+
+// With the atlas pages that no picture holds any more. A picture on a page that stays stays too: its room would not be
+// handed out again, and it would only be packed again elsewhere when it is next shown.
+void ReleaseUnusedSprites() {
+  const auto isUnheld = [](const Loaded& loaded) { return !loaded.isProvided && loaded.sprite.use_count() == 1; };
+  std::map<const Texture*, long> unheldOnPage;
+  for (const auto& [path, loaded] : LoadedSprites()) {
+    if (isUnheld(loaded) && loaded.sprite->PackedTexture()) ++unheldOnPage[loaded.sprite->PackedTexture().get()];
+  }
+  std::erase_if(LoadedSprites(), [&](const auto& entry) {
+    const Loaded& loaded = entry.second;
+    if (!isUnheld(loaded)) return false;
+    const TexturePtr& page = loaded.sprite->PackedTexture();
+    if (!page || !IsAtlasPage(page)) return true;
+    return unheldOnPage[page.get()] == page.use_count() - 1;  // the page itself holds it once
+  });
+  ReleaseUnusedAtlasPages();
 }
 
 // With no second copy in main memory.
@@ -140,13 +167,14 @@ Image Sprite::ReadPixels() const {
 
 SpritePtr FindSprite(std::string_view path) {
   auto& loaded = LoadedSprites();
-  if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+  if (const auto found = loaded.find(path); found != loaded.end()) return found->second.sprite;
 
   SpritePtr sprite = SpriteProviders().Provide(path);
+  const bool isProvided = sprite != nullptr;
   if (!sprite) sprite = FindPackaged(path);
   if (!sprite) return nullptr;
   if (sprite->name.empty()) sprite->name = path;
-  return loaded[std::string(path)] = sprite;
+  return (loaded[std::string(path)] = {sprite, isProvided}).sprite;
 }
 
 SpritePtr LoadSprite(std::string_view path) {
@@ -156,8 +184,8 @@ SpritePtr LoadSprite(std::string_view path) {
 }
 
 void UnloadUnusedSprites() {
-  for (const auto& [path, sprite] : LoadedSprites()) {
-    if (sprite.use_count() == 1) sprite->Unload();
+  for (const auto& [path, loaded] : LoadedSprites()) {
+    if (loaded.sprite.use_count() == 1) loaded.sprite->Unload();
   }
 }
 

@@ -33,7 +33,7 @@ class Sprite {
   static SpritePtr From(TexturePtr texture);
   static SpritePtr From(TexturePtr texture, Rect texels);
   // `make` runs when the sprite is first drawn, and may itself draw. Its picture may have any resolution. Atlas room is
-  // never given back: keep lazy sprites, do not make them over and over.
+  // not given back but with its whole page: keep lazy sprites, do not make them over and over.
   static SpritePtr Lazy(Vec2 size, std::function<Image()> make);
   static const SpritePtr& Builtin(Shape shape);
   static const SpritePtr& White() { return Builtin(Shape::Square); }
@@ -48,6 +48,8 @@ class Sprite {
 
   // For drawing: the first call decodes and packs the picture.
   const Region& GetRegion();
+  // Where it was packed, or nothing if it has not been drawn since it was made or unloaded.
+  const TexturePtr& PackedTexture() const { return region_.texture; }
   // Gives back a lazy sprite's own texture. It is made again when next drawn.
   void Unload();
   // A copy of the picture, made anew on each call.

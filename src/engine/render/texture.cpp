@@ -188,6 +188,10 @@ void Texture::ApplySampling() {
 
 TexturePtr LoadTexture(std::string_view path) {
   static std::map<std::string, TexturePtr, std::less<>> loaded;
+  static const bool isCache =
+      (Assets::AddCache([] { std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }); }),
+       true);
+  (void)isCache;
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
 
   const auto picture = PackagedPicture::Find(path);

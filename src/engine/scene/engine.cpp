@@ -1,9 +1,12 @@
 #include "engine/scene/engine.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/assets/assets.hpp"
 #include "engine/core/folders.hpp"
 #include "engine/core/guard.hpp"
 #include "engine/core/time.hpp"
@@ -122,6 +125,8 @@ void Engine::Tick(double realSeconds, const std::function<void()>& draw) {
   RunSystems(&System::FrameEnd);
   life.DestroyDue();
   FreeWhatEnded();
+  // What the scenes left is given back to the system, which counts it against the game until then.
+  if (Assets::ReleaseIfAsked()) malloc_trim(0);
   Store::Commit();
 }
 

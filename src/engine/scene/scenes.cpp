@@ -1,10 +1,9 @@
 #include "engine/scene/scenes.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <deque>
 
+#include "engine/assets/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/lifecycle.hpp"
 #include "engine/scene/scene_list.hpp"
@@ -79,17 +78,18 @@ bool Build(const std::string& name, LoadMode mode) {
   const Scenes::Builder build = entry->second;
   if (mode == LoadMode::Single) {
     RemoveAll();
-    // What the scenes left is given back to the system, which counts it against the game until then.
-    malloc_trim(0);
     world.active = name;
   }
   const Scene scene = world.loaded.emplace_back(MakeScene(name));
-  if (!Guarded([&] { Assemble([&] { build(scene.root); }); })) {
+  const bool isBuilt = Guarded([&] { Assemble([&] { build(scene.root); }); });
+  if (isBuilt) {
+    Scenes::OnLoaded(name, mode);
+  } else {
     Remove(scene);
-    return false;
   }
-  Scenes::OnLoaded(name, mode);
-  return true;
+  // Built, the scene holds what it shares with those before it: what only they used goes.
+  if (mode == LoadMode::Single) Assets::ReleaseUnusedAtFrameEnd();
+  return isBuilt;
 }
 
 bool Carry(const SceneLoad::State& load) {

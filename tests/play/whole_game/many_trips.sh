@@ -20,11 +20,13 @@ weigh() {
     # Drawn once, so that its pictures and shaders are in memory too.
     echo 'shot trip.png'
     leave "$stop"
-    if ((trip == 1 || trip == ${#places[@]} || trip == trips)); then weigh; fi
+    # After the first, once every place has been visited (n), twice over (2n), and at the end.
+    if ((trip == 1 || trip == ${#places[@]} || trip == 2 * ${#places[@]} || trip == trips)); then weigh; fi
   done
 } | "$1/slime-play" - >reports.json
 
 jq -rs 'map(.nodes // empty) as $nodes | map(.rss_mb // empty) as $mb | "nodes \($nodes), MB \($mb)"' reports.json
-jq -es 'map(.nodes // empty) | first == last' reports.json >/dev/null
+jq -es 'map(.nodes // empty) | unique | length == 1' reports.json >/dev/null
+# What a game used alone goes when the hub returns: after 2n trips and at the end, memory is within 5% of trip n's.
 # The sanitizer holds on to freed memory, so only a plain build can be weighed.
-[[ $1 == *sanitize ]] || jq -es 'map(.rss_mb // empty) | .[2] <= .[1] * 1.1' reports.json >/dev/null
+[[ $1 == *sanitize ]] || jq -es 'map(.rss_mb // empty) | .[2] <= .[1] * 1.05 and .[3] <= .[1] * 1.05' reports.json >/dev/null

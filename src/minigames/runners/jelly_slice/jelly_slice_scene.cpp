@@ -259,6 +259,18 @@ void BuildJellySliceLabScene(Handle<Node> root) {
       .OnClick(game->roadGenerator, &JS_RoadGenerator::SpawnTarget);
   look::Button(more, "lab/bubbles", look::Violet, look::Icon("bubbles")).OnClick(jelly, &ProbeBubbles);
   look::Button(more, "lab/wrap", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::ReWrap);
+  // Taller and narrower, or flatter and wider: the squash, which changes the speed with it.
+  const auto squash = look::Group(look::Screen(root, "lab squash", look::Layer::Game, 1), "squash").At(300, 60);
+  look::Button(squash, "lab/taller", look::Violet, "+")
+      .Round()
+      .At(0, 60)
+      .OnClick(game, [](JS_Controller& self) { self.ScaleMove(0.5f); })
+      .Size(96);
+  look::Button(squash, "lab/flatter", look::Violet, "-")
+      .Round()
+      .At(0, -60)
+      .OnClick(game, [](JS_Controller& self) { self.ScaleMove(-0.5f); })
+      .Size(96);
   AddLootBoxGrid(root, world, more, *jelly->camera);
   root->Add<JellyLabKeys>();
 }
