@@ -5,6 +5,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "shell/sound/sound_player.hpp"
 
 namespace match3 {
 namespace {
@@ -202,6 +203,11 @@ void BoardView::Sync(const Board& board, float dt) {
 void BoardView::OnPress(const PointerEvent& event) {
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
+  if (const Chip* chip = Match3Game::Instance && Match3Game::Instance->board
+                             ? Match3Game::Instance->board->ChipAt(*pressedCell_)
+                             : nullptr) {
+    if (chip && !chip->destroying) shell::PlaySound("Press");
+  }
   // A booster that waits for its cell takes the touch instead of a swap.
   if (const auto game = Match3Game::Instance; game && game->IsPickingCell()) {
     game->TapCell(*pressedCell_);

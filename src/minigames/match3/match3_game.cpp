@@ -470,4 +470,26 @@ void Match3Game::RefreshHud() {
   }
 }
 
+void Match3Game::ClearData() {
+  Store::Delete(kSessionKey);
+  Store::Delete(std::string(kSessionKey) + "@");
+  Store::Delete(kUserKey);
+  Store::Delete(std::string(kUserKey) + "@");
+  user = {};
+  dailyStarted_ = false;
+  RefreshCounters();
+}
+
+void Match3Game::UnlockAllLevels() {
+  for (const LevelDesign& design : designs) {
+    LevelStatistic& statistic = user.levels[design.number];
+    if (statistic.successedCount > 0) continue;
+    ++statistic.successedCount;
+    ++statistic.totalCount;
+    statistic.bestScore = std::max(statistic.bestScore, design.firstStarScore);
+  }
+  SaveUser();
+  if (levelMap && levelMap->IsActiveSelf()) OpenLevelMap();
+}
+
 }  // namespace match3
