@@ -103,6 +103,7 @@ constexpr Command kCommands[] = {
     {"shot FILE", While::Running, Shot},
     {"dump", While::Either, [](Player& p, const Line&) { Dump(p); }},
     {"measure SECONDS", While::Running, [](Player& p, const Line& l) { Measure(p, l.Number(1)); }},
+    {"open NAME SCENE", While::Running, [](Player& p, const Line& l) { MeasureOpening(p, l.words[1], l.words[2]); }},
     {"monkey SECONDS", While::Running, [](Player& p, const Line& l) { RunMonkey(p, l.Number(1)); }},
 };
 // clang-format on
