@@ -84,6 +84,7 @@ constexpr Command kCommands[] = {
     {"road pass N", While::Running, [](Player& p, const Line& l) { PlayRoad(p, true, l.Int(2)); }},
     {"match3 win|lose", While::Running, [](Player& p, const Line& l) { PlayMatch3(p, l.words[1] == "win"); }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
+    {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
