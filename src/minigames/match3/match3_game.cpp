@@ -427,7 +427,9 @@ void Match3Game::BuildGoals() {
       for (const auto& [color, wanted] : goal.colorTarget)
         items.push_back({ChipSprite(ChipKind::Simple, color), {g, color}});
     } else if (goal.kind == GoalKind::Collection) {
-      items.push_back({ChipSprite(ChipKind::Stone, ItemColor::Unknown), {g, ItemColor::Unknown}});
+      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
+    } else if (goal.kind == GoalKind::GummyBear) {
+      items.push_back({TargetSprite(kGummyBear), {g, ItemColor::Unknown}});
     } else {
       items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
     }
