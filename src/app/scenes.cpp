@@ -16,6 +16,7 @@
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/lab_scene.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
@@ -77,6 +78,7 @@ void RegisterScenes() {
   Scenes::Register("RoomsLab", SlimeShop::BuildRoomsLabScene);
   Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
+  Scenes::Register("FlipperLab", flipper::BuildFlipperLabScene);
 }
 
 }  // namespace app
