@@ -258,12 +258,46 @@ TEST(Chain, StepsBackAndPlaysWhatIsLeft) {
   EXPECT_FALSE(board.AddToChain({0, 0})) << "not beside the chain's end";
   EXPECT_TRUE(board.AddToChain({5, 1}));
   EXPECT_EQ(board.Chain().size(), 2u);
-  EXPECT_FALSE(board.IsLit(board.Slots().size() > 0 ? static_cast<int>(&*board.SlotAt({5, 2}) - &board.Slots()[0]) : 0))
+  EXPECT_FALSE(board.IsLit(static_cast<int>(board.SlotAt({5, 2}) - &board.Slots()[0])))
       << "the slot stepped back from goes out";
   ASSERT_TRUE(board.ReleaseChain());
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.MovesLeft(), 9);
   EXPECT_EQ(board.Score(), 2);
+}
+
+TEST(Tap, FiveLeaveAGreyBombThatTheNextTapSetsOff) {
+  Board board(Ruled({"BYGYPG", "YBGBYP", "RRRRRY", "BYGYBO"}, "MatchClickRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.Tap({0, 1}));
+  ASSERT_TRUE(Settle(board));
+  const Chip* bomb = board.ChipAt({0, 1});
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_EQ(bomb->kind, ChipKind::CrossGrayBomb);
+  const int score = board.Score();
+  ASSERT_TRUE(board.Tap({0, 1}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 8);
+  EXPECT_GT(board.Score(), score) << "the bomb made by the last tap went off";
+  EXPECT_FALSE(board.ChipAt({0, 1}) && board.ChipAt({0, 1})->kind == ChipKind::CrossGrayBomb);
+}
+
+TEST(Chain, OfSevenTakesTheWholeColour) {
+  Board board(Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.StartChain());
+  for (const Int2 cell : {Int2{0, 3}, Int2{1, 3}, Int2{2, 3}, Int2{3, 3}, Int2{3, 2}, Int2{3, 1}, Int2{3, 0}}) {
+    ASSERT_TRUE(board.AddToChain(cell));
+  }
+  const auto index = [&](Int2 p) { return static_cast<int>(board.SlotAt(p) - &board.Slots()[0]); };
+  EXPECT_TRUE(board.IsLit(index({5, 3}))) << "the purple apart from the chain lights up too";
+  ASSERT_TRUE(board.ReleaseChain());
+  ASSERT_TRUE(Settle(board));
+  // Seven lit leave a bomb in their colour, brought to a plain chip elsewhere.
+  EXPECT_EQ(std::ranges::count_if(
+                board.Chips(),
+                [](const auto& e) { return e.second.kind == ChipKind::Simple && e.second.color == ItemColor::Purple; }),
+            0);
 }
 
 }  // namespace

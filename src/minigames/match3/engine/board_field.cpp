@@ -57,13 +57,14 @@ Board::Board(const LevelDesign& design, Options options)
     : design_(design.Load()), options_(std::move(options)), random_(options_.seed) {
   if (design_.type == kClickRule) {
     rule_ = RuleKind::Click;
-    groupCombinations_ = {{.bomb = ChipKind::NodeGrayBomb, .minCount = 9},
-                          {.bomb = ChipKind::GrayBomb, .minCount = 7},
-                          {.bomb = ChipKind::CrossGrayBomb, .minCount = 5}};
+    // By the group's size alone, whatever its shape.
+    groupCombinations_ = {{.bomb = ChipKind::NodeGrayBomb, .minCount = 9, .minVCount = 0, .minHCount = 0},
+                          {.bomb = ChipKind::GrayBomb, .minCount = 7, .minVCount = 0, .minHCount = 0},
+                          {.bomb = ChipKind::CrossGrayBomb, .minCount = 5, .minVCount = 0, .minHCount = 0}};
   } else if (design_.type == kChainRule) {
     rule_ = RuleKind::Chain;
-    groupCombinations_ = {{.bomb = ChipKind::ColorBomb, .minCount = 10},
-                          {.bomb = ChipKind::SquareBomb, .minCount = 7},
+    groupCombinations_ = {{.bomb = ChipKind::ColorBomb, .minCount = 10, .minVCount = 0, .minHCount = 0},
+                          {.bomb = ChipKind::SquareBomb, .minCount = 7, .minVCount = 0, .minHCount = 0},
                           {.bomb = ChipKind::LineBombV, .minCount = 5, .minVCount = 1, .minHCount = 0, .vert = true},
                           {.bomb = ChipKind::LineBombH, .minCount = 5, .minVCount = 0, .minHCount = 1}};
   } else if (design_.type != kSwapRule) {
