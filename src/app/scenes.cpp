@@ -16,6 +16,8 @@
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/lab_scene.hpp"
+#include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
@@ -52,6 +54,7 @@ void RegisterScenes() {
   Scenes::Register(SlimeMaker_Zr::kSceneName, SlimeMaker_Zr::BuildSlimeShopScene);
   Scenes::Register(PopIt::kSceneName, PopIt::BuildPopItScene);
   Scenes::Register(std::string(match3::kSceneName), match3::BuildMatch3Scene);
+  Scenes::Register("Match3Lab", match3::BuildMatch3LabScene);
 
   // Developer scenes: `--scene NAME` opens them.
   Scenes::Register("Gallery", look::BuildGalleryScene);
@@ -75,6 +78,7 @@ void RegisterScenes() {
   Scenes::Register("RoomsLab", SlimeShop::BuildRoomsLabScene);
   Scenes::Register("JellySliceLab", jelly_slice::BuildJellySliceLabScene);
   Scenes::Register("PopItLab", PopIt::BuildPopItLabScene);
+  Scenes::Register("FlipperLab", flipper::BuildFlipperLabScene);
 }
 
 }  // namespace app

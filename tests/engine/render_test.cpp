@@ -11,6 +11,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/mesh_batch.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_texture.hpp"
@@ -200,6 +201,57 @@ TEST_F(RenderTest, CellsBatchTogetherWithoutChangingWhatIsOnTop) {
   EXPECT_EQ(At({1.7f, 1.4f}), Color32(kGreen));
   EXPECT_EQ(At({1.9f, 1.4f}), Color32(kRed));
   EXPECT_EQ(Graphics::DrawCalls(), 3);
+}
+
+TEST_F(RenderTest, StillMeshesBelowABatchDrawInOneCallAMaterialAndAMovingOneByItself) {
+  const auto batch = root->AddChild("road")->Add<MeshBatch>([](MeshBatch& made) { made.runLength = 32; });
+  const MaterialPtr red = Material::Unlit(kRed), green = Material::Unlit(kGreen);
+  std::vector<Handle<MeshRenderer>> plates;
+  for (int i = 0; i < 20; ++i) {
+    plates.push_back(AddMesh(batch->node, "plate", Shapes::Quad(), i % 2 ? green : red,
+                             {static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 2, 0}));
+  }
+  const auto glass = AddMesh(batch->node, "glass", Shapes::Quad(), Material::Lit(kWhite.WithAlpha(0.5f)), {3, 3, 0});
+  RunFrames();
+  EXPECT_EQ(At({-2, -2}), Color32(kRed));
+  EXPECT_EQ(At({-1, -2}), Color32(kGreen));
+  EXPECT_EQ(Graphics::DrawCalls(), 3) << "one a material, and the blended glass by itself";
+  EXPECT_EQ(batch->MergedCount(), 20);
+  EXPECT_TRUE(glass->IsEnabled());
+
+  plates[0]->node->SetPosition({-2, 3, 0});
+  RunFrames();
+  EXPECT_EQ(At({-2, 3}), Color32(kRed)) << "it is drawn where it has gone";
+  EXPECT_EQ(At({-2, -2}), Color32(kBlack)) << "and not where it was";
+  EXPECT_EQ(Graphics::DrawCalls(), 4);
+  RunFrames(batch->settleFrames);
+  At({0, 0});
+  EXPECT_EQ(Graphics::DrawCalls(), 3) << "still again, it is merged again";
+
+  plates[1]->node->SetActive(false);
+  RunFrames();
+  EXPECT_EQ(At({-1, -2}), Color32(kBlack));
+  plates[1]->node->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(At({-1, -2}), Color32(kGreen)) << "shown again";
+  plates[2]->node->SetParent(root);
+  RunFrames();
+  EXPECT_EQ(At({0, -2}), Color32(kRed)) << "out from under the batch, it draws itself";
+  EXPECT_TRUE(plates[2]->IsEnabled());
+  plates[3]->node->Destroy();  // at the frame's end
+  RunFrames(2);
+  EXPECT_EQ(At({1, -2}), Color32(kBlack));
+  EXPECT_EQ(batch->MemberCount(), 18);
+
+  // Each sub-mesh goes with its own material.
+  const MeshPtr halves = std::make_shared<Mesh>();
+  halves->Append(*Shapes::Quad(), Compose({1, 3, 0}, {}, Vec3(1)), kWhite, 0);
+  halves->Append(*Shapes::Quad(), Compose({2, 3, 0}, {}, Vec3(1)), kWhite, 1);
+  AddMesh(batch->node, "halves", halves)->SetMaterials({red, green});
+  RunFrames();
+  EXPECT_EQ(At({1, 3}), Color32(kRed));
+  EXPECT_EQ(At({2, 3}), Color32(kGreen));
+  EXPECT_EQ(Graphics::DrawCalls(), 4) << "the two merged, the glass and the plate that left";
 }
 
 TEST_F(RenderTest, FiveHundredBlobsDrawInOneCallEachInItsOwnColour) {

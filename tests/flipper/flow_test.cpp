@@ -71,9 +71,6 @@ TEST_F(FlipperFlow, ALostBallBringsTheNextUntilNoneIsLeftAndSteamHasOne) {
 }
 
 TEST_F(FlipperFlow, TheBossTakesOneTapAndItsWaitStartsFull) {
-  // Runs as soon as the wood boss's board is among the assets.
-  if (!engine::Assets::Find("flipper/styles/wood/levels/LEVEL_boss", {".json"}))
-    GTEST_SKIP() << "no wood boss board yet";
   Open("wood", "boss");
   EXPECT_EQ(Core::M().TimerWaitBossGameOver, Core::D().TIME_WAIT_BOSS_GAMEOVER);
   game->StartBall({0, -1}, 0.8f);

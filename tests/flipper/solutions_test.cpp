@@ -15,7 +15,7 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
   for (const TW_Helper_Levels& entry : levels) {
     SCOPED_TRACE(entry.style + " " + entry.level);
     const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
-    for (int phase = 0; phase < 3; ++phase) {  // whatever frame the launch falls on between two physics steps
+    for (int phase = 0; phase < 6; ++phase) {  // whatever frame the launch falls on between two physics steps
       const double start = Time::PreciseNow();
       const RehearsalResult result =
           Rehearse(*engine, entry.style, entry.level, spec.solution, {.leadFrames = 30 + phase});
@@ -31,6 +31,19 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
 
 namespace flipper {
 namespace {
+
+TEST_F(FlipperSolutions, NudgedReplaysStillWinAtLeastHalfTheTime) {
+  for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
+    SCOPED_TRACE(entry.style + " " + entry.level);
+    const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
+    int wins = 0;
+    for (int variant = 0; variant < 27; ++variant) {
+      if (variant != 13) wins += Rehearse(*engine, entry.style, entry.level, Nudged(spec.solution, variant)).isWon;
+    }
+    // A boss is won by one tap, with no second chance: a fifth of them.
+    EXPECT_GE(wins, entry.level == "boss" ? 6 : 13) << "of 26";
+  }
+}
 
 TEST_F(FlipperSolutions, NoBoardIsWonWithoutTheFlippers) {
   for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {

@@ -99,6 +99,29 @@ TEST_F(PlayScreenTest, PickupsPayDoubleAndOtherwiseExpire) {
   EXPECT_EQ(soc->crystalsParent->ChildCount(), 0);
 }
 
+// The two bonus stars stand over the slime, and the slime reaches past the screen: a pickup under a star or beyond an
+// edge could be neither seen nor tapped.
+TEST_F(PlayScreenTest, PickupsFloatInSightClearOfTheBonusStars) {
+  Open();
+  RunFrames(2);
+  std::vector<Rect> stars;
+  for (const Handle<BonusStar>& star : game->bonuses) stars.push_back(star->node->Get<Widget>()->ScreenRect());
+  ASSERT_EQ(stars.size(), 2u);
+  for (int i = 0; i < 150; ++i) soc->GenerateCoin();
+  for (int i = 0; i < 150; ++i) soc->GenerateCrystal();
+  int pickups = 0;
+  for (const Handle<Node>& parent : {soc->coinsParent, soc->crystalsParent}) {
+    for (const auto& pickup : parent->GetAllInChildren<SwimmingObject>()) {
+      const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(pickup->node->Position());
+      for (const Rect& star : stars) EXPECT_FALSE(star.Contains(onScreen)) << onScreen.x << " " << onScreen.y;
+      EXPECT_TRUE(Rect::Around(kScreenSize / 2.f, kScreenSize - Vec2(80)).Contains(onScreen))
+          << onScreen.x << " " << onScreen.y;
+      ++pickups;
+    }
+  }
+  EXPECT_GE(pickups, 300);
+}
+
 TEST_F(PlayScreenTest, AStoredBonusGoesOnAndItsEndBringsTheStarBack) {
   Store::SetFloat("YoxGame_Timer_Bonus", 2.5f);
   Store::SetFloat("YoxGame_X2_Spawn_Coin_timer", -1);

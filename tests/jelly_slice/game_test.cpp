@@ -222,5 +222,25 @@ TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
   EXPECT_EQ(Store::GetInt(JS_Ball::kLookKey), 1);
 }
 
+TEST_F(JellySlice, PickupsInARowEarnACompliment) {
+  Open(4);
+  game->streakInfo = {{0, "", 1}, {2, "nice", 1}, {4, "great", 1}};
+  const auto compliments = [&] { return game->rewardsParent->ChildCount(); };
+  const int before = compliments();
+  game->AddStreak();
+  EXPECT_EQ(compliments(), before);
+  game->AddStreak();  // the tier of two
+  EXPECT_EQ(compliments(), before + 1);
+  game->AddStreak();
+  EXPECT_EQ(compliments(), before + 1);
+  // A cut ends the run: two more reach the tier of two again, not that of four.
+  ASSERT_TRUE(CutAt(0.2f));
+  EXPECT_EQ(game->currentStreak, 0);
+  game->AddStreak();
+  game->AddStreak();
+  EXPECT_EQ(compliments(), before + 2);
+  EXPECT_EQ(game->currentStreak, 2);
+}
+
 }  // namespace
 }  // namespace jelly_slice

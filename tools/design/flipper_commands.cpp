@@ -1,10 +1,18 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "commands.hpp"
+#include "engine/assets/files.hpp"
+#include "engine/core/folders.hpp"
 #include "engine/core/random.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/scene/scenes.hpp"
+#include "look/stage.hpp"
+#include "minigames/flipper/authoring.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/rehearsal.hpp"
@@ -43,21 +51,6 @@ Solution WithLastShifted(Solution solution, int shift) {
   return solution;
 }
 
-// A nudged copy: the drag a degree off, the strength 3% off, the holds 2 frames early or late.
-Solution Nudged(const Solution& solution, int variant) {
-  Solution nudged = solution;
-  const float angle = std::atan2(-solution.drag.y, -solution.drag.x) * kRadToDeg + (variant % 3 - 1) * 1.f;
-  const float strength = std::min(Length(solution.drag) / 140 * (1 + ((variant / 3) % 3 - 1) * 0.03f), 1.f);
-  const float a = angle * kDegToRad;
-  nudged.drag = {-std::cos(a) * 140 * strength, -std::sin(a) * 140 * strength};
-  const int shift = ((variant / 9) % 3 - 1) * 2;
-  for (Hold& hold : nudged.holds) {
-    hold.from = std::max(hold.from + shift, 0);
-    hold.to = std::max(hold.to + shift, hold.from + 1);
-  }
-  return nudged;
-}
-
 // How many of the 26 nudged replays still win.
 int Robustness(const std::string& style, const std::string& level, const Solution& solution) {
   int wins = 0;
@@ -68,8 +61,9 @@ int Robustness(const std::string& style, const std::string& level, const Solutio
   return wins;
 }
 
+// Frames of 1/60 s fall in six ways between physics steps of 1/50 s.
 bool WinsInEveryPhase(const std::string& style, const std::string& level, const Solution& solution) {
-  for (int phase = 0; phase < 3; ++phase) {
+  for (int phase = 0; phase < 6; ++phase) {
     if (!Try(style, level, solution, -1, phase).isWon) return false;
   }
   return true;
@@ -169,11 +163,249 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
   WriteTable(path, text + "}\n");
 }
 
+// ---- Placing the cells of a board where a player's replays agree
+
+constexpr float kPassRadius = 0.18f;  // the ball's centre this near a cell bursts it
+
+struct Runs {
+  std::vector<std::vector<Vec2>> paths;  // one a nudge; 13 is the solution itself
+  int nominalApproach = -1;
+};
+
+Runs Play(const BoardSpec& board, const Solution& solution, int after) {
+  Runs runs;
+  runs.paths.resize(27);
+  for (int variant = 0; variant < 27; ++variant) {
+    const Solution nudged = Nudged(solution, variant);
+    const RehearsalResult r = Rehearse(
+        CurrentEngine(), board.style, board.level, nudged,
+        {.seconds = 30, .approachAfter = after, .stopAtApproach = true, .spec = board, .path = &runs.paths[variant]});
+    if (variant == 13) runs.nominalApproach = r.approachFrame;
+    // A run that lost its ball is cut where the ball fell.
+    if (r.approachFrame < 0 && r.isLost) {
+      auto& path = runs.paths[variant];
+      while (!path.empty() && path.back().y < -2.6f) path.pop_back();
+    }
+  }
+  return runs;
+}
+
+bool Passes(const std::vector<Vec2>& path, Vec2 point) {
+  return std::ranges::any_of(path, [&](Vec2 p) { return Distance(p, point) < kPassRadius; });
+}
+
+bool IsFreeForCell(const BoardSpec& board, const std::vector<CellSpec>& cells, Vec2 p) {
+  if (std::abs(p.x) > 1.95f || p.y > 2.7f || p.y < -1.75f || !Layout::IsFreeForCell(p, -1.419f)) return false;
+  if (std::abs(p.x) + std::max(p.y - 1.85f, 0.f) > 1.95f) return false;  // the rounded top corners
+  for (const CellSpec& c : cells) {
+    if (Distance(c.at, p) < 0.5f) return false;
+  }
+  for (const BumperSpec& b : board.bumpers) {
+    if (Distance(b.at, p) < b.radius + 0.3f) return false;
+  }
+  for (const BrickSpec& b : board.bricks) {
+    if (Distance(b.at, p) < 0.45f) return false;
+  }
+  if (board.style == "steam" && board.level != "boss" && Distance(p, {0, 1.95f}) < 0.95f) return false;
+  return true;
+}
+
+// Adds cells along the solution's path, each where as many as possible of the replays that passed the cells before
+// it pass too, while at least `keep` of them do. Answers how many it added.
+int PlaceCells(const BoardSpec& board, const Runs& runs, std::vector<CellSpec>& cells, std::vector<int>& together,
+               int keep, int wanted, int fromFrame, RandomSource& random) {
+  int added = 0;
+  const std::vector<Vec2>& nominal = runs.paths[13];
+  while (added < wanted) {
+    Vec2 best;
+    std::vector<int> bestRuns;
+    for (int f = fromFrame; f < std::ssize(nominal); f += 2) {
+      const Vec2 p = nominal[f];
+      if (!IsFreeForCell(board, cells, p)) continue;
+      std::vector<int> passing;
+      for (const int v : together) {
+        if (Passes(runs.paths[v], p)) passing.push_back(v);
+      }
+      if (passing.size() > bestRuns.size() || (passing.size() == bestRuns.size() && random.Chance(0.15f))) {
+        best = p;
+        bestRuns = passing;
+      }
+    }
+    if (std::ssize(bestRuns) < keep) break;
+    cells.push_back({best, static_cast<int>(cells.size() % 3)});
+    together = bestRuns;
+    ++added;
+  }
+  return added;
+}
+
+void Place(const std::string& style, const std::string& level, int wanted, int seed, int launchWanted) {
+  Core::Q();
+  RandomSource random(seed);
+  const bool isBoss = IsBoss(level);
+  BoardSpec board = BoardSpec::Load(style, level);
+  board.cells.clear();
+  board.movers.clear();
+  constexpr int keep = 14;  // of the 27 runs: the solution and half of its 26 nudges
+  struct Plan {
+    Solution solution;
+    std::vector<CellSpec> cells;
+    std::vector<int> together;
+    int score = -1;
+  };
+  Plan best;
+  // Launches: the cells on the way up and back.
+  for (float angle = 60; angle <= 120; angle += 4) {
+    for (const float strength : {0.6f, 0.75f, 0.9f, 1.f}) {
+      Plan plan{.solution = {.drag = DragFor(angle + random.Range(-1.f, 1.f), strength)}};
+      const Runs runs = Play(board, plan.solution, 0);
+      if (runs.nominalApproach < 0) continue;
+      for (int v = 0; v < 27; ++v) plan.together.push_back(v);
+      // The launch alone must not win: it leaves at least two cells for the flips.
+      PlaceCells(board, runs, plan.cells, plan.together, keep,
+                 launchWanted > 0 ? launchWanted : std::max(wanted / 3, 1), 20, random);
+      plan.score = static_cast<int>(plan.cells.size()) * 100 + static_cast<int>(plan.together.size());
+      if (plan.score > best.score) best = plan;
+    }
+  }
+  fmt::print("launch {} {}: {} cells, {} runs together\n", best.solution.drag.x, best.solution.drag.y,
+             best.cells.size(), best.together.size());
+  // Flips: each the one whose replays carry most cells further.
+  const int maxHolds = isBoss ? 1 : 4;
+  int launchCells = static_cast<int>(best.cells.size());
+  for (int step = 0; step < maxHolds && std::ssize(best.cells) < wanted; ++step) {
+    const int after = best.solution.holds.empty() ? 0 : best.solution.holds.back().to + 4;
+    const Runs before = Play(board, best.solution, after);
+    const int approach = before.nominalApproach;
+    if (approach < 0) break;
+    Plan next;
+    for (const bool isRight : {false, true}) {
+      for (const int offset : {0, 3, 6, 9, 13}) {
+        for (const int length : {9, 16}) {
+          Plan plan = best;
+          plan.solution.holds.push_back({isRight, approach + offset, approach + offset + length});
+          const Runs runs = Play(board, plan.solution, approach + offset + length + 4);
+          const int added = PlaceCells(board, runs, plan.cells, plan.together, keep,
+                                       wanted - static_cast<int>(best.cells.size()), approach + offset, random);
+          plan.score = added * 100 + static_cast<int>(plan.together.size());
+          if (added > 0 && plan.score > next.score) next = plan;
+        }
+      }
+    }
+    if (next.score < 0) break;
+    best = next;
+    fmt::print("flip {}: {} cells, {} runs together\n", step + 1, best.cells.size(), best.together.size());
+  }
+  if (std::ssize(best.cells) <= launchCells) throw std::runtime_error("No flip adds a cell: try other pieces");
+
+  // Stores the cells and the solution.
+  nlohmann::ordered_json cellsJson = nlohmann::ordered_json::array();
+  for (const CellSpec& c : best.cells) {
+    cellsJson.push_back(
+        {{"at", {std::round(c.at.x * 1000) / 1000, std::round(c.at.y * 1000) / 1000}}, {"color", c.color}});
+  }
+  WriteTable(fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level),
+             fmt::format("{{\n  \"cells\": {}\n}}\n", cellsJson.dump()));
+  board.cells = best.cells;
+  const int wins = [&] {
+    int count = 0;
+    for (int variant = 0; variant < 27; ++variant) {
+      if (variant == 13) continue;
+      count += Rehearse(CurrentEngine(), style, level, Nudged(best.solution, variant), {.spec = board}).isWon;
+    }
+    return count;
+  }();
+  const std::string path = fmt::format("flipper/styles/{}/levels/LEVEL_{}", style, level);
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReadTable(path), nullptr, true, true);
+  nlohmann::ordered_json holds = nlohmann::ordered_json::array();
+  for (const Hold& hold : best.solution.holds) holds.push_back({hold.isRight ? "right" : "left", hold.from, hold.to});
+  json["solution"] = {{"drag", {best.solution.drag.x, best.solution.drag.y}}, {"holds", holds}, {"nudgedWins", wins}};
+  std::string text = "{\n";
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    text += fmt::format("  \"{}\": {}{}\n", it.key(), it.value().dump(), std::next(it) == json.end() ? "" : ",");
+  }
+  WriteTable(path, text + "}\n");
+  for (int phase = 0; phase < 6; ++phase) {
+    const bool isWon =
+        Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = board}).isWon;
+    fmt::print("phase {}: {}\n", phase, isWon ? "won" : "lost");
+  }
+  for (const Vec2& drag : {Vec2(0, -1), Vec2(0, -140)}) {
+    const bool isWon =
+        Rehearse(CurrentEngine(), style, level, {.drag = drag}, {.stopOnLostBall = false, .spec = board}).isWon;
+    fmt::print("launch {} with no flips: {}\n", drag.y, isWon ? "WINS" : "does not win");
+  }
+  fmt::print("{} cells; {} of 26 nudged replays win\n", best.cells.size(), wins);
+}
+
+// ---- Snapshots and cells from a picture
+
+void Shots(const std::string& style, const std::string& level, const std::string& data, int height) {
+  const std::filesystem::path folder =
+      data.empty() ? std::filesystem::temp_directory_path() / fmt::format("flipper-shots-{}", ::getpid())
+                   : std::filesystem::path(data);
+  std::filesystem::create_directories(folder);
+  Folders::UseSandbox(folder);
+  Core::Q();
+  TW_Helper::InitPhysicsSettings(Core::D());
+  const std::string scene = "FlipperShots";
+  static std::string startStyle, startLevel;
+  static int pixels;
+  startStyle = style;
+  startLevel = level;
+  pixels = height;
+  Scenes::Register(scene, [](Handle<Node> root) {
+    look::FlatStage(root, 4.4f);
+    root->AddChild("maker")->Add<ScreenShotMaker>([](ScreenShotMaker& maker) {
+      maker.style = startStyle;
+      maker.levelStart = startLevel;
+      maker.height_pixels = pixels;
+    });
+  });
+  Engine& engine = CurrentEngine();
+  for (const SceneLoad load = Scenes::Load(scene); !load.IsDone();) engine.Tick(1.0 / 60);
+  const Handle<ScreenShotMaker> maker = Scenes::Find<ScreenShotMaker>();
+  maker->StartProcess();
+  for (int frame = 0; frame < 60 * 60 && !maker->isDone; ++frame) engine.Tick(1.0 / 60);
+  fmt::print("{} snapshots in {}\n", maker->saved, folder.string());
+}
+
+// A picture of a board's cells, as an SVG of 520 by 940 for the board's 5.2 by 9.4: a group "group" whose elements
+// are the cells' sprites, named as the designers name them and placed by `x` and `y`, or `cx` and `cy`.
+void Cells(const std::string& style, const std::string& level, const std::string& picture) {
+  const auto text = ReadFile(picture);
+  if (!text) throw std::runtime_error("Cannot read " + picture);
+  pugi::xml_document document;
+  if (!document.load_string(text->c_str())) throw std::runtime_error(picture + " is no SVG");
+  const pugi::xml_node group = document.find_node(
+      [](const pugi::xml_node& n) { return std::string_view(n.attribute("id").value()) == "group"; });
+  if (!group) throw std::runtime_error("The picture has no group \"group\"");
+  std::vector<std::pair<std::string, Vec2>> named;
+  for (const pugi::xml_node& child : group.children()) {
+    const std::string id = child.attribute("id").value();
+    if (id.empty()) continue;
+    const float x = child.attribute("cx") ? child.attribute("cx").as_float() : child.attribute("x").as_float();
+    const float y = child.attribute("cy") ? child.attribute("cy").as_float() : child.attribute("y").as_float();
+    named.push_back({id, {(x - 260) / 100, (470 - y) / 100}});
+  }
+  std::vector<SpriteColor> sprites;
+  for (const auto& [name, at] : named) sprites.push_back(ParseLevelCells::ParseName(style, name, at));
+  const std::vector<CellSpec> cells = ParseLevelCells::ToCells(ParseLevelCells::Group(sprites));
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const CellSpec& c : cells) {
+    list.push_back({{"at", {std::round(c.at.x * 1000) / 1000, std::round(c.at.y * 1000) / 1000}}, {"color", c.color}});
+  }
+  fmt::print("{}: {} cells\n", ParseLevelCells::NodeName(style, named), cells.size());
+  WriteTable(fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level),
+             fmt::format("{{\n  \"cells\": {}\n}}\n", list.dump()));
+}
+
 }  // namespace
 
 void AddFlipperCommands(CLI::App& app) {
   static std::string style, level;
   static int seed = 1, budget = 12;
+  static bool nudged = false;
   CLI::App* solve =
       app.add_subcommand("flipper-solve", "Finds and records a winning launch and holds for a flipper board");
   solve->add_option("style", style, "wood, steam or neon")->required();
@@ -181,18 +413,61 @@ void AddFlipperCommands(CLI::App& app) {
   solve->add_option("--seed", seed, "For the launches' small variations");
   solve->add_option("--budget", budget, "How many launches to try at most");
   solve->callback([] { Solve(style, level, seed, budget); });
+  static int cells = 8;
+  CLI::App* place = app.add_subcommand(
+      "flipper-place", "Lays a flipper board's cells along a launch and flips that a player's near misses follow too");
+  place->add_option("style", style, "wood, steam or neon")->required();
+  place->add_option("level", level, "1 to 20, or boss")->required();
+  place->add_option("--cells", cells, "How many cells to lay at most");
+  place->add_option("--seed", seed, "For the launches' small variations");
+  static int launchCells = 0;
+  place->add_option("--launch", launchCells, "How many of them the launch lays at most; a third by default");
+  place->callback([] { Place(style, level, cells, seed, launchCells); });
+  static std::string data, picture;
+  static int height = 512;
+  CLI::App* shots = app.add_subcommand("flipper-shots", "Takes a snapshot of every flipper board in turn");
+  shots->add_option("--style", style, "The style to start from; wood by default");
+  shots->add_option("--level", level, "The level to start from; 1 by default");
+  shots->add_option("--data", data, "The data folder to write them to; a scratch one by default");
+  shots->add_option("--height", height, "Their height in pixels");
+  shots->callback([] { Shots(style, level, data, height); });
+  CLI::App* cellsFrom =
+      app.add_subcommand("flipper-cells", "Reads a flipper board's colour cells off a picture of named sprites");
+  cellsFrom->add_option("style", style, "wood, steam or neon")->required();
+  cellsFrom->add_option("level", level, "1 to 20, or boss")->required();
+  cellsFrom->add_option("picture", picture, "An SVG with the group \"group\"")->required();
+  cellsFrom->callback([] { Cells(style, level, picture); });
   CLI::App* play =
       app.add_subcommand("flipper-play", "Replays a flipper board's recorded solution and tells how it went");
   play->add_option("style", style, "wood, steam or neon")->required();
   play->add_option("level", level, "1 to 20, or boss")->required();
+  play->add_flag("--nudged", nudged, "Also tells how each of the 26 nudged replays goes");
   play->callback([] {
     Core::Q();
     const BoardSpec spec = BoardSpec::Load(style, level);
-    for (int phase = 0; phase < 3; ++phase) {
+    for (int phase = 0; phase < 6; ++phase) {
       const RehearsalResult result = Try(style, level, spec.solution, -1, phase);
       fmt::print("phase {}: {}, {} of {} cells after {} frames\n", phase, result.isWon ? "won" : "lost",
                  result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames);
     }
+    // How long the frames of a replay take, without drawing.
+    std::vector<double> frames;
+    Rehearse(CurrentEngine(), style, level, spec.solution, {.frameMs = &frames});
+    for (int i = 0; i < std::ssize(frames); ++i) {
+      if (frames[i] > 1) fmt::print("frame {} took {:.2f} ms\n", i, frames[i]);
+    }
+    std::ranges::sort(frames);
+    if (!frames.empty()) {
+      fmt::print("logic ms: p50 {:.3f}, p99 {:.3f}, most {:.3f} over {} frames\n", frames[frames.size() / 2],
+                 frames[frames.size() * 99 / 100], frames.back(), frames.size());
+    }
+    if (!nudged) return;
+    for (int variant = 0; variant < 27; ++variant) {
+      const RehearsalResult r = Try(style, level, Nudged(spec.solution, variant));
+      fmt::print("nudge {}: {}, {} of {} cells after {} frames\n", variant, r.isWon ? "won" : "lost",
+                 r.cellsTotal - r.cellsLeft, r.cellsTotal, r.frames);
+    }
+    fmt::print("{} of 26 nudged replays win\n", Robustness(style, level, spec.solution));
   });
 }
 

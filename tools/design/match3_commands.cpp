@@ -20,7 +20,9 @@ using namespace match3;
 
 struct Plan {
   std::vector<std::string> rows;  // from the top. '.' a chip, ' ' no slot, 'S' a stone, and bombs:
-                                  // 'h' 'v' 'x' lines, 'b' square, 'c' colour, 'r' rocket
+                                  // 'h' 'v' 'x' lines, 'b' square, 'c' colour, 'r' rocket; obstacles: 'I' ice over a
+                                  // chip, 'D' dirt and 'G' glass under one, 'W' a sandwich, 'U' the undead blocker,
+                                  // 'L' lava, 'X' dynamite
   int colors = 5;
   int moves = 25;
   std::vector<std::pair<std::string, std::vector<int>>> goals;  // "colors" wants, "stones" count, "score"
@@ -29,6 +31,10 @@ struct Plan {
   int deepHeight = 0;                        // above the rows' count: a deep board
   std::vector<std::pair<Int2, Side>> walls;  // under or right of a cell
   float stoneChance = 0;                     // of each new chip
+  int layer = 1;                             // of the dirt, glass and sandwiches
+  std::vector<Int2> shells, bears;           // their lower left cells
+  float dynamiteChance = 0;
+  std::string_view rule = kSwapRule;  // or the tap rule's, 'g' a grey bomb; or the chain rule's, 'K' a lock
 };
 
 // A plain board from its size, with pieces: a letter at a cell ('S' a stone, 'h' 'v' 'x' 'b' 'c' 'r' bombs, ' ' a
@@ -57,6 +63,9 @@ std::vector<std::tuple<int, int, char>> StoneRows(int width) {
   return stones;
 }
 
+// A board drawn row by row, from the top.
+std::vector<std::string> Rows(std::vector<std::string> rows) { return rows; }
+
 std::vector<std::tuple<int, int, char>> Holes(std::vector<std::pair<int, int>> cells) {
   std::vector<std::tuple<int, int, char>> holes;
   for (const auto& [x, y] : cells) holes.emplace_back(x, y, ' ');
@@ -70,9 +79,10 @@ std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
   return all;
 }
 
-// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Every level plays five colours or more: on four,
-// a refill makes a new match about three times in five, so one move in a few thousand cascades for twenty seconds
-// and more, whatever the board's shape, and the player waits through it.
+// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Every swap level plays five colours or more: on
+// four, a refill makes a new match about three times in five, so one move in a few thousand cascades for twenty
+// seconds and more, whatever the board's shape, and the player waits through it. Taps and chains make no cascades,
+// and play four, for groups worth taking.
 const std::vector<Plan>& Plans() {
   using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
   static const std::vector<Plan> plans = {
@@ -161,13 +171,100 @@ const std::vector<Plan>& Plans() {
        .moves = 28,
        .goals = Goals{{"colors", {22, 22}}, {"stones", {}}},
        .physic = "Realistic"},
+      // Ice holds the chips under it; a match beside it or a blast breaks it, and a move that breaks none lets it
+      // creep on. Six colours, as the full boards that follow with lava, or their bombs cascade too long.
+      {.rows = Rows({".........", ".........", ".........", ".........", "...I.I...", "..IIIII..", ".........",
+                     ".........", "........."}),
+       .colors = 6,
+       .moves = 26,
+       .goals = Goals{{"ice", {}}}},
+      // Stones in a ring, round a colour bomb.
+      {.rows = Rows({"........", "........", "........", "..SSSS..", "..S.cS..", "..S..S..", "..SSSS..", "........",
+                     "........"}),
+       .moves = 26,
+       .goals = Goals{{"stones", {}}}},
+      // Glass lies under the chips, two layers deep: every hit on the cell cracks it.
+      {.rows = Rows({".........", ".........", ".........", "GGG...GGG", "GGG...GGG", "GGG...GGG", ".........",
+                     ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"glass", {}}},
+       .layer = 2},
+      // Dirt is cleaned only by a match that reaches clean ground.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", "...DDD...", "..DDDDD..",
+                     ".DDDDDDD.", "........."}),
+       .moves = 26,
+       .goals = Goals{{"dirt", {}}}},
+      // Gummy bears are buried under the dirt: clean it off, then free them.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".DD...DD.", ".DD...DD.",
+                     ".DD...DD.", "........."}),
+       .moves = 26,
+       .goals = Goals{{"bears", {}}},
+       .bears = {{1, 1}, {6, 1}}},
+      // Sandwiches of two layers stand where chips would; matches beside them break them layer by layer.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W.W.W.W.W",
+                     "WW.WWW.WW", "WWWWWWWWW"}),
+       .moves = 26,
+       .goals = Goals{{"sandwich", {}}},
+       .layer = 2},
+      // Shells on the bottom make a pearl, of every colour, for each chip matched beside them.
+      {.rows = Grid(9, 9), .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{1, 0}, {6, 0}}},
+      // The undead blocker never breaks: the board is shaped round it.
+      {.rows = Rows({".........", ".........", ".........", ".........", "....U....", "...U.U...", ".........",
+                     ".........", "U.......U"}),
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .physic = "Realistic"},
+      // Dynamite counts down with each move: match it before it goes off, or the level is lost.
+      {.rows = Rows({".........", ".........", ".........", "..X......", ".........", ".........", "......X..",
+                     ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}, {"dynamite", {2}}},
+       .dynamiteChance = 0.01f},
+      // Lava eats a neighbour each move that breaks none of it, till it fills the board.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+                     "L.......L", "LL.....LL"}),
+       .colors = 6,
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}}},
+      // Tap a group of two or more of one colour; five or more leave a grey bomb. Every colour is wanted, so the
+      // bigger the group the better.
+      {.rows = Grid(8, 9), .colors = 4, .moves = 24, .goals = Goals{{"colors", {30, 30, 30, 30}}}, .rule = kClickRule},
+      // Grey bombs wait on the board: a tap sets one off.
+      {.rows = Grid(9, 9, {{2, 2, 'g'}, {6, 2, 'g'}, {4, 5, 'g'}}),
+       .colors = 4,
+       .moves = 24,
+       .goals = Goals{{"colors", {30, 30, 30, 30}}},
+       .rule = kClickRule},
+      // Ice breaks beside a tapped group.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+                     "I.I.I.I.I", "........."}),
+       .colors = 4,
+       .moves = 24,
+       .goals = Goals{{"colors", {30, 30, 30, 30}}},
+       .rule = kClickRule},
+      // Draw a chain through touching chips of one colour; seven or more take the whole colour.
+      {.rows = Grid(8, 9), .colors = 4, .moves = 22, .goals = Goals{{"colors", {30, 30}}}, .rule = kChainRule},
+      // Locks open to long chains that run through them.
+      {.rows = Rows({"........", "........", "........", "........", "..K..K..", "........", ".K....K.", "........",
+                     "........"}),
+       .colors = 4,
+       .moves = 22,
+       .goals = Goals{{"colors", {30, 30}}},
+       .layer = 4,
+       .rule = kChainRule},
+      // The score alone: long chains, and the bombs they bring.
+      {.rows = Grid(9, 9, Holes({{4, 4}, {4, 5}})),
+       .colors = 4,
+       .moves = 22,
+       .goals = Goals{{"score", {}}},
+       .rule = kChainRule},
   };
   return plans;
 }
 
 LevelDesign Design(const Plan& plan, int number) {
   LevelDesign design;
-  design.type = std::string(kSwapRule);
+  design.type = std::string(plan.rule);
   design.bonus = plan.bonus;
   design.number = number;
   design.chipPhysic = plan.physic;
@@ -179,7 +276,7 @@ LevelDesign Design(const Plan& plan, int number) {
   const int height = design.deep ? 9 : rows;
   design.deepHeight = design.deep ? plan.deepHeight : 12;
   design.fieldSize = {width, height};
-  design.path = "swap";
+  design.path = plan.rule == kClickRule ? "tap" : plan.rule == kChainRule ? "chain" : "swap";
   std::vector<int> topOf(width, -1);
   for (int row = 0; row < rows; ++row) {
     const int y = rows - 1 - row;
@@ -188,6 +285,26 @@ LevelDesign Design(const Plan& plan, int number) {
       if (c == ' ') continue;
       SlotSettings slot{.position = {x, y}};
       ChipKind kind = ChipKind::Simple;
+      const auto obstacle = [&](std::string_view name, SlotContent::Type type, bool isLayered) {
+        SlotContent content{.name = std::string(name), .type = type};
+        if (isLayered) content["layer"].SetInt(plan.layer);
+        slot.content.push_back(std::move(content));
+      };
+      if (c == 'I') obstacle(kIce, SlotContent::Type::Block, false);
+      if (c == 'W') obstacle(kSandwich, SlotContent::Type::Block, true);
+      if (c == 'U') obstacle(kUndeadBlocker, SlotContent::Type::Block, false);
+      if (c == 'D') obstacle(kDirt, SlotContent::Type::Modifier, true);
+      if (c == 'G') obstacle(kGlass, SlotContent::Type::Modifier, true);
+      if (c == 'L') kind = ChipKind::Lava;
+      if (c == 'g') kind = ChipKind::GrayBomb;
+      if (c == 'K') {
+        // Locks of each colour in turn, as many layers as the plan's.
+        SlotContent lock{.name = std::string(kLockBlock), .type = SlotContent::Type::Block};
+        lock["layer"].SetInt(plan.layer);
+        lock["color"].SetInt((x + y) % plan.colors);
+        slot.content.push_back(std::move(lock));
+      }
+      if (c == 'X') kind = ChipKind::Dynamite;
       if (c == 'S') kind = ChipKind::Stone;
       if (c == 'h') kind = ChipKind::LineBombH;
       if (c == 'v') kind = ChipKind::LineBombV;
@@ -197,7 +314,8 @@ LevelDesign Design(const Plan& plan, int number) {
       if (c == 'r') kind = ChipKind::Rocket;
       SlotContent chip{.name = std::string(TemplateName(kind)), .type = SlotContent::Type::Chip};
       if (IsColoredKind(kind)) chip["color"].color = ItemColor::Unknown, chip["color"].SetInt(100);
-      slot.content.push_back(std::move(chip));
+      if (kind == ChipKind::Dynamite) chip["layer"].SetInt(8 + (x + y) % 3);
+      if (c != 'W' && c != 'U') slot.content.insert(slot.content.begin(), std::move(chip));
       design.slots.push_back(std::move(slot));
       topOf[x] = std::max(topOf[x], y);
     }
@@ -206,6 +324,7 @@ LevelDesign Design(const Plan& plan, int number) {
     if (slot.position.y != topOf[slot.position.x]) continue;
     SlotContent generator{.name = std::string(kSlotGenerator), .type = SlotContent::Type::Modifier};
     if (plan.stoneChance > 0) generator["probability_StoneChip"].Float = plan.stoneChance;
+    if (plan.dynamiteChance > 0) generator["probability_Dynamite"].Float = plan.dynamiteChance;
     slot.content.push_back(std::move(generator));
   }
   for (const auto& [kind, wants] : plan.goals) {
@@ -217,10 +336,26 @@ LevelDesign Design(const Plan& plan, int number) {
     } else if (kind == "stones") {
       goal.type = "StoneCollectionGoal";
       if (!wants.empty()) goal["count"].SetInt(wants[0]);
+    } else if (kind == "bears") {
+      goal.type = "GummyBearGoal";
+    } else if (kind != "score") {
+      // "ice", "glass", "dirt", "sandwich", "lava", "pearl", "dynamite": all of them, or a count
+      std::string name = kind;
+      name[0] = static_cast<char>(std::toupper(name[0]));
+      goal.type = name + "CollectionGoal";
+      if (!wants.empty()) goal["count"].SetInt(wants[0]);
     } else {
       goal.type = "StarsGoal";
     }
     design.goals.push_back(std::move(goal));
+  }
+  for (const Int2 shell : plan.shells) {
+    design.bigObjects.push_back(
+        {.position = shell, .content = {.name = std::string(kShell), .type = SlotContent::Type::Block}});
+  }
+  for (const Int2 bear : plan.bears) {
+    design.bigObjects.push_back(
+        {.position = bear, .content = {.name = std::string(kGummyBear), .type = SlotContent::Type::Modifier}});
   }
   if (!plan.walls.empty()) {
     LevelExtension& walls = design.extensions.emplace_back(LevelExtension{.type = std::string(kWallExtension)});
@@ -432,7 +567,7 @@ void Tune(const Tuning& tuning) {
     LevelGoalInfo& goal = design.goals.front();
     const bool isScore = goal.type == "StarsGoal";
     const bool isColor = goal.type == "ColorCollectionGoal";
-    const bool isStoneCount = goal.type == "StoneCollectionGoal" && goal.Find("count");
+    const bool isStoneCount = !isColor && !isScore && goal.Find("count");
     std::string knob;
     if (isScore) {
       LevelDesign open = design;

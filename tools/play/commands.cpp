@@ -84,6 +84,7 @@ constexpr Command kCommands[] = {
     {"road pass N", While::Running, [](Player& p, const Line& l) { PlayRoad(p, true, l.Int(2)); }},
     {"match3 win|lose", While::Running, [](Player& p, const Line& l) { PlayMatch3(p, l.words[1] == "win"); }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
+    {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
@@ -103,6 +104,7 @@ constexpr Command kCommands[] = {
     {"shot FILE", While::Running, Shot},
     {"dump", While::Either, [](Player& p, const Line&) { Dump(p); }},
     {"measure SECONDS", While::Running, [](Player& p, const Line& l) { Measure(p, l.Number(1)); }},
+    {"open NAME SCENE", While::Running, [](Player& p, const Line& l) { MeasureOpening(p, l.words[1], l.words[2]); }},
     {"monkey SECONDS", While::Running, [](Player& p, const Line& l) { RunMonkey(p, l.Number(1)); }},
 };
 // clang-format on

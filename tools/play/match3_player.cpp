@@ -39,6 +39,53 @@ void DragMove(Player& player, Match3Game& game, const Move& move) {
   player.Frame();
 }
 
+// A tap: down and up on the cell.
+void TapCell(Player& player, Match3Game& game, match3::Int2 cell) {
+  player.Down(0, game.view->CellScreenPoint(cell));
+  player.Frame();
+  player.Up(0);
+  player.Frame();
+}
+
+// A chain: down on the first cell, through each of the others, and up.
+void DrawChain(Player& player, Match3Game& game, const std::vector<match3::Int2>& chain) {
+  player.Down(0, game.view->CellScreenPoint(chain.front()));
+  player.Frame();
+  for (size_t i = 1; i < chain.size(); ++i) {
+    const engine::Vec2 from = game.view->CellScreenPoint(chain[i - 1]), to = game.view->CellScreenPoint(chain[i]);
+    for (int step = 1; step <= 3; ++step) {
+      player.Place(0, engine::Lerp(from, to, step / 3.f));
+      player.Frame();
+    }
+  }
+  player.Up(0);
+  player.Frame();
+}
+
+// One move of the level's rule, by pointer; whether there was one to make.
+bool PointerMove(Player& player, Match3Game& game, match3::AiSelector selector, engine::RandomSource& random,
+                 bool isWorst) {
+  match3::Board& board = *game.board;
+  switch (board.Rule()) {
+    case match3::RuleKind::Click:
+      if (const auto cell = match3::ChooseTap(board, isWorst ? match3::AiSelector::Random : selector, random)) {
+        TapCell(player, game, *cell);
+        return true;
+      }
+      return false;
+    case match3::RuleKind::Chain: {
+      std::vector<match3::Int2> chain =
+          match3::ChooseChain(board, isWorst ? match3::AiSelector::Random : selector, random);
+      if (isWorst && chain.size() > 2) chain.resize(2);
+      if (chain.size() < 2) return false;
+      DrawChain(player, game, chain);
+      return true;
+    }
+    case match3::RuleKind::Swap: break;
+  }
+  return false;
+}
+
 std::optional<Move> WorstMove(match3::Board& board) {
   std::vector<Move> moves = board.FindMoves();
   if (moves.empty()) return std::nullopt;
@@ -54,6 +101,19 @@ std::optional<Move> WorstMove(match3::Board& board) {
 }
 
 }  // namespace
+
+void PlayMatch3Take(Player& player, bool isChain) {
+  Match3Game& game = Game(player);
+  const match3::RuleKind rule = isChain ? match3::RuleKind::Chain : match3::RuleKind::Click;
+  if (game.board->Rule() != rule)
+    throw LineFailed(isChain ? "the level is not drawn in chains" : "the level is not tapped");
+  engine::RandomSource random(1);
+  const int moves = game.board->MovesLeft();
+  if (!PointerMove(player, game, match3::AiSelector::Best, random, false)) throw LineFailed("the board has no move");
+  if (!player.WaitUntil([&] { return !game.board || game.board->MovesLeft() != moves; }, 2)) {
+    throw LineFailed(isChain ? "the chain was not played" : "the tap took nothing");
+  }
+}
 
 void PlayMatch3Move(Player& player) {
   Match3Game& game = Game(player);
@@ -92,7 +152,15 @@ void PlayMatch3(Player& player, bool isToWin) {
       continue;
     }
     match3::Board* board = game->board.get();
-    if (board && board->Mode() == match3::PlayingMode::Wait && !board->IsSwapping()) {
+    if (board && board->Mode() == match3::PlayingMode::Wait && !board->IsSwapping() &&
+        board->Rule() != match3::RuleKind::Swap) {
+      if (PointerMove(player, *game, match3::AiSelector::Best, random, !isToWin)) {
+        for (int i = 0; i < 20; ++i) player.Frame();
+        continue;
+      }
+    }
+    if (board && board->Mode() == match3::PlayingMode::Wait && !board->IsSwapping() &&
+        board->Rule() == match3::RuleKind::Swap) {
       const std::optional<Move> move =
           isToWin ? match3::ChooseMove(*board, match3::AiSelector::Best, random) : WorstMove(*board);
       if (move) {

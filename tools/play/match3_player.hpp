@@ -1,7 +1,7 @@
 #pragma once
 
 // The match-three board is filled by chance, so no list of drags can play it. These look at the board, as a player
-// does, and drag chips with one finger.
+// does, and drag chips, tap them or draw chains through them with one finger.
 namespace play {
 
 class Player;
@@ -11,5 +11,7 @@ class Player;
 void PlayMatch3(Player& player, bool isToWin);
 // One best move, dragged onto its neighbour.
 void PlayMatch3Move(Player& player);
+// On a tapped level, the largest take tapped; on a chain level, the longest chain drawn through its cells.
+void PlayMatch3Take(Player& player, bool isChain);
 
 }  // namespace play

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/inspector.hpp"
+#include "tools/play/script.hpp"
 
 namespace play {
 namespace {
@@ -100,6 +101,26 @@ void Measure(Player& player, double seconds) {
          {"frame_ms", Percentiles(frames)},
          {"draw_calls", drawCalls},
          {"rss_mb", ResidentMegabytes()}});
+}
+
+void MeasureOpening(Player& player, const std::string& control, const std::string& scene) {
+  constexpr double kLongestMs = 10000, kFrameAt60Ms = 1000.0 / 60;
+  const auto draw = [] { Graphics::DrawOffscreen(kShotWidth, kShotHeight); };
+  draw();
+  player.Tap(control);
+  // Until the scene is in, and then its first frame, which is the first that takes a finger.
+  double total = 0, at60 = 0;
+  int frames = 0;
+  for (bool isIn = false; total < kLongestMs;) {
+    const double frame = MillisecondsOf([&] { player.Frame(draw); });
+    total += frame;
+    at60 += std::max(frame, kFrameAt60Ms);
+    ++frames;
+    if (isIn) break;
+    isIn = Scenes::IsLoaded(scene) && !Scenes::IsLoading();
+  }
+  if (!Scenes::IsLoaded(scene)) throw LineFailed(fmt::format("{} did not open", scene));
+  Print({{"open_ms", total}, {"open_at_60hz_ms", at60}, {"frames", frames}});
 }
 
 void ReportMonkey(const std::set<std::string>& scenes, size_t controls) {

@@ -60,6 +60,8 @@ void Loop::BeginFrame(double realSeconds, bool isPaused) {
       std::max(static_cast<float>(state.unscaled), std::nextafter(state.frameMark, std::numeric_limits<float>::max()));
 }
 
+double FixedDebt() { return state.fixedDebt; }
+
 bool Loop::NextFixedStep() {
   constexpr double kRounding = 1e-7;
   state.inFixedStep = state.scale > 0 && state.fixedDebt + kRounding >= state.fixedStep;

@@ -22,6 +22,9 @@ float Scale();
 void SetScale(float scale);
 float FixedStep();  // 0.02 at the start
 void SetFixedStep(float seconds);
+// What the fixed steps still owe to the frames so far, under FixedStep(): where the next frame falls between two
+// steps. Replays that must go the same way start at the same point.
+double FixedDebt();
 float MaxStep();  // 1/3 at the start
 void SetMaxStep(float seconds);
 // A request above kMaxFrameRate, or of 0 or less, gives kMaxFrameRate.

@@ -20,7 +20,7 @@ constexpr int kFirstMiniItem = 110;
 constexpr int kLastMiniItem = 129;
 constexpr int kWinkingItem = 93;
 constexpr int kPickupMargin = 400;  // vertices at each end that get no pickup
-constexpr int kTriesClearOfStars = 50;
+constexpr int kTriesInSight = 50;
 
 bool IsMini(int64_t number) { return number >= kFirstMiniItem && number <= kLastMiniItem; }
 
@@ -38,17 +38,21 @@ float DrawnSize(std::string_view name) {
   return number == 219 ? 10 : number == 220 ? 7 : 5;
 }
 
-// The stars stand over the slime at fixed places: a pickup below one could be neither seen nor tapped.
-bool IsUnderStar(Vec3 place) {
-  constexpr float kClearance = 40;  // a pickup's half width
+// The stars stand over the slime at fixed places, and the slime reaches past the screen's edges: a pickup below a star
+// or beyond an edge could be neither seen nor tapped.
+bool IsOutOfSight(Vec3 place) {
+  constexpr float kClearance = 40;       // a pickup's half width
+  constexpr float kStarClearance = 110;  // and more, for its picture stands above its point, and the slime sways
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !YoxGame::Instance) return false;
   const Vec2 onScreen = camera->WorldToScreenPoint(place);
+  const Rect screen = Rect::Around(kScreenSize / 2.f, kScreenSize - Vec2(2 * kClearance));
+  if (!screen.Contains(onScreen)) return true;
   return std::ranges::any_of(YoxGame::Instance->bonuses, [&](const Handle<BonusStar>& star) {
     const Handle<Widget> widget = star ? star->node->Get<Widget>() : nullptr;
     if (!widget) return false;
     const Rect rect = widget->ScreenRect();
-    return Rect::Around(rect.Center(), rect.Size() + Vec2(2 * kClearance)).Contains(onScreen);
+    return Rect::Around(rect.Center(), rect.Size() + Vec2(2 * kStarClearance)).Contains(onScreen);
   });
 }
 
@@ -187,7 +191,7 @@ void SwimmingObjectsController::GeneratePickup(Handle<Node> protoform, Handle<No
   for (int tries = 0;; ++tries) {
     vertex = Random::Range(kPickupMargin, static_cast<int>(vertices.size()) - kPickupMargin);
     if (vertices.at(vertex).isPermanentlyFixed) continue;
-    if (tries >= kTriesClearOfStars || !IsUnderStar(parent->TransformPoint(places.at(vertex)))) break;
+    if (tries >= kTriesInSight || !IsOutOfSight(parent->TransformPoint(places.at(vertex)))) break;
   }
   Launch(protoform, parent, vertex, {45, Random::Range(0.0f, 360.0f), 0})->Destroy(lifetime);
 }

@@ -8,10 +8,13 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tint.hpp"
+#include "engine/tween/tweens.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
 
@@ -724,10 +727,179 @@ void Brick::Destruct() {
   ActionEffectPoint();
 }
 
+void BrickGlass::Start() {
+  const int order = Core::D().ordersLayers.ORDER_BRICK_PARTICELS;
+  const float r = glass1 ? 2.5f * std::max(glass1->shapeScale.x, glass1->shapeScale.y) : 0;
+  RandomSource sizes(reinterpret_cast<uintptr_t>(this));
+  for (const Handle<ParticleSystem>& glass : {glass_base, glass1, glass2, glass3, glass4}) {
+    if (!glass) continue;
+    glass->sortingOrder = order;
+    if (glass == glass_base) continue;
+    glass->rate = r;
+    const float size = sizes.Range(0.1f, 0.4f);
+    glass->startSize = {size * 0.5f, size};
+  }
+}
+
+void BrickGlass::StartGlass() {
+  for (const Handle<ParticleSystem>& glass : {glass1, glass2, glass3, glass4}) {
+    if (glass) glass->Play();
+  }
+}
+
+// ---- Lasers
+
+void LazerDetection::EventDetection(bool) { eventDetection.Raise(); }
+
+void LazerDetection::OnTriggerEnter2D(Handle<Collider2D> other) {
+  if (BallOf(other)) EventDetection(true);
+}
+
+void Lazer::Start() {
+  if (lazerDetection) lazerDetection->eventDetection.Add(this, &Lazer::EventLacer);
+  isEnableLazer = true;
+  StartAnimation();
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  if (lazer_view_1) lazer_view_1->sortingOrder = orders.ORDER_LAZER_BASE;
+  if (lazer_view_2) lazer_view_2->sortingOrder = orders.ORDER_LAZER_ADD;
+  if (start_laser) start_laser->sortingOrder = orders.ORDER_LAZER_PARTICAL;
+  if (end_laser) end_laser->sortingOrder = orders.ORDER_LAZER_PARTICAL;
+}
+
+void Lazer::OnDestroy() { seq_.Kill(); }
+
+void Lazer::StartAnimation() {
+  if (!isEnableLazer) return;
+  seq_.Kill();
+  if (!startNode || !lazer_view_2) return;
+  const Handle<Node> beam = startNode;
+  Sequence::KillAll(beam);
+  const Vec3 scale = beam->LocalScale();
+  Animate(ScaleTo(beam, Vec3(scale.x, 1, scale.z), 0.4f, Ease::InBack));
+  const Handle<Node> glow = lazer_view_2->node;
+  const Vec3 glowScale = glow->LocalScale();
+  seq_ = Sequence(this)
+             .Then(ScaleTo(glow, Vec3(glowScale.x, 0.7f, glowScale.z), 0.4f, Ease::OutCubic))
+             .With(FadeTo(glow, 1, 0.4f, Ease::OutCubic))
+             .Then(ScaleTo(glow, Vec3(glowScale.x, 0.25f, glowScale.z), 0.4f, Ease::InCubic))
+             .With(FadeTo(glow, 0, 0.4f, Ease::InCubic))
+             .Loop();
+}
+
+void Lazer::EndAnimation() {
+  if (!isEnableLazer) return;
+  seq_.Kill();
+  if (!startNode) return;
+  const Handle<Node> beam = startNode;
+  Sequence::KillAll(beam);
+  const Vec3 scale = beam->LocalScale();
+  seq_ = Animate(ScaleTo(beam, Vec3(scale.x, 0, scale.z), 0.4f, Ease::OutBack));
+}
+
+void Lazer::OffLazer() {
+  EndAnimation();
+  isEnableLazer = false;
+}
+
+void LazerAuto::Start() {
+  lazer_ = node->Get<Lazer>();
+  SetLazerAuto();
+}
+
+void LazerAuto::OnDestroy() { seqAuto_.Kill(); }
+
+void LazerAuto::SetLazerAuto() {
+  seqAuto_.Kill();
+  seqAuto_ = Sequence(this)
+                 .Wait(3)
+                 .Call({this, [](LazerAuto& self) { self.Step(false); }})
+                 .Wait(5)
+                 .Call({this, [](LazerAuto& self) { self.Step(true); }})
+                 .Loop();
+}
+
+void LazerAuto::Step(bool isShow) {
+  if (!lazer_) {
+    seqAuto_.Kill();
+    return;
+  }
+  isShow ? lazer_->StartAnimation() : lazer_->EndAnimation();
+}
+
+// ---- Floor buttons
+
+void ButtonCircle::Start() {
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  if (spriteRendererViewBase) spriteRendererViewBase->sortingOrder = orders.ORDER_BUTTON_CIRCLE_NORMAL;
+  if (spriteRendererViewAction) spriteRendererViewAction->sortingOrder = orders.ORDER_BUTTON_CIRCLE_ACTION;
+}
+
+void ButtonCircle::OnTriggerEnter2D(Handle<Collider2D> other) {
+  if (!BallOf(other) || (circleCollider2 && !circleCollider2->IsEnabled())) return;
+  DisableButton();
+  StartAnimation();
+  const DataGameDefines& data = Core::D();
+  if (TypeButtonLevel == &data.typesButtonsLevel.BUTTON_LEVEL_LAZER) {
+    Core::M().AddToScoreGamePoint(data.gamesPoints.GAME_POINT_BUTTON_OFF_LAZER);
+  } else if (TypeButtonLevel == &data.typesButtonsLevel.BUTTON_LEVEL_TIME_5_SEC) {
+    Core::M().AddToScoreGamePoint(data.gamesPoints.GAME_POINT_BUTTONS_5SEC);
+  }
+}
+
+void ButtonCircle::DisableButton() {
+  if (circleCollider2) circleCollider2->SetEnabled(false);
+}
+
+void ButtonCircle::StartAnimation() {
+  seq_.Kill();
+  if (spriteRendererViewAction) {
+    const Handle<SpriteRenderer> action = spriteRendererViewAction;
+    seq_ = Animate(ValueTo(action, action->color.a, 0, 0.1f,
+                           {action, [](SpriteRenderer& self, float alpha) { self.color.a = alpha; }}, Ease::InCubic));
+  }
+  ActionEffectPoint();
+  if (isButtonWork) {
+    isButtonWork = false;
+    eventPressed.Raise(this);
+  }
+}
+
+void ButtonCircle::ButtonOff() {
+  DisableButton();
+  isButtonWork = false;
+  StartAnimation();
+}
+
+// ---- Clock face
+
+void Clock::Start() {
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  if (clockBack) clockBack->sortingOrder = orders.ORDER_BACKGROUND_CLOCK_BACK;
+  if (clockArrow) clockArrow->sortingOrder = orders.ORDER_BACKGROUND_CLOCK_ARROW;
+}
+
+void Clock::SetIsShow(bool isShow) {
+  isShow_ = isShow;
+  for (const Handle<SpriteRenderer>& sprite : {clockBack, clockArrow}) {
+    if (!sprite) continue;
+    Sequence::KillAll(sprite);
+    Animate(ValueTo(sprite, sprite->color.a, isShow ? 1.f : 0.f, 0.4f,
+                    {sprite, [](SpriteRenderer& self, float alpha) { self.color.a = alpha; }},
+                    isShow ? Ease::OutCubic : Ease::InCubic));
+  }
+}
+
+void Clock::SetClock(int second) {
+  if (!transformNodeClockArrow) return;
+  Animate(RotateTo(transformNodeClockArrow, {0, 0, -6.f * second}, 1, Ease::Linear));
+}
+
 // ---- Steam clock
 
 void SteamTimer::Start() {
   Model& model = Core::M();
+  if (const auto group = node->Get<SortingGroup>()) group->sortingOrder = Core::D().ordersLayers.ORDER_STEAM_TIMER;
+  if (detectionCollider) detectionCollider->eventDetection.Add(this, &SteamTimer::AnimTolkushka);
   model.eventTimeSecondUpdate.Add(this, &SteamTimer::Show);
   Show(model._timer_number1_last, model._timer_number2_last);
 }
@@ -735,6 +907,16 @@ void SteamTimer::Start() {
 void SteamTimer::OnDestroy() {
   if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model)
     core->model->eventTimeSecondUpdate.RemoveAll(this);
+}
+
+void SteamTimer::AnimTolkushka() {
+  SoundManager::Play("bass");
+  Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_STEAM_TOLKUSHKA_ACTION);
+  if (!nodeTolkushka) return;
+  const Handle<Node> plunger = nodeTolkushka;
+  Sequence::KillAll(plunger);
+  const Vec3 at = plunger->LocalPosition();
+  Sequence(plunger).Then(MoveTo(plunger, {at.x, 0.91f, at.z}, 0.1f)).Then(MoveTo(plunger, {at.x, 0, at.z}, 0.1f));
 }
 
 void SteamTimer::Show(int tensDigit, int unitsDigit) {

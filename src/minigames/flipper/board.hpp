@@ -13,6 +13,7 @@
 namespace engine {
 class LineRenderer;
 class MeshRenderer;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -21,6 +22,7 @@ namespace flipper {
 using namespace engine;
 
 class ColorCell;
+struct Token;
 
 // Physics layers of the board.
 inline constexpr int kLayerBall = 9;
@@ -281,6 +283,14 @@ class EngineColors : public Component {
   Sequence seq_;
 };
 
+// Shards of glass that a glass brick throws out when it breaks.
+class BrickGlass : public Component {
+ public:
+  Handle<ParticleSystem> glass_base, glass1, glass2, glass3, glass4;
+  void Start() override;
+  void StartGlass();
+};
+
 // Takes three hits, or one of the super ball.
 class Brick : public InterActionObject, public ContactListener2D {
  public:
@@ -289,6 +299,7 @@ class Brick : public InterActionObject, public ContactListener2D {
   Event<> eventImbaBallDestruct;
   std::vector<Handle<Node>> looks;  // whole, cracked, broken
   Handle<Node> wave;
+  Handle<BrickGlass> brickGlass;  // glass bricks only
   int hits = 0;
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
@@ -296,13 +307,83 @@ class Brick : public InterActionObject, public ContactListener2D {
   void Destruct();
 };
 
-// The steam clock: two digits and a plunger.
-class SteamTimer : public Component {
+class Lazer;
+
+// The beam's trigger: it tells of the ball whether or not the beam shows.
+class LazerDetection : public Component, public ContactListener2D {
  public:
-  std::vector<Handle<Node>> tens, units;  // ten digit pictures each
+  Handle<Lazer> lazer;
+  Event<> eventDetection;
+  void EventDetection(bool);
+  void OnTriggerEnter2D(Handle<Collider2D> other) override;
+};
+
+// A beam across the board: a ball that runs into it is lost, unless it is the super ball.
+class Lazer : public Component {
+ public:
+  Handle<Node> startNode;                             // grows along its Y axis with the beam
+  Handle<SpriteRenderer> lazer_view_1, lazer_view_2;  // the core and its pulsing glow
+  Handle<ParticleSystem> start_laser, end_laser;
+  Handle<LazerDetection> lazerDetection;
+  Event<> eventLazer;
+  bool isEnableLazer = false;
+
+  void StartAnimation();
+  void EndAnimation();
+  void OffLazer();
+  void EventLacer() { eventLazer.Raise(); }
   void Start() override;
   void OnDestroy() override;
-  void Show(int tens, int units);
+
+ private:
+  Sequence seq_;
+};
+
+// Withdraws its laser's beam for 5 s after every 3 s.
+class LazerAuto : public Component {
+ public:
+  void SetLazerAuto();
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Step(bool isShow);
+  Handle<Lazer> lazer_;
+  Sequence seqAuto_;
+};
+
+// A button in the floor of the board, pressed once by the ball rolling over it.
+class ButtonCircle : public InterActionObject, public ContactListener2D {
+ public:
+  Handle<SpriteRenderer> spriteRendererViewAction, spriteRendererViewBase;
+  Handle<Node> nodeScale;
+  Handle<CircleCollider2D> circleCollider2;
+  const Token* TypeButtonLevel = nullptr;
+  Event<ButtonCircle*> eventPressed;
+  bool isButtonWork = true;
+
+  void DisableButton();
+  void StartAnimation();
+  void ButtonOff();
+  void Start() override;
+  void OnTriggerEnter2D(Handle<Collider2D> other) override;
+
+ private:
+  Sequence seq_;
+};
+
+// A clock face on the board, shown while the ball is in play.
+class Clock : public Component {
+ public:
+  Handle<SpriteRenderer> clockBack, clockArrow;
+  Handle<Node> transformNodeClockArrow;
+  bool IsShow() const { return isShow_; }
+  void SetIsShow(bool isShow);
+  void SetClock(int second);
+  void Start() override;
+
+ private:
+  bool isShow_ = true;
 };
 
 // A blocking post that bounces a touching ball (the steam clock's plunger).
@@ -311,6 +392,18 @@ class DetectionCollider : public InterActionObject, public ContactListener2D {
   Event<> eventDetection;
   float force = 250;
   void OnCollisionEnter2D(const Collision2D& collision) override;
+};
+
+// The steam clock: two digits and a plunger.
+class SteamTimer : public Component {
+ public:
+  std::vector<Handle<Node>> tens, units;  // ten digit pictures each
+  Handle<DetectionCollider> detectionCollider;
+  Handle<Node> nodeTolkushka;  // the plunger's moving part
+  void Start() override;
+  void OnDestroy() override;
+  void Show(int tens, int units);
+  void AnimTolkushka();
 };
 
 }  // namespace flipper

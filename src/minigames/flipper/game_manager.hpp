@@ -17,6 +17,7 @@ class ButtonCustomNew : public Component {
  public:
   const TypeButton* typeButton = nullptr;
   std::string Name;
+  Event<ButtonCustomNew*> eventPressed;  // a window's buttons tell their window; the others go to the game
   void OnClick();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tint.hpp"
@@ -250,8 +251,8 @@ Handle<Sloper> AddSlope(Handle<Node> parent, bool isRight, const StyleKit& kit, 
   return sloper;
 }
 
-Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color, const OrdersLayers& orders,
-                          int index) {
+Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color, const OrdersLayers& orders, int index,
+                          RandomSource& looks) {
   const Handle<Node> cell = parent->AddChild(fmt::format("cell {}", index), {spec.at, 0});
   const Handle<Node> normal = cell->AddChild("normal");
   AddDisc(normal, "glow", Shape::Glow, 0.62f, color.WithAlpha(0.55f), orders.ORDER_CELL_VIEW_NORMAL - 1);
@@ -265,9 +266,9 @@ Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color
   action->SetActive(false);
 
   const Handle<Node> splatNode = parent->AddChild(fmt::format("splat {}", index), {spec.at, 0});
-  splatNode->SetLocalEulerAngles({0, 0, Random::Range(0, 2) * 180.f});
-  splatNode->SetLocalScale(Vec3(1 + Random::Range(0.f, 0.3f)));
-  const auto splat = AddSprite(splatNode, "paint", FindSprite(fmt::format("flipper/splat_{}", Random::Range(1, 4))),
+  splatNode->SetLocalEulerAngles({0, 0, looks.Range(0, 2) * 180.f});
+  splatNode->SetLocalScale(Vec3(1 + looks.Range(0.f, 0.3f)));
+  const auto splat = AddSprite(splatNode, "paint", FindSprite(fmt::format("flipper/splat_{}", looks.Range(1, 4))),
                                orders.ORDER_PAINT_START_UNDER);
   splat->size = Vec2(0.75f);
   splat->color = color.WithAlpha(0);
@@ -351,15 +352,196 @@ void AddSteamClock(Handle<Node> parent, Handle<Level> level, const OrdersLayers&
     }
     return pictures;
   };
+  // The plunger under the face kicks the ball away.
+  const Handle<Node> plunger = clock->AddChild("plunger", {0, -0.78f, 0});
+  plunger->layer = kLayerSolid;
+  plunger->Add<CircleCollider2D>([](CircleCollider2D& c) {
+    c.radius = 0.13f;
+    c.material.bounciness = 0.3f;
+  });
+  // Drawn at the clock asset's scale, its travel pointing down the board.
+  const Handle<Node> travel = plunger->AddChild("travel");
+  travel->SetLocalScale(Vec3(0.366f));
+  travel->SetLocalEulerAngles({0, 0, 180});
+  const Handle<Node> rod = travel->AddChild("rod");
+  const auto shaft = AddSprite(rod, "shaft", Sprite::White(), orders.ORDER_BACKGROUND_CLOCK_BACK + 1, {0, -0.3f, 0});
+  shaft->size = Vec2(0.19f, 0.6f);
+  shaft->color = Color::Hex(0x8a5a2b);
+  AddDisc(rod, "knob", Shape::Disc, 0.71f, Color::Hex(0xd9a441), orders.ORDER_BACKGROUND_CLOCK_BACK + 2);
+  AddDisc(rod, "cap", Shape::Disc, 0.33f, Color::Hex(0xf2c26b), orders.ORDER_BACKGROUND_CLOCK_BACK + 3);
+  const auto kicker = plunger->Add<DetectionCollider>();
   level->steamTimer = clock->Add<SteamTimer>([&](SteamTimer& timer) {
     timer.tens = digits(-0.19f);
     timer.units = digits(0.19f);
+    timer.detectionCollider = kicker;
+    timer.nodeTolkushka = rod;
+  });
+}
+
+Handle<Brick> AddBrick(Handle<Node> root, const BrickSpec& b, int index, const StyleKit& kit,
+                       const DataGameDefines& data) {
+  const OrdersLayers& orders = data.ordersLayers;
+  const Handle<Node> anchor = root->AddChild(fmt::format("brick {}", index), {b.at, 0});
+  anchor->SetLocalEulerAngles({0, 0, b.angle});
+  anchor->SetLocalScale(Vec3(0.4f));
+  anchor->layer = kLayerSolid;
+  anchor->Add<BoxCollider2D>([](BoxCollider2D& box) {
+    box.size = {1.5f, 0.6f};
+    box.material.bounciness = 0.4f;
+  });
+  const auto brick = anchor->Add<Brick>();
+  const Color body = b.isGlass ? Color::Hex(0xbfeeff) : kit.bumper;
+  const Color looks[3] = {body.WithAlpha(b.isGlass ? 0.7f : 1), body.WithAlpha(b.isGlass ? 0.5f : 0.75f),
+                          body.WithAlpha(b.isGlass ? 0.32f : 0.45f)};
+  for (int k = 0; k < 3; ++k) {
+    const Handle<Node> look = anchor->AddChild(fmt::format("look {}", k));
+    AddShape(look, "body", Outline::RoundedRect({1.5f, 0.6f}, 0.12f), looks[k], orders.ORDER_BRICK);
+    if (b.isGlass) {  // a pane: a bright edge and a glint
+      const auto edge = AddSprite(look, "edge", Sprite::White(), orders.ORDER_BRICK + 1, {0, 0.24f, 0});
+      edge->size = Vec2(1.3f, 0.06f);
+      edge->color = kWhite.WithAlpha(0.8f);
+      const auto glint = AddSprite(look, "glint", Sprite::White(), orders.ORDER_BRICK + 1, {-0.35f, 0, 0});
+      glint->size = Vec2(0.08f, 0.45f);
+      glint->color = kWhite.WithAlpha(0.6f);
+      glint->node->SetLocalEulerAngles({0, 0, -30});
+    }
+    for (int crack = 0; crack < k; ++crack) {
+      const auto line = AddSprite(look, "crack", Sprite::White(), orders.ORDER_BRICK + 1, {-0.3f + 0.6f * crack, 0, 0});
+      line->size = Vec2(0.05f, 0.5f);
+      line->color = b.isGlass ? kWhite : kit.bumperRim;
+      line->node->SetLocalEulerAngles({0, 0, 25.f - 50 * crack});
+    }
+    look->SetActive(k == 0);
+    brick->looks.push_back(look);
+  }
+  brick->wave = AddDisc(anchor, "wave", Shape::Glow, 2.5f, kit.bumperRim.WithAlpha(0), orders.ORDER_BRICK_WAVE)->node;
+  if (b.isGlass) {
+    const Handle<Node> shards = root->AddChild(fmt::format("glass {}", index), {b.at, 0});
+    shards->SetLocalEulerAngles({0, 0, b.angle});
+    const auto system = [&](std::string name, Color color, float speed) {
+      return shards->AddChild(std::move(name))->Add<ParticleSystem>([&](ParticleSystem& p) {
+        p.playOnEnable = false;
+        p.duration = 0.15f;
+        p.shape = ParticleSystem::Shape::Box;
+        p.shapeScale = {0.6f, 0.24f, 0};
+        p.startSpeed = {speed * 0.5f, speed};
+        p.startLifetime = {0.4f, 0.8f};
+        p.startRotation = {0, 360};
+        p.spin = {-400, 400};
+        p.gravity = {0, -6, 0};
+        p.startColor = color;
+        p.sprites = {Sprite::White()};
+        p.flutter = true;
+      });
+    };
+    const auto glass = shards->Add<BrickGlass>();
+    glass->glass_base = system("base", kWhite.WithAlpha(0.5f), 0.5f);
+    glass->glass1 = system("glass 1", Color::Hex(0xdff7ff), 2.5f);
+    glass->glass2 = system("glass 2", Color::Hex(0xbfeeff), 2);
+    glass->glass3 = system("glass 3", kWhite, 3);
+    glass->glass4 = system("glass 4", Color::Hex(0x9fdcf5), 1.6f);
+    brick->brickGlass = glass;
+  }
+  const GamesPoints& points = data.gamesPoints;
+  brick->eventCompleteDestruct.Add([&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
+  brick->eventStepDestruct.Add([&points](int) { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DAMAGE_BRICK); });
+  brick->eventImbaBallDestruct.Add([&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
+  return brick;
+}
+
+Handle<Lazer> AddLazer(Handle<Node> root, const LazerSpec& spec, int index, const OrdersLayers& orders) {
+  const Vec2 along = spec.to - spec.from;
+  const float length = Length(along);
+  const Handle<Node> node = root->AddChild(fmt::format("laser {}", index), {spec.from, 0});
+  node->SetLocalEulerAngles({0, 0, std::atan2(along.y, along.x) * kRadToDeg - 90});
+  const Color red = Color::Hex(0xff2d55);
+  AddDisc(node, "emitter", Shape::Disc, 0.2f, Color::Hex(0x3a3a46), orders.ORDER_LAZER);
+  AddDisc(node->AddChild("far", {0, length, 0}), "receiver", Shape::Disc, 0.16f, Color::Hex(0x3a3a46),
+          orders.ORDER_LAZER);
+  const Handle<Node> beam = node->AddChild("beam");
+  beam->SetLocalScale({1, 0, 1});
+  const auto core = AddSprite(beam, "core", Sprite::White(), orders.ORDER_LAZER_BASE, {0, length / 2, 0});
+  core->size = Vec2(0.05f, length);
+  core->color = Color::Hex(0xffd6de);
+  const auto glow = AddSprite(beam, "glow", Sprite::Builtin(Shape::Glow), orders.ORDER_LAZER_ADD, {0, length / 2, 0});
+  glow->size = Vec2(0.45f, length * 1.1f);
+  glow->color = red.WithAlpha(0);
+  const auto sparks = [&](std::string name, float y) {
+    return node->AddChild(std::move(name), {0, y, 0})->Add<ParticleSystem>([&](ParticleSystem& p) {
+      p.loop = true;
+      p.rate = 18;
+      p.shape = ParticleSystem::Shape::Circle;
+      p.startSpeed = {0.2f, 0.6f};
+      p.startLifetime = {0.2f, 0.4f};
+      p.startSize = {0.03f, 0.07f};
+      p.startColor = red;
+    });
+  };
+  const Handle<Node> trigger = node->AddChild("detection", {0, length / 2, 0});
+  trigger->Add<BoxCollider2D>([&](BoxCollider2D& box) {
+    box.size = {0.08f, length};
+    box.isTrigger = true;
+  });
+  const auto detection = trigger->Add<LazerDetection>();
+  const auto lazer = node->Add<Lazer>([&](Lazer& l) {
+    l.startNode = beam;
+    l.lazer_view_1 = core;
+    l.lazer_view_2 = glow;
+    l.start_laser = sparks("start", 0);
+    l.end_laser = sparks("end", length);
+    l.lazerDetection = detection;
+  });
+  detection->lazer = lazer;
+  if (spec.isAuto) node->Add<LazerAuto>();
+  return lazer;
+}
+
+Handle<ButtonCircle> AddFloorButton(Handle<Node> root, const FloorButtonSpec& spec, int index,
+                                    const DataGameDefines& data) {
+  const Handle<Node> node = root->AddChild(fmt::format("floor button {}", index), {spec.at, 0});
+  const Color lamp = spec.isTime5 ? Color::Hex(0x52e07a) : Color::Hex(0xff2d55);
+  const Handle<Node> scale = node->AddChild("scale");
+  const auto base = AddDisc(scale, "base", Shape::Disc, 0.42f, Color::Hex(0x2b2b36), 0);
+  AddDisc(scale, "rim", Shape::Ring, 0.44f, kWhite.WithAlpha(0.7f), data.ordersLayers.ORDER_BUTTON_CIRCLE_ACTION + 1);
+  const auto action = AddDisc(scale, "lamp", Shape::Disc, 0.3f, lamp, 0);
+  const auto collider = node->Add<CircleCollider2D>([](CircleCollider2D& c) {
+    c.radius = 0.18f;
+    c.isTrigger = true;
+  });
+  return node->Add<ButtonCircle>([&](ButtonCircle& b) {
+    b.spriteRendererViewBase = base;
+    b.spriteRendererViewAction = action;
+    b.nodeScale = scale;
+    b.circleCollider2 = collider;
+    b.TypeButtonLevel =
+        spec.isTime5 ? &data.typesButtonsLevel.BUTTON_LEVEL_TIME_5_SEC : &data.typesButtonsLevel.BUTTON_LEVEL_LAZER;
+  });
+}
+
+Handle<Clock> AddClockFace(Handle<Node> root, Vec2 at, const StyleKit& kit, const OrdersLayers& orders) {
+  const Handle<Node> node = root->AddChild("clock", {at, 0});
+  const auto back = AddDisc(node, "face", Shape::Disc, 0.7f, kit.wallEdge.WithAlpha(0.9f), 0);
+  AddDisc(node, "rim", Shape::Ring, 0.74f, kit.wall, orders.ORDER_BACKGROUND_CLOCK_BACK + 1);
+  const Handle<Node> hand = node->AddChild("hand");
+  const auto arrow = AddSprite(hand, "arrow", Sprite::White(), 0, {0, 0.13f, 0});
+  arrow->size = Vec2(0.04f, 0.26f);
+  arrow->color = kit.wall;
+  return node->Add<Clock>([&](Clock& c) {
+    c.clockBack = back;
+    c.clockArrow = arrow;
+    c.transformNodeClockArrow = hand;
   });
 }
 
 }  // namespace
 
 // ---- Board data
+
+uint64_t BoardSeed(const std::string& style, const std::string& level) {
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a, the same on every machine
+  for (const char c : style + "/" + level) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
 
 bool Layout::IsFreeForCell(Vec2 p, float launchY) {
   const bool inLaunch = std::abs(p.x) < kLaunchHalf.x + 0.2f && std::abs(p.y - launchY) < kLaunchHalf.y + 0.2f;
@@ -379,7 +561,16 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
   for (const Data& b : board["bumpers"].Items()) {
     spec.bumpers.push_back({b["at"].AsVec2(), b["radius"].Float(0.2f), b["upper"].Bool(false)});
   }
-  for (const Data& b : board["bricks"].Items()) spec.bricks.push_back({b[0].Float(), b[1].Float(), b[2].Float(0)});
+  for (const Data& b : board["bricks"].Items()) {
+    spec.bricks.push_back({{b[0].Float(), b[1].Float()}, b[2].Float(0), b[3].Bool(false)});
+  }
+  for (const Data& l : board["lasers"].Items()) {
+    spec.lasers.push_back({l["from"].AsVec2(), l["to"].AsVec2(), l["auto"].Bool(false)});
+  }
+  for (const Data& b : board["buttons"].Items()) {
+    spec.buttons.push_back({b["at"].AsVec2(), b["kind"].String("lazer") == "time5"});
+  }
+  if (board["clock"].Items().size() == 2) spec.clock = board["clock"].AsVec2();
   for (const Data& b : board["blades"].Items()) {
     spec.blades.push_back({b["side"].String() == "right", b["at"].AsVec2(), b["length"].Float(0.6f)});
   }
@@ -407,8 +598,9 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
 Handle<Level> ObjectLoader::GetLevel(Handle<Node> parent) {
   Model& model = Core::M();
   const Handle<Node> node = parent->AddChild(fmt::format("LEVEL_{}", model.current_level()));
-  return node->Add<Level>(
-      [&](Level& level) { level.spec = BoardSpec::Load(model.current_style(), model.current_level()); });
+  return node->Add<Level>([&](Level& level) {
+    level.spec = specOverride ? *specOverride : BoardSpec::Load(model.current_style(), model.current_level());
+  });
 }
 
 // ---- Assembly
@@ -528,41 +720,7 @@ void Level::BuildBoard() {
     AddStroke(bar, "view", {{from, 0}, {to, 0}}, kit.wallWidth * 0.8f, kit.wall, orders.ORDER_FRAMEGROUND);
     AddStroke(bar, "edge", {{from, 0}, {to, 0}}, kit.wallWidth * 0.3f, kit.wallEdge, orders.ORDER_FRAMEGROUND + 1);
   }
-  for (int i = 0; i < std::ssize(spec.bricks); ++i) {
-    const Vec3 b = spec.bricks[i];
-    const Handle<Node> anchor = root->AddChild(fmt::format("brick {}", i), {b.x, b.y, 0});
-    anchor->SetLocalEulerAngles({0, 0, b.z});
-    anchor->SetLocalScale(Vec3(0.4f));
-    anchor->layer = kLayerSolid;
-    anchor->Add<BoxCollider2D>([](BoxCollider2D& box) {
-      box.size = {1.5f, 0.6f};
-      box.material.bounciness = 0.4f;
-    });
-    const auto brick = anchor->Add<Brick>();
-    const Color looks[3] = {kit.bumper, kit.bumper.WithAlpha(0.75f), kit.bumper.WithAlpha(0.45f)};
-    for (int k = 0; k < 3; ++k) {
-      const Handle<Node> look = anchor->AddChild(fmt::format("look {}", k));
-      AddShape(look, "body", Outline::RoundedRect({1.5f, 0.6f}, 0.12f), looks[k], orders.ORDER_BRICK);
-      for (int crack = 0; crack < k; ++crack) {
-        const auto line =
-            AddSprite(look, "crack", Sprite::White(), orders.ORDER_BRICK + 1, {-0.3f + 0.6f * crack, 0, 0});
-        line->size = Vec2(0.05f, 0.5f);
-        line->color = kit.bumperRim;
-        line->node->SetLocalEulerAngles({0, 0, 25.f - 50 * crack});
-      }
-      look->SetActive(k == 0);
-      brick->looks.push_back(look);
-    }
-    brick->wave = AddDisc(anchor, "wave", Shape::Glow, 2.5f, kit.bumperRim.WithAlpha(0), orders.ORDER_BRICK_WAVE)->node;
-    const GamesPoints& points = data.gamesPoints;
-    brick->eventCompleteDestruct.Add(
-        [&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
-    brick->eventStepDestruct.Add(
-        [&points](int) { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DAMAGE_BRICK); });
-    brick->eventImbaBallDestruct.Add(
-        [&points] { Core::M().AddToScoreGamePoint(points.GAME_POINT_BALL_DESTRUCT_BRICK); });
-    bricksList.push_back(brick);
-  }
+  for (int i = 0; i < std::ssize(spec.bricks); ++i) bricksList.push_back(AddBrick(root, spec.bricks[i], i, kit, data));
   for (int i = 0; i < std::ssize(spec.bridges); ++i) {
     // A raised lane: the paint under it stays under it.
     const auto& [from, to] = spec.bridges[i];
@@ -571,13 +729,24 @@ void Level::BuildBoard() {
     AddStroke(bridge, "rail", {{from, 0}, {to, 0}}, 0.08f, kit.wallEdge.WithAlpha(0.8f), orders.ORDER_BRIDGE + 1);
   }
 
+  for (int i = 0; i < std::ssize(spec.lasers); ++i) lazersList.push_back(AddLazer(root, spec.lasers[i], i, orders));
+  for (int i = 0; i < std::ssize(spec.buttons); ++i) {
+    buttonCirclesList.push_back(AddFloorButton(root, spec.buttons[i], i, data));
+  }
+  if (spec.clock) clock = AddClockFace(root, *spec.clock, kit, orders);
+  // In this game lasers and floor buttons take no part in a round.
+  for (const Handle<Lazer>& lazer : lazersList) lazer->node->SetActive(false);
+  for (const Handle<ButtonCircle>& button : buttonCirclesList) button->node->SetActive(false);
+
   // Colour cells.
   const Handle<Node> cells = root->AddChild("cells");
   colorCellGroup = cells->Add<ColorCellGroup>();
   const Color palette[3] = {model.currentPaletteStyle.color1, model.currentPaletteStyle.color2,
                             model.currentPaletteStyle.color3};
+  // The splats' sizes are their triggers' sizes: they are the board's own, so that a recorded solution replays.
+  RandomSource looks(BoardSeed(spec.style, spec.level));
   for (int i = 0; i < std::ssize(spec.cells); ++i) {
-    colorCellList.push_back(AddCell(cells, spec.cells[i], palette[spec.cells[i].color], orders, i));
+    colorCellList.push_back(AddCell(cells, spec.cells[i], palette[spec.cells[i].color], orders, i, looks));
   }
   for (const Vec3& mask : spec.masks) {
     // A frame that a cell's paint shows inside.
@@ -652,7 +821,54 @@ void Level::SetShowBallPoint(bool isShow) {
   Animate(ScaleTo(ballPoint, isShow ? 1.f : 0.01f, 0.4f, isShow ? Ease::OutCubic : Ease::InCubic));
 }
 
-void Level::SetShowTimer(bool) {}
+void Level::SetShowTimer(bool isShow) {
+  if (clock) clock->SetIsShow(isShow);
+}
+
+void Level::LazerDetection() {
+  if (Core::M().valueLeftBoost().Text() == "use") {
+    Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_BALL_DESTRUCT_LAZER);
+    ActionLevelLazerOff();
+    for (const Handle<ButtonCircle>& button : buttonCirclesList) button->ButtonOff();
+    return;
+  }
+  SoundManager::Play("dead");
+  EventGameOver(false);
+}
+
+void Level::ActionOnEventPressLevelButton(ButtonCircle& button) {
+  const TypesButtonsLevel& kinds = Core::D().typesButtonsLevel;
+  if (button.TypeButtonLevel == &kinds.BUTTON_LEVEL_LAZER) {
+    ActionLevelLazerOff();
+  } else if (button.TypeButtonLevel == &kinds.BUTTON_LEVEL_TIME_5_SEC) {
+    SoundManager::Play("five");
+    Core::M().Button5SecPressed();
+  }
+}
+
+void Level::ActionLevelLazerOff() {
+  SoundManager::Play("click1");
+  OffLazers();
+}
+
+void Level::OffLazers() {
+  for (const Handle<Lazer>& lazer : lazersList) {
+    lazer->EndAnimation();
+    lazer->isEnableLazer = false;
+  }
+}
+
+void Level::ConnectLazersAndButtons() {
+  for (const Handle<Lazer>& lazer : lazersList) {
+    lazer->node->SetActive(true);
+    lazer->eventLazer.Add(this, &Level::LazerDetection);
+  }
+  for (const Handle<ButtonCircle>& button : buttonCirclesList) {
+    button->node->SetActive(true);
+    button->eventPressed.Add(this,
+                             [](Level& self, ButtonCircle* pressed) { self.ActionOnEventPressLevelButton(*pressed); });
+  }
+}
 
 void Level::LevelAction(const ScriptableLevelAction& command) {
   const TypesLevelAction& a = Core::D().typesLevelAction;

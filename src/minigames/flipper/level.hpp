@@ -1,6 +1,7 @@
 // A board: one level template with its cells, assembled with the pieces of its style.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ struct BladeSpec {
 struct BridgeSpec {
   Vec2 from, to;
 };
+struct BrickSpec {
+  Vec2 at;
+  float angle = 0;
+  bool isGlass = false;  // cracks like glass, and throws out shards when it breaks
+};
+struct LazerSpec {
+  Vec2 from, to;
+  bool isAuto = false;  // withdraws its beam for 5 s after every 3 s
+};
+struct FloorButtonSpec {
+  Vec2 at;
+  bool isTime5 = false;  // else it switches the lasers off
+};
 
 // What a level template and its cells template hold.
 struct BoardSpec {
@@ -53,12 +67,15 @@ struct BoardSpec {
   std::vector<CellSpec> cells;
   std::vector<MoverSpec> movers;
   std::vector<BumperSpec> bumpers;
-  std::vector<Vec3> bricks;  // x, y, angle
+  std::vector<BrickSpec> bricks;
   std::vector<BladeSpec> blades;
   std::vector<Vec3> posts;  // x, y, radius
   std::vector<std::pair<Vec2, Vec2>> bars;
   std::vector<BridgeSpec> bridges;
   std::vector<Vec3> masks;  // x, y, radius: a cell under one shows its paint only inside it
+  std::vector<LazerSpec> lasers;
+  std::vector<FloorButtonSpec> buttons;
+  std::optional<Vec2> clock;  // a clock face, shown while the ball is in play
   bool hasSlopes = true;
   Solution solution;
 
@@ -66,6 +83,9 @@ struct BoardSpec {
   static BoardSpec Load(const std::string& style, const std::string& level);
   static bool Exists(const std::string& style, const std::string& level);
 };
+
+// The seed of a board's own random looks (its splats' turns and sizes), from its style and level.
+uint64_t BoardSeed(const std::string& style, const std::string& level);
 
 // Where things stand on every board.
 namespace Layout {
@@ -84,6 +104,8 @@ bool IsFreeForCell(Vec2 point, float launchY);
 // Loads the board's templates and keeps the materials of its paint.
 class ObjectLoader : public shell::Singleton<ObjectLoader> {
  public:
+  // For the designers' tools: the board to build in place of the stored one.
+  std::optional<BoardSpec> specOverride;
   Handle<class Level> GetLevel(Handle<Node> parent);
 };
 
@@ -94,6 +116,9 @@ class Level : public Component {
   std::vector<Handle<Brick>> bricksList;
   std::vector<Handle<Flipper>> flippersLevel;
   std::vector<Handle<EngineColors>> enginesList;
+  std::vector<Handle<Lazer>> lazersList;
+  std::vector<Handle<ButtonCircle>> buttonCirclesList;
+  Handle<Clock> clock;
   const ScriptableLevelAction* boostSlowMotion = nullptr;
   const ScriptableLevelAction* boostFlippers = nullptr;
   const ScriptableLevelAction* boostSuperBall = nullptr;
@@ -125,6 +150,13 @@ class Level : public Component {
   void LevelAction(const ScriptableLevelAction& command);
   void SetShowBallPoint(bool isShow);
   void SetShowTimer(bool isShow);
+  // The lasers' and floor buttons' handlers. The board switches both off when it is built, and nothing in a round
+  // connects them; the developers' lab does, with `ConnectLazersAndButtons`.
+  void LazerDetection();
+  void ActionOnEventPressLevelButton(ButtonCircle& button);
+  void ActionLevelLazerOff();
+  void OffLazers();
+  void ConnectLazersAndButtons();
   bool IsSlowMotionProcess() const { return isSlowMotionProcess_; }
   void SetSlowMotionProcess(bool isOn);
   void IsSetOnSlowMotionBoost(bool isOn);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <chrono>
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/engine.hpp"
@@ -30,6 +31,21 @@ Vec2 DragFor(float angle, float strength) {
   return {std::round(-std::cos(a) * 140 * strength), std::round(-std::sin(a) * 140 * strength)};
 }
 
+// A nudged copy: the drag a degree off, the strength 3% off, the holds 2 frames early or late.
+Solution Nudged(const Solution& solution, int variant) {
+  Solution nudged = solution;
+  const float angle = std::atan2(-solution.drag.y, -solution.drag.x) * kRadToDeg + (variant % 3 - 1) * 1.f;
+  const float strength = std::min(Length(solution.drag) / 140 * (1 + ((variant / 3) % 3 - 1) * 0.03f), 1.f);
+  const float a = angle * kDegToRad;
+  nudged.drag = {-std::cos(a) * 140 * strength, -std::sin(a) * 140 * strength};
+  const int shift = ((variant / 9) % 3 - 1) * 2;
+  for (Hold& hold : nudged.holds) {
+    hold.from = std::max(hold.from + shift, 0);
+    hold.to = std::max(hold.to + shift, hold.from + 1);
+  }
+  return nudged;
+}
+
 RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::string& level, const Solution& solution,
                          const RehearsalOptions& options) {
   const auto registered = Scenes::Registered();
@@ -38,6 +54,7 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
   model.set_current_style(style);
   model.set_current_level(level);
   TW_Helper::InitPhysicsSettings(Core::D());
+  ObjectLoader::Q()->specOverride = options.spec;
   // As the hub reloads the board: the last one goes first, so that the physics start afresh and a try never depends
   // on the ones before it.
   if (Scenes::IsLoaded(kSceneName)) {
@@ -45,6 +62,9 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
     Frame(engine);
   }
   for (const SceneLoad load = Scenes::Load(kSceneName); !load.IsDone();) Frame(engine);
+  ObjectLoader::Q()->specOverride.reset();
+  // Every try starts at the same point between two physics steps, whatever ran before it in this process.
+  for (int i = 0; i < 12 && Time::FixedDebt() > 1e-4; ++i) Frame(engine);
   for (int i = 0; i < options.leadFrames; ++i) Frame(engine);
 
   RehearsalResult result;
@@ -92,8 +112,14 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
     if (wantsRight != right) wantsRight ? Input::Feed::FingerDown(2, {540, 300}) : Input::Feed::FingerUp(2);
     left = wantsLeft;
     right = wantsRight;
+    const auto started = std::chrono::steady_clock::now();
     Frame(engine);
+    if (options.frameMs) {
+      options.frameMs->push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    }
     result.frames = frame + 1;
+    if (options.path) options.path->push_back(Vec2(board->ballController->node->Position()));
     if (options.approachAfter >= 0 && result.approachFrame < 0 && frame >= options.approachAfter &&
         board->isBallInAreaWaitBoss) {
       result.approachFrame = frame;

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/render/sprite.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/labels.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "shell/sound/sound_player.hpp"
 
 namespace match3 {
 namespace {
@@ -46,8 +49,23 @@ Color DisplayColor(ItemColor color) {
 
 SpritePtr ChipSprite(ChipKind kind, ItemColor color) {
   if (kind == ChipKind::Stone) return LoadSprite("match3/stone");
-  if (kind == ChipKind::ColorBomb) return LoadSprite("match3/color_bomb");
+  if (IsColorBombKind(kind)) return LoadSprite("match3/color_bomb");
+  if (kind == ChipKind::Lava) return LoadSprite("match3/lava");
+  if (kind == ChipKind::Pearl) return LoadSprite("match3/pearl");
+  if (kind == ChipKind::GrayBomb || kind == ChipKind::CrossGrayBomb) return LoadSprite("match3/gray_bomb");
   return LoadSprite(fmt::format("match3/chip_{}", ColorName(color)));
+}
+
+SpritePtr TargetSprite(std::string_view name) {
+  if (name == kIce) return LoadSprite("match3/ice");
+  if (name == kDirt) return LoadSprite("match3/dirt_3");
+  if (name == kGlass) return LoadSprite("match3/glass_3");
+  if (name == kSandwich) return LoadSprite("match3/sandwich_3");
+  if (name == kShell) return LoadSprite("match3/shell");
+  if (name == kGummyBear) return LoadSprite("match3/bear");
+  if (name == kLockBlock) return LoadSprite("match3/lock");
+  if (const std::optional<ChipKind> kind = ChipKindByName(name)) return ChipSprite(*kind, ItemColor::Red);
+  return LoadSprite("match3/stone");
 }
 
 Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
@@ -56,8 +74,13 @@ Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
 }
 
 void BoardView::Clear() {
+  chainLine_ = {};
+  chainPieces_.clear();
   chips_.clear();
   flights_.clear();
+  slotLooks_.clear();
+  shellLooks_.clear();
+  bearLooks_.clear();
   for (const auto& layer : {cells, chips, flights, effects}) {
     if (layer) layer->DestroyChildren();
   }
@@ -92,7 +115,115 @@ void BoardView::Reset(const Board& board) {
       bar->node->SetLocalPosition(Vec3(center, 0));
     }
   }
+  // Bears lie under the dirt, the dirt and glass under the chips, the blocks over them.
+  grounds_ = cells->AddChild("grounds");
+  blocks_ = flights->AddChild("blocks");
+  for (const BigPiece& bear : board.Bears()) {
+    const Handle<UISprite> look =
+        AddSprite(grounds_, "bear", LoadSprite("match3/bear"), Vec2(bear.size.x, bear.size.y) * cell * 0.96f);
+    bearLooks_.push_back(look);
+  }
+  slotLooks_.resize(board.Slots().size());
+  for (const BigPiece& shell : board.Shells()) {
+    const Handle<UISprite> look =
+        AddSprite(blocks_, "shell", LoadSprite("match3/shell"), Vec2(shell.size.x, shell.size.y) * cell * 0.98f);
+    shellLooks_.push_back(look);
+  }
   Sync(board, 0);
+}
+
+void BoardView::SyncObstacles(const Board& board) {
+  const auto show = [&](Handle<UISprite>& sprite, std::string& shown, Handle<Node> layer, const std::string& name,
+                        Vec2 at, float size) {
+    if (name != shown) {
+      shown = name;
+      if (!sprite && !name.empty()) sprite = AddSprite(layer, "piece", nullptr, Vec2(size));
+      if (sprite) {
+        if (!name.empty()) sprite->sprite = LoadSprite(name);
+        sprite->node->SetActive(!name.empty());
+      }
+    }
+    if (sprite && !name.empty()) sprite->node->SetLocalPosition(Vec3(at, 0));
+  };
+  for (size_t i = 0; i < board.Slots().size() && i < slotLooks_.size(); ++i) {
+    const Slot& slot = board.Slots()[i];
+    SlotLook& look = slotLooks_[i];
+    const Vec2 at = ToPixels(Board::SlotCenter(slot.position));
+    const bool isShown = board.ActiveArea().Includes(slot.position);
+    show(look.ground, look.groundName, grounds_,
+         slot.dirt > 0 && isShown ? fmt::format("match3/dirt_{}", slot.dirt) : "", at, cell);
+    show(look.glass, look.glassName, grounds_,
+         slot.glass > 0 && isShown ? fmt::format("match3/glass_{}", slot.glass) : "", at, cell * 0.98f);
+    std::string block;
+    switch (slot.block.kind) {
+      case BlockKind::Ice: block = "match3/ice"; break;
+      case BlockKind::Sandwich: block = fmt::format("match3/sandwich_{}", std::clamp(slot.block.layer, 1, 3)); break;
+      case BlockKind::Lock: block = "match3/lock"; break;
+      case BlockKind::Undead: block = "match3/undead"; break;
+      case BlockKind::Shell:
+      case BlockKind::None: break;
+    }
+    show(look.block, look.blockName, blocks_, isShown ? block : "", at, cell);
+    if (look.block && !block.empty()) {
+      const float t = slot.block.destroying ? Clamp01(slot.block.destroyAge / kDestroyingSeconds) : 0;
+      look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t));
+      look.block->color = slot.block.kind == BlockKind::Lock ? DisplayColor(slot.block.color) : kWhite;
+    }
+    const int counted = slot.block.kind == BlockKind::Lock && isShown ? slot.block.layer : -1;
+    if (counted != look.counted) {
+      look.counted = counted;
+      if (!look.counter && counted >= 0) {
+        look.counter = look::Label(blocks_, "", look::Style::Title).Size(cell, cell * 0.5f).label;
+      }
+      if (look.counter) {
+        look.counter->node->SetActive(counted >= 0);
+        if (counted >= 0) look.counter->SetText(fmt::format("{}", counted));
+      }
+    }
+    if (look.counter && counted >= 0) look.counter->node->SetLocalPosition(Vec3(at + Vec2(0, -cell * 0.12f), 0));
+  }
+  const auto place = [&](std::vector<Handle<UISprite>>& looks, const std::vector<BigPiece>& pieces) {
+    for (size_t i = 0; i < looks.size() && i < pieces.size(); ++i) {
+      const BigPiece& piece = pieces[i];
+      const Vec2 corner = ToPixels(Board::SlotCenter(piece.position)) - Vec2(cell / 2);
+      looks[i]->node->SetLocalPosition(Vec3(corner + Vec2(piece.size.x, piece.size.y) * cell / 2.f, 0));
+      const float t = piece.destroying ? Clamp01(piece.destroyAge / (2 * kDestroyingSeconds)) : 0;
+      looks[i]->node->SetLocalScale((1 + 0.3f * std::sin(t * 3.14159f)) * (1 - t));
+      looks[i]->node->SetActive(!piece.gone && board.ActiveArea().Includes(piece.position));
+    }
+  };
+  place(bearLooks_, board.Bears());
+  place(shellLooks_, board.Shells());
+}
+
+// The chain being drawn: a line through its slots in its colour, a dot on each.
+void BoardView::SyncChain(const Board& board) {
+  const std::vector<int>& chain = board.Chain();
+  if (!chainLine_ && chain.empty()) return;
+  if (!chainLine_) chainLine_ = flights->AddChild("chain");
+  const Color color = DisplayColor(board.ChainColor());
+  size_t used = 0;
+  const auto piece = [&](Vec2 at, Vec2 size, float angle) {
+    if (used == chainPieces_.size()) {
+      chainPieces_.push_back(AddSprite(chainLine_, "link", LoadSprite("look/solid"), size));
+    }
+    const Handle<UISprite>& sprite = chainPieces_[used++];
+    sprite->size = size;
+    sprite->color = color;
+    sprite->node->SetActive(true);
+    sprite->node->SetLocalPosition(Vec3(at, 0));
+    sprite->node->SetLocalEulerAngles({0, 0, angle});
+  };
+  for (size_t i = 0; i < chain.size(); ++i) {
+    const Vec2 at = ToPixels(Board::SlotCenter(board.Slots()[chain[i]].position));
+    if (i > 0) {
+      const Vec2 from = ToPixels(Board::SlotCenter(board.Slots()[chain[i - 1]].position));
+      const Vec2 d = at - from;
+      piece((at + from) / 2.f, Vec2(Length(d), cell * 0.16f), std::atan2(d.y, d.x) * 57.29578f);
+    }
+    piece(at, Vec2(cell * 0.3f), 45);
+  }
+  for (size_t i = used; i < chainPieces_.size(); ++i) chainPieces_[i]->node->SetActive(false);
 }
 
 BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
@@ -104,15 +235,30 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   if (chip.kind == ChipKind::CrossBomb) mark = "match3/mark_cross";
   if (chip.kind == ChipKind::SquareBomb) mark = "match3/mark_square";
   if (chip.kind == ChipKind::Rocket) mark = "match3/mark_rocket";
+  if (chip.kind == ChipKind::CrossGrayBomb) mark = "match3/mark_cross";
+  if (chip.kind == ChipKind::Dynamite) mark = "match3/mark_dynamite";
   if (!mark.empty()) {
     look.mark = AddSprite(look.node, "mark", LoadSprite(mark), Vec2(cell * 0.62f));
     if (chip.kind == ChipKind::LineBombV) look.mark->node->SetLocalEulerAngles({0, 0, 90});
+  }
+  if (chip.kind == ChipKind::Dynamite) {
+    look.counter = look::Label(look.node, "", look::Style::Title)
+                       .Size(cell * 0.7f, cell * 0.46f)
+                       .Font(cell * 0.4f)
+                       .Outline(Color::Hex(0x5a1020))
+                       .At(0, -cell * 0.02f)
+                       .label;
   }
   return look;
 }
 
 void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const {
   look.node->SetLocalPosition(Vec3(ToPixels(chip.world), 0));
+  if (look.counter && look.counted != chip.layer) {
+    look.counted = chip.layer;
+    look.counter->SetText(fmt::format("{}", chip.layer));
+    look.counter->color = chip.layer < 4 ? Color::Hex(0xffe14a) : kWhite;
+  }
   float scale = std::min(1.f, 0.3f + look.age / kAwakeSeconds);
   float squashY = 1;
   if (look.landing > 0) squashY = 1 - 0.18f * std::sin(look.landing * 3.14159f);
@@ -120,7 +266,8 @@ void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float
   // The chip under the finger swells a little, until the finger lifts or drags it away.
   const bool isPressed =
       pressedCell_ && chip.slot >= 0 && !chip.destroying && board.Slots()[chip.slot].position == *pressedCell_;
-  look.press = Clamp01(look.press + (isPressed ? dt : -dt) * 10);
+  const bool isLit = chip.slot >= 0 && board.IsLit(chip.slot);
+  look.press = Clamp01(look.press + (isPressed || isLit ? dt : -dt) * 10);
   scale *= 1 + 0.12f * look.press;
   if (chip.destroying) {
     const float t = Clamp01(chip.destroyAge / (kDestroyingSeconds + 0.05f));
@@ -159,6 +306,8 @@ void BoardView::Sync(const Board& board, float dt) {
       if (i < tiles.size()) tiles[i++]->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
     }
   }
+  SyncObstacles(board);
+  SyncChain(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);
     if (!chip) {
@@ -202,11 +351,26 @@ void BoardView::Sync(const Board& board, float dt) {
 void BoardView::OnPress(const PointerEvent& event) {
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
+  if (const Chip* chip = Match3Game::Instance && Match3Game::Instance->board
+                             ? Match3Game::Instance->board->ChipAt(*pressedCell_)
+                             : nullptr) {
+    if (chip && !chip->destroying) shell::PlaySound("Press");
+  }
   // A booster that waits for its cell takes the touch instead of a swap.
-  if (const auto game = Match3Game::Instance; game && game->IsPickingCell()) {
+  const auto game = Match3Game::Instance;
+  if (game && game->IsPickingCell()) {
     game->TapCell(*pressedCell_);
     pressed_.reset();
     pressedCell_.reset();
+    return;
+  }
+  if (!game || !game->board) return;
+  Board& board = *game->board;
+  if (board.Rule() == RuleKind::Click) {
+    board.Tap(*pressedCell_);
+    pressed_.reset();
+  } else if (board.Rule() == RuleKind::Chain && board.StartChain()) {
+    board.AddToChain(*pressedCell_);
   }
 }
 
@@ -214,6 +378,18 @@ void BoardView::OnDrag(const PointerEvent& event) {
   const auto game = Match3Game::Instance;
   if (!pressed_ || !game || !game->board) return;
   const Vec2 point = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
+  if (game->board->Rule() == RuleKind::Chain) {
+    // One slot a step, so that a fast finger skips none: a cell's width from the chain's end towards the finger.
+    Board& board = *game->board;
+    Vec2 probe = point;
+    if (!board.Chain().empty()) {
+      const Vec2 last = Board::SlotCenter(board.Slots()[board.Chain().back()].position);
+      if (Length(point - last) > kSlotOffset) probe = last + (point - last) / Length(point - last) * kSlotOffset;
+    }
+    pressedCell_ = Int2{FloorToInt(probe.x / kSlotOffset), FloorToInt(probe.y / kSlotOffset)};
+    board.AddToChain(*pressedCell_);
+    return;
+  }
   if (Length(point - *pressed_) <= kSlotOffset / 2) return;
   game->board->Drag(*pressed_, point);
   pressed_.reset();  // one swap a touch
@@ -223,6 +399,9 @@ void BoardView::OnDrag(const PointerEvent& event) {
 void BoardView::OnRelease(const PointerEvent&) {
   pressed_.reset();
   pressedCell_.reset();
+  if (const auto game = Match3Game::Instance; game && game->board && game->board->IsChaining()) {
+    game->board->ReleaseChain();
+  }
 }
 
 }  // namespace match3

@@ -10,8 +10,9 @@
 #include "minigames/match3/engine/board.hpp"
 
 namespace engine {
+class Label;
 class UISprite;
-}
+}  // namespace engine
 
 namespace match3 {
 
@@ -52,9 +53,21 @@ class BoardView : public Component, public PointerHandler {
     ChipKind kind;
     ItemColor color;
     float age = 0;
-    float landing = 0;  // a squash that dies away
-    float press = 0;    // how far it has swollen under the finger
+    float landing = 0;      // a squash that dies away
+    float press = 0;        // how far it has swollen under the finger
+    Handle<Label> counter;  // a dynamite's moves left
+    int counted = -1;
   };
+  // What lies in a slot besides its chip: the ground under it (dirt), glass, and a block over it.
+  struct SlotLook {
+    Handle<UISprite> ground, glass, block;
+    Handle<Label> counter;  // a lock's
+    std::string groundName, glassName, blockName;
+    int counted = -1;
+  };
+
+  void SyncObstacles(const Board& board);
+  void SyncChain(const Board& board);
 
   void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
   ChipLook MakeChip(const Chip& chip);
@@ -62,6 +75,10 @@ class BoardView : public Component, public PointerHandler {
 
   std::unordered_map<int, ChipLook> chips_;
   std::unordered_map<int, Handle<Node>> flights_;
+  std::vector<SlotLook> slotLooks_;
+  std::vector<Handle<UISprite>> shellLooks_, bearLooks_;
+  Handle<Node> grounds_, blocks_, chainLine_;
+  std::vector<Handle<UISprite>> chainPieces_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board
   std::optional<Int2> pressedCell_;
   float deepShift_ = 0;  // pixels the board is moved up by, for a deep window
@@ -69,6 +86,8 @@ class BoardView : public Component, public PointerHandler {
 };
 
 SpritePtr ChipSprite(ChipKind kind, ItemColor color);
+// The picture of what a collection goal collects.
+SpritePtr TargetSprite(std::string_view name);
 Color DisplayColor(ItemColor color);
 
 }  // namespace match3

@@ -427,7 +427,9 @@ void Match3Game::BuildGoals() {
       for (const auto& [color, wanted] : goal.colorTarget)
         items.push_back({ChipSprite(ChipKind::Simple, color), {g, color}});
     } else if (goal.kind == GoalKind::Collection) {
-      items.push_back({ChipSprite(ChipKind::Stone, ItemColor::Unknown), {g, ItemColor::Unknown}});
+      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
+    } else if (goal.kind == GoalKind::GummyBear) {
+      items.push_back({TargetSprite(kGummyBear), {g, ItemColor::Unknown}});
     } else {
       items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
     }
@@ -468,6 +470,28 @@ void Match3Game::RefreshHud() {
     goalLabels_[g].count->node->SetActive(!isMet);
     goalLabels_[g].tick->SetActive(isMet);
   }
+}
+
+void Match3Game::ClearData() {
+  Store::Delete(kSessionKey);
+  Store::Delete(std::string(kSessionKey) + "@");
+  Store::Delete(kUserKey);
+  Store::Delete(std::string(kUserKey) + "@");
+  user = {};
+  dailyStarted_ = false;
+  RefreshCounters();
+}
+
+void Match3Game::UnlockAllLevels() {
+  for (const LevelDesign& design : designs) {
+    LevelStatistic& statistic = user.levels[design.number];
+    if (statistic.successedCount > 0) continue;
+    ++statistic.successedCount;
+    ++statistic.totalCount;
+    statistic.bestScore = std::max(statistic.bestScore, design.firstStarScore);
+  }
+  SaveUser();
+  if (levelMap && levelMap->IsActiveSelf()) OpenLevelMap();
 }
 
 }  // namespace match3

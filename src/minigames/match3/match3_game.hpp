@@ -165,6 +165,16 @@ class Match3Game : public Single<Match3Game> {
   bool IsTutorialShown() const { return tutorial_ && tutorial_->WasShown() && !tutorial_->IsDone(); }
   void ClickBubble();
 
+  // ---- For developers (match3_debug.cpp)
+  void SaveProfile() {
+    SaveUser();
+    RefreshCounters();
+  }
+  // The saved attempt and the record go: a new player.
+  void ClearData();
+  // Every level counts as won once.
+  void UnlockAllLevels();
+
   void Start() override;
   void Update() override;
   void OnDestroy() override;

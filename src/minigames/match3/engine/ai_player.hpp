@@ -15,6 +15,13 @@ enum class AiSelector { Best, Random };
 // Best: the rule's own ranking plus what the unfinished goals make of every cell the move clears; the first of equals.
 std::optional<Move> ChooseMove(Board& board, AiSelector selector, engine::RandomSource& random);
 
+// The tap rule's: the largest group (a bomb when there is none), or any group or bomb.
+std::optional<Int2> ChooseTap(Board& board, AiSelector selector, engine::RandomSource& random);
+// The chain rule's: the longest chain, or a walk of a random length through a random group.
+std::vector<Int2> ChooseChain(Board& board, AiSelector selector, engine::RandomSource& random);
+// Plays what the level's rule asks for; whether the board took it.
+bool PlayOneMove(Board& board, AiSelector selector, engine::RandomSource& random);
+
 struct AutoPlayResult {
   bool won = false;
   bool hung = false;  // the board neither came back to waiting nor ended within the patience

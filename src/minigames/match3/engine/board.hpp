@@ -51,12 +51,25 @@ enum class HitReason { Unknown, Matching, BombExplosion, Reaction };
 
 enum class Physics { Straight, Realistic };
 
+// How the player moves: swapping two chips, tapping a group of one colour, or drawing a chain through one.
+enum class RuleKind { Swap, Click, Chain };
+
+// A bomb that a tapped group or a released chain of enough slots leaves.
+struct GroupCombination {
+  ChipKind bomb;
+  int minCount = 4, minVCount = 1, minHCount = 1;
+  bool vert = false;
+  // Whether the slots' number and their extents fit: a row and a column apart from the count.
+  bool IsSuitable(const std::vector<Int2>& cells) const;
+};
+
 struct Chip {
   enum class State { Begin, Idle, Step, Settle, Land };
 
   int id = 0;
   ChipKind kind = ChipKind::Simple;
   ItemColor color = ItemColor::Unknown;
+  int layer = 0;  // a dynamite's moves left
   int slot = -1;  // index into Board::Slots(), or none
   Vec2 local{0};  // from its slot's centre
   Vec2 impuls{0};
@@ -74,6 +87,31 @@ struct Chip {
   Vec2 world{0};  // where it stands now; kept up to date by the board
 };
 
+// What stands in a slot over or in place of its chip: a hit on the slot hits only the block.
+enum class BlockKind : uint8_t { None, Ice, Sandwich, Lock, Undead, Shell };
+
+std::string_view BlockName(BlockKind kind);
+
+struct Block {
+  BlockKind kind = BlockKind::None;
+  int layer = 1;
+  ItemColor color = ItemColor::Unknown;  // a lock's
+  int shell = -1;                        // the shell it is part of, an index into Board::Shells()
+  int birthDate = -1;
+  bool destroying = false;
+  float destroyAge = 0;
+  int damage = 0;  // a lock's hits owed by the chain that held it
+  bool pressed = false;
+};
+
+// A big piece over several slots: a shell that makes pearls, a gummy bear buried under dirt.
+struct BigPiece {
+  Int2 position, size{2, 2};
+  bool destroying = false;
+  bool gone = false;
+  float destroyAge = 0;
+};
+
 struct Slot {
   Int2 position;
   int chip = 0;  // the chip's id, or 0
@@ -81,6 +119,18 @@ struct Slot {
   bool active = true;
   bool gravity = true;
   std::vector<std::pair<Side, int>> falling{{Side::Bottom, -1}};  // direction, and the slot's index it falls into
+  // ---- What lies in it besides the chip (board_obstacles.cpp)
+  Block block;
+  int dirt = 0;   // layers of dirt under the chip, 0 for clean ground
+  int glass = 0;  // layers of glass under the chip
+  int bear = -1;  // the gummy bear buried here, an index into Board::Bears()
+
+  bool HasBlock() const { return block.kind != BlockKind::None; }
+  // A block that lets no chip in: the chip that is there stays, and nothing falls in or out.
+  bool IsBlocked() const { return HasBlock(); }
+  bool HoldsNoChip() const {
+    return block.kind == BlockKind::Sandwich || block.kind == BlockKind::Undead || block.kind == BlockKind::Shell;
+  }
 };
 
 // A found match: a line of three or more through a chip, or a two-by-two block.
@@ -130,13 +180,14 @@ struct SwapRuleSettings {
   static SwapRuleSettings Standard();
 };
 
-enum class GoalKind { ColorCollection, Collection, Stars };
+enum class GoalKind { ColorCollection, Collection, Stars, GummyBear };
 
 struct Goal {
   GoalKind kind = GoalKind::Stars;
   std::string name;  // its template's
   std::vector<std::pair<ItemColor, int>> colorTarget;
   ChipKind target = ChipKind::Stone;
+  std::string targetName = "StoneChip";  // the template it collects: a chip, a block or a modifier
   int count = 0;
   bool toDestroyAllTargets = false;
 };
@@ -181,6 +232,8 @@ struct BoardEvent {
     LevelFailed,
     Hint,
     DeepMoved,
+    ChainChanged,  // value: the chain's length, colour: its colour
+    Obstacle,      // at, value: the slot; name: "LayerDown", "Destroying", "Hit", "Spread" or "BearFree"
   };
   Type type;
   int chip = 0;
@@ -277,6 +330,30 @@ class Board {
   const std::vector<Flight>& Flights() const { return flights_; }
   bool HasWall(Int2 cell, Side side) const;
   bool IsGravityLocked() const { return lockers_ > 0; }
+  // ---- The tap and chain rules (board_rules.cpp)
+  RuleKind Rule() const { return rule_; }
+  // A tap: a group of two or more of one colour goes, a bomb goes off or mixes with the one beside it.
+  bool Tap(Int2 cell);
+  // The groups of two or more that a tap would take, in slot order.
+  std::vector<std::vector<int>> FindGroups() const;
+  std::vector<int> GroupOf(int slotIndex) const;
+  bool StartChain();
+  // The cell joins the chain, or, as the one before its end, shortens it by one.
+  bool AddToChain(Int2 cell);
+  // Returns whether the chain was played.
+  bool ReleaseChain();
+  bool IsChaining() const { return filling_; }
+  const std::vector<int>& Chain() const { return chain_; }
+  ItemColor ChainColor() const { return stackColor_; }
+  bool IsLit(int slotIndex) const { return lit_.contains(slotIndex); }
+  // The longest chain from the cells on the board, for the automatic players; at most `budget` steps of search.
+  std::vector<Int2> LongestChain(int budget = 20000) const;
+  static constexpr int kMaxStackSize = 7;
+
+  const std::vector<BigPiece>& Shells() const { return shells_; }
+  const std::vector<BigPiece>& Bears() const { return bears_; }
+  // Set when a dynamite went off: the level is lost once the board comes to rest.
+  bool IsDynamiteExploded() const { return dynamiteExploded_; }
   int BombsMade() const { return bombsMade_; }
   int MixesMade() const { return mixesMade_; }
   // The saved record of the attempt, XML; it is written as the attempt goes and never read back.
@@ -292,7 +369,8 @@ class Board {
   // ---- The swap rule's search, for the hint and the automatic players
   std::vector<Move> FindMoves();
   std::vector<Solution> FindSolutions() const;
-  bool IsThereAnyMoves() { return !FindMoves().empty(); }
+  // By the level's rule: a swap that matches, or two touching slots of one colour (or a bomb, to tap).
+  bool IsThereAnyMoves();
   std::optional<Solution> MatchAnaliz(int slotIndex) const;
   // What the unfinished goals would give for the cell, for the best-move player and the rockets.
   int Assess(int slotIndex) const;
@@ -303,6 +381,9 @@ class Board {
   struct HitContext {
     std::vector<int> group;  // slot indices
     HitReason reason = HitReason::Unknown;
+    // The dirt of the group's slots when the context was first used: a match cleans only dirt that touches clean
+    // ground or shallower dirt.
+    mutable std::shared_ptr<std::vector<int>> dirt;
   };
 
   // ---- The field
@@ -335,7 +416,7 @@ class Board {
   void ShowScore(Vec2 at, int score, ItemColor color);
 
   // ---- Bombs and mixes
-  void SquareBombDestroying(const Chip& bomb);
+  void SquareBombDestroying(const Chip& bomb, bool withOwnSlot);
   void LineWave(Int2 center, std::vector<Side> sides, int offset, int step, std::shared_ptr<std::vector<int>> hit,
                 std::shared_ptr<HitContext> context, int lockerUntilEnd);
   std::vector<Side> LineSides(ChipKind kind) const;
@@ -440,7 +521,47 @@ class Board {
   std::vector<int> rocketStack_;
   float hintAt_ = -1;
   float generatorClock_ = 0;
-  std::unordered_map<int, float> stoneChance_;  // a generator's chance of a stone
+  std::unordered_map<int, std::vector<std::pair<ChipKind, float>>> generated_;  // a generator's chances of pieces
+
+  // ---- Obstacles (board_obstacles.cpp)
+  enum class ReactionKind { Lava, Ice, Dynamite };
+  void SetUpObstacles();
+  void StepObstacles(float dt);
+  int HitBlock(int slotIndex, const HitContext& context);
+  int HitModifiers(int slotIndex, const HitContext& context);
+  void StartBlockDestroying(int slotIndex);
+  // Ice, sandwiches and shells beside a chip that a match destroys.
+  void HitBesideMatch(const Chip& content);
+  void CountForGoals(std::string_view name, ItemColor color, bool isColored);
+  void MakePearl();
+  bool IsBearFree(int bear) const;
+  // The pieces made from a template: in one slot, or left on the whole board.
+  int TargetsIn(int slotIndex, std::string_view name) const;
+  int CountTargets(std::string_view name) const;
+  // A reaction of the move's; whether the board has something to fall or match after it.
+  bool React(ReactionKind kind);
+  bool SpreadIce();
+  bool SpreadLava();
+  bool CountDynamite();
+  std::vector<BigPiece> shells_, bears_;
+  std::vector<ReactionKind> reactors_;
+  bool iceCrushed_ = false;
+  bool lavaCrushed_ = false;
+  bool dynamiteExploded_ = false;
+
+  // ---- The tap and chain rules (board_rules.cpp)
+  bool IsChainable(int slotIndex) const;
+  void Light(int slotIndex, bool on);
+  void StackCountChanged();
+  void DeliverBomb(ChipKind bomb, ItemColor color);
+  RuleKind rule_ = RuleKind::Swap;
+  std::vector<GroupCombination> groupCombinations_;
+  bool tapping_ = false;
+  bool filling_ = false;
+  ItemColor stackColor_ = ItemColor::Unknown;
+  std::vector<int> chain_;
+  std::unordered_set<int> lit_;
+  int longLineTrick_ = 0;
 };
 
 }  // namespace match3

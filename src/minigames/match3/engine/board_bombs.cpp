@@ -28,12 +28,13 @@ std::vector<Side> Board::LineSides(ChipKind kind) const {
   }
 }
 
-void Board::SquareBombDestroying(const Chip& bomb) {
+void Board::SquareBombDestroying(const Chip& bomb, bool withOwnSlot) {
   if (bomb.slot < 0) return;
   Explode(bomb.world, 3, 100);
   const Int2 p = slots_[bomb.slot].position;
   Raise({.type = BoardEvent::Type::Explosion, .at = SlotCenter(p), .color = bomb.color, .value = 1});
-  HitContext context{.group = {bomb.slot}, .reason = HitReason::BombExplosion};
+  HitContext context{.reason = HitReason::BombExplosion};
+  if (withOwnSlot) context.group.push_back(bomb.slot);
   for (const Side side : kAllSides) {
     const int index = SlotIndex(p + side);  // a blast goes by position, through walls
     if (IsActiveSlot(index)) context.group.push_back(index);
@@ -86,7 +87,7 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
     if (!slots_[i].active || i == own || i == secondSlot) continue;
     const Chip* chip = ChipIn(i);
     if (!chip) continue;
-    if (second && second->kind == ChipKind::ColorBomb) {
+    if (second && IsColorBombKind(second->kind)) {
       targets.push_back(i);  // everything that can be destroyed
     } else if (SlotColor(i) == target) {
       targets.push_back(i);
@@ -278,7 +279,7 @@ void Board::StartMix(const BombMix& mix, int firstSlot, int secondSlot) {
           firstMixes && (!secondMixes || MixingPriority(first.kind) > MixingPriority(second.kind));
       const Chip& mixer = firstIsMixer ? first : second;
       const Chip& partner = firstIsMixer ? second : first;
-      if (mixer.kind == ChipKind::ColorBomb) {
+      if (IsColorBombKind(mixer.kind)) {
         ColorBombMixing(slots_[mixer.slot].position, mixer.world, mixer.color, &partner, partner.slot);
       } else {
         RocketMixing(mixer, &partner, partner.slot);

@@ -15,7 +15,9 @@ bool IsZero(Vec2 v) { return engine::SqrLength(v) < 1e-10f; }
 
 }  // namespace
 
-bool Board::IsFree(int slotIndex) const { return slotIndex >= 0 && slots_[slotIndex].chip == 0; }
+bool Board::IsFree(int slotIndex) const {
+  return slotIndex >= 0 && slots_[slotIndex].chip == 0 && !slots_[slotIndex].IsBlocked();
+}
 
 int Board::GetFallingSlot(int slotIndex) {
   const Slot& slot = slots_[slotIndex];
@@ -74,7 +76,7 @@ void Board::StartFalling() {
 }
 
 bool Board::CanFall(const Chip& chip) {
-  if (chip.slot < 0 || chip.destroying) return false;
+  if (chip.slot < 0 || chip.destroying || slots_[chip.slot].IsBlocked()) return false;
   const int target = GetFallingSlot(chip.slot);
   return target >= 0 && target != chip.slot;
 }
@@ -84,7 +86,9 @@ bool Board::GravityReaction(int slotIndex) {
   for (;;) {
     Slot& slot = slots_[slotIndex];
     Chip* chip = ChipIn(slotIndex);
-    if (!slot.gravity || !isPlaying_ || mode_ != PlayingMode::Gravity || !chip || lockers_ > 0) return moved;
+    if (!slot.gravity || slot.IsBlocked() || !isPlaying_ || mode_ != PlayingMode::Gravity || !chip || lockers_ > 0) {
+      return moved;
+    }
     if (std::abs(chip->local.x) > kSlotOffset || std::abs(chip->local.y) > kSlotOffset) return moved;
     if (slot.falling.empty()) return moved;
     const int target = GetFallingSlot(slotIndex);
@@ -203,12 +207,17 @@ void Board::StepGenerators(float dt) {
   generatorClock_ -= kGeneratorDelay;
   for (int i = 0; i < std::ssize(slots_); ++i) {
     const Slot& slot = slots_[i];
-    if (!slot.generator || slot.chip != 0 || lockers_ > 0 || !isPlaying_) continue;
+    if (!slot.generator || slot.chip != 0 || slot.HasBlock() || lockers_ > 0 || !isPlaying_) continue;
     if (mode_ == PlayingMode::Wait) SetMode(PlayingMode::Gravity);
     if (mode_ != PlayingMode::Gravity) continue;
     ChipKind kind = ChipKind::Simple;
-    if (const auto it = stoneChance_.find(i); it != stoneChance_.end() && random_.Value() < it->second) {
-      kind = ChipKind::Stone;
+    if (const auto it = generated_.find(i); it != generated_.end()) {
+      for (const auto& [special, chance] : it->second) {
+        if (random_.Value() < chance) {
+          kind = special;
+          break;
+        }
+      }
     }
     AddChip(kind, ItemColor::Unknown, i);
   }

@@ -9,6 +9,20 @@ namespace match3 {
 namespace {
 
 constexpr int kRandomSeedLow = 9, kRandomSeedHigh = 999;
+constexpr int kDynamiteLow = 5, kDynamiteHigh = 10;
+
+// A collection goal's template names what it collects.
+std::string_view CollectionTarget(std::string_view goal) {
+  static constexpr std::pair<std::string_view, std::string_view> kTargets[] = {
+      {"StoneCollectionGoal", "StoneChip"}, {"LavaCollectionGoal", "LavaChip"},
+      {"IceCollectionGoal", kIce},          {"GlassCollectionGoal", kGlass},
+      {"DirtCollectionGoal", kDirt},        {"SandwichCollectionGoal", kSandwich},
+      {"PearlCollectionGoal", "Pearl"},     {"DynamiteCollectionGoal", "Dynamite"}};
+  for (const auto& [name, target] : kTargets) {
+    if (name == goal) return target;
+  }
+  return {};
+}
 
 Goal MakeGoal(const LevelGoalInfo& info, const std::vector<ItemColor>& mask) {
   Goal goal;
@@ -20,12 +34,15 @@ Goal MakeGoal(const LevelGoalInfo& info, const std::vector<ItemColor>& mask) {
       const LevelParameter* wanted = info.Find(fmt::format("count_{}", i));
       goal.colorTarget.emplace_back(mask[i], wanted ? wanted->Int() : 0);
     }
-  } else if (info.type == "StoneCollectionGoal") {
+  } else if (const std::string_view target = CollectionTarget(info.type); !target.empty()) {
     goal.kind = GoalKind::Collection;
-    goal.target = ChipKind::Stone;
+    goal.targetName = std::string(target);
+    goal.target = ChipKindByName(target).value_or(ChipKind::Simple);
     const LevelParameter* count = info.Find("count");
     goal.toDestroyAllTargets = !count;
     goal.count = count ? count->Int() : 0;
+  } else if (info.type == "GummyBearGoal") {
+    goal.kind = GoalKind::GummyBear;
   } else if (info.type == "StarsGoal") {
     goal.kind = GoalKind::Stars;
   } else {
@@ -38,7 +55,21 @@ Goal MakeGoal(const LevelGoalInfo& info, const std::vector<ItemColor>& mask) {
 
 Board::Board(const LevelDesign& design, Options options)
     : design_(design.Load()), options_(std::move(options)), random_(options_.seed) {
-  if (design_.type != kSwapRule) throw std::invalid_argument(fmt::format("There is no rule \"{}\"", design_.type));
+  if (design_.type == kClickRule) {
+    rule_ = RuleKind::Click;
+    // By the group's size alone, whatever its shape.
+    groupCombinations_ = {{.bomb = ChipKind::NodeGrayBomb, .minCount = 9, .minVCount = 0, .minHCount = 0},
+                          {.bomb = ChipKind::GrayBomb, .minCount = 7, .minVCount = 0, .minHCount = 0},
+                          {.bomb = ChipKind::CrossGrayBomb, .minCount = 5, .minVCount = 0, .minHCount = 0}};
+  } else if (design_.type == kChainRule) {
+    rule_ = RuleKind::Chain;
+    groupCombinations_ = {{.bomb = ChipKind::ColorBomb, .minCount = 10, .minVCount = 0, .minHCount = 0},
+                          {.bomb = ChipKind::SquareBomb, .minCount = 7, .minVCount = 0, .minHCount = 0},
+                          {.bomb = ChipKind::LineBombV, .minCount = 5, .minVCount = 1, .minHCount = 0, .vert = true},
+                          {.bomb = ChipKind::LineBombH, .minCount = 5, .minVCount = 0, .minHCount = 1}};
+  } else if (design_.type != kSwapRule) {
+    throw std::invalid_argument(fmt::format("There is no rule \"{}\"", design_.type));
+  }
   if (design_.colorCount < 1 || design_.colorCount > LevelDesign::kMaxColors) {
     throw std::invalid_argument("A level plays 1 to 6 colours");
   }
@@ -109,8 +140,10 @@ void Board::BuildField() {
     for (const SlotContent& content : settings.content) {
       if (content.name == kSlotGenerator) {
         slots_[index].generator = true;
-        if (const LevelParameter* stone = FindParam(content.parameters, "probability_StoneChip")) {
-          stoneChance_[index] = std::max(0.f, stone->Float);
+        for (const ChipKind kind : kAllChipKinds) {
+          const LevelParameter* chance =
+              FindParam(content.parameters, fmt::format("probability_{}", TemplateName(kind)));
+          if (chance) generated_[index].emplace_back(kind, std::max(0.f, chance->Float));
         }
       }
       if (content.type != SlotContent::Type::Chip || slots_[index].chip != 0) continue;
@@ -120,9 +153,13 @@ void Board::BuildField() {
       ItemColor real = ItemColor::Unknown;
       if (color && color->Int() >= 0 && color->Int() < std::ssize(colorMask_)) real = colorMask_[color->Int()];
       if (IsColoredKind(*kind) && !IsPhysicalColor(real)) real = RandomMaskColor();
-      AddChip(*kind, IsColoredKind(*kind) ? real : ItemColor::Uncolored, index);
+      const int id = AddChip(*kind, IsColoredKind(*kind) ? real : ItemColor::Uncolored, index);
+      if (const LevelParameter* layer = FindParam(content.parameters, "layer"); layer && *kind == ChipKind::Dynamite) {
+        chips_[id].layer = std::max(1, layer->Int());
+      }
     }
   }
+  SetUpObstacles();
   ComputeFalling();
   CalculateActiveSlots();
 }
@@ -277,6 +314,9 @@ const Chip* Board::FindChip(int id) const {
 const Chip* Board::ChipAt(Int2 position) const { return ChipIn(SlotIndex(position)); }
 
 ItemColor Board::SlotColor(int slotIndex) const {
+  if (slotIndex >= 0 && slots_[slotIndex].HasBlock()) {
+    return slots_[slotIndex].block.kind == BlockKind::Lock ? slots_[slotIndex].block.color : ItemColor::Unknown;
+  }
   const Chip* chip = ChipIn(slotIndex);
   return chip && IsColoredKind(chip->kind) ? chip->color : ItemColor::Unknown;
 }
@@ -285,7 +325,9 @@ ItemColor Board::RandomMaskColor() { return random_.Pick(colorMask_); }
 
 int Board::AddChip(ChipKind kind, ItemColor color, int slotIndex, Vec2 offset) {
   Chip chip{.id = nextChipId_++, .kind = kind, .color = IsColoredKind(kind) ? color : ItemColor::Uncolored};
+  if (kind == ChipKind::Pearl) chip.color = ItemColor::Universal;
   if (IsColoredKind(kind) && !IsPhysicalColor(chip.color)) chip.color = RandomMaskColor();
+  if (kind == ChipKind::Dynamite) chip.layer = random_.Range(kDynamiteLow, kDynamiteHigh + 1);
   const Chip* old = ChipIn(slotIndex);
   chip.world = old ? old->world : SlotCenter(slots_[slotIndex].position) + offset;
   const int id = chip.id;
@@ -339,14 +381,16 @@ void Board::RemoveChip(int chipId) {
 
 int Board::Hit(int slotIndex, const HitContext& context) {
   if (!IsActiveSlot(slotIndex)) return 0;
+  if (slots_[slotIndex].HasBlock()) return HitBlock(slotIndex, context);
+  const int modifiers = HitModifiers(slotIndex, context);
   Chip* chip = ChipIn(slotIndex);
-  if (!chip) return 0;
-  if (chip->birthDate >= matchDate_) return 0;  // made by this very step
-  if (chip->destroying) return 0;
+  if (!chip) return modifiers;
+  if (chip->birthDate >= matchDate_) return modifiers;  // made by this very step
+  if (chip->destroying) return modifiers;
   chip->lastHit = context.reason;
   chip->wasHit = true;
   StartDestroying(*chip);
-  return DestroyReward(chip->kind);
+  return modifiers + DestroyReward(chip->kind);
 }
 
 int Board::HitAndScore(int slotIndex, const HitContext& context) {
@@ -373,26 +417,17 @@ void Board::StartDestroying(Chip& chip) {
 }
 
 void Board::OnPrepareToDestroy(const Chip& content) {
-  for (Goal& goal : goals_) {
-    if (goal.kind == GoalKind::ColorCollection) {
-      for (auto& [color, wanted] : goal.colorTarget) {
-        if (color == content.color && IsColoredKind(content.kind) && wanted >= 1) --wanted;
-      }
-    } else if (goal.kind == GoalKind::Collection) {
-      if ((goal.toDestroyAllTargets || goal.count >= 1) && content.kind == goal.target) --goal.count;
-    }
-  }
-  // A stone breaks when a chip beside it goes in a match, and not by a blast.
-  if (content.lastHit != HitReason::Matching || !content.wasHit || content.kind == ChipKind::Stone ||
-      content.slot < 0) {
-    return;
-  }
+  CountForGoals(TemplateName(content.kind), content.color, IsColoredKind(content.kind));
+  // A stone breaks when a chip beside it goes in a match, and not by a blast; so do ice and sandwiches.
+  if (content.lastHit != HitReason::Matching || !content.wasHit || content.slot < 0) return;
+  HitBesideMatch(content);
+  if (IsStoneKind(content.kind)) return;
   const Int2 p = slots_[content.slot].position;
   for (const Side side : kStraightSides) {
     const int near = Neighbour(content.slot, side);
     Chip* stone = ChipIn(near);
-    if (stone && stone->kind == ChipKind::Stone && !stone->destroying && stone->id != content.id &&
-        slots_[near].position.FourSideDistanceTo(p) <= 1) {
+    if (stone && IsStoneKind(stone->kind) && !stone->destroying && stone->id != content.id &&
+        !slots_[near].HasBlock() && slots_[near].position.FourSideDistanceTo(p) <= 1) {
       HitAndScore(near, {});
     }
   }
@@ -423,12 +458,19 @@ void Board::Destroying(int chipId) {
   const Chip chip = it->second;
   float clip = kDestroyingSeconds;
   switch (chip.kind) {
-    case ChipKind::Simple: AddScorePoint(1); break;
-    case ChipKind::Stone: break;
-    case ChipKind::SquareBomb: SquareBombDestroying(chip); break;
+    case ChipKind::Simple:
+    case ChipKind::LifeBuoy:
+    case ChipKind::Dynamite: AddScorePoint(1); break;
+    case ChipKind::Stone:
+    case ChipKind::Ingredient:
+    case ChipKind::Pearl: break;
+    case ChipKind::Lava: lavaCrushed_ = true; break;
+    case ChipKind::SquareBomb: SquareBombDestroying(chip, true); break;
+    case ChipKind::GrayBomb: SquareBombDestroying(chip, false); break;
     case ChipKind::LineBombH:
     case ChipKind::LineBombV:
-    case ChipKind::CrossBomb: {
+    case ChipKind::CrossBomb:
+    case ChipKind::CrossGrayBomb: {
       const int slot = chip.slot;
       if (slot < 0) break;
       Raise({.type = BoardEvent::Type::Beam,
@@ -443,6 +485,8 @@ void Board::Destroying(int chipId) {
       return;  // the wave finishes the bomb when it ends
     }
     case ChipKind::ColorBomb:
+    case ChipKind::NodeBomb:
+    case ChipKind::NodeGrayBomb:
       if (chip.slot >= 0) ColorBombMixing(slots_[chip.slot].position, chip.world, chip.color, nullptr, -1);
       break;
     case ChipKind::Rocket: RocketDestroying(chip); return;  // it is in the air now

@@ -15,9 +15,11 @@ float EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (-2 * t + 2) * 
 
 }  // namespace
 
-bool Board::IsInteractableChip(const Chip* chip) const { return chip && !chip->destroying; }
+bool Board::IsInteractableChip(const Chip* chip) const {
+  return chip && !chip->destroying && (chip->slot < 0 || !slots_[chip->slot].HasBlock());
+}
 
-bool Board::IsInteractable(const Chip* chip) const { return chip && !chip->destroying && !chip->falling; }
+bool Board::IsInteractable(const Chip* chip) const { return IsInteractableChip(chip) && !chip->falling; }
 
 std::optional<Solution> Board::MatchAnaliz(int slotIndex) const {
   const Chip* chip = ChipIn(slotIndex);
@@ -98,7 +100,7 @@ std::vector<Move> Board::FindMoves() {
       if (!IsActiveSlot(n)) continue;
       const Chip* a = ChipIn(s);
       const Chip* b = ChipIn(n);
-      if (!a || !b) continue;
+      if (!a || !b || slots_[s].HasBlock() || slots_[n].HasBlock()) continue;
       Move move{.from = slots_[s].position, .to = slots_[n].position};
       if (FindMix(a->kind, b->kind)) {
         move.potencial = 1000;
@@ -126,20 +128,25 @@ std::vector<Move> Board::FindMoves() {
 int Board::Assess(int slotIndex) const {
   int total = 0;
   const Chip* chip = ChipIn(slotIndex);
+  const Slot& slot = slots_[slotIndex];
   for (const Goal& goal : goals_) {
-    if (IsGoalComplete(goal) || !chip) continue;
+    if (IsGoalComplete(goal)) continue;
     if (goal.kind == GoalKind::ColorCollection) {
       for (const auto& [color, wanted] : goal.colorTarget) {
-        if (IsColoredKind(chip->kind) && chip->color == color && wanted >= 1) total += DestroyReward(chip->kind);
+        if (chip && !slot.HasBlock() && IsColoredKind(chip->kind) && chip->color == color && wanted >= 1) {
+          total += DestroyReward(chip->kind);
+        }
       }
     } else if (goal.kind == GoalKind::Collection) {
-      total += (chip->kind == goal.target ? 10 : 0) + DestroyReward(chip->kind);
-      // A stone counts beside the cell too: it breaks when its neighbour is matched.
-      for (const Side side : kStraightSides) {
-        const Chip* near = ChipIn(Neighbour(slotIndex, side));
-        if (near && near->kind == goal.target && !near->destroying) total += 10;
+      total += 10 * TargetsIn(slotIndex, goal.targetName) + (chip ? DestroyReward(chip->kind) : 0);
+      // What breaks beside a match counts beside the cell too.
+      const std::string_view name = goal.targetName;
+      if (name == "StoneChip" || name == "LavaChip" || name == kIce || name == kSandwich || name == kShell) {
+        for (const Side side : kStraightSides) total += 10 * TargetsIn(Neighbour(slotIndex, side), name);
       }
-    } else {
+    } else if (goal.kind == GoalKind::GummyBear) {
+      total += slot.dirt > 0 ? 100 : 0;
+    } else if (chip) {
       total += DestroyReward(chip->kind);
     }
   }
@@ -188,6 +195,7 @@ bool Board::SwapByPlayerRoutine(Int2 from, Int2 to) {
   Chip* chipA = ChipIn(a);
   Chip* chipB = ChipIn(b);
   if (!chipA || !chipB || IsBusy(*chipA) || IsBusy(*chipB)) return false;
+  if (slots_[a].HasBlock() || slots_[b].HasBlock()) return false;
   swap_ = std::make_unique<Swap>();
   swap_->a = a;
   swap_->b = b;
@@ -349,7 +357,10 @@ void Board::MatchSolutions(std::vector<Solution> solutions) {
   }
   for (const Solution& solution : final) {
     HitContext context{.reason = HitReason::Matching};
-    for (const int id : solution.contents) context.group.push_back(FindChip(id)->slot);
+    // A chip of a later solution may have gone meanwhile: a shell hit by an earlier one turns a chip into a pearl.
+    for (const int id : solution.contents) {
+      if (const Chip* chip = FindChip(id); chip && chip->slot >= 0) context.group.push_back(chip->slot);
+    }
     int sum = 0;
     for (const int id : solution.contents) {
       Chip* chip = chips_.contains(id) ? &chips_[id] : nullptr;
@@ -387,7 +398,10 @@ bool Board::Shuffle(bool immediate) {
   std::vector<int> chipIds, slotIds;
   for (int i = 0; i < std::ssize(slots_); ++i) {
     const Chip* chip = ChipIn(i);
-    if (!slots_[i].active || !chip || chip->kind != ChipKind::Simple || !IsPhysicalColor(chip->color)) continue;
+    if (!slots_[i].active || slots_[i].HasBlock() || !chip || chip->kind != ChipKind::Simple ||
+        !IsPhysicalColor(chip->color)) {
+      continue;
+    }
     chipIds.push_back(chip->id);
     slotIds.push_back(i);
   }

@@ -49,6 +49,7 @@ void Board::Step(float dt) {
       Unlock();
     }
     if (swap_) StepSwap(dt);
+    StepObstacles(dt);
     StepMode(dt);
     StepGenerators(dt);
     std::vector<int> ids;
@@ -105,6 +106,7 @@ void Board::StepMode(float dt) {
   modeClock_ += dt;
   switch (mode_) {
     case PlayingMode::Wait:
+      if (dynamiteExploded_) return EnterMode(PlayingMode::YouLose);
       if (phase_ == 0) {
         for (const auto& [id, chip] : chips_) {
           if (CanFall(chip)) return EnterMode(PlayingMode::Gravity);
@@ -116,7 +118,9 @@ void Board::StepMode(float dt) {
         }
         matchTrick_ = 0;
         rocketStack_.clear();
-        hintAt_ = options_.showHints && options_.rule.hintDelay > 0 ? time_ + options_.rule.hintDelay : -1;
+        hintAt_ = options_.showHints && options_.rule.hintDelay > 0 && rule_ == RuleKind::Swap
+                      ? time_ + options_.rule.hintDelay
+                      : -1;
         phase_ = 1;
         return;
       }
@@ -140,7 +144,8 @@ void Board::StepMode(float dt) {
     case PlayingMode::Matching:
       if (phase_ == 0) {
         startMatchingDate_ = matchDate_;
-        std::vector<Solution> solutions = FindSolutions();
+        // Only the swap rule has lines ready-made on the board.
+        std::vector<Solution> solutions = rule_ == RuleKind::Swap ? FindSolutions() : std::vector<Solution>{};
         phase_ = solutions.empty() ? 2 : 1;
         if (!solutions.empty()) MatchSolutions(std::move(solutions));
         modeClock_ = 0;
@@ -150,7 +155,7 @@ void Board::StepMode(float dt) {
         if (modeClock_ > kGatherSeconds) phase_ = 2, modeClock_ = 0;
         return;
       }
-      if (lockers_ > 0) {
+      if (lockers_ > 0 || tapping_) {
         modeClock_ = 0;
         blocked_ = true;
         return;
@@ -186,10 +191,20 @@ void Board::StepMode(float dt) {
       return;
     }
 
-    case PlayingMode::Reaction:
-      while (moves_ < eachMoveReaction_) --eachMoveReaction_;
+    case PlayingMode::Reaction: {
+      // One batch of the move's reactions for each move spent, in their order: lava, ice, dynamite.
+      for (; moves_ < eachMoveReaction_; --eachMoveReaction_) {
+        reactors_.insert(reactors_.end(), {ReactionKind::Lava, ReactionKind::Ice, ReactionKind::Dynamite});
+      }
       rocketStack_.clear();
+      // Those with nothing to do step aside at once; the first that changes the board lets it fall and match.
+      while (!reactors_.empty()) {
+        const ReactionKind reaction = reactors_.front();
+        reactors_.erase(reactors_.begin());
+        if (React(reaction)) return EnterMode(PlayingMode::Gravity);
+      }
       return EnterMode(PlayingMode::Shuffle);
+    }
 
     case PlayingMode::Shuffle:
       if (phase_ == 0) {
@@ -273,9 +288,10 @@ bool Board::IsGoalComplete(const Goal& goal) const {
       return std::ranges::none_of(goal.colorTarget, [](const auto& entry) { return entry.second > 0; });
     case GoalKind::Collection:
       if (!goal.toDestroyAllTargets) return goal.count <= 0;
-      return std::ranges::none_of(
-          chips_, [&](const auto& entry) { return entry.second.kind == goal.target && !entry.second.destroying; });
+      return CountTargets(goal.targetName) == 0;
     case GoalKind::Stars: return score_ >= design_.thirdStarScore;
+    case GoalKind::GummyBear:
+      return std::ranges::none_of(bears_, [](const BigPiece& bear) { return !bear.destroying; });
   }
   return true;
 }
@@ -289,9 +305,10 @@ int Board::GoalRemaining(const Goal& goal, ItemColor color) const {
       return 0;
     case GoalKind::Collection:
       if (!goal.toDestroyAllTargets) return std::max(0, goal.count);
-      return static_cast<int>(std::ranges::count_if(
-          chips_, [&](const auto& entry) { return entry.second.kind == goal.target && !entry.second.destroying; }));
+      return CountTargets(goal.targetName);
     case GoalKind::Stars: return 3 - StarCount();
+    case GoalKind::GummyBear:
+      return static_cast<int>(std::ranges::count_if(bears_, [](const BigPiece& bear) { return !bear.destroying; }));
   }
   return 0;
 }
@@ -304,10 +321,10 @@ int Board::ChangeDeepIndex() const {
   const auto goal = std::ranges::find_if(goals_, [](const Goal& g) { return g.kind == GoalKind::Collection; });
   if (goal == goals_.end()) return 0;
   int best = -1;
-  for (const auto& [id, chip] : chips_) {
-    if (chip.kind != goal->target || chip.slot < 0 || chip.destroying) continue;
-    if (slots_[chip.slot].active) return 0;
-    best = std::max(best, slots_[chip.slot].position.y);
+  for (int i = 0; i < std::ssize(slots_); ++i) {
+    if (TargetsIn(i, goal->targetName) == 0) continue;
+    if (slots_[i].active) return 0;
+    best = std::max(best, slots_[i].position.y);
   }
   return best < 0 ? 0 : best - deepIndex_ - 2;  // none left anywhere: stay
 }
@@ -463,8 +480,8 @@ void Board::StepBonus(float dt) {
       timeScale_ = kAutoPlayTimeScale;
       if (run.phase == 0) {
         if (lockers_ > 0) return;
-        std::vector<Move> moves = FindMoves();
-        if (moves.empty() && Shuffle(false)) moves = FindMoves();
+        std::vector<Move> moves = rule_ == RuleKind::Swap ? FindMoves() : std::vector<Move>{};
+        if (moves.empty() && rule_ == RuleKind::Swap && Shuffle(false)) moves = FindMoves();
         if (moves.empty()) {
           run.phase = 2;
           run.clock = 0;

@@ -28,12 +28,24 @@ std::string Board::SessionXml() const {
     if (const Chip* chip = ChipIn(i)) {
       pugi::xml_node content = node.append_child(std::string(TemplateName(chip->kind)).c_str());
       if (IsColoredKind(chip->kind)) content.append_attribute("color") = static_cast<int>(chip->color);
+      if (chip->kind == ChipKind::Dynamite) content.append_attribute("layer") = chip->layer;
     }
+    if (slot.HasBlock() && slot.block.kind != BlockKind::Shell) {
+      pugi::xml_node block = node.append_child(std::string(BlockName(slot.block.kind)).c_str());
+      if (slot.block.kind == BlockKind::Lock) block.append_attribute("color") = static_cast<int>(slot.block.color);
+      if (slot.block.kind == BlockKind::Sandwich || slot.block.kind == BlockKind::Lock) {
+        block.append_attribute("layer") = slot.block.layer;
+      }
+    }
+    if (slot.dirt > 0) node.append_child(std::string(kDirt).c_str()).append_attribute("layer") = slot.dirt;
+    if (slot.glass > 0) node.append_child(std::string(kGlass).c_str()).append_attribute("layer") = slot.glass;
     if (slot.generator) {
       pugi::xml_node generator = node.append_child(std::string(kSlotGenerator).c_str());
-      if (const auto it = stoneChance_.find(i); it != stoneChance_.end()) {
-        generator.append_child("probability_StoneChip").append_attribute("value") =
-            fmt::format("{:.2f}", it->second).c_str();
+      if (const auto it = generated_.find(i); it != generated_.end()) {
+        for (const auto& [kind, chance] : it->second) {
+          generator.append_child(fmt::format("probability_{}", TemplateName(kind)).c_str()).append_attribute("value") =
+              fmt::format("{:.2f}", chance).c_str();
+        }
       }
       generator.append_child("charge");
     }

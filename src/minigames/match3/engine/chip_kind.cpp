@@ -3,8 +3,11 @@
 namespace match3 {
 namespace {
 
-constexpr std::string_view kNames[] = {"SimpleChip", "StoneChip", "SimpleBomb", "HLineBomb",
-                                       "VLineBomb",  "CrossBomb", "ColorBomb",  "RocketChip"};
+constexpr std::string_view kNames[] = {"SimpleChip",     "StoneChip",   "SimpleBomb", "HLineBomb", "VLineBomb",
+                                       "CrossBomb",      "ColorBomb",   "RocketChip", "LavaChip",  "LifeBuoyChip",
+                                       "IngredientChip", "Pearl",       "Dynamite",   "GrayBomb",  "CrossGrayBomb",
+                                       "NodeBomb",       "NodeGrayBomb"};
+static_assert(std::size(kNames) == std::size(kAllChipKinds));
 
 }  // namespace
 

@@ -15,15 +15,34 @@ bool IsCut(const std::set<std::pair<Int2, Side>>& walls, Int2 cell, Side side) {
   return walls.contains({cell, side}) || walls.contains({cell + side, MirrorSide(side)});
 }
 
+constexpr std::string_view kKnownContents[] = {kSlotGenerator, kIce,  kSandwich, kLockBlock,
+                                               kUndeadBlocker, kDirt, kGlass};
+
+// Cells that never let a chip in: chips stop above them, and they need none.
+std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
+  std::unordered_set<Int2> cells;
+  for (const SlotSettings& slot : design.slots) {
+    if (slot.HasContent(kUndeadBlocker)) cells.insert(slot.position);
+  }
+  for (const BigObjectSettings& big : design.bigObjects) {
+    if (big.content.name != kShell) continue;
+    for (int x = 0; x < 2; ++x) {
+      for (int y = 0; y < 2; ++y) cells.insert(big.position + Int2{x, y});
+    }
+  }
+  return cells;
+}
+
 }  // namespace
 
 std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
   std::unordered_set<Int2> slots;
   std::vector<Int2> open;
   std::set<std::pair<Int2, Side>> walls;
+  const std::unordered_set<Int2> stoppers = Stoppers(design);
   for (const SlotSettings& slot : design.slots) {
     slots.insert(slot.position);
-    if (slot.HasContent(kSlotGenerator)) open.push_back(slot.position);
+    if (slot.HasContent(kSlotGenerator) && !stoppers.contains(slot.position)) open.push_back(slot.position);
   }
   if (const LevelExtension* extension = design.FindExtension(kWallExtension)) {
     for (const SlotExtension& wall : extension->slots) {
@@ -36,7 +55,7 @@ std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
   const bool isRealistic = design.chipPhysic == "Realistic";
   std::unordered_set<Int2> reached(open.begin(), open.end());
   const auto reach = [&](Int2 p) {
-    if (slots.contains(p) && reached.insert(p).second) open.push_back(p);
+    if (slots.contains(p) && !stoppers.contains(p) && reached.insert(p).second) open.push_back(p);
   };
   while (!open.empty()) {
     const Int2 p = open.back();
@@ -48,6 +67,7 @@ std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
         reach(q);
         break;
       }
+      if (stoppers.contains(q)) break;
     }
     if (!isRealistic) continue;
     for (const Side side : {Side::BottomLeft, Side::BottomRight}) {
@@ -59,7 +79,7 @@ std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
   }
   std::vector<Int2> unreachable;
   for (const SlotSettings& slot : design.slots) {
-    if (!reached.contains(slot.position)) unreachable.push_back(slot.position);
+    if (!reached.contains(slot.position) && !stoppers.contains(slot.position)) unreachable.push_back(slot.position);
   }
   return unreachable;
 }
@@ -77,7 +97,8 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
   }
   if (design.number != expectedNumber) fault(fmt::format("it is numbered {}", design.number));
   if (design.Serialize() != text) fault("it is not as Serialize writes it");
-  if (design.type != kSwapRule) fault(fmt::format("there is no rule \"{}\"", design.type));
+  if (design.type != kSwapRule && design.type != kClickRule && design.type != kChainRule)
+    fault(fmt::format("there is no rule \"{}\"", design.type));
   for (const int side : {design.Width(), design.Height()}) {
     if (side < LevelDesign::kMinSize || side > LevelDesign::kMaxSize) fault(fmt::format("a side of {} slots", side));
   }
@@ -96,7 +117,8 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
   for (const SlotSettings& slot : design.slots) {
     if (!area.Includes(slot.position)) fault(fmt::format("the slot {} is off the board", slot.position.ToString()));
     for (const SlotContent& content : slot.content) {
-      if (content.name != kSlotGenerator && !ChipKindByName(content.name)) {
+      if (std::ranges::find(kKnownContents, content.name) == std::end(kKnownContents) &&
+          !ChipKindByName(content.name)) {
         fault(fmt::format("the slot {} holds \"{}\"", slot.position.ToString(), content.name));
       }
     }
@@ -109,6 +131,7 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
              });
     });
   };
+  for (const std::string& what : LintObstacles(design)) fault(what);
   for (const LevelGoalInfo& goal : design.goals) {
     if (goal.type == "ColorCollectionGoal") {
       const LevelParameter* count = goal.Find("count");
@@ -119,7 +142,7 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
       }
     } else if (goal.type == "StoneCollectionGoal") {
       if (!hasStones()) fault("a stone goal on a board that never has a stone");
-    } else if (goal.type != "StarsGoal") {
+    } else if (goal.type != "StarsGoal" && !IsObstacleGoal(goal.type)) {
       fault(fmt::format("there is no goal \"{}\"", goal.type));
     }
   }

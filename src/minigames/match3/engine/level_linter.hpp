@@ -15,3 +15,12 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber);
 std::vector<Int2> UnreachableSlots(const LevelDesign& design);
 
 }  // namespace match3
+
+namespace match3 {
+
+// What the obstacles ask of a level: dirt beside clean ground, rare dynamite, locks and grey bombs on their own rules,
+// goals whose targets are on the board.
+std::vector<std::string> LintObstacles(const LevelDesign& design);
+bool IsObstacleGoal(std::string_view type);
+
+}  // namespace match3

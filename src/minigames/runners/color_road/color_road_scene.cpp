@@ -102,7 +102,6 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
         ring.mr = node->Add<MeshRenderer>();
         ring.mr->mesh = mesh;
         ring.mr->SetMaterials({look::Toy(kWhite), look::Toy(kWhite)});
-        AddEndlessTween<TweenScale>(node, Vec3(1), Vec3(1.08f), 0.45f);
         break;
       }
       case SR_Ring_Type::Coin: {
@@ -134,7 +133,7 @@ Handle<Node> CubeTemplate(Handle<Node> world, const MaterialPtr& material) {
 
 void AddRoad(Handle<Node> world, SR_Controller& game, const Data& road) {
   const auto generator = world->Add<SR_RoadGenerator>([&](SR_RoadGenerator& made) {
-    made.partsParent = world->AddChild("road");
+    made.partsParent = runners::AddBatchedNode(world, "road");
     made.partProtoform =
         PartTemplate(world, road, runners::RoadPieceMesh(kRoadWidth, kRoadThickness, kPieceLength), "piece");
     made.partJumperProtoform =
@@ -164,15 +163,16 @@ void AddRoad(Handle<Node> world, SR_Controller& game, const Data& road) {
 
   const MaterialPtr cubes = look::Toy(kWhite);
   // The pool waits far under the road.
-  world->AddChild("cubes", {0, -100, 0})->Add<runners::SR_CubesGenerator>([&](runners::SR_CubesGenerator& made) {
-    made.cubeProtoform = CubeTemplate(world, cubes);
-    for (const float side : {-1.f, 1.f}) {
-      made.settings.push_back(
-          {.baseOffset = {side * 1.1f, -0.35f, 1.5f}, .baseScale = Vec3(0.3f), .randomOffset = {0.4f, 0.3f, 2.2f}});
-      made.settings.push_back(
-          {.baseOffset = {side * 2.2f, 0.2f, 3}, .baseScale = Vec3(0.5f), .randomOffset = {0.6f, 0.6f, 2.5f}});
-    }
-  });
+  runners::AddBatchedNode(world, "cubes", {0, -100, 0})
+      ->Add<runners::SR_CubesGenerator>([&](runners::SR_CubesGenerator& made) {
+        made.cubeProtoform = CubeTemplate(world, cubes);
+        for (const float side : {-1.f, 1.f}) {
+          made.settings.push_back(
+              {.baseOffset = {side * 1.1f, -0.35f, 1.5f}, .baseScale = Vec3(0.3f), .randomOffset = {0.4f, 0.3f, 2.2f}});
+          made.settings.push_back(
+              {.baseOffset = {side * 2.2f, 0.2f, 3}, .baseScale = Vec3(0.5f), .randomOffset = {0.6f, 0.6f, 2.5f}});
+        }
+      });
 
   game.colorSettings = world->Add<SR_ColorSettings>([&](SR_ColorSettings& colors) {
     for (const Data& theme : road["themes"].Items()) colors.colorSettings.push_back({.road = theme["road"].Colors()});

@@ -12,7 +12,7 @@ void SR_Ring::Init() {
   if (!generator || !mr || ringType == SR_Ring_Type::Coin) return;
   const MaterialPtr& material = generator->GetMaterialColor(color);
   if (ringType == SR_Ring_Type::Selector) {
-    mr->OwnMaterial(1)->SetColor(material->GetColor());
+    mr->SetMaterial(generator->SelectorMaterial(color, mr->SharedMaterial(1)), 1);
   } else {
     mr->SetMaterial(material);
   }

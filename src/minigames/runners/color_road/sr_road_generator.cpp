@@ -1,6 +1,7 @@
 #include "minigames/runners/color_road/sr_road_generator.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "minigames/runners/color_road/sr_ball.hpp"
@@ -184,6 +185,17 @@ void SR_RoadGenerator::DestroyAllParts(bool isImmediately) {
 
 const MaterialPtr& SR_RoadGenerator::GetMaterialColor(runners::SR_RoadGenerator_Colors color) const {
   return colorsMaterials_settings.at(static_cast<size_t>(color));
+}
+
+const MaterialPtr& SR_RoadGenerator::SelectorMaterial(runners::SR_RoadGenerator_Colors color, const MaterialPtr& disc) {
+  const auto index = static_cast<size_t>(color);
+  if (selectorMaterials_.size() <= index) selectorMaterials_.resize(index + 1);
+  MaterialPtr& material = selectorMaterials_[index];
+  if (!material) {
+    material = std::make_shared<Material>(*disc);
+    material->SetColor(GetMaterialColor(color)->GetColor());
+  }
+  return material;
 }
 
 }  // namespace color_road

@@ -63,10 +63,13 @@ class SR_RoadGenerator : public Single<SR_RoadGenerator> {
   void DestroyPart(Handle<SR_Part> part);
   void DestroyAllParts(bool isImmediately);
   const MaterialPtr& GetMaterialColor(runners::SR_RoadGenerator_Colors color) const;
+  // The selectors' disc of `color`: `disc` tinted, one for all the selectors of that colour, so they draw together.
+  const MaterialPtr& SelectorMaterial(runners::SR_RoadGenerator_Colors color, const MaterialPtr& disc);
   int RoadCount() const { return levelConfig ? static_cast<int>(levelConfig->roads.size()) : 0; }
 
  private:
   Routine Streaming_Cor();
+  std::vector<MaterialPtr> selectorMaterials_;  // by colour
   Handle<SR_Ring> RingProtoform(runners::SR_Ring_Type type) const;
 };
 

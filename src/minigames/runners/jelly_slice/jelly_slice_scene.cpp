@@ -194,10 +194,11 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, c
     entrance->boxes.push_back(holder);
   }
 
-  // Its keys, the button for more and the way out, over the boxes.
+  // Its keys, the button for more and the way out, over the boxes. Taps go to the boxes, not to the road under them:
+  // the menu and the tap to go wait until the grid closes.
+  const Handle<Node> menu = root->GetInChildren<JS_Game>(Inactive::Include)->selectContainer;
+  const Handle<Node> tapToGo = root->GetInChildren<JS_Controller>(Inactive::Include)->tapToGoWindow;
   const Handle<Node> overlay = look::Screen(root, "loot overlay", look::Layer::Game, 2);
-  // Taps go to the boxes, not to the road under them.
-  look::Shape(overlay, "solid", kScreenSize, kWhite.WithAlpha(0)).Size(720, 1280)->Add<Widget>()->takesPointer = true;
   const look::GroupView keys = look::Row(overlay, 16).At(0, 430);
   std::vector<Handle<Node>> icons;
   for (int i = 0; i < 3; ++i) icons.push_back(look::Picture(keys, look::Icon("key"), 80));
@@ -207,8 +208,11 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, c
       .Round()
       .At(look::kRightX, 430)
       .OnClick(manager, &LootBoxManager::HideGrid)
-      .OnClick(root->GetInChildren<JS_Game>(Inactive::Include)->selectContainer,
-               [](Node& menu) { menu.SetActive(true); });
+      .OnClick(menu, [](Node& self) { self.SetActive(true); })
+      .OnClick(tapToGo, [](Node& self) {
+        const auto game = JS_Controller::Instance;
+        if (game && game->state == JS_Controller_State::S0_None) self.SetActive(true);
+      });
   manager->background = overlay;
   overlay->SetActive(false);
   const look::ButtonView open = look::Button(tools, "lab/boxes", look::Amber, look::Icon("chest"));
@@ -217,8 +221,8 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, c
     Handle<Node> keys;
     Handle<Button> more;
   };
-  open.OnClick(root->GetInChildren<JS_Game>(Inactive::Include)->selectContainer,
-               [](Node& menu) { menu.SetActive(false); });
+  open.OnClick(menu, [](Node& self) { self.SetActive(false); });
+  open.OnClick(tapToGo, [](Node& self) { self.SetActive(false); });
   open.OnClick(manager, [opener = Opener{icons, keys, more->Get<Button>()}](LootBoxManager& self) {
     self.ShowGrid(opener.icons, 3, opener.keys, opener.more);
   });
@@ -259,6 +263,18 @@ void BuildJellySliceLabScene(Handle<Node> root) {
       .OnClick(game->roadGenerator, &JS_RoadGenerator::SpawnTarget);
   look::Button(more, "lab/bubbles", look::Violet, look::Icon("bubbles")).OnClick(jelly, &ProbeBubbles);
   look::Button(more, "lab/wrap", look::Green, look::Icon("slime")).OnClick(jelly, &SliceManager::ReWrap);
+  // Taller and narrower, or flatter and wider: the squash, which changes the speed with it.
+  const auto squash = look::Group(look::Screen(root, "lab squash", look::Layer::Game, 1), "squash").At(300, 60);
+  look::Button(squash, "lab/taller", look::Violet, "+")
+      .Round()
+      .At(0, 60)
+      .OnClick(game, [](JS_Controller& self) { self.ScaleMove(0.5f); })
+      .Size(96);
+  look::Button(squash, "lab/flatter", look::Violet, "-")
+      .Round()
+      .At(0, -60)
+      .OnClick(game, [](JS_Controller& self) { self.ScaleMove(-0.5f); })
+      .Size(96);
   AddLootBoxGrid(root, world, more, *jelly->camera);
   root->Add<JellyLabKeys>();
 }

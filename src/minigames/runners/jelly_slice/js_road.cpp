@@ -5,6 +5,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/mesh/shapes.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/tweens.hpp"
@@ -150,6 +151,12 @@ void JS_Part::Update() {
   }
 }
 
+void JS_RandomRotation::Update() {
+  const auto game = JS_Controller::Instance;
+  if (!game || game->state == State::S0_None || game->state == State::S6_End) return;
+  node->SetLocalRotation(node->LocalRotation() * Euler(customAxis * Time::Delta()));
+}
+
 // ---- The camera's path
 
 Vec3 JS_CameraMoveController::GetPosition(Vec3 position) const {
@@ -275,6 +282,11 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
     Instantiate(endProtoform, node)->SetLocalPosition({});
   }
 
+  if (edgeChunk > 0 && k % edgeChunk == 0 && mats.size() > 2) {
+    if (edgeMesh) AddMesh(node, "edge", Chunk(edgeMesh, k, true), mats[2]);
+    if (surfaceMesh && !isLast) AddMesh(node, "road", Chunk(surfaceMesh, k, false), mats[0]);
+  }
+
   if (const auto path = JS_CameraMoveController::Instance) {
     const Vec3 point = node->Position() + node->Rotation() * cameraPositionsOffset;
     if (k == 0) path->AddVector(point - Vec3(0, 0, kStepLength));
@@ -292,6 +304,20 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
     if (game.isLastBasicRoad) part->type = JS_Part_Type::JumpToTarget;
   }
   endPosition = node->Position() + step;
+}
+
+MeshPtr JS_RoadGenerator::Chunk(const MeshPtr& part, int k, bool isJumperToo) const {
+  // The parts ahead follow the path from here: each starts where the last ended, turned toward its step.
+  std::vector<Shapes::Piece> pieces;
+  const Quat back = glm::inverse(LookRotation(roadPathVectors[static_cast<size_t>(k)], kUp));
+  Vec3 at{0};
+  const int end = std::min(k + edgeChunk, countNeedGenerateParts - (isJumperToo ? 0 : 1));
+  for (int j = k; j < end; ++j) {
+    const Vec3 step = roadPathVectors[static_cast<size_t>(j)];
+    pieces.push_back({.mesh = part, .position = back * at, .eulerAngles = ToEuler(back * LookRotation(step, kUp))});
+    at += step;
+  }
+  return Shapes::Combine(pieces);
 }
 
 void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {

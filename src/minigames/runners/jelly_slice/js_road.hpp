@@ -70,6 +70,14 @@ class JS_Part : public Component {
   bool moveDirRight_ = true;
 };
 
+// Turns its node about its own axes while the jelly runs: not before the tap, nor after the run.
+class JS_RandomRotation : public Component {
+ public:
+  Vec3 customAxis{0};  // degrees a second about each axis
+
+  void Update() override;
+};
+
 // A path of points laid with the parts, which the chase camera follows.
 class JS_CameraMoveController : public Single<JS_CameraMoveController> {
  public:
@@ -102,11 +110,19 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   std::vector<Handle<JS_Part>> firstParts;  // the first three of the level's first road
   Vec3 jumpVector{0, 0, 0.6f};
   std::vector<MaterialPtr> mats;  // 0 and 1 the road's surfaces, of parts and of jumpers; 2 its glowing edge
+  // The edge and the surface of one part, in its space. Every `edgeChunk`th part draws them for itself and the parts
+  // after it in its road as two meshes, so the road costs two draws for so many parts. The jumper at a road's end
+  // has a surface of its own.
+  MeshPtr edgeMesh, surfaceMesh;
+  int edgeChunk = 8;
   std::vector<MaterialPtr> colorsMaterials_settings;  // by JS_RoadGenerator_Colors
 
   void Init();
   void Generate(Vec3 startPosition, bool isClear);
   void GenerateMesh(Vec3 step);
+  // `part`'s copies for part k and those after it up to the chunk's end, seen from part k; with `isJumperToo`, the
+  // road's last part among them.
+  MeshPtr Chunk(const MeshPtr& part, int k, bool isJumperToo) const;
   void SpawnRings(JS_Part& part, const JS_Platform& platform);
   void CheckNeedGenerateNextRoad();
   void AddPartInDestroyList(Handle<JS_Part> part) { forDelete.push_back(part); }

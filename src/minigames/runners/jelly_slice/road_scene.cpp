@@ -52,8 +52,8 @@ Handle<Node> PartTemplate(Handle<Node> world, std::string name, const JS_RoadGen
                           const MaterialPtr& arrowMaterial, JS_Part_Type type) {
   const Handle<Node> node = Templates::Create(world, std::move(name));
   const bool isJumper = type == JS_Part_Type::JumpToNext;
-  AddMesh(node, "road", SurfaceMesh(), generator.mats[isJumper ? 1 : 0]);
-  AddMesh(node, "edge", EdgeMesh(), generator.mats[2]);
+  // The surface of the other parts is drawn in chunks by the generator.
+  if (isJumper) AddMesh(node, "road", SurfaceMesh(), generator.mats[1]);
   node->Add<JS_Part>([&](JS_Part& part) {
     part.type = type;
     part.distanceTake = 0.06f;
@@ -98,7 +98,7 @@ Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
       const auto saw =
           AddMesh(edge, "saw", Shapes::Cylinder(blade.halfLength, kBladeThickness * 1.5f, 0, 24), look::Toy(kSaw));
       saw->node->SetLocalEulerAngles({0, 0, 90});
-      AddEndlessTween<TweenRotation>(saw->node, {0, 0, 90}, {0, 360, 90}, 0.4f, Tween::Style::Loop);
+      saw->node->Add<JS_RandomRotation>()->customAxis = {0, 900, 0};
       look = saw->node;
     }
     edge->Add<BoxCollider>([&](BoxCollider& reach) {
@@ -230,6 +230,8 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
   game.roadGenerator = generator;
   const MaterialPtr arrow = AddColorSettings(road, *generator)->jumperArrow;
   generator->partsParent = road->AddChild("parts");
+  generator->edgeMesh = EdgeMesh();
+  generator->surfaceMesh = SurfaceMesh();
   generator->partProtoform = PartTemplate(world, "part", *generator, arrow, JS_Part_Type::Basic);
   generator->partJumperProtoform = PartTemplate(world, "jumper", *generator, arrow, JS_Part_Type::JumpToNext);
   generator->startProtoform = LineTemplate(world, "start", look::kInk);

@@ -2,6 +2,7 @@
 
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/mesh_batch.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite.hpp"
@@ -61,6 +62,13 @@ TargetBoardView AddTargetBoard(Handle<Node> world, Handle<Node> node, const std:
   view.blot->node->SetLocalEulerAngles({-90, 0, 0});
   view.blot->node->SetActive(false);
   return view;
+}
+
+Handle<Node> AddBatchedNode(Handle<Node> parent, std::string name, Vec3 position) {
+  const Handle<Node> node = parent->AddChild(std::move(name), position);
+  node->Add<MeshBatch>();
+  node->Add<MeshBatch>()->isTransparent = true;
+  return node;
 }
 
 Handle<SR_Reward> RewardTemplate(Handle<Node> screen, std::string name, float size, bool hasBurst) {

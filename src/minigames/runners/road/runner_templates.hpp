@@ -34,6 +34,9 @@ struct TargetBoardView {
 TargetBoardView AddTargetBoard(Handle<Node> world, Handle<Node> node, const std::vector<Color>& tierColors,
                                float height);
 
+// A node whose still meshes draw merged, the solid ones and the blended ones apart: for the road's pieces and rings.
+Handle<Node> AddBatchedNode(Handle<Node> parent, std::string name, Vec3 position = {});
+
 // A floating label on the screen, at `size` points; with `hasBurst`, with confetti that SR_ParticleRingTake colours.
 Handle<SR_Reward> RewardTemplate(Handle<Node> screen, std::string name, float size, bool hasBurst);
 

@@ -29,7 +29,7 @@ constexpr const char* kStoredBallKey = "SlimeRoad_Shop_Balls_CurrentItemNum";
 constexpr float kHopRate = 2.5f, kEndHopRate = 1.8f;
 constexpr float kSinkHeight = 0.15f, kSinkSpeed = 3;
 constexpr float kModelTurn = 3;
-constexpr float kCameraBehind = 0.7f, kCameraPitch = 17;
+constexpr float kCameraBehind = 1.1f, kCameraPitch = 17;
 constexpr float kBlotRay = 2, kBlotLift = 0.005f, kBlotScale = 0.2f;
 
 }  // namespace

@@ -125,7 +125,7 @@ MaterialPtr RoadStyle(const Data& row) {
 void AddRoad(Handle<Node> world, SlimeRoad_Controller& game, const Data& road) {
   const MeshPtr piece = runners::RoadPieceMesh(kRoadWidth, kRoadThickness, kPieceLength);
   game.roadGenerator = world->Add<SlimeRoad_RoadGenerator>([&](SlimeRoad_RoadGenerator& made) {
-    made.partsParent = world->AddChild("road");
+    made.partsParent = runners::AddBatchedNode(world, "road");
     made.partProtoform = PartTemplate(world, road, piece, "piece");
     made.partJumperProtoform =
         PartTemplate(world, road, runners::JumperMesh(kRoadWidth, kRoadThickness, kPieceLength), "jump-off piece");
@@ -163,7 +163,7 @@ void AddBall(Handle<Node> world, SlimeRoad_Controller& game, const Data& road, H
     ball.jumpHeight = 0.16f;
     ball.jit_vec = {0, 0.8f, 1.4f};
     ball.ballCamera = camera;
-    ball.cameraPos = {0, 0.6f, 0};
+    ball.cameraPos = {0, 0.55f, 0};
     ball.cameraFollowSpeeds = {6, 4, 9};
     ball.modelsParent = node->AddChild("look");
     const Vec3 round(2 * kBallRadius);

@@ -840,7 +840,11 @@ namespace SlimeMaker_Zr {
 void BuildSlimeShopLabScene(Handle<Node> root) {
   BuildSlimeShopScene(root);
   const auto mc = root->GetInChildren<SM_MainController>(Inactive::Include);
-  const auto tools = look::Column(look::Screen(root, "lab", look::Layer::Game, 1), 12).At(296, 120);
+  const auto lab = look::Screen(root, "lab", look::Layer::Game, 1);
+  // Alone, the scene has no wallet bar over it: the balance shows here, and follows every change.
+  const auto money = look::Wallet(lab, look::Icon("coin"), "label/money").At(-60, 560);
+  mc->moneyLabels.push_back(money.label);
+  const auto tools = look::Column(lab, 12).At(296, 120);
   look::Button(tools, "lab/money", look::Amber, look::Icon("coins")).OnClick(mc, &SM_MainController::Debug_GiveMoney);
   look::Button(tools, "lab/items", look::Violet, look::Icon("skip")).OnClick(mc, &SM_MainController::Debug_GoTo3);
 }

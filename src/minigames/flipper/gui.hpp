@@ -1,0 +1,160 @@
+// The game's own window layer: widgets that fade as one, windows made from templates by name, and the loader that
+// makes them and gathers every press of their buttons into one event. Also the window contents for a ball shop, an
+// achievement page, a daily box, a star box and a roulette.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/tween/sequence.hpp"
+#include "minigames/flipper/values.hpp"
+#include "shell/bases/singleton.hpp"
+
+namespace engine {
+class Label;
+class UISprite;
+class Widget;
+}  // namespace engine
+
+namespace flipper {
+
+using namespace engine;
+
+class ButtonCustomNew;
+
+// The base of the game's widgets: a fade group over the node, and the visibility last set.
+class ItemGUI : public Component {
+ public:
+  Handle<Widget> cg;
+
+  virtual void Init();
+  virtual void SetIsVisible(bool isVisible);
+  virtual bool IsVisible() const { return isVisible_; }
+  virtual void Reset() {}
+
+ protected:
+  bool isVisible_ = false;
+};
+
+// A whole window, made from the template "GUI/GUI_Window_" + its token's text.
+class WindowGUI : public ItemGUI {
+ public:
+  std::vector<Handle<ButtonCustomNew>> buttons;
+  Handle<Widget> rc;
+  Event<ButtonCustomNew*> eventPressedButton;
+  const TypeWindow* typeWindow = nullptr;
+
+  void SetEventButtons();
+  void EventPressedButton(ButtonCustomNew* button) { eventPressedButton.Raise(button); }
+  void SetRect();
+  void SetIsVisible(bool isVisible) override;
+  void Reset() override { SetIsVisible(false); }
+};
+
+// A template of the packaged resources: builds its object under the parent and answers its root component.
+using GuiTemplate = std::function<Handle<Component>(Handle<Node> parent)>;
+
+// Makes windows by token and remembers them; every press of their buttons comes out of `eventPressedButton`.
+class GUILoader : public shell::Singleton<GUILoader> {
+ public:
+  std::string STR_GUI = "GUI/";
+  Event<ButtonCustomNew*> eventPressedButton;
+  std::vector<Handle<WindowGUI>> listGUIWindow;  // in load order; a destroyed one counts as absent
+  Handle<Node> windowsParent;                    // where windows are made: the screen of the scene that asks
+
+  static void AddTemplate(std::string path, GuiTemplate make);
+  static bool HasTemplate(const std::string& path);
+  // Builds the template at the path under `parent`; none if there is no such template.
+  static Handle<Component> Instantiate(const std::string& path, Handle<Node> parent);
+
+  Handle<WindowGUI> GetWindow(const TypeWindow& type);
+  void HideWindow(const TypeWindow& type);
+  void EventPressedButton(ButtonCustomNew* button) { eventPressedButton.Raise(button); }
+};
+
+// ---- Window contents
+
+class GUIShopItemVirt;
+
+// The ball shop: one cell a ball, drawn from the saved list of balls.
+class GUIWindow_Shop : public WindowGUI {
+ public:
+  Handle<Node> rectTransformPageShopVirt;
+  std::vector<Handle<GUIShopItemVirt>> listButtonShopVirt;
+  std::vector<Handle<ButtonCustomNew>> listButtonCustomNews;
+
+  void Init() override;
+  void GenerateItems();
+  void UpdateBallsState(ValuesIndication* balls);
+  void UpdateItems(const ValuesIndication& balls);
+  void OnDestroy() override;
+};
+
+class GUIShopItemVirt : public Component {
+ public:
+  Handle<UISprite> imageSelect, imageBackPrice, imageBallAvatar;
+  Handle<Node> go_coin, go_crystal, go_done;
+  Handle<Label> textValue;
+};
+
+class GUIAchiveItem : public Component {};
+class GUIAchiveItemCreator : public GUIAchiveItem {
+ public:
+  std::vector<Handle<UISprite>> listImages;
+  void Create();  // reads the images' scales and changes nothing
+};
+
+class WindowGUI_Achiev : public WindowGUI {
+ public:
+  Handle<GUIAchiveItem> GUIAchiveItem_;
+  Handle<Node> privacyPolicy;
+  void Init() override { ItemGUI::Init(); }
+};
+
+class GUIBoxStarItem : public ItemGUI {
+ public:
+  Handle<UISprite> starOn;
+  bool IsStarOn() const { return isStarOn_; }
+  void SetIsStarOn(bool isOn);
+
+ private:
+  bool isStarOn_ = false;
+};
+
+class GUIBoxStar : public Component {
+ public:
+  std::vector<Handle<GUIBoxStarItem>> listGUIBoxStartItems;
+};
+
+enum class TypeGUIDailyItem { None = 0, Take = 1, Available = 2, Unavailable = 3 };
+
+class GUIDailyItem : public ItemGUI {
+ public:
+  Handle<Label> title, value;
+  Handle<Widget> thisRectTrasform;
+  TypeGUIDailyItem TypeDailyItem = TypeGUIDailyItem::None;
+  void Init(const std::string& titleText, const std::string& valueText);
+};
+
+class GUIDailyBox : public ItemGUI {
+ public:
+  std::vector<Handle<Node>> listNodeDailyItem;
+  std::function<Handle<GUIDailyItem>(Handle<Node> parent)> protoformGUIDailyItem;
+  std::vector<Handle<GUIDailyItem>> items;
+  void Init() override;
+  void Start() override { Init(); }
+  void CreateItems();
+};
+
+class GUIRoulette : public ItemGUI {
+ public:
+  Handle<Node> rouletteRotateItem;
+  void RotateRoulette();
+};
+
+// The game's window templates and the shop cell, under "GUI/".
+void AddWindowTemplates();
+
+}  // namespace flipper

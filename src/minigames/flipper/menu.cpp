@@ -1,0 +1,403 @@
+#include "minigames/flipper/menu.hpp"
+
+#include "engine/core/folders.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
+#include "look/look.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sounds.hpp"
+
+namespace flipper {
+namespace {
+
+const TypeIndicationValue& StatesOf(const std::string& style) {
+  const TypesIndication& t = Core::D().typesIndication;
+  return style == "steam"  ? t.INDICATION_LEVELS_STATES_STEAM
+         : style == "neon" ? t.INDICATION_LEVELS_STATES_NEON
+                           : t.INDICATION_LEVELS_STATES_WOOD;
+}
+
+const TypeIndicationValue& StarsOf(const std::string& style) {
+  const TypesIndication& t = Core::D().typesIndication;
+  return style == "steam"  ? t.INDICATION_LEVELS_STATES_STEAM_STAR
+         : style == "neon" ? t.INDICATION_LEVELS_STATES_NEON_STAR
+                           : t.INDICATION_LEVELS_STATES_WOOD_STAR;
+}
+
+look::Hue HueOf(const std::string& style) {
+  return style == "steam" ? look::Amber : style == "neon" ? look::Violet : look::Pink;
+}
+
+// Writes the cell's level on it.
+class LevelNumber : public Component {
+ public:
+  Handle<Label> label;
+  void Start() override {
+    for (Handle<Node> at = node; at; at = at->Parent()) {
+      if (const auto button = at->Get<ButtonCustomNew>()) {
+        label->SetText(button->Name == "boss" ? "" : button->Name);
+        return;
+      }
+    }
+  }
+};
+
+void Enable(Handle<Node> node, bool isOn) {
+  if (node) node->SetActive(isOn);
+}
+
+}  // namespace
+
+// ---- Top bar and loading screen
+
+void GUI_TopBox::Init() {
+  ItemGUI::Init();
+  for (const Handle<ButtonCustomNew>& button : buttons) {
+    button->eventPressed.Add(
+        this, [](GUI_TopBox& self, ButtonCustomNew* pressed) { self.eventPressedButton.Raise(pressed); });
+  }
+}
+
+void GUI_Loader::SetValue(float value) {
+  if (textProgress) textProgress->SetText(fmt::format("{}%", static_cast<int>(value * 100)));
+  if (fillProgress) fillProgress->size.x = fullWidth * std::clamp(value, 0.f, 1.f);
+}
+
+void GUI_Loader::SetIsShow(bool isShown) {
+  SetIsVisible(isShown);
+  node->SetActive(isShown);
+}
+
+// ---- Previews
+
+SpritePtr LevelPreview(const std::string& style, const std::string& level) {
+  const auto saved = Folders::Data() / fmt::format("{}_{}_progress.png", style, level);
+  if (std::filesystem::exists(saved)) {
+    if (std::optional<Image> image = Image::Load(saved)) return Sprite::From(Texture::From(std::move(*image)));
+  }
+  return FindSprite(fmt::format("flipper/preview/{}_{}_base", style, level));
+}
+
+// ---- The menu
+
+void GUIMenu::Start() {
+  Core::Q();
+  GUILoader::Q()->eventPressedButton.Add(this, &GUIMenu::ActionOnEventPressedButton);
+  Model& model = Core::M();
+  const TypesScreens& s = Core::D().typesScreens;
+  const TypeScreen* screen = model.typeScreenCurrent();
+  if (screen == &s.SCREEN_GAMEPLAY || screen == &s.SCREEN_GAMEMENU || screen == &s.SCREEN_LOADING) {
+    if (gui_Loader) gui_Loader->SetIsShow(false);
+    LoadMenuLevelsStyle(model.current_style());
+  } else {
+    LoadSceneGame();
+  }
+  for (const Handle<ButtonCustomNew>& button : {buttonLeftStyle, buttonRightStyle}) {
+    if (button) button->eventPressed.Add(this, &GUIMenu::ActionOnEventPressedButton);
+  }
+  model.eventUpdateScreen.Add(this, &GUIMenu::SwitchButtons);
+  SwitchButtons(model.typeScreenCurrent());
+}
+
+void GUIMenu::OnDestroy() {
+  if (const Handle<GUILoader> loader = Scenes::Find<GUILoader>()) loader->eventPressedButton.RemoveAll(this);
+  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model)
+    core->model->eventUpdateScreen.RemoveAll(this);
+}
+
+void GUIMenu::SwitchButtons(const TypeScreen* screen) {
+  const bool isShown = screen != &Core::D().typesScreens.SCREEN_LOADING;
+  Enable(buttonLeftStyle ? buttonLeftStyle->node : Handle<Node>(), isShown);
+  Enable(buttonRightStyle ? buttonRightStyle->node : Handle<Node>(), isShown);
+}
+
+void GUIMenu::LoadMenuLevelsStyle(const std::string& style) {
+  Model& model = Core::M();
+  model.SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_SELECT_LEVELS);
+  model.set_current_style(style);
+  const Handle<MenuLevels> page = protoformMenuLevels(area);
+  if (back) {
+    if (const SpritePtr sprite = FindSprite(fmt::format("flipper/styles/{}/back", style))) back->sprite = sprite;
+  }
+  menuLevels = page;
+  page->eventPressedButton.Add(this, &GUIMenu::ActionOnEventPressedButton);
+  if (listGUITopBox.empty()) {
+    const TypesStyles& styles = Core::D().styles;
+    for (const Token* token : {&styles.STYLE_WOOD, &styles.STYLE_STEAM, &styles.STYLE_NEON}) {
+      const Handle<Component> made = GUILoader::Instantiate("GUI/GUI_TopBox_" + token->text, frontGUI);
+      const Handle<GUI_TopBox> box = made->node->Get<GUI_TopBox>();
+      box->Init();
+      box->eventPressedButton.Add(this, &GUIMenu::ActionOnEventPressedButton);
+      listGUITopBox.push_back(box);
+    }
+  }
+  SetTopBoxActual();
+}
+
+void GUIMenu::SetTopBoxActual() {
+  const int current = Core::M().GetCurrentIndexStyle();
+  for (int i = 0; i < std::ssize(listGUITopBox); ++i) {
+    listGUITopBox[i]->SetIsVisible(i == current);
+    listGUITopBox[i]->node->SetActive(i == current);
+  }
+}
+
+void GUIMenu::UnloadMenuLevels() {
+  if (!menuLevels) return;
+  menuLevels->eventPressedButton.RemoveAll(this);
+  menuLevels->node->Destroy();
+  menuLevels = {};
+}
+
+void GUIMenu::LoadSceneGame() {
+  if (gui_Loader) {
+    gui_Loader->SetStartValue();
+    gui_Loader->SetIsShow(true);
+  }
+  if (loadSceneGame) return loadSceneGame();
+  Scenes::Load(kSceneName);
+}
+
+void GUIMenu::TO_SELECT_WINDOW() {
+  Core::M().SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_SELECT_LEVELS);
+  Log::Info("typeWindow: {}", Core::D().typesWindows.WINDOW_SELECT_WINDOW.text);
+}
+
+void GUIMenu::SwitchStyle(bool isRight) {
+  isBlockButtons = true;
+  UnloadMenuLevels();
+  Model& model = Core::M();
+  model.set_current_style((isRight ? model.GetRightStyle() : model.GetLeftStyle())->text);
+  const int level = model.GetCurrentIndexLevel();
+  model.set_current_level(level >= 21 ? "boss" : std::to_string(level));
+  LoadMenuLevelsStyle(model.current_style());
+  Sequence(this).Wait(0.1f).Call({this, [](GUIMenu& self) { self.isBlockButtons = false; }});
+}
+
+void GUIMenu::ActionOnEventPressedButton(ButtonCustomNew* button) {
+  if (isBlockButtons || !button) return;
+  Model& model = Core::M();
+  const DataGameDefines& data = Core::D();
+  const TypesButtons& b = data.typesButtons;
+  const TypesScreens& s = data.typesScreens;
+  const TypeScreen* screen = model.typeScreenCurrent();
+  const TypeButton* type = button->typeButton;
+  const auto click = [] { SoundManager::Play("click"); };
+  if (type == &b.BUTTON_SOUND) {
+    click();
+    ValuesIndication& sound = model.Value(data.typesIndication.INDICATION_SOUND);
+    sound.SetValue(!sound.Bool(), 0);
+    return;
+  }
+  if (type == &b.BUTTON_YES) {
+    click();
+    if (screen == &s.SCREEN_CRYSTAL_TO_COIN) {
+      model.CrystalToCoin();
+      TO_SELECT_WINDOW();
+    }
+    return;
+  }
+  if (type == &b.BUTTON_NO) {
+    click();
+    if (screen == &s.SCREEN_CRYSTAL_TO_COIN || screen == &s.SCREEN_WINDOW_UNLOCK_LEVEL) TO_SELECT_WINDOW();
+    return;
+  }
+  if (type == &b.BUTTON_OK) {
+    click();
+    if (screen == &s.SCREEN_NO_COIN || screen == &s.SCREEN_NO_CRYSTAL) TO_SELECT_WINDOW();
+    return;
+  }
+  if (type == &b.BUTTON_UNLOCK) {
+    click();
+    // Nothing opens unless it is paid for.
+    const std::string& style = model.current_style();
+    ValuesIndication& states = model.Value(StatesOf(style));
+    const PricesValue& p = data.pricesValue;
+    if (currentLevelButton == "boss") {
+      const int price = style == "steam"  ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_STEAM
+                        : style == "neon" ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_NEON
+                                          : p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_WOOD;
+      if (model.TryUseCrystal(price)) states.SetValue("open", 20);
+    } else if (IsLevelName(currentLevelButton)) {
+      const int price = style == "steam"  ? p.PRICE_COIN_OPEN_LEVEL_STEAM
+                        : style == "neon" ? p.PRICE_COIN_OPEN_LEVEL_NEON
+                                          : p.PRICE_COIN_OPEN_LEVEL_WOOD;
+      if (model.TryUseCoin(price)) states.SetValue("open", std::stoi(currentLevelButton) - 1);
+    }
+    TO_SELECT_WINDOW();
+    return;
+  }
+  if (screen != &s.SCREEN_SELECT_LEVELS) return;
+  if (button->Name == "back") {
+    click();
+    return LoadSceneGame();
+  }
+  const auto start = [&](const std::string& level) {
+    currentLevelButton = level;
+    click();
+    isBlockButtons = true;
+    model.set_current_level(level);
+    ValuesIndication& balls = model.Value(data.typesIndication.INDICATION_COUNTER_BALL);
+    if (level == "boss" || model.IsSteam()) {
+      balls.SetValue(1, 0);
+    } else {
+      balls.SetValue(balls.listIntDefault.empty() ? 0 : balls.listIntDefault[0], 0);
+    }
+    LoadSceneGame();
+  };
+  if (button->Name == "boss") return start("boss");
+  if (type == &b.BUTTON_LEFT_STYLE || type == &b.BUTTON_RIGHT_STYLE) return SwitchStyle(type == &b.BUTTON_RIGHT_STYLE);
+  // Only level cells start a board.
+  if (IsLevelName(button->Name) && button->Name != "boss") start(button->Name);
+}
+
+// ---- A style's page
+
+void MenuLevels::Init() {
+  Model& model = Core::M();
+  const std::string& style = model.current_style();
+  states_ = &StatesOf(style);
+  const ValuesIndication& states = model.Value(*states_);
+  for (int i = 0; i <= 20 && i < std::ssize(states.listSrtring); ++i) {
+    const std::string& state = states.listSrtring[i];
+    if (state != "open" && state != "close") continue;
+    const std::string name = i == 20 ? "boss" : std::to_string(i + 1);
+    const Handle<Component> made = GUILoader::Instantiate("GUI/GUI_Button_SelectLevel_" + style, nodeContent);
+    const Handle<ButtonSelectLevel> cell = made->node->Get<ButtonSelectLevel>();
+    const Handle<ButtonCustomNew> button = made->node->Get<ButtonCustomNew>();
+    button->Name = name;
+    cell->indexLevel = i;
+    if (const SpritePtr preview = LevelPreview(style, name); preview && cell->Image) {
+      cell->Image->sprite = preview;
+      cell->Image->color = kWhite;
+    }
+    Enable(cell->textBoss, false);
+    listButtonSelectLevels.push_back(cell);
+    listButtonCustomNews.push_back(button);
+  }
+  for (const Handle<ButtonCustomNew>& button : listButtonCustomNews) {
+    button->eventPressed.Add(this, &MenuLevels::EventPressedButton);
+  }
+  model.SetListerIndicationValue(*states_, this, &MenuLevels::UpdateLevelsButtons);
+}
+
+void MenuLevels::EventPressedButton(ButtonCustomNew* button) {
+  if (!isStartDestroy) eventPressedButton.Raise(button);
+}
+
+void MenuLevels::OnDestroy() {
+  if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model && states_) {
+    core->model->SetListerIndicationValueRemove(*states_, this);
+  }
+}
+
+void MenuLevels::UpdateLevelsButtons(ValuesIndication* states) {
+  if (isStartDestroy) return;
+  Model& model = Core::M();
+  const std::string& style = model.current_style();
+  const ValuesIndication& stars = model.Value(StarsOf(style));
+  const PricesValue& p = Core::D().pricesValue;
+  const int coinPrice = style == "steam"  ? p.PRICE_COIN_OPEN_LEVEL_STEAM
+                        : style == "neon" ? p.PRICE_COIN_OPEN_LEVEL_NEON
+                                          : p.PRICE_COIN_OPEN_LEVEL_WOOD;
+  const int bossPrice = style == "steam"  ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_STEAM
+                        : style == "neon" ? p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_NEON
+                                          : p.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_WOOD;
+  // Each cell is drawn by its own level's entry.
+  for (const Handle<ButtonSelectLevel>& cell : listButtonSelectLevels) {
+    const int k = cell->indexLevel;
+    const std::string state = states->Text(k);
+    const bool isBoss = k == 20;
+    if (state == "close") {
+      Enable(cell->imageLock, true);
+      Enable(cell->countItemsStar, false);
+      Enable(cell->back_indication, true);
+      Enable(cell->backBlackHalf, true);
+      Enable(cell->frame_on, false);
+      Enable(cell->frame_off, true);
+      Enable(cell->boxPriceCrystal, isBoss);
+      Enable(cell->boxPrice, !isBoss);
+      if (isBoss)
+        cell->boxPriceTextPriceCrystal->SetText(std::to_string(bossPrice));
+      else
+        cell->boxPriceTextPrice->SetText(std::to_string(coinPrice));
+    } else if (state == "open") {
+      Enable(cell->boxPrice, false);
+      Enable(cell->boxPriceCrystal, false);
+      Enable(cell->imageLock, false);
+      Enable(cell->countItemsStar, !isBoss);
+      Enable(cell->back_indication, true);
+      Enable(cell->backBlackHalf, false);
+      Enable(cell->frame_on, true);
+      Enable(cell->frame_off, false);
+      Enable(cell->textBoss, isBoss);
+      if (isBoss) continue;
+      const int count = stars.Int(k);
+      if (count < 0 || count > 3) continue;
+      Enable(count >= 1 ? cell->star1_on : cell->star1_off, true);
+      Enable(count >= 2 ? cell->star2_on : cell->star2_off, true);
+      Enable(count >= 3 ? cell->star3_on : cell->star3_off, true);
+    }
+  }
+}
+
+// ---- Templates
+
+void AddMenuTemplates() {
+  if (GUILoader::HasTemplate("GUI/GUI_Button_SelectLevel_wood")) return;
+  for (const std::string style : {"wood", "steam", "neon"}) {
+    GUILoader::AddTemplate("GUI/GUI_Button_SelectLevel_" + style, [style](Handle<Node> parent) -> Handle<Component> {
+      const look::CellView view = look::Cell(parent, "level cell");
+      view.Fit({150, 168});
+      const auto button = view->Add<ButtonCustomNew>();
+      view.OnClick(button, &ButtonCustomNew::OnClick);
+      const auto cell = view->Add<ButtonSelectLevel>();
+      cell->back_indication = look::Plate(view, {138, 156}, look::kWell).Corners(24);
+      cell->Image = look::Picture(view, look::Icon("flipper/ball_icon"), 118).At(0, 14).sprite;
+      cell->Image->color = kWhite.WithAlpha(0);  // until a preview is set
+      const look::LabelView number = look::Label(view, "", look::Style::Headline).Size(120, 80).At(0, 16);
+      number->Add<LevelNumber>()->label = number.label;
+      cell->frame_on = look::Shape(view, "frame", {150, 168}, look::kSwatches[HueOf(style)].bottom).node;
+      cell->frame_off = look::Shape(view, "frame", {150, 168}, look::kInk.WithAlpha(0.35f)).node;
+      cell->backBlackHalf = look::Plate(view, {138, 156}, look::kInk.WithAlpha(0.45f)).Corners(24).node;
+      cell->imageLock = look::Picture(view, look::Icon("lock"), 56).At(0, 20);
+      const look::GroupView stars = look::Group(view, "stars").At(0, -58);
+      cell->countItemsStar = stars;
+      Handle<Node>* on[] = {&cell->star1_on, &cell->star2_on, &cell->star3_on};
+      Handle<Node>* off[] = {&cell->star1_off, &cell->star2_off, &cell->star3_off};
+      for (int i = 0; i < 3; ++i) {
+        *off[i] = look::Picture(stars, look::Icon("star_empty"), 36).At((i - 1) * 38.f, 0);
+        *on[i] = look::Picture(stars, look::Icon("star"), 36).At((i - 1) * 38.f, 0);
+        (*off[i])->SetActive(false);
+        (*on[i])->SetActive(false);
+      }
+      cell->textBoss = look::Badge(view, look::Pink, Phrase("flipper/boss")).Size(120, 40).At(0, -58);
+      const look::BadgeView price = look::Badge(view, look::Amber, "0", look::Icon("coin")).Size(120, 40).At(0, -58);
+      cell->boxPrice = price;
+      cell->boxPriceTextPrice = price.label;
+      const look::BadgeView crystals =
+          look::Badge(view, look::Blue, "0", look::Icon("crystal")).Size(120, 40).At(0, -58);
+      cell->boxPriceCrystal = crystals;
+      cell->boxPriceTextPriceCrystal = crystals.label;
+      return cell;
+    });
+    GUILoader::AddTemplate("GUI/GUI_TopBox_" + style, [style](Handle<Node> parent) -> Handle<Component> {
+      const look::GroupView bar = look::Group(parent, "GUI_TopBox_" + style).At(40, 545);
+      look::Plate(bar, {560, 100}, look::kSwatches[HueOf(style)].bottom).Corners(40);
+      look::Label(bar, Phrase("flipper/style/" + style), look::Style::Light).Size(320, 70);
+      const auto box = bar->Add<GUI_TopBox>();
+      const look::ButtonView back =
+          look::Button(bar, "menu/back", look::White, look::Icon("back")).Round().Size(76).At(220, 0);
+      const auto button = back->Add<ButtonCustomNew>([](ButtonCustomNew& b) { b.Name = "back"; });
+      back.OnClick(button, &ButtonCustomNew::OnClick);
+      box->buttons.push_back(button);
+      return box;
+    });
+  }
+}
+
+}  // namespace flipper

@@ -1,0 +1,96 @@
+#include "minigames/match3/match3_debug.hpp"
+
+#include "engine/store/store.hpp"
+#include "engine/ui/label.hpp"
+#include "look/look.hpp"
+#include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_scene.hpp"
+#include "minigames/match3/network_clock.hpp"
+#include "shell/ads/ads_manager.hpp"
+
+namespace match3 {
+
+void DebugPanel::Log(const std::string& category, const std::string& name, const std::string& text) {
+  if (const auto panel = Instance) panel->lines_[category][name] = text;
+}
+
+void DebugPanel::AddAction(const std::string& name, std::function<void()> action) {
+  if (const auto panel = Instance) panel->Register(name, std::move(action));
+}
+
+void DebugPanel::Run(const std::string& name) {
+  const auto panel = Instance;
+  if (!panel) return;
+  if (const auto it = panel->actions_.find(name); it != panel->actions_.end()) it->second();
+}
+
+void DebugPanel::Update() {
+  std::string text;
+  for (const auto& [category, lines] : lines_) {
+    text += fmt::format("[{}]\n", category);
+    for (const auto& [name, value] : lines) text += fmt::format("{}: {}\n", name, value);
+  }
+  if (text == shown_ || !label) return;
+  shown_ = text;
+  label->SetText(text);
+}
+
+// The lines of the clock, the players and the board, once a frame.
+class Match3Probe : public Component {
+ public:
+  void Update() override {
+    const auto game = Match3Game::Instance;
+    if (NetworkClock::now) {
+      DebugPanel::Log("System", "True Time", fmt::format("{}", *NetworkClock::now));
+      DebugPanel::Log("System", "True Time Local", fmt::format("{}", *NetworkClock::NowLocal()));
+    } else {
+      DebugPanel::Log("System", "True Time", "Is Unknown");
+    }
+    DebugPanel::Log("System", "Time Zone", fmt::format("{} h", NetworkClock::timeZone / kTicksPerHour));
+    DebugPanel::Log("Online", "Social Mode", "Offline");
+    DebugPanel::Log("Ads", "Ready Rewarded Ad", shell::AdsManager::IsRewardedAvailable() ? "1" : "0");
+    if (game && game->board) DebugPanel::Log("Board", "State", game->board->DebugState());
+  }
+};
+
+void BuildMatch3LabScene(Handle<Node> root) {
+  BuildMatch3Scene(root);
+  const look::GroupView lab = look::Screen(root, "lab", look::Layer::Game, 2);
+  const auto panel = lab->AddChild("debug")->Add<DebugPanel>();
+  root->AddChild("probe")->Add<Match3Probe>();
+  // Folded away until the developer opens it.
+  const look::GroupView folder = look::Group(lab, "lab/folder").Hidden();
+  look::Button(lab, "lab/debug", look::Grey, look::Icon("settings"))
+      .Size(72)
+      .At(look::kRightX + 10, 240)
+      .OnClick(folder.node, [](Node& self) { self.SetActive(!self.IsActiveSelf()); });
+  const look::GroupView card = look::Group(folder, "lab/panel").At(150, 140);
+  look::Shape(card, "solid", {400, 300}, Color::Hex(0x000000, 0.45f));
+  panel->label = look::Label(card, "", look::Style::Caption).Left().Tint(kWhite).Size(380, 280).At(-190, 0).label;
+  const auto game = root->GetInChildren<Match3Game>(Inactive::Include);
+  // The profile's actions.
+  const auto add = [game](int amount, bool everything) {
+    for (const ItemID item : kAllItemIDs) {
+      if (item == ItemID::life || item == ItemID::lifeslot) continue;
+      if (!everything && item != ItemID::coin) continue;
+      game->user.SetCount(item, game->Count(item) + amount);
+    }
+    game->SaveProfile();
+  };
+  panel->Register("Add Coins", [add] { add(100, false); });
+  panel->Register("Add Some Stuff", [add] { add(10, true); });
+  panel->Register("Clear Data", [game] { game->ClearData(); });
+  panel->Register("Unlock all levels", [game] { game->UnlockAllLevels(); });
+  panel->Register("Show Video Ads", [] { shell::AdsManager::ShowRewarded(); });
+  const look::GroupView buttons = look::Group(folder, "lab/actions").At(150, -40);
+  float y = 0;
+  for (const auto& [name, action] : panel->Actions()) {
+    look::Button(buttons, "lab/" + name, look::Violet, Text(name))
+        .Size(300, 56)
+        .At(0, y)
+        .OnClick(panel, [name](DebugPanel&) { DebugPanel::Run(name); });
+    y -= 62;
+  }
+}
+
+}  // namespace match3

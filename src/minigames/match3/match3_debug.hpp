@@ -1,0 +1,37 @@
+// The developers' panel over the match-three scene: lines that the game's parts write each frame, by category, and
+// the actions that the parts register. Only the developers' scene holds one; without it every call does nothing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/scene/component.hpp"
+
+namespace engine {
+class Label;
+}
+
+namespace match3 {
+
+class DebugPanel : public engine::Single<DebugPanel> {
+ public:
+  engine::Handle<engine::Label> label;
+
+  static void Log(const std::string& category, const std::string& name, const std::string& text);
+  static void AddAction(const std::string& name, std::function<void()> action);
+  void Register(const std::string& name, std::function<void()> action) { actions_[name] = std::move(action); }
+  static void Run(const std::string& name);
+  const std::map<std::string, std::function<void()>>& Actions() const { return actions_; }
+
+  void Update() override;
+
+ private:
+  std::map<std::string, std::map<std::string, std::string>> lines_;
+  std::map<std::string, std::function<void()>> actions_;
+  std::string shown_;
+};
+
+void BuildMatch3LabScene(engine::Handle<engine::Node> root);
+
+}  // namespace match3

@@ -1,0 +1,237 @@
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/gui.hpp"
+#include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/lab_scene.hpp"
+#include "minigames/flipper/menu.hpp"
+#include "minigames/flipper/model.hpp"
+#include "support/engine_test.hpp"
+
+namespace flipper {
+namespace {
+
+class FlipperPieces : public EngineTest {
+ protected:
+  // The developers' lab: its board has two lasers, two floor buttons, glass bricks, a clock face and the steam clock.
+  void OpenLab() {
+    LoadScene("FlipperLab", BuildFlipperLabScene);
+    RunFrames(3);
+    board = Scenes::Find<Level>();
+    ASSERT_TRUE(board);
+  }
+  ValuesIndication& Value(const TypeIndicationValue& token) { return Core::M().Value(token); }
+  const DataGameDefines& D() { return Core::D(); }
+  int Score() { return Value(D().typesIndication.INDICATION_SCORE).Int(); }
+
+  Handle<Level> board;
+};
+
+TEST_F(FlipperPieces, LasersAndFloorButtonsTakeNoPartInARound) {
+  Core::M().set_current_style("steam");
+  Core::M().set_current_level("3");
+  TW_Helper::InitPhysicsSettings(Core::D());
+  LoadScene(kSceneName, BuildGameScene);
+  const Handle<Node> root = GameManager::Instance->level->node;
+  // A board that lists them builds them switched off.
+  const auto level = root->AddChild("listed")->Add<Level>([](Level& l) { l.spec = BoardSpec::Load("steam", "lab"); });
+  level->Init();
+  ASSERT_EQ(level->lazersList.size(), 2u);
+  ASSERT_EQ(level->buttonCirclesList.size(), 2u);
+  for (const auto& lazer : level->lazersList) EXPECT_FALSE(lazer->node->IsActiveSelf());
+  for (const auto& button : level->buttonCirclesList) EXPECT_FALSE(button->node->IsActiveSelf());
+}
+
+TEST_F(FlipperPieces, ALaserLosesTheBallUnlessItIsTheSuperBall) {
+  OpenLab();
+  std::vector<bool> endings;
+  board->eventGameOver.Add([&](bool isComplete) { endings.push_back(isComplete); });
+  board->lazersList[0]->EventLacer();
+  EXPECT_EQ(endings, std::vector<bool>{false});
+
+  // The super ball switches every laser and floor button off instead, and scores.
+  Value(D().typesIndication.INDICATION_BOOST_LEFT).SetValue("use", 0);
+  const int before = Score();
+  board->lazersList[1]->EventLacer();
+  EXPECT_EQ(endings.size(), 1u);
+  EXPECT_EQ(Score() - before, D().gamesPoints.GAME_POINT_BALL_DESTRUCT_LAZER);
+  for (const auto& lazer : board->lazersList) EXPECT_FALSE(lazer->isEnableLazer);
+  for (const auto& button : board->buttonCirclesList) {
+    EXPECT_FALSE(button->isButtonWork);
+    EXPECT_FALSE(button->circleCollider2->IsEnabled());
+  }
+}
+
+TEST_F(FlipperPieces, AFloorButtonWorksOnceByItsKind) {
+  OpenLab();
+  const Handle<ButtonCircle> lazerButton = board->buttonCirclesList[0], timeButton = board->buttonCirclesList[1];
+  const Handle<Collider2D> ball = board->ballController->circle;
+  const int before = Score();
+  lazerButton->OnTriggerEnter2D(ball);
+  lazerButton->OnTriggerEnter2D(ball);
+  EXPECT_EQ(Score() - before, D().gamesPoints.GAME_POINT_BUTTON_OFF_LAZER) << "pressed once";
+  for (const auto& lazer : board->lazersList) EXPECT_FALSE(lazer->isEnableLazer);
+
+  Core::M().Timer = 30;
+  timeButton->OnTriggerEnter2D(ball);
+  EXPECT_FLOAT_EQ(Core::M().Timer, 25);
+  EXPECT_FALSE(timeButton->isButtonWork);
+}
+
+TEST_F(FlipperPieces, GlassBricksShatterAndThePlungerScores) {
+  OpenLab();
+  const Handle<Brick> glass = board->bricksList[0];
+  ASSERT_TRUE(glass->brickGlass);
+  EXPECT_FALSE(board->bricksList[2]->brickGlass) << "a plain brick has no glass";
+  EXPECT_EQ(glass->brickGlass->glass1->sortingOrder, D().ordersLayers.ORDER_BRICK_PARTICELS);
+  glass->eventCompleteDestruct.Raise();
+  for (const auto& shards : {glass->brickGlass->glass1, glass->brickGlass->glass4}) EXPECT_TRUE(shards->IsPlaying());
+
+  ASSERT_TRUE(board->steamTimer && board->steamTimer->detectionCollider);
+  const int before = Score();
+  board->steamTimer->detectionCollider->eventDetection.Raise();
+  EXPECT_EQ(Score() - before, D().gamesPoints.GAME_POINT_STEAM_TOLKUSHKA_ACTION);
+  RunSeconds(0.05f);
+  EXPECT_GT(board->steamTimer->nodeTolkushka->LocalPosition().y, 0.1f) << "the plunger kicks out";
+  RunSeconds(0.3f);
+  EXPECT_NEAR(board->steamTimer->nodeTolkushka->LocalPosition().y, 0, 1e-4f);
+}
+
+TEST_F(FlipperPieces, TheLoaderKeepsAWindowUntilItIsHidden) {
+  OpenLab();
+  GUILoader& loader = *GUILoader::Q();
+  const TypeWindow& shop = D().typesWindows.WINDOW_SHOP;
+  const Handle<WindowGUI> first = loader.GetWindow(shop);
+  EXPECT_EQ(loader.GetWindow(shop), first);
+  std::vector<ButtonCustomNew*> pressed;
+  loader.eventPressedButton.Add([&](ButtonCustomNew* button) { pressed.push_back(button); });
+  first->buttons.front()->OnClick();
+  EXPECT_EQ(pressed.size(), 1u) << "a window's button reaches the loader";
+  loader.HideWindow(shop);
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(loader.GetWindow(shop)) << "made again";
+  EXPECT_THROW(loader.GetWindow(D().typesWindows.WINDOW_RATE), std::runtime_error) << "no such template";
+}
+
+TEST_F(FlipperPieces, ShopCellsShowPricesAndTheSelectedBall) {
+  OpenLab();
+  ValuesIndication& balls = Value(D().typesIndication.INDICATION_BALLS);
+  Value(D().typesIndication.INDICATION_BALL_CURRENT).SetValue(2, 0);
+  for (const auto& [k, state] :
+       std::vector<std::pair<int, std::string>>{{0, "coin"}, {1, "crystal"}, {2, ""}, {3, ""}}) {
+    balls.SetValue(state, k);
+  }
+  const auto shop = GUILoader::Q()->GetWindow(D().typesWindows.WINDOW_SHOP)->node->Get<GUIWindow_Shop>();
+  ASSERT_EQ(shop->listButtonShopVirt.size(), balls.listInt.size());
+  const auto& cells = shop->listButtonShopVirt;
+  EXPECT_TRUE(cells[0]->go_coin->IsActiveSelf());
+  EXPECT_EQ(cells[0]->textValue->GetText(), std::to_string(balls.Int(0)));
+  EXPECT_TRUE(cells[1]->go_crystal->IsActiveSelf());
+  EXPECT_FALSE(cells[1]->go_coin->IsActiveSelf());
+  EXPECT_TRUE(cells[2]->go_done->IsActiveSelf());
+  EXPECT_TRUE(cells[2]->imageSelect->IsEnabled());
+  EXPECT_EQ(cells[2]->textValue->GetText(), "");
+  EXPECT_FALSE(cells[3]->go_done->IsActiveSelf());
+  EXPECT_FALSE(cells[3]->imageBackPrice->IsEnabled());
+  EXPECT_EQ(shop->listButtonCustomNews[3]->Name, "4");
+}
+
+TEST_F(FlipperPieces, TheDailyBoxNamesItsDays) {
+  OpenLab();
+  const auto rewards = GUILoader::Q()->GetWindow(D().typesWindows.WINDOW_WATCH_REWARDS);
+  RunFrames(2);
+  const auto box = rewards->node->GetInChildren<GUIDailyBox>();
+  ASSERT_EQ(box->items.size(), 7u);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(box->items[i]->title->GetText(), "Day " + std::to_string(i + 1));
+    EXPECT_EQ(box->items[i]->value->GetText(), "100");
+  }
+}
+
+class FlipperMenu : public FlipperPieces {
+ protected:
+  Handle<GUIMenu> Open(const std::string& style) {
+    OpenLab();
+    Core::M().set_current_style(style);
+    GUILoader::Q()->windowsParent->Find("lab/menu")->Get<Button>()->onClick.Raise();
+    RunFrames(3);
+    return Scenes::Find<GUIMenu>();
+  }
+  Handle<ButtonCustomNew> Cell(const GUIMenu& menu, const std::string& name) {
+    for (const auto& button : menu.menuLevels->listButtonCustomNews) {
+      if (button->Name == name) return button;
+    }
+    return {};
+  }
+};
+
+TEST_F(FlipperMenu, CellsShowLocksPricesAndStarsByTheirOwnLevel) {
+  ValuesIndication& states = Value(D().typesIndication.INDICATION_LEVELS_STATES_WOOD);
+  // Level 2 is hidden: the cells after it must still read their own level's stars.
+  for (int i = 0; i < 21; ++i) states.SetValue(i == 1 ? "close_dev1" : i < 4 ? "open" : "close", i);
+  ValuesIndication& stars = Value(D().typesIndication.INDICATION_LEVELS_STATES_WOOD_STAR);
+  for (int i = 0; i < 4; ++i) stars.SetValue(i, i);
+  const Handle<GUIMenu> menu = Open("wood");
+  ASSERT_TRUE(menu && menu->menuLevels);
+  const auto& cells = menu->menuLevels->listButtonSelectLevels;
+  ASSERT_EQ(cells.size(), 20u) << "19 levels and the boss";
+  EXPECT_EQ(cells.back()->indexLevel, 20);
+  EXPECT_TRUE(cells.back()->boxPriceCrystal->IsActiveSelf());
+  EXPECT_EQ(cells.back()->boxPriceTextPriceCrystal->GetText(),
+            std::to_string(D().pricesValue.PRICE_CRYSTAL_OPEN_LEVEL_BOSS_WOOD));
+  EXPECT_EQ(cells[3]->indexLevel, 4);
+  EXPECT_TRUE(cells[3]->boxPrice->IsActiveSelf());
+  EXPECT_TRUE(cells[3]->imageLock->IsActiveSelf());
+  EXPECT_EQ(cells[3]->boxPriceTextPrice->GetText(), std::to_string(D().pricesValue.PRICE_COIN_OPEN_LEVEL_WOOD));
+  // Levels 1, 3 and 4 have 0, 2 and 3 stars.
+  const auto lit = [](const ButtonSelectLevel& c) {
+    return std::vector<bool>{c.star1_on->IsActiveSelf(), c.star2_on->IsActiveSelf(), c.star3_on->IsActiveSelf()};
+  };
+  EXPECT_EQ(lit(*cells[0]), (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(cells[0]->star1_off->IsActiveSelf()) << "the unlit ones show empty";
+  EXPECT_EQ(lit(*cells[1]), (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(lit(*cells[2]), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(FlipperMenu, UnlockingChargesFirstAndOnlyLevelCellsStartABoard) {
+  ValuesIndication& states = Value(D().typesIndication.INDICATION_LEVELS_STATES_WOOD);
+  states.SetValue("close", 4);
+  const Handle<GUIMenu> menu = Open("wood");
+  std::vector<bool> loads;
+  menu->loadSceneGame = [&] { loads.push_back(true); };
+  ButtonCustomNew unlock;
+  unlock.typeButton = &D().typesButtons.BUTTON_UNLOCK;
+  menu->currentLevelButton = "5";
+  Value(D().typesIndication.INDICATION_COIN).SetValue(0, 0);
+  menu->ActionOnEventPressedButton(&unlock);
+  EXPECT_EQ(states.Text(4), "close") << "nothing opens unpaid";
+
+  ButtonCustomNew stray;
+  stray.Name = "stray";
+  menu->ActionOnEventPressedButton(&stray);
+  EXPECT_TRUE(loads.empty()) << "a button that is no level starts nothing";
+
+  const Handle<ButtonCustomNew> cell = Cell(*menu, "5");
+  ASSERT_TRUE(cell);
+  cell->OnClick();
+  EXPECT_EQ(loads.size(), 1u) << "a closed cell still loads its level";
+  EXPECT_EQ(Core::M().current_level(), "5");
+  EXPECT_TRUE(menu->isBlockButtons);
+}
+
+TEST_F(FlipperMenu, TheRightStyleButtonWrapsToTheFirstStyle) {
+  const Handle<GUIMenu> menu = Open("neon");
+  menu->buttonRightStyle->OnClick();
+  RunFrames(2);
+  EXPECT_EQ(Core::M().current_style(), "wood");
+  EXPECT_TRUE(menu->listGUITopBox[0]->node->IsActiveSelf());
+  EXPECT_FALSE(menu->listGUITopBox[2]->node->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace flipper

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/level_linter.hpp"
+
+namespace match3 {
+namespace {
+
+// A board from two drawings of the same size, the top row first. The chips: R G B Y P O the colours, S a stone, L
+// lava, X a red dynamite about to go off, '.' an empty slot, '#' no slot. What lies in the slot: I ice, W a
+// sandwich of `layer` layers, U the undead blocker, D dirt and G glass of `layer` layers, '2' dirt of two layers.
+struct Drawing {
+  std::vector<std::string> chips, pieces;
+  int layer = 1;
+  std::vector<LevelGoalInfo> goals;
+  std::vector<BigObjectSettings> big;
+  int moves = 10;
+};
+
+LevelDesign Make(const Drawing& d) {
+  LevelDesign design;
+  design.type = "MatchThreeSwapRule";
+  design.number = 1;
+  design.randomizeColors = false;
+  design.colorCount = 6;
+  design.movesCount = d.moves;
+  const int height = static_cast<int>(d.chips.size());
+  design.fieldSize = {static_cast<int>(d.chips[0].size()), height};
+  design.goals = d.goals;
+  if (design.goals.empty()) design.goals.push_back({.type = "StarsGoal"});
+  design.firstStarScore = 99998, design.secondStarScore = 99999, design.thirdStarScore = 100000;
+  design.bigObjects = d.big;
+  for (int row = 0; row < height; ++row) {
+    for (int x = 0; x < std::ssize(d.chips[row]); ++x) {
+      const char c = d.chips[row][x];
+      if (c == '#') continue;
+      SlotSettings slot{.position = {x, height - 1 - row}};
+      const std::string_view colours = "RGBYPO";
+      std::string name;
+      int colour = 0;
+      if (colours.find(c) != std::string_view::npos) name = "SimpleChip", colour = static_cast<int>(colours.find(c));
+      if (c == 'S') name = "StoneChip";
+      if (c == 'L') name = "LavaChip";
+      if (c == 'X') name = "Dynamite";
+      if (!name.empty()) {
+        SlotContent chip{.name = name, .type = SlotContent::Type::Chip};
+        chip["color"].SetInt(colour);
+        if (c == 'X') chip["layer"].SetInt(1);
+        slot.content.push_back(chip);
+      }
+      const char p = d.pieces.empty() ? '.' : d.pieces[row][x];
+      const auto add = [&](std::string_view piece, SlotContent::Type type, int layer) {
+        SlotContent content{.name = std::string(piece), .type = type};
+        content["layer"].SetInt(layer);
+        slot.content.push_back(content);
+      };
+      if (p == 'I') add("Ice", SlotContent::Type::Block, 1);
+      if (p == 'W') add("Sandwich", SlotContent::Type::Block, d.layer);
+      if (p == 'U') add("UndeadBlocker", SlotContent::Type::Block, 1);
+      if (p == 'D') add("Dirt", SlotContent::Type::Modifier, d.layer);
+      if (p == '2') add("Dirt", SlotContent::Type::Modifier, 2);
+      if (p == 'G') add("Glass", SlotContent::Type::Modifier, d.layer);
+      design.slots.push_back(slot);
+    }
+  }
+  return design;
+}
+
+bool Settle(Board& board) {
+  for (float t = 0; t < 30; t += 1 / 60.f) {
+    board.Step(1 / 60.f);
+    board.TakeEvents();
+    if (board.IsFinished()) return true;
+    if (board.Mode() == PlayingMode::Wait && !board.IsSwapping() && t > 0.3f) {
+      board.Step(1 / 60.f);
+      if (board.Mode() == PlayingMode::Wait) return true;
+    }
+  }
+  return false;
+}
+
+const Board::Options kOptions{.seed = 5, .showHints = false};
+
+// Swapping (2, 1) with (2, 2) matches the three reds at y = 1 from x = 0 and nothing else; swapping (4, 3) with
+// (5, 3) matches three purples up the right edge, far from the left corner.
+const std::vector<std::string> kReds = {
+    "BYGYPG",
+    "YBRGYP",
+    "RRBYPP",
+    "BYGYBO",
+};
+constexpr Int2 kRedFrom{2, 1}, kRedTo{2, 2}, kAsideFrom{4, 3}, kAsideTo{5, 3};
+
+const Slot& At(const Board& board, Int2 p) { return *board.SlotAt(p); }
+
+// The board after one move, or none when it did not settle.
+std::unique_ptr<Board> After(const Drawing& drawing, Int2 from, Int2 to) {
+  auto board = std::make_unique<Board>(Make(drawing), kOptions);
+  if (!Settle(*board) || !board->SwapByPlayerRoutine(from, to) || !Settle(*board)) return nullptr;
+  return board;
+}
+
+TEST(Dirt, IsCleanedOnlyByAMatchThatTouchesCleanGroundOrShallowerDirt) {
+  struct Case {
+    std::string row;  // the dirt at y = 1
+    std::vector<int> after;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"DDD...", {1, 1, 1}},  // all dirty, all as deep: nothing
+           {"D.D...", {0, 0, 0}},  // one clean cell cleans the rest
+           {"2D2...", {1, 1, 1}},  // the deeper beside the shallower lose a layer; the shallow keeps its own
+       }) {
+    const auto board = After({.chips = kReds, .pieces = {"......", "......", c.row, "......"}}, kRedFrom, kRedTo);
+    ASSERT_NE(board, nullptr);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(At(*board, {x, 1}).dirt, c.after[x]) << c.row << " at x " << x;
+  }
+}
+
+TEST(Dirt, ABlastLeavesIt) {
+  // A red line bomb finishes the line of reds; its wave runs along the row over the dirt at the end.
+  LevelDesign design = Make({.chips = kReds, .pieces = {"......", "......", ".....D", "......"}});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position == Int2{3, 1}) {
+      SlotContent bomb{.name = "HLineBomb", .type = SlotContent::Type::Chip};
+      bomb["color"].SetInt(0);
+      slot.SetChip(bomb);
+    }
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine(kRedFrom, kRedTo));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(At(board, {5, 1}).dirt, 1);
+}
+
+TEST(Glass, TakesAnyHitAndItsLayerIsClampedToThePictures) {
+  Board board(Make({.chips = kReds, .pieces = {"......", "......", "G.....", "......"}, .layer = 7}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(At(board, {0, 1}).glass, 3);
+  ASSERT_TRUE(board.SwapByPlayerRoutine(kRedFrom, kRedTo));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(At(board, {0, 1}).glass, 2);
+}
+
+TEST(Ice, BreaksBesideAMatchAndOtherwiseCreepsOnEachMove) {
+  const Drawing iced{.chips = kReds, .pieces = {"......", "......", "......", "I....."}};
+  const auto crept = After(iced, kAsideFrom, kAsideTo);
+  ASSERT_NE(crept, nullptr);
+  EXPECT_EQ(std::ranges::count_if(crept->Slots(), [](const Slot& s) { return s.block.kind == BlockKind::Ice; }), 2);
+
+  const auto broken = After(iced, kRedFrom, kRedTo);
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(At(*broken, {0, 0}).block.kind, BlockKind::None) << "the match above broke it";
+  EXPECT_NE(broken->ChipAt({0, 0}), nullptr) << "its chip stays";
+}
+
+TEST(Blocks, ASandwichLosesALayerToEachMatchBesideItAndTheUndeadNone) {
+  const auto board =
+      After({.chips = kReds, .pieces = {"......", "......", "......", "W....U"}, .layer = 2}, kRedFrom, kRedTo);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->ChipAt({0, 0}), nullptr) << "a sandwich holds no chip";
+  EXPECT_EQ(At(*board, {0, 0}).block.kind, BlockKind::Sandwich);
+  EXPECT_EQ(At(*board, {0, 0}).block.layer, 1);
+  EXPECT_EQ(At(*board, {5, 0}).block.kind, BlockKind::Undead);
+}
+
+TEST(Reactions, DynamiteLosesTheLevelAndLavaEatsANeighbour) {
+  std::vector<std::string> chips = kReds;
+  chips[0][0] = 'X';
+  const auto blown = After({.chips = chips}, kAsideFrom, kAsideTo);
+  ASSERT_NE(blown, nullptr);
+  EXPECT_TRUE(blown->IsFinished());
+  EXPECT_FALSE(blown->IsWon());
+
+  chips[0][0] = 'L';
+  const auto eaten = After({.chips = chips}, kAsideFrom, kAsideTo);
+  ASSERT_NE(eaten, nullptr);
+  EXPECT_EQ(std::ranges::count_if(eaten->Chips(), [](const auto& e) { return e.second.kind == ChipKind::Lava; }), 2);
+  // A lava broken in the move keeps the rest from creeping that turn.
+  chips[0][0] = 'B';
+  chips[3][2] = 'L';  // (2, 0), under the middle red
+  const auto crushed = After({.chips = chips}, kRedFrom, kRedTo);
+  ASSERT_NE(crushed, nullptr);
+  EXPECT_EQ(std::ranges::count_if(crushed->Chips(), [](const auto& e) { return e.second.kind == ChipKind::Lava; }), 0);
+}
+
+TEST(BigPieces, ABearWaitsForAHitAfterItsDirtAndAShellMakesAPearl) {
+  BigObjectSettings bear{.position = {0, 0}, .content = {.name = "GummyBear", .type = SlotContent::Type::Modifier}};
+  const auto board = After({.chips = kReds,
+                            .pieces = {"......", "......", "DD....", "......"},
+                            .goals = {{.type = "GummyBearGoal"}},
+                            .big = {bear}},
+                           kRedFrom, kRedTo);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(At(*board, {0, 1}).dirt, 0);
+  EXPECT_EQ(At(*board, {1, 1}).dirt, 0);
+  EXPECT_FALSE(board->Bears()[0].destroying) << "the match that cleaned its last dirt does not free it";
+
+  BigObjectSettings shell{.position = {3, 1}, .content = {.name = "Shell", .type = SlotContent::Type::Block}};
+  LevelGoalInfo pearls{.type = "PearlCollectionGoal"};
+  pearls["count"].SetInt(5);
+  const auto shelled = After({.chips = kReds, .goals = {pearls}, .big = {shell}}, kRedFrom, kRedTo);
+  ASSERT_NE(shelled, nullptr);
+  const int onBoard = static_cast<int>(
+      std::ranges::count_if(shelled->Chips(), [](const auto& e) { return e.second.kind == ChipKind::Pearl; }));
+  EXPECT_EQ(onBoard + 5 - shelled->GoalRemaining(shelled->Goals()[0]), 1) << "one chip beside it, one pearl";
+}
+
+TEST(Lint, ObstaclesAskForTheirRulesAndGround) {
+  LevelDesign design = Make({.chips = kReds, .pieces = {"DDDDDD", "DDDDDD", "DDDDDD", "DDDDDD"}});
+  SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
+  lock["layer"].SetInt(3);
+  design.slots[0].content.push_back(lock);
+  design.goals = {{.type = "IceCollectionGoal"}};
+  const std::vector<std::string> faults = LintObstacles(design);
+  const auto says = [&](std::string_view what) {
+    return std::ranges::any_of(faults, [&](const std::string& f) { return f.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(says("touches no clean ground"));
+  EXPECT_TRUE(says("not on a chain level"));
+  EXPECT_TRUE(says("no \"Ice\" on the board"));
+}
+
+}  // namespace
+}  // namespace match3
+
+namespace match3 {
+namespace {
+
+LevelDesign Ruled(std::vector<std::string> chips, std::string_view rule, std::vector<std::string> pieces = {}) {
+  LevelDesign design = Make({.chips = std::move(chips), .pieces = std::move(pieces)});
+  design.type = std::string(rule);
+  return design;
+}
+
+TEST(Tap, TakesAGroupOfOneColourAndSpendsAMove) {
+  Board board(Ruled(kReds, "MatchClickRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_FALSE(board.Tap({5, 0})) << "a lone chip";
+  EXPECT_EQ(board.MovesLeft(), 10);
+  ASSERT_TRUE(board.Tap({0, 1}));  // the two reds at y = 1
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 9);
+  EXPECT_EQ(board.Score(), 2);
+}
+
+TEST(Chain, StepsBackAndPlaysWhatIsLeft) {
+  Board board(Ruled(kReds, "MatchChainRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.StartChain());
+  // Purples up the right: (4, 1), (5, 1), (5, 2), then back to (5, 1).
+  EXPECT_TRUE(board.AddToChain({4, 1}));
+  EXPECT_TRUE(board.AddToChain({5, 1}));
+  EXPECT_TRUE(board.AddToChain({5, 2}));
+  EXPECT_FALSE(board.AddToChain({0, 0})) << "not beside the chain's end";
+  EXPECT_TRUE(board.AddToChain({5, 1}));
+  EXPECT_EQ(board.Chain().size(), 2u);
+  EXPECT_FALSE(board.IsLit(static_cast<int>(board.SlotAt({5, 2}) - &board.Slots()[0])))
+      << "the slot stepped back from goes out";
+  ASSERT_TRUE(board.ReleaseChain());
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 9);
+  EXPECT_EQ(board.Score(), 2);
+}
+
+TEST(Tap, FiveLeaveAGreyBombThatTheNextTapSetsOff) {
+  Board board(Ruled({"BYGYPG", "YBGBYP", "RRRRRY", "BYGYBO"}, "MatchClickRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.Tap({0, 1}));
+  ASSERT_TRUE(Settle(board));
+  const Chip* bomb = board.ChipAt({0, 1});
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_EQ(bomb->kind, ChipKind::CrossGrayBomb);
+  const int score = board.Score();
+  ASSERT_TRUE(board.Tap({0, 1}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 8);
+  EXPECT_GT(board.Score(), score) << "the bomb made by the last tap went off";
+  EXPECT_FALSE(board.ChipAt({0, 1}) && board.ChipAt({0, 1})->kind == ChipKind::CrossGrayBomb);
+}
+
+TEST(Chain, OfSevenTakesTheWholeColour) {
+  Board board(Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.StartChain());
+  for (const Int2 cell : {Int2{0, 3}, Int2{1, 3}, Int2{2, 3}, Int2{3, 3}, Int2{3, 2}, Int2{3, 1}, Int2{3, 0}}) {
+    ASSERT_TRUE(board.AddToChain(cell));
+  }
+  const auto index = [&](Int2 p) { return static_cast<int>(board.SlotAt(p) - &board.Slots()[0]); };
+  EXPECT_TRUE(board.IsLit(index({5, 3}))) << "the purple apart from the chain lights up too";
+  ASSERT_TRUE(board.ReleaseChain());
+  ASSERT_TRUE(Settle(board));
+  // Seven lit leave a bomb in their colour, brought to a plain chip elsewhere.
+  EXPECT_EQ(std::ranges::count_if(
+                board.Chips(),
+                [](const auto& e) { return e.second.kind == ChipKind::Simple && e.second.color == ItemColor::Purple; }),
+            0);
+}
+
+}  // namespace
+}  // namespace match3
