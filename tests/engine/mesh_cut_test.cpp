@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <span>
 
@@ -256,11 +257,15 @@ TEST(MeshCut, DegenerateInputGetsItsOwnAnswer) {
   notANumber->EditPositions()[3].x = NAN;
   const MeshPtr outOfRange = box->Clone();
   outOfRange->EditTriangles()[4] = 999;
+  const MeshPtr insideOut = box->Clone();
+  for (size_t i = 0; i < insideOut->Triangles().size(); i += 3)
+    std::swap(insideOut->EditTriangles()[i + 1], insideOut->EditTriangles()[i + 2]);
   const struct {
     const char* name;
     MeshPtr mesh;
     CutPlane plane;
     CutOutcome outcome;
+    CutOptions options = {};
   } cases[] = {
       {"beside the mesh", box, {kUp, 2}, CutOutcome::Missed},
       {"on a face", box, {kUp, 0.5f}, CutOutcome::Missed},
@@ -275,9 +280,12 @@ TEST(MeshCut, DegenerateInputGetsItsOwnAnswer) {
       {"not a number", notANumber, {kUp, 0}, CutOutcome::Invalid},
       {"an index out of range", outOfRange, {kUp, 0}, CutOutcome::Invalid},
       {"a plane without a direction", box, {Vec3(0), 0}, CutOutcome::Invalid},
+      {"inside out", insideOut, {kUp, 0}, CutOutcome::Invalid},
+      {"a slot far beyond the mesh's", box, {kUp, 0}, CutOutcome::Invalid, {.capSubMesh = INT_MAX}},
+      {"a scale of the cut's pictures that is not a number", box, {kUp, 0}, CutOutcome::Invalid, {.capUvScale = NAN}},
   };
-  for (const auto& [name, mesh, plane, outcome] : cases) {
-    const MeshCut cut = CutMesh(*mesh, plane);
+  for (const auto& [name, mesh, plane, outcome, options] : cases) {
+    const MeshCut cut = CutMesh(*mesh, plane, options);
     EXPECT_EQ(cut.outcome, outcome) << name << ": " << ToString(cut.outcome);
     EXPECT_FALSE(cut.negative || cut.positive) << name;
   }
@@ -428,6 +436,7 @@ TEST(MeshCut, BoxAgainstAMeshAnswersBadInputPlainly) {
       {"an open mesh", open, Mat4(1), box, {}, CutOutcome::Open},
       {"no triangles", std::make_shared<Mesh>(), Mat4(1), box, {}, CutOutcome::Invalid},
       {"a slot below 0", prism, Mat4(1), box, {.capSubMesh = -2}, CutOutcome::Invalid},
+      {"a slot far beyond the mesh's", prism, Mat4(1), box, {.capSubMesh = 1 << 20}, CutOutcome::Invalid},
       {"a box beside it", prism, Mat4(1), Compose({2, 0, 0}, Quat(), Vec3(1)), {}, CutOutcome::Missed},
       {"a box a hair into it", prism, Mat4(1), Compose({0, 0, 0.6495f}, Quat(), Vec3(1)), {}, CutOutcome::Sliver},
   };

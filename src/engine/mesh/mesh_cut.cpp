@@ -189,7 +189,10 @@ CutOutcome Prepare(Solid& solid, bool isKnownClosed = false) {
     }
   }
   if (solid.triangles.empty()) return CutOutcome::Invalid;
-  return isKnownClosed || IsClosed(solid) ? CutOutcome::Cut : CutOutcome::Open;
+  if (isKnownClosed) return CutOutcome::Cut;
+  if (!IsClosed(solid)) return CutOutcome::Open;
+  // A closed mesh whose faces look inwards would give pieces inside out.
+  return SignedVolume(mesh) > 0 ? CutOutcome::Cut : CutOutcome::Invalid;
 }
 
 // One piece as it is built.
@@ -528,9 +531,13 @@ Halves Split(const Solid& solid, const CutPlane& plane, const CutOptions& option
   return halves;
 }
 
-bool ResolveCapSubMesh(const Mesh& mesh, CutOptions& options) {
+// The cut faces go to a slot the mesh has, or to one of the next few: a slot far beyond would only make empty ones.
+constexpr int kNewSlotsAtMost = 8;
+
+bool ResolveOptions(const Mesh& mesh, CutOptions& options) {
   if (options.capSubMesh == CutOptions::kAfterOwn) options.capSubMesh = mesh.SubMeshCount();
-  return options.capSubMesh >= 0;
+  return options.capSubMesh >= 0 && options.capSubMesh < mesh.SubMeshCount() + kNewSlotsAtMost &&
+         std::isfinite(options.capUvScale);
 }
 
 // One that leaves a solid a solid: it flattens nothing, and it is made of numbers.
@@ -563,7 +570,7 @@ const char* ToString(CutOutcome outcome) {
 }
 
 MeshCut CutMesh(const Mesh& mesh, CutPlane plane, CutOptions options) {
-  if (!Normalize(plane) || !ResolveCapSubMesh(mesh, options)) return {CutOutcome::Invalid};
+  if (!Normalize(plane) || !ResolveOptions(mesh, options)) return {CutOutcome::Invalid};
   Solid solid{mesh};
   if (const CutOutcome outcome = Prepare(solid); outcome != CutOutcome::Cut) return {outcome};
   const Depths depths = DepthsOf(solid.points, plane);
@@ -577,7 +584,7 @@ MeshCut CutMesh(const Mesh& mesh, CutPlane plane, CutOptions options) {
 
 MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
                               CutOptions options) {
-  if (!ResolveCapSubMesh(mesh, options) || !IsSolidPlacement(meshPlacement) || !IsSolidPlacement(boxPlacement))
+  if (!ResolveOptions(mesh, options) || !IsSolidPlacement(meshPlacement) || !IsSolidPlacement(boxPlacement))
     return {CutOutcome::Invalid};
   const glm::mat3 axes(boxPlacement);
   const glm::mat3 forNormals = glm::transpose(glm::inverse(axes));

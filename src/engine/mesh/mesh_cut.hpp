@@ -24,7 +24,8 @@ enum class CutOutcome {
   Missed,   // the plane leaves the whole mesh on one side; the box and the mesh do not meet
   Sliver,   // a piece would be thinner than a thousandth of the mesh: nothing is cut
   Open,     // the mesh has a hole, or an edge that is not shared by exactly two triangles, so it has no inside
-  Invalid,  // no triangles, an index out of range, a position that is not a number, or a plane without a direction
+  Invalid,  // no triangles, an index out of range, a position that is not a number, faces that look inwards, a plane
+            // without a direction, or options out of range (see `CutOptions`)
   Failed,   // a piece would not come out closed, as where rounding folds the cut over itself: nothing is cut
 };
 const char* ToString(CutOutcome outcome);
@@ -32,9 +33,10 @@ const char* ToString(CutOutcome outcome);
 struct CutOptions {
   static constexpr int kAfterOwn = -1;
   // The sub-mesh, and so the material slot, that the cut faces go to; by default the first that the mesh does not use.
-  // To cut a piece again with its earlier cut faces, name the slot that they are in (`MeshCut::capSubMesh`).
+  // To cut a piece again with its earlier cut faces, name the slot that they are in (`MeshCut::capSubMesh`). A slot
+  // below 0, or more than 8 beyond the mesh's own, is Invalid.
   int capSubMesh = kAfterOwn;
-  // Cut faces are mapped flat in the plane: a texture repeats once every 1 / `capUvScale`.
+  // Cut faces are mapped flat in the plane: a texture repeats once every 1 / `capUvScale`, which must be a number.
   float capUvScale = 1;
 };
 
