@@ -39,6 +39,7 @@ enum Index : int {
   kSlimeShopUnlockItem,
   kDeveloper,
   kCoinRain,
+  kMatch3PigInAPoke,
 };
 
 }  // namespace economy::offers

@@ -81,7 +81,7 @@ struct ShopRow {
 
 void AddShop(look::GroupView screen, Handle<Game> game) {
   const look::DialogView shop =
-      look::Dialog(screen, "shop", Phrase("match3/store"), look::Amber).OnClose(game, &Game::CloseShop).Size(660, 960);
+      look::Dialog(screen, "shop", Phrase("match3/store"), look::Amber).OnClose(game, &Game::CloseShop).Size(660, 1010);
   game->shopWindow = shop;
   using enum economy::offers::Index;
   const ShopRow rows[] = {{ItemID::glove, 3, 12, kMatch3Booster0},
@@ -89,11 +89,11 @@ void AddShop(look::GroupView screen, Handle<Game> game) {
                           {ItemID::tornado, 3, 10, kMatch3Booster2},
                           {ItemID::extramoves, 2, 12, kMatch3Booster3},
                           {ItemID::surprise, 2, 8, std::nullopt}};
-  float y = shop.Top() - 150;
+  float y = shop.Top() - 140;
   for (const ShopRow& entry : rows) {
     const std::string name(ItemName(entry.item));
     const look::GroupView row = look::Group(shop, "shop/" + name).At(0, y);
-    look::Plate(row, {600, 150}).Corners(36);
+    look::Plate(row, {600, 140}).Corners(36);
     look::Picture(row, look::Icon(IconOf(entry.item)), 100).At(-236, 0);
     const look::LabelView title =
         look::Label(row, "", look::Style::Body).Size(230, 44).At(-58, 34).Named("shop/title/" + name);
@@ -121,8 +121,28 @@ void AddShop(look::GroupView screen, Handle<Game> game) {
         .At(238, -14)
         .OnClick(price, &Match3StoreItem::OnClick);
     look::Badge(row, look::Green, fmt::format("+{}", entry.amount)).Size(70, 40).At(238, 44);
-    y -= 166;
+    y -= 150;
   }
+  // A hidden prize for a video.
+  const look::GroupView mystery = look::Group(shop, "shop/mystery").At(0, y);
+  look::Plate(mystery, {600, 140}, Color::Hex(0xfff1c2)).Corners(36);
+  look::Picture(mystery, look::Icon("match3/boosters/surprise"), 100).At(-236, 0);
+  look::Label(mystery, Phrase("match3/mystery"), look::Style::Body).Size(260, 44).At(-44, 24);
+  look::Label(mystery, Phrase("match3/mystery_text"), look::Style::Caption).Size(260, 60).At(-44, -26);
+  const auto offer = mystery->AddChild("offer")->Add<economy::ActionOffer>();
+  offer->Setup(economy::offers::kMatch3PigInAPoke, 1800, {game, &Game::GetPigInAPokeReward}, "AD_PigInAPoke_Match3");
+  look::Button(mystery, "video/mystery", look::Blue, look::Icon("video"), "?")
+      .Size(150, 80)
+      .At(200, 0)
+      .OnClick(offer, [](economy::ActionOffer& self) {
+        if (self.available) self.OnClick();
+      });
+  const look::DialogView prize =
+      look::Dialog(screen, "pig_in_a_poke", Phrase("match3/mystery")).Closable().Size(560, 560);
+  game->pigInAPokeIcon = look::Picture(prize, {}, 170).At(0, 60).Bob().sprite;
+  game->pigInAPokeDescription =
+      look::Label(prize, "", look::Style::Title).Named("mystery/prize").Size(480, 60).At(0, -110).label;
+  game->pigInAPokeWindow = prize;
 }
 
 void AddLoading(look::GroupView screen, Handle<Game> game) {

@@ -145,6 +145,12 @@ class Match3Game : public Single<Match3Game> {
   Handle<Node> leaderboardWindow, leaderboardRows, leaderboardEmpty, rateWindow;
   bool rate_it_showen = false;
 
+  // The hidden prize that a video buys: a weighted draw, written to the record at once.
+  Handle<Node> pigInAPokeWindow;
+  Handle<Label> pigInAPokeDescription;
+  Handle<UISprite> pigInAPokeIcon;
+  void GetPigInAPokeReward();
+
   void OpenLeaderboard();
   void CloseLeaderboard();
   void Invite();

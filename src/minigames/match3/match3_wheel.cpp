@@ -196,4 +196,27 @@ void Match3Game::StepWheel(float dt) {
   if (wheelDisc) wheelDisc->SetLocalEulerAngles({0, 0, wheelAngle_});
 }
 
+void Match3Game::GetPigInAPokeReward() {
+  static const SpinReward kHidden[] = {
+      {ItemID::glove, SpinReward::Type::Regular, 2, 10, "match3/boosters/glove"},
+      {ItemID::firework, SpinReward::Type::Regular, 1, 8, "match3/boosters/firework"},
+      {ItemID::tornado, SpinReward::Type::Regular, 2, 8, "match3/boosters/tornado"},
+      {ItemID::extramoves, SpinReward::Type::Regular, 2, 10, "match3/boosters/extramoves"},
+      {ItemID::spin, SpinReward::Type::Rare, 1, 4, "match3/boosters/spin"},
+  };
+  const std::optional<int> drawn = DrawReward(kHidden, Random::Range(0.f, TotalWeight(kHidden)));
+  if (!drawn) return;
+  const SpinReward& reward = kHidden[*drawn];
+  user.SetCount(reward.item, Count(reward.item) + reward.count);
+  SaveUser();  // a prize only in memory would be lost with the app
+  RefreshCounters();
+  if (pigInAPokeDescription) {
+    pigInAPokeDescription->SetText(
+        Phrase("match3/pig_in_a_poke", Phrase(fmt::format("id/{}", ItemName(reward.item))).Resolve(), reward.count));
+  }
+  if (pigInAPokeIcon) pigInAPokeIcon->sprite = LoadSprite(reward.icon);
+  shell::PlaySound("RewardedAd");
+  if (pigInAPokeWindow) pigInAPokeWindow->SetActive(true);
+}
+
 }  // namespace match3
