@@ -826,11 +826,6 @@ void BuildSlimeShopScene(Handle<Node> root) {
   World world{.root = root->AddChild("world")};
   AddWorld(world, c, data);
   AddShopUi(root, c, data, world);
-  if (getenv("SM_NOC")) c.customers->customersParent->SetActive(false);
-  if (getenv("SM_NOS")) c.filling->slimeParent->SetActive(false);
-  if (getenv("SM_NOROOM")) world.root->Find("room")->SetActive(false);
-  if (getenv("SM_NOWALL")) world.root->Find("room")->Find("wall")->SetActive(false);
-  if (getenv("SM_NOFLOOR")) world.root->Find("room")->Find("floor")->SetActive(false);
 }
 
 }  // namespace SlimeMaker_Zr
