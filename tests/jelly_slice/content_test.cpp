@@ -52,6 +52,11 @@ TEST_F(JellySliceContent, TheFirstTutorialHaltsFourTimesAndCutsOnceForSureBefore
   }
   EXPECT_GT(unavoidable, 31);  // after the halt that tells of pickups,
   EXPECT_LT(unavoidable, 38);  // and before the one that fills the medkit
+  // A shield taken earlier could be carried to that cut and leave the medkit nothing to undo.
+  for (int i = 0; i < unavoidable; ++i) {
+    if (road[i].ringType != JS_Ring_Type::Selector) continue;
+    for (int lane = 0; lane < kLanes; ++lane) EXPECT_NE(LaneColor(road[i], lane), JS_RoadGenerator_Colors::Green) << i;
+  }
   for (const int halt : {5, 12, 31, 38}) EXPECT_EQ(road[halt].ringsCondition, JS_RoadGenerator_RingsCondition::RC_000);
   for (const JS_SlimeConfig& tutorial : configs.configsTutor) {
     EXPECT_TRUE(Has(tutorial.roads.back(), JS_Knife_Type::Gate)) << tutorial.name;

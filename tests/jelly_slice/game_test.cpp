@@ -4,6 +4,8 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "minigames/runners/jelly_slice/chests.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_color_settings.hpp"
@@ -78,6 +80,58 @@ TEST_F(JellySlice, AMedkitUndoesTheLastCutAndTwoCutsAtOnceCountAsOne) {
   EXPECT_LT(jelly->curVolume, jelly->maxVolume);
   EXPECT_GT(jelly->curVolume, twice);  // back before both of the quick cuts
   EXPECT_LT(jelly->medkitLevel, 1);
+}
+
+TEST_F(JellySlice, AfterTheGateHasCutTheMedkitDoesNothing) {
+  Open(4);
+  ASSERT_TRUE(CutAt(0.2f));
+  jelly->TutorialMedkit();
+  game->gates->TestActionAlt();
+  ASSERT_TRUE(game->gates->composite);
+  const size_t restorePoints = jelly->objectList.size();
+  const float volume = jelly->curVolume;
+  jelly->UseMedkit();
+  EXPECT_EQ(jelly->objectList.size(), restorePoints);
+  EXPECT_FLOAT_EQ(jelly->curVolume, volume);
+  EXPECT_GE(jelly->medkitLevel, 100);
+}
+
+TEST_F(JellySlice, ACoinRingPaysOnceAsTheJellyPassesAndHoldsNoPickup) {
+  Open(4);
+  const Handle<JS_Ring> ring =
+      Instantiate(JS_RoadGenerator::Instance->ringCoinProtoform, screen->Root())->Get<JS_Ring>();
+  ring->Init();
+  RunFrames();
+  EXPECT_TRUE(ring->node->GetAllInChildren<Pickup>(Inactive::Include).empty());
+  const int coins = Coins().currency;
+  const int streak = game->currentStreak;
+  ring->Take();
+  ring->Take();
+  RunFrames();
+  EXPECT_EQ(Coins().currency - coins, 10);
+  EXPECT_EQ(game->currentStreak, streak + 1);
+  EXPECT_FALSE(ring->takeObjects->IsActiveSelf());
+}
+
+TEST_F(JellySlice, TheChestRoomsVideoOfKeysListensOnlyToItsOwnVideo) {
+  Open(4);
+  const Handle<ChestsManager> room = game->chestsManager;
+  room->node->SetActive(true);
+  room->keys = 0;
+  ads->isLoaded = false;
+  room->ShowAds();  // nothing to show
+  ads->isLoaded = true;
+  shell::AdsManager::ShowRewarded();  // some other video
+  WatchVideo();
+  EXPECT_EQ(room->keys, 0);
+  EXPECT_FALSE(room->adsUsed);
+  room->ShowAds();
+  WatchVideo();
+  EXPECT_EQ(room->keys, 3);
+  room->keys = 0;
+  shell::AdsManager::ShowRewarded();
+  WatchVideo();
+  EXPECT_EQ(room->keys, 0);  // the room let go when its video ended
 }
 
 TEST_F(JellySlice, ACutThatLeavesATenthKillsAndTheGameEndsOnce) {

@@ -253,12 +253,18 @@ Routine ChestsManager::LeaveSoon_Cor() {
 
 void ChestsManager::ShowAds() {
   if (adsUsed) return;
-  shell::AdsManager::OnRewardedVideoShown.RemoveAll(this);
+  // Listen only while a video of ours is on, so no later video pays these keys.
+  AbortedAds();
+  if (!shell::AdsManager::IsRewardedAvailable()) return;
   shell::AdsManager::OnRewardedVideoShown.Add(this, &ChestsManager::AfterAds);
+  shell::AdsManager::OnRewardedVideoFailed.Add(this, &ChestsManager::AbortedAds);
   shell::AdsManager::ShowRewarded();
 }
 
-void ChestsManager::AbortedAds() { shell::AdsManager::OnRewardedVideoShown.RemoveAll(this); }
+void ChestsManager::AbortedAds() {
+  shell::AdsManager::OnRewardedVideoShown.RemoveAll(this);
+  shell::AdsManager::OnRewardedVideoFailed.RemoveAll(this);
+}
 
 void ChestsManager::AfterAds() {
   AbortedAds();

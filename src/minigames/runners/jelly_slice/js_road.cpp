@@ -57,8 +57,6 @@ void JS_Ring::Init() {
         halo->SetMaterial(material);
       }
     }
-  } else if (ringType == JS_Ring_Type::Coin) {
-    if (generator.takeCoinProtoform) Instantiate(generator.takeCoinProtoform, takeObjects)->SetLocalPosition({});
   } else if (knifeType != JS_Knife_Type::None && knifeType != JS_Knife_Type::JumpToFinish) {
     const auto index = static_cast<size_t>(knifeType);
     if (index < knifeProtoforms.size() && knifeProtoforms[index]) {
@@ -70,7 +68,9 @@ void JS_Ring::Init() {
 void JS_Ring::Take() {
   if (ringType == JS_Ring_Type::Ball) return;  // knives act by contact
   // Pickups are taken by the jelly's touch; a coin ring pays as the jelly passes over it.
-  if (ringType == JS_Ring_Type::Coin) JS_Controller::Instance->RingTake(*this, true);
+  if (ringType != JS_Ring_Type::Coin || !takeObjects || !takeObjects->IsActiveSelf()) return;
+  takeObjects->SetActive(false);  // its coin is gone
+  JS_Controller::Instance->RingTake(*this, true);
 }
 
 // ---- Parts

@@ -94,7 +94,7 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   JS_SlimeConfig levelConfig;
   Handle<Node> partProtoform, partJumperProtoform, startProtoform, endProtoform, slimeLineProtoform;
   Handle<Node> ringBallProtoform, ringSelectorProtoform, ringCoinProtoform;
-  Handle<Node> takeShieldProtoform, takeSlimeProtoform, takeKeyProtoform, takeCoinProtoform;
+  Handle<Node> takeShieldProtoform, takeSlimeProtoform, takeKeyProtoform;
   Handle<Node> jellyJumper, gatesProtoform;
   Handle<Node> targetProtoform;  // placed only by SpawnTarget, which the road itself never calls
   Handle<Node> partsParent;

@@ -115,6 +115,7 @@ Handle<Node> KnifeTemplate(Handle<Node> world, JS_Knife_Type type) {
 
 Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_view picture, Color glow,
                             float lift = 0);
+void AddPickupLook(const Handle<Node>& node, std::string_view picture, Color glow, float lift = 0);
 
 Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type type, const Handle<Node>& halo) {
   const Handle<Node> node = Templates::Create(world, "ring");
@@ -123,6 +124,8 @@ Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type 
     ring.ringCenter = node->AddChild("center");
     ring.takeObjects = node->AddChild("pickups", {0, 0.03f, 0});
     if (halo) Instantiate(halo, node);
+    // A coin ring shows its coin and pays through the ring as the jelly passes.
+    if (type == JS_Ring_Type::Coin) AddPickupLook(ring.takeObjects, "icons/coin", look::kSunlight);
     if (type == JS_Ring_Type::Ball) {
       for (int kind = 0; kind < kKnifeTypes; ++kind) {
         ring.knifeProtoforms.push_back(KnifeTemplate(world, static_cast<JS_Knife_Type>(kind)));
@@ -143,6 +146,11 @@ Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_v
     reach.isTrigger = true;
     reach.radius = 0.03f;
   });
+  AddPickupLook(node, picture, glow, lift);
+  return node;
+}
+
+void AddPickupLook(const Handle<Node>& node, std::string_view picture, Color glow, float lift) {
   const Handle<Node> floating = node->AddChild("lift", kUp * lift)->AddChild("floating");
   AddEndlessTween<TweenPosition>(floating, kUp * 0.002f, kUp * 0.012f, 0.6f);
   const auto show = [&](std::string_view path, float size, int order) {
@@ -153,7 +161,6 @@ Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_v
   };
   show("look/glow", 0.09f, 1)->color = glow;
   show(picture, 0.05f, 2);
-  return node;
 }
 
 Handle<Node> GateTemplate(Handle<Node> world, GatesController& controller) {
@@ -251,7 +258,6 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
   generator->takeShieldProtoform = PickupTemplate(world, Pickup::Kind::Shield, "icons/bubbles", look::kBlue);
   generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, "icons/slime", look::kPink);
   generator->takeKeyProtoform = PickupTemplate(world, Pickup::Kind::Key, "icons/key", look::kSunlight);
-  generator->takeCoinProtoform = PickupTemplate(world, Pickup::Kind::Coin, "icons/coin", look::kSunlight);
   generator->jellyJumper = RampTemplate(world);
 
   const auto gates = road->Add<GatesController>();

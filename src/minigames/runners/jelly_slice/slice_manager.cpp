@@ -18,6 +18,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
@@ -413,6 +414,7 @@ void SliceManager::UseMedkit() {
   if (medkitLevel < rules::kMedkitReady || objectList.size() <= 1) return;
   JS_Controller& game = *JS_Controller::Instance;
   if (game.IsOver()) return;
+  if (game.gates && game.gates->composite) return;  // the gate's cut is final
   objectList.pop_back();
   if (objectToCut) objectToCut->Destroy();
   const Handle<Node> before = objectList.back();
