@@ -1,5 +1,6 @@
 #include "engine/assets/assets.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/helper.hpp"
@@ -39,6 +40,7 @@ TEST_F(FlipperFlow, AWinScoresStarsByTheBallsLeftAndTheFirstEndingHolds) {
   EXPECT_TRUE(game->managerGUI->winWindow->IsActiveSelf());
   EXPECT_FALSE(game->inputControl->isBlockButtons) << "the win window's buttons answer";
   EXPECT_TRUE(game->managerGUI->winCrystalBlock->IsActiveSelf()) << "with the new star, the 2 crystals";
+  EXPECT_TRUE(game->managerGUI->winStarBlock->IsActiveSelf());
 }
 
 TEST_F(FlipperFlow, AWinThatIsNoBetterShowsNoNewStars) {
@@ -51,6 +53,7 @@ TEST_F(FlipperFlow, AWinThatIsNoBetterShowsNoNewStars) {
   EXPECT_EQ(Value(T().INDICATION_LEVELS_STATES_WOOD_STAR).Int(4), 3);
   RunSeconds(2.5);
   EXPECT_FALSE(game->managerGUI->winCrystalBlock->IsActiveSelf());
+  EXPECT_FALSE(game->managerGUI->winStarBlock->IsActiveSelf());
 }
 
 TEST_F(FlipperFlow, ALostBallBringsTheNextUntilNoneIsLeftAndSteamHasOne) {
@@ -106,6 +109,42 @@ TEST_F(FlipperFlow, APaintOrderStartsAfreshOnEveryBoard) {
   Open("wood", "1");
   EXPECT_EQ(Core::M().current_order_color_paint, Core::D().ordersLayers.ORDER_PAINT_START_UNDER);
   EXPECT_FALSE(Core::M().IsBallOnBridge());
+}
+
+TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {
+  Open("wood", "1");
+  const Handle<BallController> ball = board->ballController;
+  const Handle<Collider2D> area = Scenes::Find<ColliderBoost>()->node->Get<BoxCollider2D>();
+  ASSERT_TRUE(area);
+  Value(T().INDICATION_BOOST_LEFT).SetValue(true, 0);
+  game->BoostPressed(true);
+  ball->node->SetPosition({-0.5f, -2, 0});
+  const ScriptableLevelAction press{.typeLevelAction = &Core::D().typesLevelAction.LEVEL_ACTION_FLIPPER_LEFT,
+                                    .isAction = true};
+  for (int visit = 0; visit < 2; ++visit) {
+    ball->OnTriggerEnter2D(area);
+    EXPECT_TRUE(board->IsSlowMotionProcess()) << "area " << visit;
+    board->LevelAction(press);
+    EXPECT_FALSE(board->IsSlowMotionProcess()) << "the shot ends the slow motion";
+    ball->OnTriggerExit2D(area);
+  }
+  game->NewGame();
+  ball->OnTriggerEnter2D(area);
+  EXPECT_FALSE(board->IsSlowMotionProcess()) << "the next ball has no boost";
+}
+
+TEST_F(FlipperFlow, TheSuperBallLooksSuperOnlyWhileItsBoostActs) {
+  Open("neon", "1");
+  const Handle<BallController> ball = board->ballController;
+  ASSERT_TRUE(ball->spriteOurLine);
+  Value(T().INDICATION_BOOST_LEFT).SetValue(true, 0);
+  game->BoostPressed(true);
+  EXPECT_TRUE(ball->isSuperBall());
+  EXPECT_TRUE(ball->spriteOurLine->node->IsActiveSelf());
+  game->ActionOnEventGameOver(false);
+  EXPECT_FALSE(ball->isSuperBall()) << "the next ball is an ordinary one";
+  RunSeconds(0.5);
+  EXPECT_FALSE(ball->spriteOurLine->node->IsActiveSelf());
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ void BallController::Start() {
   if (model.IsNeon()) {
     model.SetListerIndicationValue(data.typesIndication.INDICATION_BOOST_LEFT, this,
                                    [](BallController& self, ValuesIndication* boost) {
-                                     if (boost->Text() == "use" && !self.isSuperBall()) self.SetSuperBall(true);
+                                     // The outline shows exactly while the boost acts: the bricks and lasers read
+                                     // the same "use", and a new ball's restore ends it.
+                                     self.SetSuperBall(boost->Text() == "use");
                                    });
   }
 }

@@ -202,6 +202,8 @@ void AddWindows(Handle<Node> screen, Handle<ManagerGUI> gui) {
       look::Group(win.dialog, "win/stars").At(hero->LocalPosition().x, hero->LocalPosition().y);
   stars->SetSiblingIndex(hero->SiblingIndex());
   hero->SetActive(false);
+  gui->winStarBlock = stars;
+  gui->winHero = hero;
   look::Sunburst(stars, 420);
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 150 : 118;

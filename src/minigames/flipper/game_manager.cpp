@@ -249,7 +249,9 @@ void GameManager::StartWinProcess() {
                           const bool isNew = self.delta_reward > 0;
                           if (gui.winCrystalBlock) gui.winCrystalBlock->SetActive(isNew);
                           if (gui.winCrystals) gui.winCrystals->SetText(fmt::format("+{}", self.delta_reward_crystal));
-                          gui.ShowStarsWin(self.value_star, self.delta_reward);
+                          if (gui.winStarBlock) gui.winStarBlock->SetActive(isNew);
+                          if (gui.winHero) gui.winHero->SetActive(!isNew);
+                          if (isNew) gui.ShowStarsWin(self.value_star, self.delta_reward);
                           // The win window's buttons work from the moment it shows.
                           self.inputControl->isBlockButtons = false;
                         }});

@@ -27,7 +27,8 @@ class ManagerGUI : public Component {
   Handle<Node> hud;  // boosts, balls, score
   Handle<Node> winWindow, loseWindow, loading;
   Handle<Label> winScore, winCrystals, winLabel;
-  Handle<Node> winCrystalBlock;
+  Handle<Node> winCrystalBlock, winStarBlock;
+  Handle<Node> winHero;                // stands in for the stars when none is new
   std::vector<Handle<Node>> winStars;  // lit ones
   Handle<Node> oneTapHint;
   Handle<Node> second_window;

@@ -932,8 +932,7 @@ void Level::IsSetOnceSlowMotionBoostUse() {
   SetSlowMotionProcess(false);
   const float f = Core::D().FORCE_SLOW_MOTION;
   ballController->AddActionForceSlowMotion({vecDirectTargetLine.x * f, vecDirectTargetLine.y * f});
-  // The boost is spent with its shot.
-  boostSlowMotion = nullptr;
+  // The boost stays for the rest of this ball: the next boost area slows it again.
   flipperZone->IsSetOnSlowMotionBoostProcess(false, {}, {});
 }
 
