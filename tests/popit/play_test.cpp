@@ -101,5 +101,17 @@ TEST_F(PopItPlayTest, ATurnRunsAloneAndTheGameWaitsForItsEnd) {
   EXPECT_EQ(PressAll(), 36);
 }
 
+TEST_F(PopItPlayTest, AWonToyHoldsThePrizeWindowForOneSecond) {
+  prizes->wonToy = engine->node->AddChild("won toy");
+  const auto box = engine->node->AddChild("box")->Add<PopPrize>();
+  prizes->GiveToy(box);
+  RunSeconds(0.9);
+  EXPECT_TRUE(prizes->isBusy);
+  EXPECT_TRUE(prizes->wonToy->IsActiveSelf());
+  RunSeconds(0.2);
+  EXPECT_FALSE(prizes->isBusy);
+  EXPECT_FALSE(prizes->wonToy->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace PopIt

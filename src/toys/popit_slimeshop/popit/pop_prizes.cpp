@@ -315,12 +315,12 @@ Routine PopPrizeManager::FlyToy_Cor(Handle<PopPrize> prize) {
     wonToy->SetActive(true);
     wonToy->SetLocalPosition(prize->node->LocalPosition() - Vec3(0, 50, 0));
     wonToy->SetLocalScale(0.01f);
+    // It grows for half a second and shrinks back in the next; the window is free again after that.
     Sequence(wonToy)
         .Then(ScaleTo(wonToy, 1, 0.5f, Ease::OutBack))
-        .Wait(0.8f)
-        .Then(ScaleTo(wonToy, 0.01f, 0.3f, Ease::InBack));
+        .Then(ScaleTo(wonToy, 0.01f, 0.5f, Ease::InBack));
   }
-  co_await Seconds(1.6f);
+  co_await Seconds(1);
   Show(wonToy, false);
   isBusy = false;
 }

@@ -41,6 +41,7 @@ constexpr float kFloorY = -3.5f;
 constexpr int kPictureSide = 192;
 constexpr const char* kCustomersPath = "SlimeShop/Customers/";
 constexpr const char* kSlimesPath = "SlimeShop/Slimes/";
+constexpr const char* kShopTable = "shops/slime_shop";
 
 struct ShopData {
   int formsOpen, colorsOpen, itemsOpen;
@@ -711,9 +712,13 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
                      .Pulse()
                      .OnClick(mc, &SM_MainController::BtnStart);
   const auto shop = economy::AddShop<SFG_SlimeShop>(
-      screen, "shops/slime_shop", {.addItem = [](Handle<Node> cell) {
+      screen, kShopTable, {.addItem = [](Handle<Node> cell) {
         return cell->Add<SM_StoreItem>([](SM_StoreItem& item) { item.levelKey = SM_GameOver::kCountKey; });
       }});
+  // An object won elsewhere stands in the room before the shop's page is ever shown.
+  for (const economy::ShopTab& tab : economy::ShopTable::Load(kShopTable).tabs)
+    for (const economy::ShopItem& item : tab.items)
+      if (item.lock.IsLockable()) c.room->shopLocks.emplace_back(item.index, item.lock.itemIndex);
   mc->shopButton = shop->shopButton;
   mc->shopButton->SetParent(waiting, Node::Keep::LocalPose);
   mc->shopButton->SetLocalPosition({-280, -420, 0});

@@ -2,6 +2,7 @@
 
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/locks/custom_currency_li.hpp"
+#include "economy/locks/lock_info.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -215,7 +216,10 @@ void SM_RoomUpgrader::AddMissingOpenItems(const std::vector<int>& openItems) {
 
 void SM_RoomUpgrader::OnCreate() {
   LoadRoomData();
-  Apply3d();
+  std::vector<int> open;
+  for (const auto& [objectIndex, lockIndex] : shopLocks)
+    if (economy::IsUnlocked(lockIndex)) open.push_back(objectIndex);
+  AddMissingOpenItems(open);
 }
 
 void SM_RoomUpgrader::Init() { ApplyUI(); }

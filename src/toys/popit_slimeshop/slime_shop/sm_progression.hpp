@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/shop/sfg.hpp"
@@ -74,6 +75,8 @@ class SM_RoomUpgrader : public Single<SM_RoomUpgrader> {
   Handle<Node> roomUpgradeForAdsWindow;
   bool isOpeningWindow = false;
   std::vector<int> unlockedIndexes;
+  // The shop's room objects that a lock holds: the object's index, and the lock's.
+  std::vector<std::pair<int, int>> shopLocks;
 
   int curLevelUpgrade() const;
   void set_curLevelUpgrade(int value);
@@ -93,7 +96,7 @@ class SM_RoomUpgrader : public Single<SM_RoomUpgrader> {
   // Room objects that were opened elsewhere (the slot machine) but never placed.
   void AddMissingOpenItems(const std::vector<int>& openItems);
   void Init();
-  // The room is laid out before any shop item starts.
+  // The room is laid out before any shop item starts, with every object whose lock is open.
   void OnCreate() override;
 
  private:
