@@ -316,9 +316,7 @@ Routine PopPrizeManager::FlyToy_Cor(Handle<PopPrize> prize) {
     wonToy->SetLocalPosition(prize->node->LocalPosition() - Vec3(0, 50, 0));
     wonToy->SetLocalScale(0.01f);
     // It grows for half a second and shrinks back in the next; the window is free again after that.
-    Sequence(wonToy)
-        .Then(ScaleTo(wonToy, 1, 0.5f, Ease::OutBack))
-        .Then(ScaleTo(wonToy, 0.01f, 0.5f, Ease::InBack));
+    Sequence(wonToy).Then(ScaleTo(wonToy, 1, 0.5f, Ease::OutBack)).Then(ScaleTo(wonToy, 0.01f, 0.5f, Ease::InBack));
   }
   co_await Seconds(1);
   Show(wonToy, false);
