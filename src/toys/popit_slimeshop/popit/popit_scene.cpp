@@ -429,6 +429,16 @@ void AddGameScreen(Scene& s) {
           painter.EraseSome();
         }
       });
+  // The eraser paints white, from a picture flattened as it stands; the bin takes away every mark since then.
+  look::Button(paintCard, "paint/eraser", look::Violet, look::Icon("eraser"))
+      .Round()
+      .Size(72)
+      .At(300, -50)
+      .OnClick(s.painter, &TexturePainter::SetEraser);
+  look::Button(paint, "paint/clear", look::Pink, look::Icon("trash"))
+      .Round()
+      .At(look::kRightX, 466)
+      .OnClick(s.painter, &TexturePainter::ClearAll);
   look::Button(paint, "paint/done", look::Green, Phrase("popit/done"))
       .Size(220, 96)
       .At(0, 466)
@@ -554,6 +564,9 @@ void AddTutorial(Scene& s) {
   s.tutorial = layer->Add<StrategyTutorial>();
   s.tutorial->events = layer->Add<TutorialEvents>();
   s.tutorial->rad.assign(64, false);
+  // Behind the hints, the screen dims; the toy still shows through and takes the fingers.
+  const auto fader = s.tutorial->bgFader = look::Group(layer, "fader").Hidden();
+  look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.35f)).sprite->ignoresPointer = true;
   s.tutorial->tutorialStarter = look::Group(layer, "starter");
   // Over the back button while the lesson runs.
   s.tutorial->block = look::Shape(layer, "solid", {130, 130}, Color{1, 1, 1, 0.01f}).At(look::kLeftX, 466);
@@ -602,7 +615,6 @@ void AddTutorial(Scene& s) {
       .At(250, 372)
       .OnClick(s.gui, &HeroGUI::HideSkins)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
-  s.tutorial->bgFader = look::Group(layer, "fader");
 }
 
 Scene Build(Handle<Node> root) {
@@ -671,6 +683,17 @@ void BuildPopItLabScene(Handle<Node> root) {
   look::Button(row, "lab/load", look::Blue, look::Icon("gallery"))
       .Size(120, 72)
       .OnClick(s.painter, [](TexturePainter& painter) { painter.LoadTexFromFile(0); });
+  const auto more = look::Column(lab, 12).At(look::kLeftX + 20, 160);
+  look::Button(more, "lab/new_int", look::Grey, Text("int"))
+      .Size(120, 72)
+      .OnClick(s.currency, &CurrencyManager::ShowNewBanner);
+  look::Button(more, "lab/lose_reset", look::Grey, Text("lose 0")).Size(120, 72).OnClick(s.root, [](Node&) {
+    if (const auto locker = AdsLocker::Instance) locker->ResetLoseCounter();
+  });
+  look::Button(more, "lab/skins_reset", look::Pink, Text("skins")).Size(120, 72).OnClick(s.gui, &HeroGUI::ResetSkins);
+  look::Button(more, "lab/skins_close", look::Pink, look::Icon("close"))
+      .Size(120, 72)
+      .OnClick(s.gui, &HeroGUI::TryCloseSkins);
   look::Button(row, "lab/error", look::Grey, look::Icon("close"))
       .Size(120, 72)
       .OnClick(row->Add<ErrorSound>(), &ErrorSound::OnClick);
