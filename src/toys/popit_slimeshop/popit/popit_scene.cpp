@@ -481,8 +481,10 @@ void AddPrizeWindow(Scene& s) {
   const auto won = s.prizes->wonToy = look::Group(window, "won_toy");
   s.prizes->bgPrize = look::Sunburst(won, 300).node;
   s.prizes->portrait2 = look::Picture(won, look::Icon("gift"), 200).sprite;
-  look::Label(won, Phrase("popit/toy_won"), look::Style::Light).At(0, -130);
+  s.prizes->taTitle = look::Label(won, Phrase("popit/toy_won"), look::Style::Light).At(0, -130).node;
   s.prizes->portrait = look::Picture(window, look::Icon("gift"), 90).At(230, 250).sprite;
+  s.prizes->taBgPrize = s.prizes->bgPrize;
+  s.prizes->taPortrait = s.prizes->portrait->node;
   s.prizes->prizes = Data::Load("popit/prizes")["prizes"].Ints();
 
   const auto offerWindow = look::Dialog(s.ui, "popit/offer_popup", Phrase("popit/toy_won")).Closable();
