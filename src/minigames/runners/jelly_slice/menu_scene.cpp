@@ -1,3 +1,4 @@
+#include "economy/badges/badge_marks.hpp"
 #include "economy/locks/custom_currency_li.hpp"
 #include "economy/locks/lock_indices.hpp"
 #include "economy/locks/lock_info.hpp"
@@ -8,10 +9,12 @@
 #include "engine/assets/data.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/panel.hpp"
 #include "look/look.hpp"
+#include "look/squash.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_color_settings.hpp"
@@ -26,6 +29,8 @@ namespace jelly_slice {
 namespace {
 
 constexpr int kChests = 9;
+// The most coins that a run of another game can bring, shown beside the best.
+constexpr int kRecordCoins = 100;
 
 // Opens the prize wheel of the hub, unless a prize of it is still to be paid.
 class JS_OpenBonusPanel : public Component {
@@ -90,10 +95,19 @@ void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::Butt
   for (int i = 0; i < table.Size(); ++i) {
     const look::CellView cell = look::Cell(list.items, fmt::format("cell/{}", i)).Filled(menu.skinsSprites.at(i));
     cell.Size(184);
-    const auto selector = cell->Add<JS_ShopSelector>();
-    selector->itemIndex = i;
+    // Every skin but the first is bought or won, and wears a "new" badge from then until it is first chosen.
+    Handle<economy::CustomCurrencyLI> lock;
+    Handle<economy::LIA_IndicatorItem> badge;
+    if (i > 0) {
+      lock = economy::AddLock(cell, economy::ReadLock(table[i], economy::locks::kJellySlice[i]), "JellySlice");
+      badge = economy::AddItemBadge(cell);
+    }
+    const auto selector = cell->Add<JS_ShopSelector>([&](JS_ShopSelector& self) {
+      self.itemIndex = i;
+      self.indicator = badge;
+      self.lockItem = lock;
+    });
     cell.OnClick(selector, &JS_ShopSelector::OnClick);
-    if (i > 0) economy::AddLock(cell, economy::ReadLock(table[i], economy::locks::kJellySlice[i]), "JellySlice");
   }
   (void)game;
 }
@@ -104,13 +118,19 @@ void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::
   settings.Fit({600, 600});
   menu.settings = settings;
   opener.OnClick(menu.node->Root()->GetInChildren<JS_GUIHelper>(Inactive::Include), &JS_GUIHelper::OpenSettings);
+  // The sun casts the jelly's shadow on the road, or does not: the button shows which.
   const look::GroupView row = look::Group(settings, "shadows").At(0, 90);
   look::Label(row, Phrase("jelly_slice/shadows")).Left().Size(300, 60).At(-250, 0);
   const auto shadows = menu.shadowContoller;
-  const look::SwitchView toggle = look::Switch(row, "settings/shadows", shadows->isOn).At(170, 0);
-  toggle.OnChange(shadows, [](ShadowController& self, bool isOn) {
-    if (self.isOn != isOn) self.OnClick();
-  });
+  const look::ButtonView button =
+      look::Button(row, "settings/shadows", look::White, look::Icon(shadows->spriteOn)).Round().At(170, 0);
+  button.Size(110);
+  button.icon->node->SetLocalScale(1.25f);
+  button.OnClick(shadows, &ShadowController::OnClick);
+  button->Get<look::Squash>()->sound.clear();  // it has a click of its own
+  shadows->spr = button.icon;
+  shadows->btnSounds = button->Add<ButtonSound>();
+  shadows->Apply();
 
   // Red, green and yellow to ride in, and the road's styles.
   std::vector<Color> rides;
@@ -128,12 +148,20 @@ void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::
              stored >= 0 && stored < static_cast<int>(styles.size()) ? stored : 0);
 }
 
+// Opens another game over this one. Under it, the player's best there, once there is one.
 look::ButtonView GameButton(Handle<Node> row, std::string name, std::string_view picture, MiniGameType type,
                             const std::string& scene) {
-  const look::ButtonView button = look::Button(row, std::move(name), look::White, look::Icon(picture)).Round();
+  const look::ButtonView button = look::Button(row, name, look::White, look::Icon(picture)).Round();
   button.Size(112);
-  const auto opener = button->Add<OpenMiniGame>();
-  opener->miniGame = type;
+  const look::BadgeView record =
+      look::Badge(button, look::Amber, "0", look::Icon("coin")).Named(name + "/record").Size(128, 44).At(0, -70);
+  const auto opener = button->Add<OpenMiniGame>([&](OpenMiniGame& self) {
+    self.miniGame = type;
+    self.isColor = type == MiniGameType::G1_ColorRoad;
+    self.recordContainer = record;
+    self.recordText = record.label;
+    self.maxCoins = kRecordCoins;
+  });
   button.OnClick(opener, &OpenMiniGame::OnClick);
   const std::vector<std::string> known = Scenes::Registered();
   button->SetActive(std::find(known.begin(), known.end(), scene) != known.end());
@@ -148,6 +176,8 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   game.selectContainer = panel;
   menu.shadowContoller = menu.node->Add<ShadowController>([&](ShadowController& shadows) {
     shadows.dirLight = menu.node->Root()->GetInChildren<Light>(Inactive::Include);
+    shadows.spriteOn = LoadSprite("jelly_slice/shadow_on");
+    shadows.spriteOff = LoadSprite("jelly_slice/shadow_off");
   });
 
   look::Badge(panel, look::Pink, Phrase("jelly_slice/title")).Size(440, 96).At(0, 330).Pulse();
