@@ -75,6 +75,25 @@ TEST_F(PopItSceneTest, TheToysSoundSwitchOnMakesItHeardAfterTheHubsSwitchOff) {
   EXPECT_EQ(Audio::ListenerVolume(), 1);
 }
 
+// The settings pause the board and the prize boxes hold it; each lets it go again as it closes.
+TEST_F(PopItSceneTest, TheSettingsAndThePrizeBoxesHoldTheBoard) {
+  Open();
+  Play(0);
+  const auto gui = HeroGUI::Instance;
+  gui->popupSettings->SetActive(true);
+  RunFrames(1);
+  EXPECT_TRUE(engine->isPause);
+  gui->popupSettings->SetActive(false);
+  RunFrames(1);
+  EXPECT_FALSE(engine->isPause);
+  gui->popupPrize->SetActive(true);
+  RunFrames(1);
+  EXPECT_FALSE(engine->isActive);
+  gui->popupPrize->SetActive(false);
+  RunFrames(1);
+  EXPECT_TRUE(engine->isActive);
+}
+
 // A skin chosen on the shelves before any game has no toy to go on; the next toy still shows its own picture.
 TEST_F(PopItSceneTest, ASkinChosenBeforeAnyGameWaitsForAToy) {
   Open();

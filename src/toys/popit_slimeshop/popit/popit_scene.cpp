@@ -200,6 +200,11 @@ void AddMenu(Scene& s) {
     tab.OnClick(scroll, [i](PinCamFollowScroll& follow) { follow.StartTransformTo(i); });
     scroll->tabs.push_back(tab.sprite);
     scroll->grids.push_back(Page(pages, i));
+    if (i == 1) {
+      s.gui->mainMenuNewSkin = look::NewBadge(tab).node;
+      s.gui->mainMenuNewSkin->name = "popit/new_skin";
+      s.gui->mainMenuNewSkin->SetActive(false);
+    }
   }
   const Vec2 listSize{700, 820};
   const float listY = kPageTop - 60 - listSize.y / 2;
@@ -455,6 +460,13 @@ void AddGameScreen(Scene& s) {
 void AddPrizeWindow(Scene& s) {
   const auto window = look::Dialog(s.ui, "popit/prizes", Phrase("popit/gifts")).Size(660, 760);
   s.gui->popupPrize = s.prizes->myPopup = window;
+  // Nor while the boxes are open; the game goes on when they close.
+  window->Add<ActionOnEnable>([&](ActionOnEnable& relay) {
+    relay.myVireoEvent = {s.engine, [](PopEngine& engine) { engine.SetGameActive(false); }};
+    relay.actionOnDisable = {s.engine, [](PopEngine& engine) {
+                               if (engine.myCamera && engine.myCamera->IsEnabled()) engine.SetGameActive(true);
+                             }};
+  });
   window->SetActive(false);
   s.prizes->labelGift = look::Label(window, Phrase("popit/gift_caption")).At(0, 250);
   s.prizes->titleCoins = look::Label(window, Phrase("popit/no_toy"), look::Style::Title).At(0, -300);
@@ -497,6 +509,11 @@ void AddPrizeWindow(Scene& s) {
 void AddSettingsWindow(Scene& s) {
   const auto window = look::Dialog(s.ui, "popit/settings_window", Phrase("popit/settings")).Closable().Size(620, 700);
   s.gui->popupSettings = window;
+  // While the settings are open, the board behind them takes no press.
+  window->Add<ActionOnEnable>([&](ActionOnEnable& relay) {
+    relay.myVireoEvent = {s.engine, [](PopEngine& engine) { engine.SetPause(true); }};
+    relay.actionOnDisable = {s.engine, [](PopEngine& engine) { engine.SetPause(false); }};
+  });
   window->SetActive(false);
   const auto sound = window->Add<SoundVolumeController>();
   const auto vibration = window->Add<VibrationController>();
@@ -693,6 +710,9 @@ void BuildPopItLabScene(Handle<Node> root) {
     if (const auto locker = AdsLocker::Instance) locker->ResetLoseCounter();
   });
   look::Button(more, "lab/skins_reset", look::Pink, Text("skins")).Size(120, 72).OnClick(s.gui, &HeroGUI::ResetSkins);
+  look::Button(more, "lab/new_skin", look::Pink, look::Icon("star_white"))
+      .Size(120, 72)
+      .OnClick(s.gui, [](HeroGUI& gui) { gui.ShowNewSkin(!gui.mainMenuNewSkin->IsActiveSelf()); });
   look::Button(more, "lab/skins_close", look::Pink, look::Icon("close"))
       .Size(120, 72)
       .OnClick(s.gui, &HeroGUI::TryCloseSkins);
