@@ -166,8 +166,12 @@ std::filesystem::path TexturePainter::PicturePath(const std::string& name) {
 
 void TexturePainter::LoadTexFromFile(int index) {
   auto picture = LoadTexFromFileByName(fmt::format("Tex{}", index));
-  if (!canvas || !picture) return;
-  canvas->Reset(std::move(*picture));
+  if (!canvas) return;
+  // A missing picture leaves an empty base; the marks since the last flattening stay over either.
+  const Vec2 size = canvas->Size();
+  canvas->Reset(picture ? std::move(*picture)
+                        : Image(static_cast<int>(size.x), static_cast<int>(size.y), Color32{255, 255, 255}));
+  LayAgain();
 }
 
 TexturePtr TexturePainter::LoadAsTexture2D(const std::filesystem::path& file) {
@@ -190,6 +194,7 @@ void TexturePainter::LoadTexture() {
   if (!canvas) return;
   const Vec2 size = canvas->Size();
   canvas->Reset(Image(static_cast<int>(size.x), static_cast<int>(size.y), Color32{255, 255, 255}));
+  LayAgain();
 }
 
 bool TexturePainter::SaveMyTex(int index) {
