@@ -111,13 +111,17 @@ void Match3Game::StepBooster(float dt) {
         std::make_unique<BoosterRun>(*board, info.kind, static_cast<uint64_t>(Random::Range(1, 1 << 30)), Points());
     if (boosterMessage) boosterMessage->SetText(Phrase(BoosterKey(info.item, "1message")));
     if (boosterOverlay) boosterOverlay->SetActive(info.multipleUse);
+    if (view && booster_->IsPicking()) view->Highlight(*board, booster_->Candidates());
     if (boosterRow) boosterRow->SetActive(false);
     shell::PlaySound("BoosterStart");
   }
   if (!booster_) return;
   booster_->Step(dt);
   for (const std::string& sound : booster_->TakeSounds()) shell::PlaySound(sound);
-  if (boosterOverlay && !booster_->IsPicking()) boosterOverlay->SetActive(false);
+  if (!booster_->IsPicking()) {
+    if (boosterOverlay) boosterOverlay->SetActive(false);
+    if (view) view->Unlight();
+  }
   if (!booster_->IsDone()) return;
   if (booster_->IsPaid()) {
     const ItemID item = BoosterOf(booster_->Kind()).item;
