@@ -21,6 +21,7 @@
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/loot_boxes.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
@@ -124,8 +125,8 @@ void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::
   const auto shadows = menu.shadowContoller;
   const look::ButtonView button =
       look::Button(row, "settings/shadows", look::White, look::Icon(shadows->spriteOn)).Round().At(170, 0);
-  button.Size(110);
-  button.icon->node->SetLocalScale(1.25f);
+  button.Size(124);
+  button.icon->node->SetLocalScale(1.45f);
   button.OnClick(shadows, &ShadowController::OnClick);
   button->Get<look::Squash>()->sound.clear();  // it has a click of its own
   shadows->spr = button.icon;
@@ -281,21 +282,48 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   button->onClick.Add(winWindow, [](Node& self) { self.SetActive(false); });
 
   const look::ListView grid = look::List(room, "chest grid", {600, 600}, 3, {196, 196}).At(0, 90);
+  // The boxes come in one after another, turning, from below their places.
+  manager->lootBoxShowAnimation = grid->Add<LootBoxShowAnimation>([](LootBoxShowAnimation& entrance) {
+    entrance.startOffset = {0, -120, 0};
+    entrance.fanishScale = 1;
+    entrance.animationTime = 0.35f;
+  });
+  // A box that opens flies to the middle of the grid, over the others.
+  const Handle<Node> selected = look::Group(room, "selected box").At(0, 90);
+  manager->selectedPlace = selected;
+  const auto select =
+      selected->Add<LootBoxSelectAnimation>([](LootBoxSelectAnimation& place) { place.finishOffset = {}; });
+  const look::EffectView burst = look::Sparkles(room).Named("chest burst").Automatic().Hidden();
   for (int i = 0; i < kChests; ++i) {
-    const look::CellView cell = look::Cell(grid.items, fmt::format("chest/{}", i)).Holds(look::Icon("chest"));
+    const look::CellView cell = look::Cell(grid.items, fmt::format("chest/{}", i)).Holds(look::Icon());
     cell.Size(180);
     const auto chest = cell->Add<Chest>();
-    chest->closed = cell.picture->node;
-    chest->rewardGroup = look::Group(cell, "reward").Hidden();
+    const Handle<Node> box = look::Group(cell, "box");
+    // Turned about, as the entrance leaves the box turned.
+    const Handle<Node> face = look::Group(box, "face");
+    face->SetLocalEulerAngles({0, 180, 0});
+    const auto view = face->Add<LootBox>([&](LootBox& self) {
+      self.lootBoxSelectAnimation = select;
+      self.effect = burst;
+    });
+    chest->lootBox = view;
+    view->lid = look::Picture(face, look::Icon("chest"), 140).Named("closed");
+    view->opened = look::Group(face, "open").Hidden();
+    look::Picture(view->opened, look::Icon("chest_open"), 140);
+    chest->rewardGroup = look::Group(view->opened, "reward").Hidden();
     chest->groupCoin = look::Group(chest->rewardGroup, "coins");
-    look::Picture(chest->groupCoin, look::Icon("coins"), 96).At(0, 20);
-    chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 56).At(0, -52).label;
+    view->gold = look::Group(chest->groupCoin, "gold").At(0, 26).Hidden();
+    view->glowGold = look::Shape(view->gold, "glow", {170, 170}, look::kSunlight.WithAlpha(0.8f)).Hidden();
+    look::Picture(view->gold, look::Icon("coins"), 84);
+    view->effectGold = look::Sparkles(view->gold).particles;
+    chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 56).At(0, -50).label;
     chest->groupSkin = look::Group(chest->rewardGroup, "skin");
-    chest->skinSprite = look::Picture(chest->groupSkin, look::Icon("slime"), 140).sprite;
-    chest->shake = AddTween<TweenRotation>(cell.picture->node, {0, 0, -14}, {0, 0, 14}, 0.09f);
-    chest->shake->style = Tween::Style::PingPong;
+    const look::PictureView skin = look::Picture(chest->groupSkin, look::Icon("slime"), 124).At(0, 30).Hidden();
+    view->domino = skin;
+    chest->skinSprite = skin.sprite;
     cell.OnClick(chest, &Chest::OnClick);
     manager->chests.push_back(chest);
+    manager->lootBoxShowAnimation->boxes.push_back(box);
   }
 
   const look::GroupView keys = look::Row(room, 16).At(0, -290);
