@@ -111,6 +111,25 @@ TEST_F(FlipperFlow, APaintOrderStartsAfreshOnEveryBoard) {
   EXPECT_FALSE(Core::M().IsBallOnBridge());
 }
 
+TEST_F(FlipperFlow, PaintOfTheTrailsOwnColourWithNoTrailRunningStartsOneStrip) {
+  Open("wood", "1");
+  const Handle<DrawLine> trail = board->drawLine;
+  const Handle<BallController> ball = board->ballController;
+  ASSERT_TRUE(trail);
+  trail->UpdateStart(*ball);
+  trail->ResetDrawLine();
+  ASSERT_EQ(trail->typeDrawLine(), TypeDrawLine::None);
+  const std::size_t strips = trail->lines.size();
+  const int order = Core::M().current_order_color_paint;
+  for (int frame = 0; frame < 30; ++frame) {
+    trail->NewPaintOnBall();  // the ball sits in a cell of the trail's colour
+    RunFrames();
+  }
+  EXPECT_EQ(trail->lines.size(), strips + 1);
+  EXPECT_EQ(trail->typeDrawLine(), TypeDrawLine::Base);
+  EXPECT_EQ(Core::M().current_order_color_paint, order) << "the same colour is no new layer of paint";
+}
+
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {
   Open("wood", "1");
   const Handle<BallController> ball = board->ballController;

@@ -3,6 +3,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "minigames/flipper/authoring.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
@@ -139,6 +140,21 @@ TEST_F(FlipperPieces, ShopCellsShowPricesAndTheSelectedBall) {
   EXPECT_FALSE(cells[3]->go_done->IsActiveSelf());
   EXPECT_FALSE(cells[3]->imageBackPrice->IsEnabled());
   EXPECT_EQ(shop->listButtonCustomNews[3]->Name, "4");
+}
+
+TEST_F(FlipperPieces, TheSnapshotRunStartsOnWoodOneWhenToldNothingAndRefusesAnUnknownStyle) {
+  Core::M().set_current_style("neon");
+  Core::M().set_current_level("7");
+  const auto maker = Node::Create("snapshots")->Add<ScreenShotMaker>();
+  maker->StartProcess();
+  EXPECT_EQ(Core::M().current_style(), "wood");
+  EXPECT_EQ(Core::M().current_level(), "1");
+  EXPECT_TRUE(maker->level);
+  maker->node->Destroy();
+
+  const auto unknown = Node::Create("snapshots")->Add<ScreenShotMaker>([](ScreenShotMaker& m) { m.style = "marble"; });
+  EXPECT_THROW(unknown->StartProcess(), std::runtime_error);
+  EXPECT_EQ(Core::M().current_style(), "wood") << "nothing reaches the model";
 }
 
 TEST_F(FlipperPieces, TheDailyBoxNamesItsDays) {

@@ -201,13 +201,14 @@ void Board::StepMode(float dt) {
       // falls after each.
       if (TakeIngredients()) return EnterMode(PlayingMode::Gravity);
       // One batch of the move's reactions for each move spent, in their order: water, rivers, lava, the flood's
-      // buoys, ice, dynamite. The moves that the complete bonus spends are not the player's: once the goals are
-      // met nothing creeps, drowns or goes off.
+      // buoys, ice, dynamite, then what the attempt has added. The moves that the complete bonus spends are not the
+      // player's: once the goals are met nothing creeps, drowns or goes off.
       if (targetIsReached_) eachMoveReaction_ = moves_, reactors_.clear();
       for (; moves_ < eachMoveReaction_; --eachMoveReaction_) {
         reactors_.insert(reactors_.end(), {ReactionKind::Water, ReactionKind::River, ReactionKind::Lava});
         if (WaterLine() >= 0) reactors_.push_back(ReactionKind::Buoys);
         reactors_.insert(reactors_.end(), {ReactionKind::Ice, ReactionKind::Dynamite});
+        if (!providers_.empty()) reactors_.push_back(ReactionKind::Chips);
       }
       rocketStack_.clear();
       // Those with nothing to do step aside at once; the first that changes the board lets it fall and match.

@@ -295,6 +295,7 @@ bool Board::React(ReactionKind kind) {
     case ReactionKind::Water: return DrownChips();
     case ReactionKind::River: return MoveRivers();
     case ReactionKind::Buoys: return RestockBuoys();
+    case ReactionKind::Chips: return ProvideChips();
   }
   return false;
 }
