@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/sprite.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/labels.hpp"
@@ -79,6 +80,8 @@ void BoardView::Clear() {
   chips_.clear();
   flights_.clear();
   slotLooks_.clear();
+  lights_.clear();
+  lightLayer_ = {};
   shellLooks_.clear();
   bearLooks_.clear();
   for (const auto& layer : {cells, chips, flights, effects}) {
@@ -88,6 +91,36 @@ void BoardView::Clear() {
 
 void BoardView::Landed(int chipId) {
   if (const auto it = chips_.find(chipId); it != chips_.end()) it->second.landing = 1;
+}
+
+void BoardView::Highlight(const Board& board, const std::vector<Int2>& cells) {
+  if (!lightLayer_) return;
+  for (const Int2 cell : cells) {
+    Light& light = lights_[cell];
+    if (!light.glow) light.glow = AddSprite(lightLayer_, "light", LoadSprite("match3/cell"), Vec2(this->cell));
+    const ItemColor color = board.CellColor(cell);
+    if (IsPhysicalColor(color)) light.glow->color = DisplayColor(color);
+    light.isLit = true;
+    light.age = 0;
+  }
+}
+
+void BoardView::Unlight() {
+  for (auto& [cell, light] : lights_) light.isLit = false;
+}
+
+void BoardView::SyncLights(float dt) {
+  constexpr float kInSeconds = 0.25f, kOutSeconds = 0.2f;
+  for (auto& [at, light] : lights_) {
+    light.age += dt;
+    light.level = Clamp01(light.level + (light.isLit ? dt / kInSeconds : -dt / kOutSeconds));
+    light.glow->node->SetActive(light.level > 0);
+    if (light.level <= 0) continue;
+    const float breath = light.isLit ? 0.5f + 0.5f * std::sin(light.age * 5) : 0;
+    light.glow->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(at)), 0));
+    light.glow->node->SetLocalScale(Eased(Ease::OutBack, light.level) * (1.02f + 0.06f * breath));
+    light.glow->color.a = light.level * (0.55f + 0.3f * breath);
+  }
 }
 
 void BoardView::Reset(const Board& board) {
@@ -117,6 +150,7 @@ void BoardView::Reset(const Board& board) {
   }
   // Bears lie under the dirt, the dirt and glass under the chips, the blocks over them.
   grounds_ = cells->AddChild("grounds");
+  lightLayer_ = cells->AddChild("lights");
   blocks_ = flights->AddChild("blocks");
   for (const BigPiece& bear : board.Bears()) {
     const Handle<UISprite> look =
@@ -307,6 +341,7 @@ void BoardView::Sync(const Board& board, float dt) {
     }
   }
   SyncObstacles(board);
+  SyncLights(dt);
   SyncChain(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);

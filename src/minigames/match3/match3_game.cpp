@@ -1,5 +1,7 @@
 #include "minigames/match3/match3_game.hpp"
 
+#include "engine/tween/ease.hpp"
+
 #include <algorithm>
 
 #include "economy/achievements/achieve_manager.hpp"
@@ -12,6 +14,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -181,6 +184,13 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
+  for (GoalCounter& counter : goalLabels_) {
+    if (counter.completeAge < 0) continue;
+    counter.completeAge += Time::UnscaledDelta();
+    constexpr float kCompleteSeconds = 0.35f;
+    counter.tick->SetLocalScale(Eased(Ease::OutBack, Clamp01(counter.completeAge / kCompleteSeconds)));
+    if (counter.completeAge >= kCompleteSeconds) counter.completeAge = -1;
+  }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
   if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
     feedbackBanner->SetActive(false);
@@ -468,6 +478,7 @@ void Match3Game::RefreshHud() {
     const bool isMet = shown[3 + g] <= 0;
     goalLabels_[g].count->SetText(fmt::format("{}", shown[3 + g]));
     goalLabels_[g].count->node->SetActive(!isMet);
+    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].completeAge = 0;
     goalLabels_[g].tick->SetActive(isMet);
   }
 }

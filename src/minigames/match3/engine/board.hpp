@@ -194,6 +194,14 @@ struct Goal {
 
 enum class BonusKind { None, Airstrike, Bombs, AutoPlay };
 
+// The after-move reaction that drops new chips onto plain chips every few moves: the pearl booster's.
+struct ChipsProvider {
+  int moves = 0;               // spent moves still to go before the next drop
+  IntRange movesPeriod{5, 5};  // the moves between drops
+  IntRange chipsCount{2, 3};   // a drop asked without a size; a periodic drop is always 2
+  std::vector<ChipKind> protoforms;
+};
+
 // Something on its way across the board: a colour bomb's strike, a rocket, an airstrike, a bomb being brought.
 struct Flight {
   enum class Kind { Strike, Rocket, Airstrike, Delivery };
@@ -296,6 +304,13 @@ class Board {
   // Something sent across the board; it holds gravity until it arrives.
   void Send(Flight flight) { Launch(std::move(flight)); }
   bool IsAnyChipFalling() const;
+  // Drops `count` random pieces of `protoforms`, one every 0.1 s, each in place of a plain chip of the visible window
+  // with no block; a negative count is drawn from `chipsCount`. Gravity waits for the last.
+  void AddChips(const std::vector<ChipKind>& protoforms, int count, IntRange chipsCount = {2, 3});
+  // A provider that drops chips for the rest of the attempt, after the level's own reactions; `moves` is drawn from
+  // its period.
+  void AddReaction(ChipsProvider provider);
+  const std::vector<ChipsProvider>& Providers() const { return providers_; }
   // The colour of a cell's content: Unknown when it is empty.
   ItemColor CellColor(Int2 cell) const { return SlotColor(SlotIndex(cell)); }
   bool HasChip(Int2 cell) const { return ChipAt(cell) != nullptr; }
@@ -524,7 +539,7 @@ class Board {
   std::unordered_map<int, std::vector<std::pair<ChipKind, float>>> generated_;  // a generator's chances of pieces
 
   // ---- Obstacles (board_obstacles.cpp)
-  enum class ReactionKind { Lava, Ice, Dynamite };
+  enum class ReactionKind { Lava, Ice, Dynamite, Chips };
   void SetUpObstacles();
   void StepObstacles(float dt);
   int HitBlock(int slotIndex, const HitContext& context);
@@ -545,6 +560,8 @@ class Board {
   bool CountDynamite();
   std::vector<BigPiece> shells_, bears_;
   std::vector<ReactionKind> reactors_;
+  std::vector<ChipsProvider> providers_;  // board_boosters.cpp
+  bool ProvideChips();
   bool iceCrushed_ = false;
   bool lavaCrushed_ = false;
   bool dynamiteExploded_ = false;

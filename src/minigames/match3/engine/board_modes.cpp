@@ -192,9 +192,11 @@ void Board::StepMode(float dt) {
     }
 
     case PlayingMode::Reaction: {
-      // One batch of the move's reactions for each move spent, in their order: lava, ice, dynamite.
+      // One batch of the move's reactions for each move spent, in their order: lava, ice, dynamite, then what the
+      // attempt has added.
       for (; moves_ < eachMoveReaction_; --eachMoveReaction_) {
         reactors_.insert(reactors_.end(), {ReactionKind::Lava, ReactionKind::Ice, ReactionKind::Dynamite});
+        if (!providers_.empty()) reactors_.push_back(ReactionKind::Chips);
       }
       rocketStack_.clear();
       // Those with nothing to do step aside at once; the first that changes the board lets it fall and match.

@@ -286,6 +286,7 @@ bool Board::React(ReactionKind kind) {
     case ReactionKind::Lava: return SpreadLava();
     case ReactionKind::Ice: return SpreadIce();
     case ReactionKind::Dynamite: return CountDynamite();
+    case ReactionKind::Chips: return ProvideChips();
   }
   return false;
 }

@@ -6,6 +6,8 @@
 #include "engine/mesh/shapes.hpp"
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -15,6 +17,7 @@
 #include "look/look.hpp"
 #include "look/stage.hpp"
 #include "minigames/common/level_hud_scene.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/jelly_body.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
@@ -67,6 +70,11 @@ void AddRunControls(const minigames::LevelHud& hud, Handle<JS_Controller> handle
                       .At(look::kRightX, look::kTopBarY - 130)
                       .OnClick(handle, &JS_Controller::BtnReset)
                       .Hidden();
+  // Under it, and shown with it: the run given up for the menu.
+  look::Button(game.btnReset, "run/menu", look::Violet, look::Icon("list"))
+      .Round()
+      .At(0, -120)
+      .OnClick(handle, &JS_Controller::FastGameOver);
 
   const Handle<Button> area = minigames::AddPlayArea(hud.screen, "tap to go");
   area->onPress.Add(handle, [](JS_Controller& self, bool isDown) {
@@ -133,6 +141,24 @@ void ProbeBubbles(SliceManager& jelly) {
     const auto test = probe->node->Add<TestRaycast>();
     test->distance = 2;
     test->StartRoutine(test->CheckRaysDelayed());
+  }
+}
+
+// The gate's stamp at once; then every bubble that it kept tests itself against the stamped jelly, every frame.
+void StampAndFit(GatesController& gates) {
+  gates.TestActionAlt();
+  const Handle<Collider> big = gates.CompositeCollider();
+  if (!big) return;
+  for (const auto& bubble : gates.bubbles) {
+    if (!bubble || !bubble->IsActiveSelf() || bubble->Get<CheckCollider>()) continue;
+    const auto small = bubble->Add<SphereCollider>([&](SphereCollider& sphere) {
+      sphere.isTrigger = true;
+      sphere.radius = bubble->Get<MeshRenderer>()->mesh->GetBounds().Size().x / 2;
+    });
+    bubble->Add<CheckCollider>([&](CheckCollider& check) {
+      check.big = big;
+      check.small = small;
+    });
   }
 }
 
@@ -277,6 +303,23 @@ void BuildJellySliceLabScene(Handle<Node> root) {
       .Size(96);
   AddLootBoxGrid(root, world, more, *jelly->camera);
   root->Add<JellyLabKeys>();
+
+  // Along the top: the store forgotten, the rate window, a skin under the older key, and the gate's stamp now, with
+  // each bubble left to test itself against what the gate left.
+  const auto top = look::Row(look::Screen(root, "lab top", look::Layer::Game, 1), 12).At(0, 440);
+  look::Button(top, "lab/forget", look::Pink, look::Icon("trash"))
+      .OnClick(root->GetInChildren<JS_Game>(Inactive::Include), &JS_Game::ClearKeystash);
+  look::Button(top, "lab/rate", look::Amber, look::Icon("star_white")).OnClick(game, &JS_Controller::AlternativeRate);
+  const look::ButtonView older = look::Button(top, "lab/older_skin", look::Violet, look::Icon("jelly_slice/skin_1"));
+  const auto selector = older->Add<ShopSelector>([](ShopSelector& self) { self.itemIndex = 1; });
+  older.OnClick(selector, &ShopSelector::OnClick);
+  look::Button(top, "lab/gate", look::Blue, look::Icon("star")).OnClick(game->gates, &StampAndFit);
+  // The wrapped preview's tones follow the wrapper.
+  jelly->fakeSlime->SetMaterial(jelly->matJellyNoShader->Clone());
+  jelly->fakeSlime->node->Add<SetInsideMatrix>([&](SetInsideMatrix& self) {
+    self.JellyRenderer = jelly->fakeSlime;
+    self.InsideMassTransform = wrapper->node;
+  });
 }
 
 }  // namespace jelly_slice

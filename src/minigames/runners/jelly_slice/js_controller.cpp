@@ -23,6 +23,7 @@
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 #include "shell/ads/ads_manager.hpp"
+#include "shell/review/stars_rate_controller.hpp"
 #include "shell/vibration/vibration.hpp"
 
 namespace jelly_slice {
@@ -86,6 +87,8 @@ void JS_Controller::Init() {
   plan->isGenerateNewRoad = false;
   isMusicDelay = roadGenerator->levelConfig.isDelay;
   musicDelay = roadGenerator->levelConfig.musicDelay;
+  // The music goes on at once, so the delay of a config that asks for one changes nothing.
+  ResumeMusic();
 
   scoreToEndLevel = std::max(roadGenerator->levelConfig.PlatformCount(), 1);
   SetCurrentScore(0);
@@ -114,12 +117,10 @@ void JS_Controller::Init() {
 
 void JS_Controller::GameTap() {
   if (state != State::S0_None || isOver_) return;
-  if (musicSound) {
-    if (isMusicDelay) {
-      StartRoutine(MusicDelay_Cor(musicDelay), "music");
-    } else if (!musicSound->IsPlaying()) {
-      musicSound->Play();
-    }
+  if (isMusicDelay) {
+    StartRoutine(MusicDelay_Cor(musicDelay), "music");
+  } else {
+    ResumeMusic();
   }
   Show(barAndLevelLabels, true);
   if (sliceManager->tweenTremor) sliceManager->tweenTremor->SetEnabled(true);
@@ -133,8 +134,16 @@ void JS_Controller::GameTap() {
 
 Routine JS_Controller::MusicDelay_Cor(float seconds) {
   co_await Seconds(seconds);
-  if (musicSound) musicSound->Play();
+  ResumeMusic();
   isMusicDelay = false;
+}
+
+void JS_Controller::ResumeMusic() {
+  if (musicSound && !musicSound->IsPlaying()) musicSound->Play();
+}
+
+void JS_Controller::AlternativeRate() {
+  if (const auto stars = shell::StarsRateController::Instance) stars->OpenRateWindow();
 }
 
 void JS_Controller::ChangeState(JS_Controller_State newState) {
