@@ -2,10 +2,10 @@
 
 #include "engine/core/time.hpp"
 #include "engine/physics3d/rigidbody.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/common/level_track.hpp"
-#include "engine/tween/tween.hpp"
 #include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_color_settings.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
