@@ -213,6 +213,8 @@ TEST_F(JellySlice, TheRoadWearsTheChosenStyleAndItsEdgeTheColourTheJellyRidesIn)
   EXPECT_NEAR(edge.g / edge.r, red.g / red.r, 1e-3);
   EXPECT_NEAR(edge.b / edge.r, red.b / red.r, 1e-3);
   EXPECT_EQ(jelly->col1, game->ball->cameraColors[0]);
+  // The background cubes glow in it too.
+  EXPECT_EQ(settings->cubesMaterial->GetColor("_EmissionColor"), settings->cubesColors[0]);
 
   settings->ChangeRoad(1);
   EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);

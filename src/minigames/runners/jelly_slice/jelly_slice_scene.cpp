@@ -196,6 +196,12 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, c
   const auto entrance = grid->Add<LootBoxShowAnimation>();
   manager->lootBoxShowAnimation = entrance;
   grid->Add<LootBoxInput>()->camLootBox = camera;
+  // The gold in the boxes glows, and its glow pulses.
+  const MaterialPtr gold = look::Toy(look::kSunlight);
+  gold->SetColor(runners::SR_MaterialEmission::kProperty, look::kSunlight * 0.6f);
+  const auto pulse = grid->Add<SlimeRoad_MaterialEmission>();
+  pulse->materials = {gold};
+  pulse->SetColorsFromMaterials();
   const MeshPtr body = Shapes::RoundedBox({0.7f, 0.5f, 0.7f}, 0.08f, 3);
   const MeshPtr lid = Shapes::RoundedBox({0.78f, 0.18f, 0.78f}, 0.06f, 3);
   for (int i = 0; i < 9; ++i) {
@@ -207,8 +213,7 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, c
     box->lootBoxSelectAnimation = select;
     AddMesh(view, "body", body, look::Toy(look::kViolet));
     box->lid = AddMesh(view, "lid", lid, look::Toy(look::kPink), {0, 0.3f, 0})->node;
-    box->gold =
-        AddMesh(view, "gold", Shapes::Cylinder(0.22f, 0.1f, 0, 24), look::Toy(look::kSunlight), {0, 0.5f, 0})->node;
+    box->gold = AddMesh(view, "gold", Shapes::Cylinder(0.22f, 0.1f, 0, 24), gold, {0, 0.5f, 0})->node;
     box->gold->SetActive(false);
     box->glowGold = AddSprite(view, "glow", LoadSprite("look/glow"), 1, {0, 0.55f, -0.3f})->node;
     box->glowGold->Get<SpriteRenderer>()->size = Vec2(1.1f);

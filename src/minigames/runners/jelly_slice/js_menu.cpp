@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/badges/lia_indicators.hpp"
+#include "economy/exchange/plus_currency.hpp"
 #include "economy/locks/custom_currency_li.hpp"
 #include "economy/play_time/time_counter.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -10,6 +11,7 @@
 #include "engine/render/light.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/phrase.hpp"
@@ -191,6 +193,26 @@ void ShopSelector::Start() {
 void ShopSelector::OnClick() {
   Store::SetInt(kKey, itemIndex);
   WearSkin(node, itemIndex);
+}
+
+// ---- The shop
+
+void ShopManager::OpenShop() {
+  isShopOn = true;
+  Show(shopContainer, true);
+  if (twp) twp->PlayForward();
+  economy::ShowPlusButtons(true);
+}
+
+void ShopManager::TweenDown() {
+  isShopOn = false;
+  if (twp) twp->PlayReverse();
+}
+
+void ShopManager::CloseShop() {
+  if (isShopOn) return;
+  Show(shopContainer, false);
+  economy::ShowPlusButtons(false);
 }
 
 // ---- The other games

@@ -8,10 +8,12 @@
 #include "engine/core/event.hpp"
 #include "engine/render/resources.hpp"
 #include "engine/scene/node.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 
 namespace engine {
 class Label;
 class Light;
+class TweenPosition;
 class UISprite;
 }  // namespace engine
 
@@ -128,6 +130,19 @@ class ShopSelector : public Component {
   void OnClick();
 };
 
+// The skins' panel: it slides up to open and back down to close, and the wallets' "+" buttons show while it is open.
+class ShopManager : public Component {
+ public:
+  Handle<Node> shopContainer;
+  Handle<TweenPosition> twp;
+  bool isShopOn = false;
+
+  void OpenShop();
+  void TweenDown();
+  // At the end of the slide down.
+  void CloseShop();
+};
+
 class OpenMiniGame : public Component {
  public:
   MiniGameType miniGame = MiniGameType::G1_ColorRoad;
@@ -143,6 +158,9 @@ class OpenMiniGame : public Component {
   void Start() override;
   void OnClick();
 };
+
+// A glow pulse of the menu's own, beside the road's.
+class SlimeRoad_MaterialEmission : public Single<SlimeRoad_MaterialEmission, runners::MaterialPulse> {};
 
 // A track's name and difficulty, for a list of tracks.
 class LevelInfo : public Component {

@@ -85,9 +85,15 @@ void AddChoices(Handle<Node> settings, std::string name, std::string_view title,
 }
 
 void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::ButtonView opener) {
-  const look::DialogView shop = look::Dialog(screen, "skins", Phrase("jelly_slice/skins")).Closable().Hidden();
+  const look::DialogView shop = look::Dialog(screen, "skins", Phrase("jelly_slice/skins")).Hidden();
   shop.Fit({660, 900});
-  opener.Opens(shop);
+  const auto panel = shop->Add<ShopManager>([&](ShopManager& self) {
+    self.shopContainer = shop;
+    self.twp = AddTween<TweenPosition>(shop, {0, -640, 0}, {}, 0.3f, Ease::OutCubic);
+  });
+  panel->twp->onFinished.Add(panel, &ShopManager::CloseShop);
+  opener.OnClick(panel, &ShopManager::OpenShop);
+  shop.OnClose(panel, &ShopManager::TweenDown);
   const look::ListView list = look::List(shop, "skin list", {620, 700}, 3, {200, 210}).At(0, -40);
   const Data table = Data::Load("jelly_slice/skins");
   const Handle<Node> check = look::Picture(shop, look::Icon("done"), 64).Hidden();
