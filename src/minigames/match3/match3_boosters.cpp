@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/label.hpp"
 #include "minigames/match3/board_view.hpp"
+#include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -141,7 +142,7 @@ void Match3Game::RefreshCounters() {
     button.badge->SetActive(count > 0);
     if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
   }
-  if (spinsLabel) spinsLabel->SetText(fmt::format("{}", Count(ItemID::spin)));
+  ItemCounter::RefreshAll();  // the labels that show items
   for (const auto& [item, title] : shopTitles) {
     title->SetText(
         Phrase("match3/group_title", Phrase(fmt::format("match3/id/{}", ItemName(item))).Resolve(), Count(item)));

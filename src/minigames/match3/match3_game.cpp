@@ -444,7 +444,8 @@ void Match3Game::BuildGoals() {
       items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
     }
   }
-  const float step = 118;
+  // Four or more stand closer, clear of the wheel and the leaderboard.
+  const float step = items.size() > 3 ? 96.f : 118.f;
   float x = -step * (static_cast<float>(items.size()) - 1) / 2;
   for (const auto& [sprite, key] : items) {
     const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
