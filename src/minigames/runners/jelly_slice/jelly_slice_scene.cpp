@@ -319,6 +319,20 @@ void BuildJellySliceLabScene(Handle<Node> root) {
   const auto selector = older->Add<ShopSelector>([](ShopSelector& self) { self.itemIndex = 1; });
   older.OnClick(selector, &ShopSelector::OnClick);
   look::Button(top, "lab/gate", look::Blue, look::Icon("star")).OnClick(game->gates, &StampAndFit);
+  // A track's card, as a list of tracks would show it.
+  const auto tracks = top->Add<LevelConfigs>([](LevelConfigs& list) {
+    list.names = {"Jelly Slice"};
+    list.diffs = {"Level 1"};
+    list.records = {0};
+  });
+  const look::BadgeView card = look::Badge(top, look::White, "").Named("lab/track").Size(200, 56);
+  const look::LabelView difficulty = look::Label(card, "").Size(180, 30).At(0, -44);
+  card->Add<LevelInfo>([&](LevelInfo& info) {
+    info.trackName = tracks->names.front();
+    info.trackDif = tracks->diffs.front();
+    info.txtName = card.label;
+    info.txtDif = difficulty.label;
+  });
   // The wrapped preview's tones follow the wrapper.
   jelly->fakeSlime->SetMaterial(jelly->matJellyNoShader->Clone());
   jelly->fakeSlime->node->Add<SetInsideMatrix>([&](SetInsideMatrix& self) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/wallet/pay.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tween.hpp"
@@ -309,6 +311,7 @@ void JS_Controller::GameOver(bool isWin) {
   Lose();
   if (const auto burst = Spawn(loseParticleProtoform, slimeContainer, 5)) {
     if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(ball->GetColor());
+    if (ball->ballCamera) burst->LookAt(ball->ballCamera->node->Position());  // faces the camera
   }
   Show(slimeFolower, false);
   if (ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);
@@ -334,8 +337,14 @@ void JS_Controller::ActivateSecondChance() {
 }
 
 void JS_Controller::OnGiftShown(bool isShown) {
-  if (!musicSound || state == State::S0_None || state == State::S6_End) return;
-  isShown ? musicSound->Pause() : musicSound->Play();
+  if (!musicSound) return;
+  // The music waits while the gift is open, and only what the gift paused goes on after it.
+  if (isShown) {
+    isPausedForGift_ = musicSound->IsPlaying();
+    if (isPausedForGift_) musicSound->Pause();
+  } else if (std::exchange(isPausedForGift_, false)) {
+    musicSound->UnPause();
+  }
 }
 
 bool JS_Controller::IsNeedShowIntBanner() const { return rules::HasInterstitial(currentLevel); }

@@ -150,6 +150,7 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   Handle<Node> Spawn(Handle<Node> protoform, Handle<Node> where, float seconds);
 
   int currentScore_ = 0;
+  bool isPausedForGift_ = false;
   bool isOver_ = false;  // the first ending holds until a retry or the second chance
   JS_Controller_State diedIn_ = JS_Controller_State::S1_Jumping;
   RandomSource random_;

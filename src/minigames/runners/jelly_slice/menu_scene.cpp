@@ -284,8 +284,12 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   game.chestsManager = manager;
   const auto button = winButton->Get<Button>();
   button->onClick.RemoveAll(Handle<Object>(Handle<JS_Controller>(&game)));
-  button->onClick.Add(room.node, [](Node& self) { self.SetActive(true); });
-  button->onClick.Add(winWindow, [](Node& self) { self.SetActive(false); });
+  const auto popup = winButton->Add<OpenPopup>([&](OpenPopup& self) {
+    self.toOpen = room;
+    self.toClose = winWindow;
+  });
+  button->onClick.Add(popup, &OpenPopup::OnClick);
+  if (const auto squash = winButton->Get<look::Squash>()) squash->sound.clear();  // the popup clicks
 
   const look::ListView grid = look::List(room, "chest grid", {600, 600}, 3, {196, 196}).At(0, 90);
   // The boxes come in one after another, turning, from below their places.
