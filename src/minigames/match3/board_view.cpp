@@ -81,6 +81,8 @@ void BoardView::Clear() {
   chainLine_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
+  helpers_.clear();
+  helpersFor_ = -1;
   flood_ = {};
   floodShown_ = -1;
   chips_.clear();
@@ -129,6 +131,10 @@ void BoardView::SyncLights(float dt) {
   }
 }
 
+void BoardView::Pulse(int slotIndex) {
+  if (slotIndex >= 0 && slotIndex < std::ssize(slotLooks_)) slotLooks_[slotIndex].pulse = 1;
+}
+
 void BoardView::Reset(const Board& board) {
   Clear();
   const LevelDesign& design = board.Design();
@@ -136,7 +142,8 @@ void BoardView::Reset(const Board& board) {
   cell = std::floor(std::min(kArea.x / width, kArea.y / height));
   const Area area = board.ActiveArea();
   origin = -Vec2(width, height) * cell / 2.f - Vec2(0, area.Down()) * cell;
-  deepShift_ = deepTarget_ = 0;
+  // A deep board opens on its window; only later moves of the window slide.
+  deepShift_ = deepTarget_ = static_cast<float>(area.Down() - design.FullArea().Down()) * cell;
   const SpritePtr tile = LoadSprite("match3/cell");
   for (const Slot& slot : board.Slots()) {
     const Handle<UISprite> back = AddSprite(cells, "cell", tile, Vec2(cell));
@@ -236,9 +243,13 @@ void BoardView::SyncObstacles(const Board& board) {
       case BlockKind::None: break;
     }
     show(look.block, look.blockName, blocks_, isShown ? block : "", at, cell);
+    const float jolt = 1 + 0.14f * std::sin(look.pulse * 3.14159f);
+    for (const Handle<UISprite>& under : {look.ground, look.glass}) {
+      if (under) under->node->SetLocalScale(jolt);
+    }
     if (look.block && !block.empty()) {
       const float t = slot.block.destroying ? Clamp01(slot.block.destroyAge / kDestroyingSeconds) : 0;
-      look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t));
+      look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t) * jolt);
       look.block->color = slot.block.kind == BlockKind::Lock ? DisplayColor(slot.block.color) : kWhite;
     }
     // A lock counts down live while a chain holds it, and hides its count once the chain would open it.
@@ -313,6 +324,33 @@ void BoardView::SyncChain(const Board& board) {
   for (size_t i = used; i < chainPieces_.size(); ++i) chainPieces_[i]->node->SetActive(false);
 }
 
+void BoardView::SyncHelpers(const Board& board) {
+  const bool isResting = board.Rule() == RuleKind::Click && board.Mode() == PlayingMode::Wait && board.IsPlaying();
+  const int key = isResting ? board.MatchDate() : -1;
+  if (key == helpersFor_) return;
+  helpersFor_ = key;
+  size_t used = 0;
+  if (isResting) {
+    for (const std::vector<int>& group : board.FindGroups()) {
+      const std::optional<ChipKind> bomb = board.GroupBomb(group);
+      if (!bomb) continue;
+      const std::string_view picture = *bomb == ChipKind::CrossGrayBomb ? "match3/mark_cross"
+                                       : *bomb == ChipKind::GrayBomb    ? "match3/gray_bomb"
+                                                                        : "match3/color_bomb";
+      for (const int slot : group) {
+        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.34f)));
+        const Handle<UISprite>& helper = helpers_[used++];
+        helper->sprite = LoadSprite(std::string(picture));
+        helper->color = *bomb == ChipKind::CrossGrayBomb ? Color::Hex(0x5a6070) : kWhite;
+        helper->node->SetActive(true);
+        helper->node->SetLocalPosition(
+            Vec3(ToPixels(Board::SlotCenter(board.Slots()[slot].position)) + Vec2(cell * 0.28f, cell * 0.28f), 0));
+      }
+    }
+  }
+  for (size_t i = used; i < helpers_.size(); ++i) helpers_[i]->node->SetActive(false);
+}
+
 BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   ChipLook look{.kind = chip.kind, .color = chip.color};
   look.node = chips->AddChild(fmt::format("chip {}", chip.id));
@@ -384,19 +422,27 @@ void BoardView::Sync(const Board& board, float dt) {
   deepTarget_ = static_cast<float>(board.ActiveArea().Down() - board.Design().FullArea().Down()) * cell;
   const float before = deepShift_;
   deepShift_ += Clamp(deepTarget_ - deepShift_, -dt * 3 * cell, dt * 3 * cell);
+  // The rows on screen, in cells from the board's bottom: the window, and during a slide where it still is.
+  const Area area = board.ActiveArea();
+  const float low = static_cast<float>(area.Down()) - (deepTarget_ - deepShift_) / cell;
+  const float high = low + static_cast<float>(board.Design().Height());
+  const auto isInView = [&](float row) { return row > low && row < high; };
   if (before != deepShift_ || dt == 0) {
-    const Area area = board.ActiveArea();
     origin = -Vec2(board.Design().Width(), board.Design().Height()) * cell / 2.f - Vec2(0, area.Down()) * cell +
              Vec2(0, deepTarget_ - deepShift_);
     size_t i = 0;
     const std::vector<Handle<UISprite>> tiles = cells->GetAllInChildren<UISprite>();
     for (const Slot& slot : board.Slots()) {
-      if (i < tiles.size()) tiles[i++]->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
+      if (i >= tiles.size()) break;
+      tiles[i]->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
+      tiles[i++]->node->SetActive(isInView(static_cast<float>(slot.position.y) + 0.5f));
     }
   }
+  for (SlotLook& look : slotLooks_) look.pulse = std::max(0.f, look.pulse - dt * 4);
   SyncObstacles(board);
   SyncLights(dt);
   SyncChain(board);
+  SyncHelpers(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);
     if (!chip) {
@@ -412,10 +458,8 @@ void BoardView::Sync(const Board& board, float dt) {
     ChipLook& look = it->second;
     look.age += dt;
     look.landing = std::max(0.f, look.landing - dt * 5);
-    // A chip outside the window of a deep board is out of sight.
-    const bool isShown = chip.slot < 0 || board.ActiveArea().Includes(board.Slots()[chip.slot].position) ||
-                         chip.world.y < (board.ActiveArea().Up() + 1) * kSlotOffset;
-    look.node->SetActive(isShown);
+    // A chip beyond the rows on screen is out of sight: a deep board shows its window.
+    look.node->SetActive(isInView(chip.world.y / kSlotOffset));
     Draw(look, chip, board, dt);
   }
   for (auto it = flights_.begin(); it != flights_.end();) {
