@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/batcher.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float kChipFill = 0.9f;  // of a cell
 constexpr float kAwakeSeconds = 0.18f;
+constexpr float kFrameCells = 0.16f;  // the rim round the board
 
 std::string_view ColorName(ItemColor color) {
   switch (color) {
@@ -72,6 +75,19 @@ SpritePtr TargetSprite(std::string_view name) {
   return LoadSprite("match3/stone");
 }
 
+void RegionView::Paint(Batcher& batcher) {
+  if (mesh.triangles.empty()) return;
+  const Mat4& transform = node->LocalToWorld();
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
+    vertices[i].uv = mesh.uv1[i];
+    vertices[i].extra = Vec4(mesh.uv2[i], 0, 0);
+    vertices[i].color = Color32(color);
+  }
+  batcher.Triangles(vertices, mesh.triangles, {}, material);
+}
+
 Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
   // The view lies straight under its screen, whose centre is the screen's.
   return kScreenSize / 2.f + Vec2(node->LocalPosition()) + ToPixels(boardPoint);
@@ -79,6 +95,7 @@ Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
 
 void BoardView::Clear() {
   chainLine_ = {};
+  region_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
   helpers_.clear();
@@ -142,13 +159,13 @@ void BoardView::Reset(const Board& board) {
   cell = std::floor(std::min(kArea.x / width, kArea.y / height));
   const Area area = board.ActiveArea();
   origin = -Vec2(width, height) * cell / 2.f - Vec2(0, area.Down()) * cell;
-  // A deep board opens on its window; only later moves of the window slide.
-  deepShift_ = deepTarget_ = static_cast<float>(area.Down() - design.FullArea().Down()) * cell;
-  const SpritePtr tile = LoadSprite("match3/cell");
-  for (const Slot& slot : board.Slots()) {
-    const Handle<UISprite> back = AddSprite(cells, "cell", tile, Vec2(cell));
-    back->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
-  }
+  deepShift_ = deepTarget_ = 0;
+  static const MaterialPtr kRegionMaterial = Material::ForSprites("match3_region");
+  region_ = cells->AddChild("region")->Add<RegionView>([&](RegionView& region) {
+    region.material = kRegionMaterial;
+    region.ignoresPointer = true;
+  });
+  regionArea_.reset();
   // Walls, as bright bars along the cut edge.
   for (const Slot& slot : board.Slots()) {
     for (const Side side : {Side::Right, Side::Top}) {
@@ -209,6 +226,26 @@ void BoardView::Reset(const Board& board) {
     shellLooks_.push_back(look);
   }
   Sync(board, 0);
+}
+
+// The board shows through its window: the ground and the chips are cut to it, and a deep board slides under it.
+void BoardView::SyncWindow(const Board& board) {
+  const Area area = board.ActiveArea();
+  const Vec2 size = Vec2(board.Design().Width(), board.Design().Height()) * cell;
+  if (regionArea_ != area && region_) {
+    regionArea_ = area;
+    std::vector<Int2> slots;
+    for (const Slot& slot : board.Slots()) {
+      if (area.Includes(slot.position)) slots.push_back(slot.position);
+    }
+    region_->mesh = BuildRegion(slots, RegionArt::Frame(kFrameCells), kSlotOffset);
+    region_->origin = -size / 2.f - Vec2(0, area.Down()) * cell;
+    region_->scale = cell / kSlotOffset;
+    for (const auto& layer : {cells, chips}) {
+      layer->GetOrAdd<Widget>()->size = size + Vec2(2 * kFrameCells * cell);
+      layer->GetOrAdd<Widget>()->clipsChildren = true;
+    }
+  }
 }
 
 void BoardView::SyncObstacles(const Board& board) {
@@ -422,22 +459,12 @@ void BoardView::Sync(const Board& board, float dt) {
   deepTarget_ = static_cast<float>(board.ActiveArea().Down() - board.Design().FullArea().Down()) * cell;
   const float before = deepShift_;
   deepShift_ += Clamp(deepTarget_ - deepShift_, -dt * 3 * cell, dt * 3 * cell);
-  // The rows on screen, in cells from the board's bottom: the window, and during a slide where it still is.
-  const Area area = board.ActiveArea();
-  const float low = static_cast<float>(area.Down()) - (deepTarget_ - deepShift_) / cell;
-  const float high = low + static_cast<float>(board.Design().Height());
-  const auto isInView = [&](float row) { return row > low && row < high; };
   if (before != deepShift_ || dt == 0) {
+    const Area area = board.ActiveArea();
     origin = -Vec2(board.Design().Width(), board.Design().Height()) * cell / 2.f - Vec2(0, area.Down()) * cell +
              Vec2(0, deepTarget_ - deepShift_);
-    size_t i = 0;
-    const std::vector<Handle<UISprite>> tiles = cells->GetAllInChildren<UISprite>();
-    for (const Slot& slot : board.Slots()) {
-      if (i >= tiles.size()) break;
-      tiles[i]->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
-      tiles[i++]->node->SetActive(isInView(static_cast<float>(slot.position.y) + 0.5f));
-    }
   }
+  SyncWindow(board);
   for (SlotLook& look : slotLooks_) look.pulse = std::max(0.f, look.pulse - dt * 4);
   SyncObstacles(board);
   SyncLights(dt);
@@ -458,8 +485,10 @@ void BoardView::Sync(const Board& board, float dt) {
     ChipLook& look = it->second;
     look.age += dt;
     look.landing = std::max(0.f, look.landing - dt * 5);
-    // A chip beyond the rows on screen is out of sight: a deep board shows its window.
-    look.node->SetActive(isInView(chip.world.y / kSlotOffset));
+    // A chip outside the window of a deep board is out of sight.
+    const bool isShown = chip.slot < 0 || board.ActiveArea().Includes(board.Slots()[chip.slot].position) ||
+                         chip.world.y < (board.ActiveArea().Up() + 1) * kSlotOffset;
+    look.node->SetActive(isShown);
     Draw(look, chip, board, dt);
   }
   for (auto it = flights_.begin(); it != flights_.end();) {
