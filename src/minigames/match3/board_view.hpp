@@ -89,6 +89,15 @@ class BoardView : public Component, public PointerHandler {
   std::unordered_map<Int2, Light> lights_;
   Handle<Node> lightLayer_;
   std::vector<Handle<UISprite>> shellLooks_, bearLooks_;
+  // What lies still in a cell: rivers, water, holders and teleports, with the cell each stands on.
+  struct ModifierLook {
+    Handle<UISprite> sprite;
+    Int2 cell;
+    Vec2 offset{0};  // from the cell's centre, in cells
+  };
+  std::vector<ModifierLook> modifierLooks_;
+  Handle<UISprite> flood_;
+  float floodShown_ = -1;  // rows, as the water rises towards its line
   Handle<Node> grounds_, blocks_, chainLine_;
   std::vector<Handle<UISprite>> chainPieces_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board

@@ -230,6 +230,21 @@ void Match3Game::HandleEvents() {
           SaveSession();  // each time the board comes to rest
         }
         break;
+      case Obstacle:
+        // The obstacles' own sounds; water drowning a chip also throws up a wave.
+        if (event.name == "LayerDown" || event.name == "Destroying" || event.name == "Hit" ||
+            event.name == "StackChanged" || event.name == "Splash" || event.name == "Drop") {
+          shell::PlaySound(event.name);
+        }
+        if (event.name == "Drop" && view) {
+          const Handle<Node> at = view->effects->AddChild("wave");
+          at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
+          look::Splash(at).Tint(Color::Hex(0x59c8ff)).PlayOnceAt(at->Position());
+          at->Destroy(2);
+        }
+        break;
+      case Flooded: shell::PlaySound("FloodLevel"); break;
+      case TickTock: shell::PlaySound("TickTock"); break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
       case Explosion: shell::PlaySound("Explosion"); break;
@@ -440,6 +455,10 @@ void Match3Game::BuildGoals() {
       items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
     } else if (goal.kind == GoalKind::GummyBear) {
       items.push_back({TargetSprite(kGummyBear), {g, ItemColor::Unknown}});
+    } else if (goal.kind == GoalKind::Ingredients || goal.kind == GoalKind::Flood) {
+      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
+    } else if (goal.kind == GoalKind::Timer) {
+      items.push_back({TargetSprite(goal.name), {g, ItemColor::Unknown}});
     } else {
       items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
     }
@@ -477,7 +496,8 @@ void Match3Game::RefreshHud() {
   }
   for (size_t g = 0; g < goalLabels_.size(); ++g) {
     const bool isMet = shown[3 + g] <= 0;
-    goalLabels_[g].count->SetText(fmt::format("{}", shown[3 + g]));
+    const bool isTimer = board->Goals()[goalLabels_[g].goal].kind == GoalKind::Timer;
+    goalLabels_[g].count->SetText(isTimer ? TimerText(shown[3 + g]) : fmt::format("{}", shown[3 + g]));
     goalLabels_[g].count->node->SetActive(!isMet);
     if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].completeAge = 0;
     goalLabels_[g].tick->SetActive(isMet);
