@@ -1,11 +1,18 @@
+#include <filesystem>
 #include "engine/assets/assets.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+
+#include "engine/core/folders.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
+#include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
 #include "support/engine_test.hpp"
 
@@ -157,6 +164,21 @@ TEST_F(FlipperFlow, AStyleButtonPlaysTheNextStyleAtItsOwnSavedLevel) {
   ASSERT_NE(GameManager::Instance, game) << "the game scene again";
   EXPECT_EQ(Core::M().typeScreenCurrent(), &Core::D().typesScreens.SCREEN_GAMEMENU);
   EXPECT_TRUE(GameManager::Instance->level->spec.style == "steam");
+}
+
+TEST_F(FlipperFlow, TheScreenshotBecomesTheLevelMenusPictureOfTheBoard) {
+  Open("wood", "3");
+  const std::filesystem::path file = Folders::Data() / "wood_3_progress.png";
+  std::filesystem::remove(file);
+  game->Screenshot("wood", "3");
+  RunFrames(3);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const std::optional<Image> picture = Image::Load(file);
+  ASSERT_TRUE(picture) << "a JPEG by its bytes, which the menu decodes";
+  EXPECT_EQ(picture->Width(), static_cast<int>(look::kScreenSize.x));
+  const SpritePtr preview = LevelPreview("wood", "3");
+  ASSERT_TRUE(preview);
+  EXPECT_NE(preview, FindSprite("flipper/preview/wood_3_base")) << "the saved picture over the packaged one";
 }
 
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {
