@@ -75,6 +75,16 @@ SpritePtr TargetSprite(std::string_view name) {
   return LoadSprite("match3/stone");
 }
 
+void HSVSprite::Start() {
+  if (const auto sprite = node->Get<UISprite>()) {
+    sprite->material = Material::ForSprites("match3_hsv");
+    sprite->material->SetFloat("_Hue", hue);
+    sprite->material->SetFloat("_Saturation", saturation);
+    sprite->material->SetFloat("_Value", value);
+  }
+  Destroy();
+}
+
 void RegionView::Paint(Batcher& batcher) {
   if (mesh.triangles.empty()) return;
   const Mat4& transform = node->LocalToWorld();

@@ -140,6 +140,14 @@ class BoardView : public Component, public PointerHandler {
   float deepTarget_ = 0;
 };
 
+// Moves its sprite's colours in hue, saturation and value when it is made, then goes.
+class HSVSprite : public Component {
+ public:
+  float hue = 0, saturation = 1, value = 1;
+
+  void Start() override;
+};
+
 SpritePtr ChipSprite(ChipKind kind, ItemColor color);
 // The picture of what a collection goal collects.
 SpritePtr TargetSprite(std::string_view name);
