@@ -59,6 +59,7 @@ void BuildHub(Handle<Node> root) {
   // The toys that live inside the hub.
   content.additions.push_back(RuzEroded::AddIceToHub);
   content.additions.push_back(flipper::AddFlipperToHub);
+  content.additions.push_back(SlimeMaker_Zr::AddOwedRewardToHub);
 
   BuildHubScene(root, content);
 }

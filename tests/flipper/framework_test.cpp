@@ -1,5 +1,8 @@
+#include "engine/audio/audio_system.hpp"
 #include "engine/store/store.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sounds.hpp"
+#include "shell/sound/sound_player.hpp"
 #include "support/engine_test.hpp"
 
 namespace flipper {
@@ -128,6 +131,52 @@ TEST_F(FlipperFramework, ABoostRechargesWhileABallIsInPlay) {
   left.SetValue(5.f, 0);
   model.Update(20);
   EXPECT_EQ(left.Float(), 5) << "a charged boost does not count down";
+}
+
+TEST_F(FlipperFramework, ASecondCoreOnlyGoesAndLeavesTheLiveValuesAlone) {
+  Model& model = M();
+  model.AddToScoreGamePoint(25);
+  const ValuesIndication* before = model.GetValuesIndication(T().INDICATION_SCORE);
+  const Handle<Node> copy = Node::Create("copy");
+  copy->Add<Core>();
+  RunFrames();
+  EXPECT_FALSE(copy) << "the copy destroys itself";
+  EXPECT_EQ(&M(), &model);
+  EXPECT_EQ(model.GetValuesIndication(T().INDICATION_SCORE), before);
+  EXPECT_EQ(Value(T().INDICATION_SCORE).Int(), 25);
+  int told = 0;
+  Value(T().INDICATION_SCORE).eventUpdateIndication.Add([&](ValuesIndication*) { ++told; });
+  model.AddToScoreGamePoint(5);
+  EXPECT_EQ(told, 1) << "the live model still hears its own values";
+}
+
+// The game's sound switch is read by every sound, so it works on every visit, not only the first one.
+TEST_F(FlipperFramework, TheSoundSwitchMutesTheGameOnEveryVisit) {
+  Node::Create("sounds")->Add<shell::SoundPlayer>();
+  RunFrames();
+  std::vector<std::string> heard;
+  AudioSystem::OnHeard.Add(this, [&](const std::string& clip) { heard.push_back(clip); });
+  const auto click = [&] {
+    heard.clear();
+    SoundManager::Play("click");
+    RunFrames(3);
+    return !heard.empty();
+  };
+  EXPECT_TRUE(click());
+  for (int visit = 0; visit < 2; ++visit) {
+    Value(T().INDICATION_SOUND).ChangeValue(true, 0);
+    EXPECT_FALSE(click()) << "off on visit " << visit;
+    Value(T().INDICATION_SOUND).ChangeValue(true, 0);
+    EXPECT_TRUE(click()) << "on again on visit " << visit;
+    Scenes::Find<Core>()->node->Destroy();  // the hub starts again
+    RunFrames();
+  }
+  Value(T().INDICATION_SOUND).ChangeValue(true, 0);
+  Scenes::Find<Core>()->node->Destroy();
+  RunFrames();
+  M();  // the next visit's game
+  EXPECT_FALSE(click()) << "the stored switch holds for the next visit";
+  AudioSystem::OnHeard.RemoveAll(this);
 }
 
 }  // namespace

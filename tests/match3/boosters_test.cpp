@@ -189,13 +189,77 @@ TEST(Boosters, ExtraMovesAddExactlyFiveMovesAndASurpriseOnASwapLevelIsAlwaysThem
   }
 }
 
-TEST(Boosters, PanelsOfferPaintOnlyOffTheSwapRule) {
-  LevelDesign swap = Rows(kQuiet);
-  EXPECT_FALSE(Validate(BoosterOf(BoosterKind::Paint), swap));
-  EXPECT_TRUE(Validate(BoosterOf(BoosterKind::Glove), swap));
-  swap.type = "MatchChainRule";
-  EXPECT_TRUE(Validate(BoosterOf(BoosterKind::Paint), swap));
+TEST(Boosters, PanelsOfferPaintAndPearlOnlyOffTheSwapRule) {
+  LevelDesign level = Rows(kQuiet);
+  for (const BoosterInfo& booster : Boosters()) {
+    const bool isOffTheSwapRule = booster.kind == BoosterKind::Paint || booster.kind == BoosterKind::Pearl;
+    for (const std::string_view rule : {kSwapRule, kClickRule, kChainRule}) {
+      level.type = std::string(rule);
+      EXPECT_EQ(Validate(booster, level), !isOffTheSwapRule || rule != kSwapRule) << booster.name << " " << rule;
+    }
+  }
   EXPECT_TRUE(std::ranges::is_sorted(Boosters(), {}, &BoosterInfo::name));
+  EXPECT_EQ(BoosterOf(ItemID::pearl)->name, "PearlBooster");
+}
+
+// A tapped level of 7 by 7 that its top row refills, with pairs to tap in every row.
+LevelDesign Tapped() {
+  LevelDesign design = Rows({"RRGGBBY", "GGBBYYP", "BBYYPPO", "YYPPOOR", "PPOORRG", "OORRGGB", "RRGGBBY"}, 30);
+  design.type = std::string(kClickRule);
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position.y == 6) slot.content.push_back({.name = "SlotGenerator", .type = SlotContent::Type::Modifier});
+  }
+  return design;
+}
+
+int Pearls(const Board& board) {
+  return static_cast<int>(std::ranges::count_if(board.Chips(), [](const auto& e) {
+    return e.second.slot >= 0 && e.second.kind == ChipKind::Pearl && !e.second.destroying;
+  }));
+}
+
+TEST(Boosters, PearlsDropEightAtOnceThenTwoOnEveryFifthMoveForTheRestOfTheLevel) {
+  Board board(Tapped(), {.seed = 3, .showHints = false});
+  Settle(board);
+  ASSERT_TRUE(board.BeginBooster());
+  BoosterRun run(board, BoosterKind::Pearl, 1);
+  ASSERT_TRUE(Play(board, run));
+  EXPECT_TRUE(run.IsPaid());
+  EXPECT_EQ(Pearls(board), 8);
+  for (const auto& [id, chip] : board.Chips()) {
+    if (chip.kind == ChipKind::Pearl) {
+      EXPECT_EQ(chip.color, ItemColor::Universal) << "a pearl matches every colour";
+    }
+  }
+  ASSERT_EQ(board.Providers().size(), 1u);
+  EXPECT_NE(board.SessionXml().find(R"x(<ChipsProvider moves="5" period="(5,5)" count="(2,3)" protoforms="Pearl"/>)x"),
+            std::string::npos);
+  // Taps that take no pearl: the fifth brings two.
+  for (int move = 1; move <= 5; ++move) {
+    const int before = Pearls(board);
+    const std::vector<std::vector<int>> groups = board.FindGroups();
+    const auto plain = std::ranges::find_if(groups, [&](const std::vector<int>& group) {
+      return std::ranges::none_of(
+          group, [&](int s) { return board.CellColor(board.Slots()[s].position) == ItemColor::Universal; });
+    });
+    ASSERT_NE(plain, groups.end());
+    ASSERT_TRUE(board.Tap(board.Slots()[plain->front()].position));
+    Settle(board);
+    ASSERT_EQ(board.Mode(), PlayingMode::Wait);
+    EXPECT_EQ(Pearls(board), before + (move == 5 ? 2 : 0)) << "move " << move;
+    EXPECT_EQ(board.Providers()[0].moves, move == 5 ? 5 : 5 - move);
+  }
+}
+
+TEST(Boosters, ASurpriseOffTheSwapRuleIsAnySingleUseBooster) {
+  std::set<BoosterKind> drawn;
+  for (uint64_t seed = 1; seed < 60; ++seed) {
+    Board board(Tapped(), {.seed = 3});
+    Settle(board);
+    ASSERT_TRUE(board.BeginBooster());
+    drawn.insert(BoosterRun(board, BoosterKind::Surprise, seed).Drawn());
+  }
+  EXPECT_EQ(drawn, (std::set{BoosterKind::ExtraMoves, BoosterKind::Paint, BoosterKind::Pearl}));
 }
 
 TEST(Boosters, ATutorialsLimitRefusesSwapsOutsideItsCells) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/time.hpp"
 #include "engine/physics3d/rigidbody.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/common/level_track.hpp"
+#include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_color_settings.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
 #include "minigames/runners/slime_road/slime_road_effects.hpp"
@@ -66,6 +68,21 @@ TEST_F(SlimeRoadSceneTest, GivingUpTheRunStartsTheLevelAgainAsARetry) {
   EXPECT_EQ(game->currentLevel, level);
   EXPECT_EQ(game->countLoses, 1);
   EXPECT_TRUE(game->tapToGoWindow->IsActiveSelf());
+}
+
+TEST_F(SlimeRoadSceneTest, GivingUpDuringTheSuperJumpsSquashStandsTheBallRoundAgain) {
+  SlimeRoad_Ball& ball = *game->ball;
+  const Handle<Node> squash = ball.tweenScaleSuperJump->node;
+  const Vec3 round = squash->LocalScale();
+  game->GameTap();
+  RunFrames(2);
+  ball.tweenScaleSuperJump->Restart();
+  RunSeconds(0.1);
+  ASSERT_LT(squash->LocalScale().y, round.y);
+  game->FastGameOver();
+  RunSeconds(0.5);
+  EXPECT_EQ(squash->LocalScale(), round);
+  EXPECT_FALSE(ball.tweenScaleSuperJump->IsEnabled());
 }
 
 }  // namespace

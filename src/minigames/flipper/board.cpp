@@ -902,8 +902,8 @@ void SteamTimer::Start() {
   Model& model = Core::M();
   if (const auto group = node->Get<SortingGroup>()) group->sortingOrder = Core::D().ordersLayers.ORDER_STEAM_TIMER;
   if (detectionCollider) detectionCollider->eventDetection.Add(this, &SteamTimer::AnimTolkushka);
-  model.eventTimeSecondUpdate.Add(this, &SteamTimer::Show);
-  Show(model._timer_number1_last, model._timer_number2_last);
+  model.eventTimeSecondUpdate.Add(this, &SteamTimer::SetClock);
+  SetClock(model._timer_number1_last, model._timer_number2_last);
 }
 
 void SteamTimer::OnDestroy() {
@@ -921,11 +921,37 @@ void SteamTimer::AnimTolkushka() {
   Sequence(plunger).Then(MoveTo(plunger, {at.x, 0.91f, at.z}, 0.1f)).Then(MoveTo(plunger, {at.x, 0, at.z}, 0.1f));
 }
 
-void SteamTimer::Show(int tensDigit, int unitsDigit) {
-  tensDigit = std::clamp(tensDigit, 0, 9);
-  unitsDigit = std::clamp(unitsDigit, 0, 9);
-  for (int i = 0; i < std::ssize(tens); ++i) tens[i]->SetActive(i == tensDigit);
-  for (int i = 0; i < std::ssize(units); ++i) units[i]->SetActive(i == unitsDigit);
+void SteamTimer::SetClock(int number2, int number1) {
+  if (!timerNumbers_0 || !timerNumbers_1) return;
+  // A time of 100 s or more shows 99.
+  timerNumbers_0->SetNumber(std::clamp(number1, 0, 9));
+  timerNumbers_1->SetNumber(std::clamp(number2, 0, 9));
+}
+
+void SteamTimerNumbers::SetNumber(int number) {
+  if (number == index_active || number < 0 || number >= std::ssize(listNumbers)) return;
+  const bool isFirst = index_active < 0;
+  if (active) HideAnim(active);
+  index_active = number;
+  active = listNumbers[number];
+  if (!isFirst) return ShowAnim(active);
+  for (const Handle<Node>& picture : listNumbers) {
+    picture->SetActive(picture == active);
+    SetAlpha(picture, picture == active ? 1.f : 0.f);
+  }
+}
+
+void SteamTimerNumbers::ShowAnim(Handle<Node> picture) {
+  Sequence::KillAll(picture);
+  picture->SetActive(true);
+  Animate(FadeTo(picture, 1, 0.2f, Ease::OutCirc));
+}
+
+void SteamTimerNumbers::HideAnim(Handle<Node> picture) {
+  Sequence::KillAll(picture);
+  Sequence(picture).Then(FadeTo(picture, 0, 0.2f, Ease::InCirc)).Call({picture, [](Node& gone) {
+                                                                         gone.SetActive(false);
+                                                                       }});
 }
 
 }  // namespace flipper

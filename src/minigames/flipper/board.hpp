@@ -394,15 +394,28 @@ class DetectionCollider : public InterActionObject, public ContactListener2D {
   void OnCollisionEnter2D(const Collision2D& collision) override;
 };
 
+// One digit of the steam clock: the old one fades out as the new one fades in.
+class SteamTimerNumbers : public Component {
+ public:
+  std::vector<Handle<Node>> listNumbers;  // the picture of each digit
+  Handle<Node> active;
+  int index_active = -1;  // none shown yet
+
+  // The first digit shows at once, so that a board's time is there from its first frame.
+  void SetNumber(int number);
+  static void ShowAnim(Handle<Node> picture);
+  static void HideAnim(Handle<Node> picture);
+};
+
 // The steam clock: two digits and a plunger.
 class SteamTimer : public Component {
  public:
-  std::vector<Handle<Node>> tens, units;  // ten digit pictures each
+  Handle<SteamTimerNumbers> timerNumbers_0, timerNumbers_1;  // units, tens
   Handle<DetectionCollider> detectionCollider;
   Handle<Node> nodeTolkushka;  // the plunger's moving part
   void Start() override;
   void OnDestroy() override;
-  void Show(int tens, int units);
+  void SetClock(int number2, int number1);
   void AnimTolkushka();
 };
 

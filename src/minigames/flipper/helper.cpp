@@ -12,6 +12,7 @@
 #include "engine/tween/tint.hpp"
 #include "hub/select/make_way.hpp"
 #include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/model.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -38,6 +39,7 @@ void TW_Helper::Start() {
   // What outlived an earlier visit is built afresh.
   if (const auto core = Scenes::Find<Core>(Inactive::Include)) core->node->Destroy();
   if (const auto loader = Scenes::Find<ObjectLoader>(Inactive::Include)) loader->node->Destroy();
+  if (const auto windows = Scenes::Find<GUILoader>(Inactive::Include)) windows->node->Destroy();
 }
 
 void TW_Helper::BtnLoadScene() {
@@ -82,8 +84,9 @@ void TW_Helper::InitLevelSettings() {
 
 void TW_Helper::GameOver(bool isWin) {
   isGameOver = true;
+  const auto scene = TW_GameScene_Helper::Instance;
   if (!isWin) {
-    if (currentLevel != 0 && currentLevel % 10 == 0) shell::AdsManager::ShowInterstitial(true);
+    if (currentLevel != 0 && currentLevel % 10 == 0 && scene) scene->ShowIntBanner_Cor(false, 2);
     return;
   }
   curRewardCrystal = 2 * crystalRewardValue;
@@ -91,8 +94,8 @@ void TW_Helper::GameOver(bool isWin) {
   const int won = currentLevel;
   if (won == levelToShowReviewDialog) {
     shell::AskForReview(false);
-  } else if (won % 2 == 1) {
-    Sequence(this).RealTime().Wait(2).Call([] { shell::AdsManager::ShowInterstitial(true); });
+  } else if (won % 2 == 1 && scene) {
+    scene->ShowIntBanner_Cor(false, 2);
   }
   currentLevel = won + 1;
   Store::SetInt(kCurrentLevelKey, currentLevel);
@@ -110,6 +113,11 @@ void TW_Helper::GameOver(bool isWin) {
 void TW_Helper::ReloadGame() {
   isGameOver = false;
   InitLevelSettings();
+  StartRoutine(Reload(), "reload");
+}
+
+void TW_Helper::ReloadScene() {
+  isGameOver = false;
   StartRoutine(Reload(), "reload");
 }
 
@@ -147,6 +155,11 @@ void TW_TBI::SetActive(bool isActive) {
 }
 
 void TW_GameScene_Helper::Init() { hub::MakeWayForGame(); }
+
+void TW_GameScene_Helper::ShowIntBanner_Cor(bool isBannerTimerCheck, float delay) {
+  Sequence(this).RealTime().Wait(delay).Call(
+      [isBannerTimerCheck] { shell::AdsManager::ShowInterstitial(!isBannerTimerCheck); });
+}
 
 void TW_BtnLoadGame::LoadGame() {
   if (const auto helper = TW_Helper::Instance) return helper->BtnLoadScene();

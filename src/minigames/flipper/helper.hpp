@@ -7,6 +7,7 @@
 
 #include "economy/offers/action_offer.hpp"
 #include "minigames/flipper/defines.hpp"
+#include "shell/ads/ads_manager.hpp"
 #include "shell/loading/button_load_game.hpp"
 
 namespace flipper {
@@ -46,6 +47,8 @@ class TW_Helper : public Single<TW_Helper> {
   void InitLevelSettings();
   void GameOver(bool isWin);
   void ReloadGame();
+  // The game scene again, over the hub, for the style and level the model holds now.
+  void ReloadScene();
   void LoseBall();
   void StartBall();
   void SkipLevel();
@@ -67,6 +70,11 @@ class TW_GameScene_Helper : public Single<TW_GameScene_Helper> {
   Handle<TW_TBI> skipLevel_TBI;
   void Init();
   void Start() override { Init(); }
+  // After `delay` seconds of real time, an interstitial: one that waits out the ads' own timer when
+  // `isBannerTimerCheck`, else one at once. A reload of the scene before then drops it.
+  void ShowIntBanner_Cor(bool isBannerTimerCheck, float delay);
+  void ShowIntBanner() { shell::AdsManager::ShowInterstitial(true); }
+  void ShowIntBanner_WithTimer() { shell::AdsManager::ShowInterstitial(false); }
 };
 
 // The hub's button that opens the game.

@@ -14,30 +14,36 @@ constexpr float kRowY = -556;
 
 std::string IconOf(ItemID item) { return fmt::format("match3/boosters/{}", ItemName(item)); }
 
-// A booster's button with its count in a corner, or a "+" when there are none.
-void AddBoosterButton(Handle<Node> parent, Handle<Game> game, BoosterKind kind, std::string name, float size, Vec2 at) {
+// A booster's button with its count in a corner, or a "+" when there are none. It stands in a place of its own, which
+// the level's layout moves and scales; the caption goes under it there.
+look::GroupView AddBoosterButton(Handle<Node> parent, Handle<Game> game, BoosterKind kind, std::string name, float size,
+                                 bool inMenu) {
   const BoosterInfo& info = BoosterOf(kind);
-  const look::ButtonView button = look::Button(parent, std::move(name), look::White, look::Icon(IconOf(info.item)))
+  const look::GroupView place = look::Group(parent, std::string(info.name));
+  const look::ButtonView button = look::Button(place, std::move(name), look::White, look::Icon(IconOf(info.item)))
                                       .Size(size)
-                                      .At(at)
                                       .OnClick(game, [kind](Game& self) { self.SelectBooster(kind); });
   const float corner = size * 0.38f;
   const look::BadgeView count = look::Badge(button, look::Pink, "0").Size(56, 44).At(corner, corner);
   const look::BadgeView plus = look::Badge(button, look::Green, "+").Size(48, 44).At(corner, corner).Hidden();
-  game->boosterButtons.push_back(
-      {.kind = kind, .node = button, .badge = count, .counter = count.label, .nullCounter = plus});
+  game->boosterButtons.push_back({.kind = kind,
+                                  .node = button,
+                                  .place = place,
+                                  .badge = count,
+                                  .counter = count.label,
+                                  .nullCounter = plus,
+                                  .inMenu = inMenu});
+  return place;
 }
 
 void AddRow(look::GroupView screen, Handle<Game> game) {
   const look::GroupView row = look::Group(screen, "boosters").At(0, kRowY);
   game->boosterRow = row;
-  // The ones to be used on the board, then the ones that only help.
-  constexpr BoosterKind kRow[] = {BoosterKind::Glove, BoosterKind::Firework, BoosterKind::Tornado,
-                                  BoosterKind::ExtraMoves, BoosterKind::Surprise};
-  float x = -200;
+  // The ones to be used on the board, then the ones that only help; each level shows those that its rule takes.
+  constexpr BoosterKind kRow[] = {BoosterKind::Glove, BoosterKind::Firework,   BoosterKind::Tornado, BoosterKind::Paint,
+                                  BoosterKind::Pearl, BoosterKind::ExtraMoves, BoosterKind::Surprise};
   for (const BoosterKind kind : kRow) {
-    AddBoosterButton(row, game, kind, fmt::format("booster/{}", ItemName(BoosterOf(kind).item)), 88, {x, 0});
-    x += 100;
+    AddBoosterButton(row, game, kind, fmt::format("booster/{}", ItemName(BoosterOf(kind).item)), 88, false);
   }
   game->shopButton = look::Button(screen, "match3/shop", look::Amber, look::Icon("shop"))
                          .At(look::kRightX, kRowY)
@@ -60,15 +66,15 @@ void AddMenu(look::GroupView screen, Handle<Game> game) {
   const look::DialogView menu = look::Dialog(screen, "boosters_menu", Phrase("match3/boosters_menu")).Size(620, 700);
   game->boostersMenu = menu;
   menu.Message(Phrase("match3/boosters_menu_text")).At(0, 170);
-  constexpr BoosterKind kSingle[] = {BoosterKind::ExtraMoves, BoosterKind::Surprise};
-  float x = -120;
-  for (const BoosterKind kind : kSingle) {
-    const ItemID item = BoosterOf(kind).item;
-    AddBoosterButton(menu, game, kind, fmt::format("menu/{}", ItemName(item)), 160, {x, 10});
-    look::Label(menu, Phrase(fmt::format("booster/item/{}/title", ItemName(item))), look::Style::Caption)
-        .Size(220, 36)
-        .At(x, -92);
-    x += 240;
+  // The single-use boosters, by template name, as their panel lists them.
+  const look::GroupView panel = look::Group(menu, "menu/boosters").At(0, 10);
+  for (const BoosterInfo& info : Boosters()) {
+    if (info.multipleUse) continue;
+    const look::GroupView place =
+        AddBoosterButton(panel, game, info.kind, fmt::format("menu/{}", ItemName(info.item)), 160, true);
+    look::Label(place, Phrase(fmt::format("booster/item/{}/title", ItemName(info.item))), look::Style::Caption)
+        .Size(200, 36)
+        .At(0, -102);
   }
   menu.Yes(look::Icon("play"), Phrase("match3/play")).Named("menu/start").OnClick(game, &Game::StartLevel);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/label.hpp"
 #include "minigames/match3/board_view.hpp"
+#include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -68,6 +69,27 @@ void Match3Game::ResetBoosters() {
   if (boosterRow) boosterRow->SetActive(true);
   if (shopButton) shopButton->SetActive(true);
   if (mapButton) mapButton->SetActive(true);
+  LayOutBoosters();
+}
+
+void Match3Game::LayOutBoosters() {
+  if (!board) return;
+  for (const bool inMenu : {false, true}) {
+    std::vector<const BoosterButton*> shown;
+    for (const BoosterButton& button : boosterButtons) {
+      const bool isOffered = button.inMenu == inMenu && Validate(BoosterOf(button.kind), board->Design());
+      if (button.inMenu == inMenu) button.place->SetActive(isOffered);
+      if (isOffered) shown.push_back(&button);
+    }
+    // Five fit the row under the board at full size, and two the menu; more stand closer and smaller.
+    const int fit = inMenu ? 2 : 5;
+    const float pitch = inMenu ? (std::ssize(shown) > fit ? 146.f : 240.f) : (std::ssize(shown) > fit ? 68.f : 100.f);
+    const float scale = std::ssize(shown) > fit ? (inMenu ? 0.8f : 0.74f) : 1.f;
+    for (int i = 0; i < std::ssize(shown); ++i) {
+      shown[i]->place->SetLocalPosition({(static_cast<float>(i) - (std::ssize(shown) - 1) / 2.f) * pitch, 0, 0});
+      shown[i]->place->SetLocalScale(scale);
+    }
+  }
 }
 
 BoosterPoints Match3Game::Points() const {
@@ -90,13 +112,17 @@ void Match3Game::StepBooster(float dt) {
         std::make_unique<BoosterRun>(*board, info.kind, static_cast<uint64_t>(Random::Range(1, 1 << 30)), Points());
     if (boosterMessage) boosterMessage->SetText(Phrase(BoosterKey(info.item, "1message")));
     if (boosterOverlay) boosterOverlay->SetActive(info.multipleUse);
+    if (view && booster_->IsPicking()) view->Highlight(*board, booster_->Candidates());
     if (boosterRow) boosterRow->SetActive(false);
     shell::PlaySound("BoosterStart");
   }
   if (!booster_) return;
   booster_->Step(dt);
   for (const std::string& sound : booster_->TakeSounds()) shell::PlaySound(sound);
-  if (boosterOverlay && !booster_->IsPicking()) boosterOverlay->SetActive(false);
+  if (!booster_->IsPicking()) {
+    if (boosterOverlay) boosterOverlay->SetActive(false);
+    if (view) view->Unlight();
+  }
   if (!booster_->IsDone()) return;
   if (booster_->IsPaid()) {
     const ItemID item = BoosterOf(booster_->Kind()).item;
@@ -116,7 +142,7 @@ void Match3Game::RefreshCounters() {
     button.badge->SetActive(count > 0);
     if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
   }
-  if (spinsLabel) spinsLabel->SetText(fmt::format("{}", Count(ItemID::spin)));
+  ItemCounter::RefreshAll();  // the labels that show items
   for (const auto& [item, title] : shopTitles) {
     title->SetText(
         Phrase("match3/group_title", Phrase(fmt::format("match3/id/{}", ItemName(item))).Resolve(), Count(item)));

@@ -94,9 +94,11 @@ class Match3Game : public Single<Match3Game> {
   struct BoosterButton {
     BoosterKind kind;
     Handle<Node> node;
+    Handle<Node> place;  // where the level's layout puts it
     Handle<Node> badge;  // the count, when there are some
     Handle<Label> counter;
     Handle<Node> nullCounter;  // a "+" when there are none: the button opens the shop
+    bool inMenu = false;       // on the boosters menu, or in the row under the board
   };
   std::vector<BoosterButton> boosterButtons;
   std::vector<std::pair<ItemID, Handle<Label>>> shopTitles;  // "Glove (2)"
@@ -223,6 +225,8 @@ class Match3Game : public Single<Match3Game> {
   void ShowBanner(Handle<Node> banner, float seconds);
   void StepBooster(float dt);
   void ResetBoosters();
+  // Shows the boosters that the level's rule takes, side by side.
+  void LayOutBoosters();
   BoosterPoints Points() const;
 
   void StepWheel(float dt);
@@ -261,6 +265,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> tick;  // in place of the count once the goal is met
     int goal;
     ItemColor color;
+    float completeAge = -1;  // of its "Complete" clip, which pops the tick in
   };
   std::vector<GoalCounter> goalLabels_;
   bool isLevelRunning_ = false;

@@ -42,6 +42,47 @@ bool Board::PlaceChip(Int2 cell, ChipKind kind) {
   return true;
 }
 
+void Board::AddChips(const std::vector<ChipKind>& protoforms, int count, IntRange chipsCount) {
+  if (protoforms.empty()) return;
+  if (count < 0) count = random_.Range(chipsCount.min, chipsCount.max + 1);
+  if (count <= 0) return;
+  Lock();
+  for (int i = 0; i < count; ++i) {
+    After(0.1f * static_cast<float>(i), [this, protoforms, isLast = i + 1 == count] {
+      std::vector<int> plain;
+      for (int s = 0; s < std::ssize(slots_); ++s) {
+        const Chip* chip = ChipIn(s);
+        if (slots_[s].active && !slots_[s].HasBlock() && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
+          plain.push_back(s);
+        }
+      }
+      if (!plain.empty()) {
+        const int id = ReplaceChip(random_.Pick(plain), random_.Pick(protoforms), ItemColor::Unknown);
+        chips_[id].birthDate = matchDate_;
+        // A dropped pearl matches every colour: it joins any group or chain.
+        if (chips_[id].kind == ChipKind::Pearl) chips_[id].color = ItemColor::Universal;
+      }
+      if (isLast) Unlock();
+    });
+  }
+}
+
+void Board::AddReaction(ChipsProvider provider) {
+  provider.moves = random_.Range(provider.movesPeriod.min, provider.movesPeriod.max + 1);
+  providers_.push_back(std::move(provider));
+}
+
+bool Board::ProvideChips() {
+  bool isDropping = false;
+  for (ChipsProvider& provider : providers_) {
+    if (--provider.moves > 0) continue;
+    provider.moves = random_.Range(provider.movesPeriod.min, provider.movesPeriod.max + 1);
+    AddChips(provider.protoforms, 2, provider.chipsCount);
+    isDropping = true;
+  }
+  return isDropping;
+}
+
 bool Board::IsAnyChipFalling() const {
   return std::ranges::any_of(chips_, [](const auto& entry) { return entry.second.falling; });
 }

@@ -63,7 +63,17 @@ std::string Board::SessionXml() const {
       node.append_attribute("count") = goal.count;
     }
   }
-  root.append_child("reactions");
+  pugi::xml_node reactions = root.append_child("reactions");
+  for (const ChipsProvider& provider : providers_) {
+    pugi::xml_node node = reactions.append_child("ChipsProvider");
+    node.append_attribute("moves") = provider.moves;
+    node.append_attribute("period") = provider.movesPeriod.ToString().c_str();
+    node.append_attribute("count") = provider.chipsCount.ToString().c_str();
+    std::string names;
+    for (const ChipKind kind : provider.protoforms)
+      names += fmt::format("{}{}", names.empty() ? "" : ",", TemplateName(kind));
+    node.append_attribute("protoforms") = names.c_str();
+  }
   pugi::xml_node extensions = root.append_child("extensions");
   if (!walls_.empty()) extensions.append_child(std::string(kWallExtension).c_str());
   std::ostringstream out;

@@ -11,18 +11,19 @@ constexpr float kStrikeSpeed = 2.5f;
 constexpr float kPaintSpeed = 2.5f;
 constexpr float kMoveSpeed = 1.6f;
 
-// By template name, as the panels list them. The pearl needs the chain and tap levels' pearls, so it is not here yet.
+// By template name, as the panels list them.
 constexpr BoosterInfo kBoosters[] = {
     {BoosterKind::ExtraMoves, ItemID::extramoves, "ExtraMovesBooster", false, false},
     {BoosterKind::Firework, ItemID::firework, "FireworkBooster", true, false},
     {BoosterKind::Glove, ItemID::glove, "GloveBooster", true, false},
     {BoosterKind::Paint, ItemID::paint, "PaintBooster", false, true},
+    {BoosterKind::Pearl, ItemID::pearl, "PearlBooster", false, true},
     {BoosterKind::Surprise, ItemID::surprise, "SurpriseBooster", false, false},
     {BoosterKind::Tornado, ItemID::tornado, "TornadoBooster", true, false},
 };
 
 // What a surprise may turn out to be.
-constexpr BoosterKind kSurpriseInside[] = {BoosterKind::ExtraMoves, BoosterKind::Paint};
+constexpr BoosterKind kSurpriseInside[] = {BoosterKind::ExtraMoves, BoosterKind::Paint, BoosterKind::Pearl};
 
 }  // namespace
 
@@ -145,7 +146,7 @@ void BoosterRun::Act() {
       return;
     case BoosterKind::Paint: return StepPaint();
     case BoosterKind::ExtraMoves: return StepExtraMoves();
-    case BoosterKind::Pearl:
+    case BoosterKind::Pearl: return StepPearl();
     case BoosterKind::Surprise: return Finish();
   }
 }
@@ -227,6 +228,19 @@ void BoosterRun::StepPaint() {
     return;
   }
   if (*pending_ <= 0) Finish();
+}
+
+void BoosterRun::StepPearl() {
+  if (phase_ == 0) {
+    board_.AddChips({ChipKind::Pearl}, kPearls);
+    sounds_->push_back("Pearl");
+    phase_ = 1;
+    return;
+  }
+  if (board_.IsGravityLocked()) return;
+  // And two more every fifth move for the rest of the level.
+  board_.AddReaction({.movesPeriod = {5, 5}, .chipsCount = {2, 3}, .protoforms = {ChipKind::Pearl}});
+  Finish();
 }
 
 void BoosterRun::StepExtraMoves() {

@@ -45,6 +45,7 @@ class BoosterRun {
  public:
   static constexpr int kPaintChips = 12;
   static constexpr int kExtraMoves = 5;
+  static constexpr int kPearls = 8;
 
   BoosterRun(Board& board, BoosterKind kind, uint64_t seed, BoosterPoints points = {});
 
@@ -74,6 +75,7 @@ class BoosterRun {
   void StepFirework();
   void StepPaint();
   void StepExtraMoves();
+  void StepPearl();
 
   Board& board_;
   BoosterKind kind_, drawn_;

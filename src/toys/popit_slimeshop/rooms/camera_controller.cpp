@@ -1,5 +1,6 @@
 #include "toys/popit_slimeshop/rooms/camera_controller.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -34,6 +35,7 @@ void CameraController::Update() {
     const float now = Distance(fingers[0].position, fingers[1].position);
     const float before = Distance(fingers[0].previous, fingers[1].previous);
     const float spread = now - before;
+    Log::Info("{}", spread);
     // Spreading the fingers shows more of the room.
     camera->orthographicSize += (spread >= 0 ? 1 : -1) * zoomSpeed * Time::Delta();
   }

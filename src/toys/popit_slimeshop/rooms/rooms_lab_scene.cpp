@@ -40,6 +40,20 @@ Handle<RoomUI> AddRoom(Handle<Node> content, RoomData data) {
   });
 }
 
+// Where the camera looks and how far it shows, for whoever tries the controls.
+class ViewReadout : public Component {
+ public:
+  Handle<Node> content;
+  Handle<Camera> camera;
+  Handle<Label> label;
+
+  void Update() override {
+    if (!content || !camera || !label) return;
+    const Vec3 at = content->LocalPosition();
+    label->SetText(Text(fmt::format("x {:.1f}  y {:.1f}  zoom {:.1f}", at.x, at.y, camera->orthographicSize)));
+  }
+};
+
 void AddChoice(Handle<Node> screen, Handle<Node> upgradeButton) {
   const auto window = look::Dialog(screen, "window/choose", Phrase("slime_shop/choose"), look::Amber).Size(640, 460);
   const auto row = look::Group(window, "choices").At(0, -30);
@@ -80,6 +94,12 @@ void BuildRoomsLabScene(Handle<Node> root) {
       look::Button(screen, "rooms/upgrade", look::Green, look::Icon("coin"), "0").Size(260, 110).At(0, -540);
   look::Label(upgrade, Phrase("slime_shop/upgrade"), look::Style::Light).Font(28).At(0, 76);
   AddChoice(screen, upgrade);
+  const auto view = look::Label(screen, Text(""), look::Style::Caption).Named("rooms/view").At(0, 380);
+  view->Add<ViewReadout>([&](ViewReadout& readout) {
+    readout.content = content;
+    readout.camera = stage.camera;
+    readout.label = view.label;
+  });
 
   const auto controller = root->AddChild("upgrades")->Add<RoomUpgradeController>([&](RoomUpgradeController& upgrades) {
     upgrades.upgradeButton = upgrade;

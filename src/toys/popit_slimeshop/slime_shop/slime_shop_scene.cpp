@@ -16,6 +16,7 @@
 #include "engine/tween/animator.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/slider.hpp"
+#include "hub/hub_scene.hpp"
 #include "hub/slime/slime_materials.hpp"
 #include "look/look.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -775,6 +776,18 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
 }
 
 }  // namespace
+
+namespace {
+
+// Waits for the hub's wallets, which come up with the hub.
+class SM_OwedRewardAtStart : public Component {
+ public:
+  void Start() override { SM_GameOver::SettleOwedReward(); }
+};
+
+}  // namespace
+
+void AddOwedRewardToHub(const hub::Hub& hub) { hub.services->AddChild("slime_shop/owed")->Add<SM_OwedRewardAtStart>(); }
 
 void BuildSlimeShopScene(Handle<Node> root) {
   const ShopData data = LoadShopData();

@@ -1,0 +1,129 @@
+#include <set>
+
+#include "economy/economy_test.hpp"
+#include "engine/core/time.hpp"
+#include "minigames/flipper/gui.hpp"
+#include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/level.hpp"
+#include "minigames/flipper/model.hpp"
+#include "platform/store_review.hpp"
+#include "shell/review/gpp_review.hpp"
+
+namespace flipper {
+namespace {
+
+// A store that always allows a review and counts the times it is shown.
+struct CountingStore : platform::StoreReview {
+  void RequestFlow(Callback<platform::ReviewError, const platform::ReviewInfo&> done) override {
+    done(platform::ReviewError::NoError, {"ok"});
+  }
+  void LaunchFlow(const platform::ReviewInfo&, Callback<platform::ReviewError> done) override {
+    ++launches;
+    done(platform::ReviewError::NoError);
+  }
+  int launches = 0;
+};
+
+class FlipperGlue : public economy::EconomyTest {
+ protected:
+  void SetUp() override {
+    EconomyTest::SetUp();
+    store = &platform::StoreReview::Replace<CountingStore>();
+  }
+  // The hub with its glue, and the game scene's helper beside it; the hub's counter at `level`.
+  void Open(int level) {
+    Store::SetInt(TW_Helper::kCurrentLevelKey, level);
+    Load([&] {
+      screen->Root()->AddChild("review")->Add<shell::GPP_Review>();
+      screen->Root()->AddChild("flipper")->Add<TW_Helper>();
+      screen->Root()->AddChild("game scene")->Add<TW_GameScene_Helper>();
+    });
+    helper = TW_Helper::Instance;
+    helper->InitLevelSettings();
+  }
+  // Ends the board, and waits out the interstitial's 2 s of real time while the game is paused.
+  void End(bool isWin) {
+    helper->GameOver(isWin);
+    Time::SetScale(0);
+    RunSeconds(1.9);
+    EXPECT_EQ(ads->interstitials, 0) << "not before 2 s";
+    RunSeconds(0.2);
+    Time::SetScale(1);
+  }
+
+  CountingStore* store = nullptr;
+  Handle<TW_Helper> helper;
+};
+
+TEST_F(FlipperGlue, TheCounterPlaysItsEntryThenADrawnOneOnceItRunsPastTheList) {
+  Open(1);
+  EXPECT_EQ(helper->levelToLoad, 0);
+  EXPECT_EQ(Core::M().current_style(), "wood");
+  EXPECT_EQ(Core::M().current_level(), "1");
+
+  const int count = static_cast<int>(helper->allLevels.size());
+  ASSERT_EQ(count, 63);
+  Open(count);
+  EXPECT_EQ(helper->levelToLoad, count - 1);
+  EXPECT_EQ(Core::M().current_level(), "boss");
+  std::set<int> drawn;
+  for (int win = 0; win < 12; ++win) {
+    helper->GameOver(true);
+    helper->InitLevelSettings();
+    const int index = Store::GetInt(TW_Helper::kLevelToLoadKey, -1);
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, count);
+    EXPECT_EQ(helper->levelToLoad, index);
+    drawn.insert(index);
+  }
+  EXPECT_GT(drawn.size(), 1u) << "drawn anew at every win";
+  EXPECT_EQ(Store::GetInt(TW_Helper::kCurrentLevelKey), count + 12);
+  const int kept = helper->levelToLoad;
+  helper->GameOver(false);
+  helper->InitLevelSettings();
+  EXPECT_EQ(helper->levelToLoad, kept) << "a loss keeps the drawn entry";
+
+  helper->customLevelToLoad = 4;
+  helper->InitLevelSettings();
+  EXPECT_EQ(helper->levelToLoad, 4);
+}
+
+TEST_F(FlipperGlue, TheThirdWinAsksForAReviewAndOddWinsAndEveryTenthLossShowAnInterstitial) {
+  struct Case {
+    int level;
+    bool isWin;
+    int interstitials;
+    int reviews;
+  };
+  for (const Case& c : {Case{3, true, 0, 1}, {5, true, 1, 0}, {4, true, 0, 0}, {20, false, 1, 0}, {21, false, 0, 0}}) {
+    Open(c.level);
+    store->launches = 0;
+    End(c.isWin);
+    EXPECT_EQ(ads->interstitials, c.interstitials) << c.level;
+    EXPECT_EQ(store->launches, c.reviews) << c.level;
+    EXPECT_EQ(Store::GetInt(TW_Helper::kCurrentLevelKey), c.level + (c.isWin ? 1 : 0));
+  }
+}
+
+TEST_F(FlipperGlue, AWinPaysTwoCrystalsAndLaterEndingsOrSkipsPayNothing) {
+  Open(2);
+  const int before = Crystals().currentValue;
+  helper->GameOver(true);
+  EXPECT_EQ(Crystals().currentValue, before + 2);
+  helper->SkipLevel();
+  EXPECT_EQ(Crystals().currentValue, before + 2) << "a skip after the end pays nothing";
+}
+
+TEST_F(FlipperGlue, TheHubStartRidsAnEarlierVisitOfItsLastingObjects) {
+  Open(1);
+  GUILoader::Q();
+  ObjectLoader::Q();
+  ASSERT_TRUE(Scenes::Find<Core>());
+  Open(1);  // the hub again
+  RunFrames();
+  EXPECT_FALSE(Scenes::Find<GUILoader>(Inactive::Include));
+  EXPECT_FALSE(Scenes::Find<ObjectLoader>(Inactive::Include));
+}
+
+}  // namespace
+}  // namespace flipper
