@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/batcher.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float kChipFill = 0.9f;  // of a cell
 constexpr float kAwakeSeconds = 0.18f;
+constexpr float kFrameCells = 0.16f;  // the rim round the board
 
 std::string_view ColorName(ItemColor color) {
   switch (color) {
@@ -72,6 +75,19 @@ SpritePtr TargetSprite(std::string_view name) {
   return LoadSprite("match3/stone");
 }
 
+void RegionView::Paint(Batcher& batcher) {
+  if (mesh.triangles.empty()) return;
+  const Mat4& transform = node->LocalToWorld();
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
+    vertices[i].uv = mesh.uv1[i];
+    vertices[i].extra = Vec4(mesh.uv2[i], 0, 0);
+    vertices[i].color = Color32(color);
+  }
+  batcher.Triangles(vertices, mesh.triangles, {}, material);
+}
+
 Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
   // The view lies straight under its screen, whose centre is the screen's.
   return kScreenSize / 2.f + Vec2(node->LocalPosition()) + ToPixels(boardPoint);
@@ -79,6 +95,7 @@ Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
 
 void BoardView::Clear() {
   chainLine_ = {};
+  region_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
   flood_ = {};
@@ -137,11 +154,12 @@ void BoardView::Reset(const Board& board) {
   const Area area = board.ActiveArea();
   origin = -Vec2(width, height) * cell / 2.f - Vec2(0, area.Down()) * cell;
   deepShift_ = deepTarget_ = 0;
-  const SpritePtr tile = LoadSprite("match3/cell");
-  for (const Slot& slot : board.Slots()) {
-    const Handle<UISprite> back = AddSprite(cells, "cell", tile, Vec2(cell));
-    back->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
-  }
+  static const MaterialPtr kRegionMaterial = Material::ForSprites("match3_region");
+  region_ = cells->AddChild("region")->Add<RegionView>([&](RegionView& region) {
+    region.material = kRegionMaterial;
+    region.ignoresPointer = true;
+  });
+  regionArea_.reset();
   // Walls, as bright bars along the cut edge.
   for (const Slot& slot : board.Slots()) {
     for (const Side side : {Side::Right, Side::Top}) {
@@ -202,6 +220,26 @@ void BoardView::Reset(const Board& board) {
     shellLooks_.push_back(look);
   }
   Sync(board, 0);
+}
+
+// The board shows through its window: the ground and the chips are cut to it, and a deep board slides under it.
+void BoardView::SyncWindow(const Board& board) {
+  const Area area = board.ActiveArea();
+  const Vec2 size = Vec2(board.Design().Width(), board.Design().Height()) * cell;
+  if (regionArea_ != area && region_) {
+    regionArea_ = area;
+    std::vector<Int2> slots;
+    for (const Slot& slot : board.Slots()) {
+      if (area.Includes(slot.position)) slots.push_back(slot.position);
+    }
+    region_->mesh = BuildRegion(slots, RegionArt::Frame(kFrameCells), kSlotOffset);
+    region_->origin = -size / 2.f - Vec2(0, area.Down()) * cell;
+    region_->scale = cell / kSlotOffset;
+    for (const auto& layer : {cells, chips}) {
+      layer->GetOrAdd<Widget>()->size = size + Vec2(2 * kFrameCells * cell);
+      layer->GetOrAdd<Widget>()->clipsChildren = true;
+    }
+  }
 }
 
 void BoardView::SyncObstacles(const Board& board) {
@@ -388,12 +426,8 @@ void BoardView::Sync(const Board& board, float dt) {
     const Area area = board.ActiveArea();
     origin = -Vec2(board.Design().Width(), board.Design().Height()) * cell / 2.f - Vec2(0, area.Down()) * cell +
              Vec2(0, deepTarget_ - deepShift_);
-    size_t i = 0;
-    const std::vector<Handle<UISprite>> tiles = cells->GetAllInChildren<UISprite>();
-    for (const Slot& slot : board.Slots()) {
-      if (i < tiles.size()) tiles[i++]->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
-    }
   }
+  SyncWindow(board);
   SyncObstacles(board);
   SyncLights(dt);
   SyncChain(board);

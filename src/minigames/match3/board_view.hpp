@@ -7,7 +7,9 @@
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "engine/ui/widget.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/slot_renderer.hpp"
 
 namespace engine {
 class Label;
@@ -17,6 +19,17 @@ class UISprite;
 namespace match3 {
 
 using namespace engine;
+
+// The board's ground: one region mesh over every slot, framed, drawn by the region shader.
+class RegionView : public Widget {
+ public:
+  RegionMesh mesh;
+  Vec2 origin{0};   // where the board's (0, 0) corner lies, in pixels
+  float scale = 1;  // pixels to a board unit
+  MaterialPtr material;
+
+  void Paint(Batcher& batcher) override;
+};
 
 class BoardView : public Component, public PointerHandler {
  public:
@@ -72,6 +85,7 @@ class BoardView : public Component, public PointerHandler {
 
   void SyncObstacles(const Board& board);
   void SyncLights(float dt);
+  void SyncWindow(const Board& board);
   void SyncChain(const Board& board);
 
   void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
@@ -99,6 +113,8 @@ class BoardView : public Component, public PointerHandler {
   Handle<UISprite> flood_;
   float floodShown_ = -1;  // rows, as the water rises towards its line
   Handle<Node> grounds_, blocks_, chainLine_;
+  Handle<RegionView> region_;
+  std::optional<Area> regionArea_;  // the window the region is built over
   std::vector<Handle<UISprite>> chainPieces_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board
   std::optional<Int2> pressedCell_;
