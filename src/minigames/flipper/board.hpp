@@ -7,6 +7,7 @@
 #include "engine/core/color.hpp"
 #include "engine/core/event.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/sequence.hpp"
 
@@ -91,6 +92,18 @@ class DrawLine : public Component {
   TypeDrawLine type_ = TypeDrawLine::None;
 };
 
+// The ball's turning look: its dress over the three colours of paint it carries, as the material's "_Color_1" to
+// "_Color_3" with their "_power" strengths.
+class BallLook : public Renderer {
+ public:
+  SpritePtr sprite;
+  float diameter = 1;
+
+  void Draw(Batcher& batcher) override;
+  // The shared material of every ball; each look paints on its own copy.
+  static const MaterialPtr& PaintMaterial();
+};
+
 // The ball: launched by a drag, kept alive by the flippers, painting as it goes.
 class BallController : public Component, public ContactListener2D {
  public:
@@ -106,6 +119,7 @@ class BallController : public Component, public ContactListener2D {
   Handle<SpriteRenderer> spriteColor;     // its paint over it
   Handle<SpriteRenderer> spriteOurLine;   // the super ball's outline
   Handle<Node> trans3DView;
+  Handle<BallLook> look3D;  // on trans3DView
   std::vector<Color> listBolts;
   Color colorBall = kWhite;
   float ABS_FORCE = 250;

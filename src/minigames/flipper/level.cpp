@@ -316,8 +316,12 @@ Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers&
     b.spriteRenderer = AddDisc(ball, "picture", Shape::Disc, radius * 2, kWhite, orders.ORDER_BALL);
     b.spriteColor = AddDisc(ball, "paint", Shape::Disc, radius * 2, Color(1, 1, 1, 0), orders.ORDER_BALL + 1);
     b.trans3DView = ball->AddChild("look");
-    const auto dress = AddSprite(b.trans3DView, "dress", FindSprite("flipper/balls/Ball_1"), orders.ORDER_BALL + 2);
-    dress->size = Vec2(radius * 2);
+    b.look3D = b.trans3DView->Add<BallLook>([&](BallLook& look) {
+      look.sprite = FindSprite("flipper/balls/Ball_1");
+      look.diameter = radius * 2;
+      look.sortingOrder = orders.ORDER_BALL + 2;
+      look.SetMaterial(BallLook::PaintMaterial());
+    });
     const Handle<Node> shine = ball->AddChild("shine");
     AddDisc(shine, "spot", Shape::Disc, radius * 0.7f, kWhite.WithAlpha(0.75f), orders.ORDER_BALL + 3,
             {-radius * 0.35f, radius * 0.38f, 0});

@@ -98,6 +98,8 @@ void BoardView::Clear() {
   region_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
+  helpers_.clear();
+  helpersFor_ = -1;
   flood_ = {};
   floodShown_ = -1;
   chips_.clear();
@@ -144,6 +146,10 @@ void BoardView::SyncLights(float dt) {
     light.glow->node->SetLocalScale(Eased(Ease::OutBack, light.level) * (1.02f + 0.06f * breath));
     light.glow->color.a = light.level * (0.55f + 0.3f * breath);
   }
+}
+
+void BoardView::Pulse(int slotIndex) {
+  if (slotIndex >= 0 && slotIndex < std::ssize(slotLooks_)) slotLooks_[slotIndex].pulse = 1;
 }
 
 void BoardView::Reset(const Board& board) {
@@ -274,9 +280,13 @@ void BoardView::SyncObstacles(const Board& board) {
       case BlockKind::None: break;
     }
     show(look.block, look.blockName, blocks_, isShown ? block : "", at, cell);
+    const float jolt = 1 + 0.14f * std::sin(look.pulse * 3.14159f);
+    for (const Handle<UISprite>& under : {look.ground, look.glass}) {
+      if (under) under->node->SetLocalScale(jolt);
+    }
     if (look.block && !block.empty()) {
       const float t = slot.block.destroying ? Clamp01(slot.block.destroyAge / kDestroyingSeconds) : 0;
-      look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t));
+      look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t) * jolt);
       look.block->color = slot.block.kind == BlockKind::Lock ? DisplayColor(slot.block.color) : kWhite;
     }
     // A lock counts down live while a chain holds it, and hides its count once the chain would open it.
@@ -349,6 +359,33 @@ void BoardView::SyncChain(const Board& board) {
     piece(at, Vec2(cell * 0.3f), 45);
   }
   for (size_t i = used; i < chainPieces_.size(); ++i) chainPieces_[i]->node->SetActive(false);
+}
+
+void BoardView::SyncHelpers(const Board& board) {
+  const bool isResting = board.Rule() == RuleKind::Click && board.Mode() == PlayingMode::Wait && board.IsPlaying();
+  const int key = isResting ? board.MatchDate() : -1;
+  if (key == helpersFor_) return;
+  helpersFor_ = key;
+  size_t used = 0;
+  if (isResting) {
+    for (const std::vector<int>& group : board.FindGroups()) {
+      const std::optional<ChipKind> bomb = board.GroupBomb(group);
+      if (!bomb) continue;
+      const std::string_view picture = *bomb == ChipKind::CrossGrayBomb ? "match3/mark_cross"
+                                       : *bomb == ChipKind::GrayBomb    ? "match3/gray_bomb"
+                                                                        : "match3/color_bomb";
+      for (const int slot : group) {
+        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.34f)));
+        const Handle<UISprite>& helper = helpers_[used++];
+        helper->sprite = LoadSprite(std::string(picture));
+        helper->color = *bomb == ChipKind::CrossGrayBomb ? Color::Hex(0x5a6070) : kWhite;
+        helper->node->SetActive(true);
+        helper->node->SetLocalPosition(
+            Vec3(ToPixels(Board::SlotCenter(board.Slots()[slot].position)) + Vec2(cell * 0.28f, cell * 0.28f), 0));
+      }
+    }
+  }
+  for (size_t i = used; i < helpers_.size(); ++i) helpers_[i]->node->SetActive(false);
 }
 
 BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
@@ -428,9 +465,11 @@ void BoardView::Sync(const Board& board, float dt) {
              Vec2(0, deepTarget_ - deepShift_);
   }
   SyncWindow(board);
+  for (SlotLook& look : slotLooks_) look.pulse = std::max(0.f, look.pulse - dt * 4);
   SyncObstacles(board);
   SyncLights(dt);
   SyncChain(board);
+  SyncHelpers(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);
     if (!chip) {

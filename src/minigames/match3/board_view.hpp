@@ -46,6 +46,8 @@ class BoardView : public Component, public PointerHandler {
   void Clear();
   // A squash as it comes to rest.
   void Landed(int chipId);
+  // A cell's obstacle jolts as it loses a layer or is hit.
+  void Pulse(int slotIndex);
   // The slots' "Highlight" clip: a glow in each cell's colour that swells and breathes while it waits for a finger.
   // "Unlight" lets every glow die away.
   void Highlight(const Board& board, const std::vector<Int2>& cells);
@@ -81,12 +83,15 @@ class BoardView : public Component, public PointerHandler {
     Handle<Label> counter;  // a lock's
     std::string groundName, glassName, blockName;
     int counted = -1;
+    float pulse = 0;  // dies away from 1
   };
 
   void SyncObstacles(const Board& board);
   void SyncLights(float dt);
   void SyncWindow(const Board& board);
   void SyncChain(const Board& board);
+  // On a tapped board at rest, each group that would leave a bomb shows that bomb's picture on its chips.
+  void SyncHelpers(const Board& board);
 
   void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
   ChipLook MakeChip(const Chip& chip);
@@ -111,6 +116,8 @@ class BoardView : public Component, public PointerHandler {
   };
   std::vector<ModifierLook> modifierLooks_;
   Handle<UISprite> flood_;
+  std::vector<Handle<UISprite>> helpers_;
+  int helpersFor_ = -1;    // the step of the board they were shown for
   float floodShown_ = -1;  // rows, as the water rises towards its line
   Handle<Node> grounds_, blocks_, chainLine_;
   Handle<RegionView> region_;

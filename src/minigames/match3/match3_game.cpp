@@ -236,6 +236,15 @@ void Match3Game::HandleEvents() {
             event.name == "StackChanged" || event.name == "Splash" || event.name == "Drop") {
           shell::PlaySound(event.name);
         }
+        if ((event.name == "LayerDown" || event.name == "Hit" || event.name == "StackChanged") && view) {
+          view->Pulse(event.value);
+        }
+        if (event.name == "Destroying" && view && bursts++ < kSplashesAFrame) {
+          const Handle<Node> at = view->effects->AddChild("crumbs");
+          at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
+          look::Splash(at).Tint(Color::Hex(0xd8ecff)).PlayOnceAt(at->Position());
+          at->Destroy(2);
+        }
         if (event.name == "Drop" && view) {
           const Handle<Node> at = view->effects->AddChild("wave");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
