@@ -449,7 +449,14 @@ void Match3Game::OpenLevelMap() {
     const bool isLocked = IsLocked(level);
     entry.lock->SetActive(isLocked);
     entry.button->Get<Button>()->interactable = !isLocked;
-    entry.button->Get<UISprite>()->color = isLocked ? Color::Hex(0xc9c2dd) : kWhite;
+    // A locked level is greyed out, its shading kept.
+    entry.button->Get<UISprite>()->material = nullptr;
+    if (isLocked) {
+      entry.button->Add<HSVSprite>([](HSVSprite& grey) {
+        grey.saturation = 0.15f;
+        grey.value = 0.92f;
+      });
+    }
     entry.glow->SetActive(IsItCurrentLevel(level));
     entry.avatar->node->SetActive(false);
     // A star for each score passed: strictly more than the star's score.
