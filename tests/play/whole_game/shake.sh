@@ -1,12 +1,14 @@
-# The monkey finds no crash, hang, thrown error or missing asset, wherever it is let loose, poor or rich.
-# For a long hunt: SEEDS="1 2 3" SECONDS_AT_EACH=45 tools/run_journey build/sanitize tests/play/whole_game/shake.sh
+# The monkey finds no crash, hang, thrown error or missing asset, wherever it is let loose: odd seeds from an empty store,
+# even ones from a rich store, and every other even seed from deep inside the games as well.
+# For a long hunt: SEEDS="1 2 3" SECONDS_AT_EACH=45 STOPS="match3 pop-it" tools/run_journey build/sanitize tests/play/whole_game/shake.sh
 source "$(dirname "$0")/tour.bash"
 
 for seed in ${SEEDS:-1 2}; do
   # Each stop starts from a store of its own, since nobody can tell where the last monkey has left the app.
-  for stop in $(stops); do
+  for stop in ${STOPS:-$(stops)}; do
     {
       ((seed % 2)) || printf 'set shopcurrency int 900000\nset CustomCurrencyValue int 90000\nset BSM_VipPoints int 50\n'
+      ((seed % 4 != 2)) || deep
       begin
       go_to "$stop"
       printf 'monkey %s\nrestart\nmonkey 1\n' "${SECONDS_AT_EACH:-10}"

@@ -1,6 +1,6 @@
 # Whatever the stored keys hold, every place can be reached and left, and the keys that were sound keep their values.
 # KEYS names a `dump` whose keys are used instead of those of a tour.
-source "$(dirname "$0")/tour.bash"
+source "$(dirname "$0")/paying.bash"
 play=$1/slime-play
 
 if [[ -z ${KEYS:-} ]]; then
@@ -17,12 +17,22 @@ if [[ -z ${KEYS:-} ]]; then
     go_to maker
     printf 'tap cell/%s\ndrag 250 700 480 760 5.2\n' 2 4 1
     printf 'tap slime/games\ntap play/Helix\nuntil scene Helix\n'
-    printf 'monkey 120\nquit\ndump\n'
+    printf 'monkey 120\nquit\n'
+    # What the new games keep once they have paid: won levels, opened boxes and chests, looks bought.
+    for name in $paying_cases; do tr ';' '\n' <<<"${store[$name]:-}" | sed -n 's/^ *\(.*[^ ]\)/set \1/p'; done |
+      grep -v ' shopcurrency ' | sort -u
+    echo start
+    for name in $paying_cases; do
+      "${name}_before"
+      "${name}_during"
+      echo restart
+    done
+    printf 'quit\ndump\n'
   } | "$play" - | tail -n 1 >"$KEYS"
 fi
 
 # What a player has earned, which only playing may change.
-precious='^(lockitem_[0-9]+|UserSlime_.*|CountUserSlimes|.*_CurrentLevel|shopcurrency)$'
+precious='^(lockitem_[0-9]+|UserSlime_.*|CountUserSlimes|.*_CurrentLevel|shopcurrency|Match3_CurrentLvl|Pop(Toy|Skin|Shelf|Wall)_[A-Za-z]+|SM_RoomUpgrader_curLevelUpgrade)$'
 
 # Lines that store the profile, with the keys that match $2 (or, with $3 "not", the others) spoilt in the way $1.
 profile() {
@@ -49,7 +59,8 @@ for way in negative huge retyped garbage; do
       for stop in $(stops); do
         go_to "$stop"
         echo 'wait 1'
-        leave "$stop"
+        # Match-three may open on its boosters window, which covers home until a level is begun.
+        if [[ $stop == match3 ]]; then printf 'restart\nuntil visible tab/games\n'; else leave "$stop"; fi
       done
       echo 'monkey 60'
     } | "$play" - | sed -n 1p >after.json
