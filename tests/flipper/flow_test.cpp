@@ -1,8 +1,10 @@
 #include "engine/assets/assets.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/label.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "support/engine_test.hpp"
@@ -37,10 +39,15 @@ TEST_F(FlipperFlow, AWinScoresStarsByTheBallsLeftAndTheFirstEndingHolds) {
   game->ActionOnEventGameOver(false);
   EXPECT_TRUE(game->isWinProcess) << "a loss after the win changes nothing";
   RunSeconds(2.5);
-  EXPECT_TRUE(game->managerGUI->winWindow->IsActiveSelf());
+  EXPECT_TRUE(game->managerGUI->winWindow->node->IsActiveSelf());
   EXPECT_FALSE(game->inputControl->isBlockButtons) << "the win window's buttons answer";
-  EXPECT_TRUE(game->managerGUI->winCrystalBlock->IsActiveSelf()) << "with the new star, the 2 crystals";
-  EXPECT_TRUE(game->managerGUI->winStarBlock->IsActiveSelf());
+  const Handle<GUI_Window_Dialog> dialog = game->managerGUI->SecondDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->blockCRYSTAL->IsActiveSelf()) << "with the new star, the 2 crystals";
+  EXPECT_EQ(dialog->valueCrystal->GetText(), "+2");
+  EXPECT_TRUE(dialog->blockSTARS->IsActiveSelf());
+  RunSeconds(1);
+  EXPECT_NEAR(dialog->starsWin[2]->LocalScale().x, 1, 1e-3) << "the third star, new, has grown in";
 }
 
 TEST_F(FlipperFlow, AWinThatIsNoBetterShowsNoNewStars) {
@@ -52,8 +59,8 @@ TEST_F(FlipperFlow, AWinThatIsNoBetterShowsNoNewStars) {
   EXPECT_EQ(game->delta_reward, 0);
   EXPECT_EQ(Value(T().INDICATION_LEVELS_STATES_WOOD_STAR).Int(4), 3);
   RunSeconds(2.5);
-  EXPECT_FALSE(game->managerGUI->winCrystalBlock->IsActiveSelf());
-  EXPECT_FALSE(game->managerGUI->winStarBlock->IsActiveSelf());
+  EXPECT_FALSE(game->managerGUI->SecondDialog()->blockCRYSTAL->IsActiveSelf());
+  EXPECT_FALSE(game->managerGUI->SecondDialog()->blockSTARS->IsActiveSelf());
 }
 
 TEST_F(FlipperFlow, ALostBallBringsTheNextUntilNoneIsLeftAndSteamHasOne) {
@@ -65,7 +72,7 @@ TEST_F(FlipperFlow, ALostBallBringsTheNextUntilNoneIsLeftAndSteamHasOne) {
   game->ActionOnEventGameOver(false);
   game->ActionOnEventGameOver(false);
   EXPECT_TRUE(game->isLevelOver);
-  EXPECT_TRUE(game->managerGUI->loseWindow->IsActiveSelf());
+  EXPECT_TRUE(game->managerGUI->loseWindow->node->IsActiveSelf());
 
   Open("steam", "3");
   EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 0);
@@ -128,6 +135,28 @@ TEST_F(FlipperFlow, PaintOfTheTrailsOwnColourWithNoTrailRunningStartsOneStrip) {
   EXPECT_EQ(trail->lines.size(), strips + 1);
   EXPECT_EQ(trail->typeDrawLine(), TypeDrawLine::Base);
   EXPECT_EQ(Core::M().current_order_color_paint, order) << "the same colour is no new layer of paint";
+}
+
+TEST_F(FlipperFlow, APlayScreenWithNoPopUpLayerOpensNoRatingWindow) {
+  Open("wood", "1");
+  game->managerGUI->OpenWindow(Core::D().typesWindows.WINDOW_RATE);
+  EXPECT_FALSE(game->managerGUI->second_window);
+  EXPECT_TRUE(game->managerGUI->hud->IsActiveSelf());
+}
+
+TEST_F(FlipperFlow, AStyleButtonPlaysTheNextStyleAtItsOwnSavedLevel) {
+  Open("steam", "4");
+  Open("wood", "3");
+  game->sceneWithoutHub = kSceneName;
+  ButtonCustomNew right;
+  right.typeButton = &Core::D().typesButtons.BUTTON_RIGHT_STYLE;
+  game->ActionOnEventClickButton(right);
+  EXPECT_EQ(Core::M().current_style(), "steam");
+  EXPECT_EQ(Core::M().current_level(), "4");
+  RunFrames(5);
+  ASSERT_NE(GameManager::Instance, game) << "the game scene again";
+  EXPECT_EQ(Core::M().typeScreenCurrent(), &Core::D().typesScreens.SCREEN_GAMEMENU);
+  EXPECT_TRUE(GameManager::Instance->level->spec.style == "steam");
 }
 
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/tint.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -116,7 +117,7 @@ TEST_F(FlipperPieces, TheLoaderKeepsAWindowUntilItIsHidden) {
   RunFrames(1);
   EXPECT_FALSE(first);
   EXPECT_TRUE(loader.GetWindow(shop)) << "made again";
-  EXPECT_THROW(loader.GetWindow(D().typesWindows.WINDOW_RATE), std::runtime_error) << "no such template";
+  EXPECT_THROW(loader.GetWindow(D().typesWindows.WINDOW_UNLOCK_LEVEL), std::runtime_error) << "no such template";
 }
 
 TEST_F(FlipperPieces, ShopCellsShowPricesAndTheSelectedBall) {
@@ -169,12 +170,155 @@ TEST_F(FlipperPieces, TheDailyBoxNamesItsDays) {
   }
 }
 
+// The lab runs the game's controller on its board, so its windows answer as the game routes their buttons.
+class FlipperLabWindows : public FlipperPieces {
+ protected:
+  void SetUp() override {
+    FlipperPieces::SetUp();
+    OpenLab();
+    game = GameManager::Instance;
+    gui = game->managerGUI;
+  }
+  // Presses the button of that token (and name) on the window of that token.
+  void Press(const TypeWindow& window, const TypeButton& type, const std::string& name = {}) {
+    const Handle<WindowGUI> shown = GUILoader::Q()->GetWindow(window);
+    std::vector<Handle<ButtonCustomNew>> buttons = shown->buttons;
+    if (const auto shop = shown->node->Get<GUIWindow_Shop>())
+      std::ranges::copy(shop->listButtonCustomNews, std::back_inserter(buttons));
+    for (const Handle<ButtonCustomNew>& button : buttons) {
+      if (button->typeButton == &type && (name.empty() || button->Name == name)) return button->OnClick();
+    }
+    ADD_FAILURE() << "no " << type.text << " " << name << " on " << window.text;
+  }
+  void PressOnScreen(const TypeButton& type) {
+    ButtonCustomNew button;
+    button.typeButton = &type;
+    game->ActionOnEventClickButton(button);
+  }
+  const TypeScreen* Screen() { return Core::M().typeScreenCurrent(); }
+  const TypeWindow* Shown() { return gui->second_window ? gui->second_window->typeWindow : nullptr; }
+
+  Handle<GameManager> game;
+  Handle<ManagerGUI> gui;
+};
+
+TEST_F(FlipperLabWindows, TheShopAsksBeforeItSellsAndSellsOnlyWhatIsPaidFor) {
+  const TypesWindows& w = D().typesWindows;
+  const TypesButtons& b = D().typesButtons;
+  const TypesScreens& s = D().typesScreens;
+  PressOnScreen(b.BUTTON_SHOP);
+  ASSERT_TRUE(gui->first_window);
+  EXPECT_EQ(gui->first_window->typeWindow, &w.WINDOW_SHOP);
+  EXPECT_FALSE(board->ballController->spriteRenderer->IsEnabled()) << "the ball is hidden under the shop";
+
+  // No coins for ball 2: the shop says so, and OK goes back to it.
+  Press(w.WINDOW_SHOP, b.BUTTON_SHOP_BALL, "2");
+  EXPECT_EQ(Screen(), &s.SCREEN_NO_COIN);
+  EXPECT_EQ(Shown(), &w.WINDOW_NO_COIN);
+  Press(w.WINDOW_NO_COIN, b.BUTTON_OK);
+  EXPECT_EQ(Screen(), &s.SCREEN_SHOP);
+  EXPECT_EQ(Shown(), nullptr);
+  RunFrames(2);
+  EXPECT_FALSE(GUILoader::Q()->listGUIWindow.back()) << "the notice is gone";
+
+  // Enough when asked, not when it is bought: nothing changes hands.
+  Core::M().AddCoin(1000);
+  Press(w.WINDOW_SHOP, b.BUTTON_SHOP_BALL, "2");
+  EXPECT_EQ(Shown(), &w.WINDOW_UNLOCK_BALL);
+  Value(D().typesIndication.INDICATION_COIN).SetValue(100, 0);
+  Press(w.WINDOW_UNLOCK_BALL, b.BUTTON_UNLOCK);
+  EXPECT_EQ(Value(D().typesIndication.INDICATION_BALLS).Text(1), "coin");
+  EXPECT_EQ(Core::M().BallCurrent(), 0);
+  EXPECT_EQ(Screen(), &s.SCREEN_SHOP);
+
+  // The ball in play, pressed again, asks nothing.
+  Press(w.WINDOW_SHOP, b.BUTTON_SHOP_BALL, "1");
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_EQ(Screen(), &s.SCREEN_SHOP);
+
+  // The exchanges ask first, and "no" changes nothing.
+  Core::M().AddCoin(1000);
+  Press(w.WINDOW_SHOP, b.BUTTON_COIN_TO_CRYSTAL);
+  EXPECT_EQ(Shown(), &w.WINDOW_COIN_TO_CRYSTAL);
+  Press(w.WINDOW_COIN_TO_CRYSTAL, b.BUTTON_NO);
+  EXPECT_EQ(Value(D().typesIndication.INDICATION_COIN).Int(), 1100);
+  Press(w.WINDOW_SHOP, b.BUTTON_COIN_TO_CRYSTAL);
+  Press(w.WINDOW_COIN_TO_CRYSTAL, b.BUTTON_YES);
+  EXPECT_EQ(Value(D().typesIndication.INDICATION_COIN).Int(), 100);
+  EXPECT_EQ(Core::M().Crystal(), 1);
+
+  Press(w.WINDOW_SHOP, b.BUTTON_BACK, "close");
+  EXPECT_EQ(Screen(), &s.SCREEN_GAMEMENU);
+  RunFrames(2);
+  EXPECT_FALSE(gui->first_window);
+  EXPECT_TRUE(board->ballController->spriteRenderer->IsEnabled()) << "the ball is back";
+}
+
+TEST_F(FlipperLabWindows, TheAchievementsButtonMarksItsNotificationSeen) {
+  ValuesIndication& achive = Value(D().typesIndication.INDICATION_BUTTON_ACHIVE);
+  achive.SetValue("notification", 0);
+  PressOnScreen(D().typesButtons.BUTTON_ACHIVE);
+  EXPECT_EQ(achive.Text(), "done");
+  EXPECT_EQ(Screen(), &D().typesScreens.SCREEN_ACHIVE_GIFT);
+  ASSERT_TRUE(gui->first_window);
+  EXPECT_EQ(gui->first_window->typeWindow, &D().typesWindows.WINDOW_ACHIEV);
+}
+
+TEST_F(FlipperLabWindows, AWinOrLoseWindowNeverStacksOverAnother) {
+  const TypesWindows& w = D().typesWindows;
+  game->ActionOnEventGameOver(false);  // the steam board's one ball
+  EXPECT_EQ(Shown(), &w.WINDOW_YOU_LOSE);
+  const Handle<WindowGUI> lose = gui->second_window;
+  gui->OpenWindow(w.WINDOW_YOU_WIN);
+  EXPECT_EQ(gui->second_window, lose);
+  EXPECT_EQ(lose->node->LocalPosition(), Vec3(0, 128, 0));
+  RunSeconds(0.5);
+  EXPECT_NEAR(gui->gui_manager_popup->area->LocalScale().x, 1, 1e-4) << "grown in within 0.4 s";
+  gui->OpenWindow(w.WINDOW_GAMEMENU);
+  RunFrames(2);
+  EXPECT_FALSE(lose);
+}
+
+// The rating prompt comes after the 8th counted win, or after the 11th once the player said "later", never once rated.
+TEST_F(FlipperPieces, TheRatingPromptWaitsForEnoughWinsAndAStarRatesForGood) {
+  ValuesIndication& rate = Value(D().typesIndication.INDICATION_RATE);
+  const auto openWith = [&](int wins) {
+    rate.SetValue(wins, 0);
+    OpenLab();
+    return Core::M().typeScreenCurrent() == &D().typesScreens.SCREEN_WINDOW_RATE;
+  };
+  EXPECT_FALSE(openWith(7));
+  EXPECT_TRUE(openWith(8));
+  EXPECT_EQ(rate.Int(), 0);
+  const Handle<ManagerGUI> gui = GameManager::Instance->managerGUI;
+  ASSERT_TRUE(gui->second_window);
+  EXPECT_EQ(gui->second_window->typeWindow, &D().typesWindows.WINDOW_RATE);
+  for (const Handle<ButtonCustomNew>& button : gui->second_window->buttons) {
+    if (button->typeButton == &D().typesButtons.BUTTON_OK) button->OnClick();
+  }
+  EXPECT_EQ(Core::M().typeScreenCurrent(), &D().typesScreens.SCREEN_GAMEMENU) << "later goes back";
+  EXPECT_EQ(rate.Text(), "wait");
+
+  EXPECT_FALSE(openWith(10));
+  EXPECT_TRUE(openWith(11));
+  const Handle<GUI_Window_Dialog> dialog = GameManager::Instance->managerGUI->SecondDialog();
+  ASSERT_TRUE(dialog);
+  for (const Handle<ButtonCustomNew>& button : dialog->buttons) {
+    if (button->typeButton == &D().typesButtons.BUTTON_RATE_STAR && button->Name == "1") button->OnClick();
+  }
+  RunSeconds(0.6);
+  EXPECT_TRUE(rate.Bool());
+  const auto lit = std::ranges::count_if(dialog->stars, [](const Handle<Node>& star) { return AlphaOf(star) > 0.99f; });
+  EXPECT_EQ(lit, 2) << "the star pressed and those before it";
+  EXPECT_FALSE(openWith(50));
+}
+
 class FlipperMenu : public FlipperPieces {
  protected:
   Handle<GUIMenu> Open(const std::string& style) {
     OpenLab();
     Core::M().set_current_style(style);
-    GUILoader::Q()->windowsParent->Find("lab/menu")->Get<Button>()->onClick.Raise();
+    Scenes::Find<GUI_MANAGER_MAIN>()->node->Find("lab/menu")->Get<Button>()->onClick.Raise();
     RunFrames(3);
     return Scenes::Find<GUIMenu>();
   }

@@ -1,15 +1,22 @@
+#include "economy/badges/badge_keys.hpp"
+#include "economy/badges/lia_indicators.hpp"
 #include "economy/economy_test.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/mesh/mesh_cut.hpp"
 #include "engine/mesh/shapes.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
@@ -206,6 +213,8 @@ TEST_F(JellySlice, TheRoadWearsTheChosenStyleAndItsEdgeTheColourTheJellyRidesIn)
   EXPECT_NEAR(edge.g / edge.r, red.g / red.r, 1e-3);
   EXPECT_NEAR(edge.b / edge.r, red.b / red.r, 1e-3);
   EXPECT_EQ(jelly->col1, game->ball->cameraColors[0]);
+  // The background cubes glow in it too.
+  EXPECT_EQ(settings->cubesMaterial->GetColor("_EmissionColor"), settings->cubesColors[0]);
 
   settings->ChangeRoad(1);
   EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);
@@ -294,6 +303,175 @@ TEST_F(JellySlice, PickupsInARowEarnACompliment) {
   game->AddStreak();
   EXPECT_EQ(compliments(), before + 2);
   EXPECT_EQ(game->currentStreak, 2);
+}
+
+TEST_F(JellySlice, APickupAnswersTheJellyAloneAndOnce) {
+  Open(4);
+  const Handle<Node> slime = Instantiate(JS_RoadGenerator::Instance->takeSlimeProtoform, screen->Root());
+  slime->SetActive(true);
+  const Handle<Pickup> pickup = slime->Get<Pickup>();
+  const Handle<Node> knife = screen->Root()->AddChild("knife");
+  pickup->OnTriggerEnter(knife->Add<BoxCollider>());
+  ASSERT_TRUE(CutAt(0.2f));
+  Handle<Collider> offcut;
+  for (const auto& piece : screen->Root()->GetAllInChildren<SliceableCollider>()) {
+    if (piece->isIgnoreMe) offcut = piece->node->Get<Collider>();
+  }
+  ASSERT_TRUE(offcut);
+  pickup->OnTriggerEnter(offcut);
+  EXPECT_FLOAT_EQ(jelly->medkitLevel, 0);
+  const Handle<Collider> body = jelly->objectToCut->Get<Collider>();
+  pickup->OnTriggerEnter(body);
+  pickup->OnTriggerEnter(body);  // still there until the frame ends
+  EXPECT_FLOAT_EQ(jelly->medkitLevel, 10.1f);
+}
+
+TEST_F(JellySlice, PassingASelectorRingCountsTowardsTheStreakAndPaysNothing) {
+  Open(4);
+  const Handle<JS_Ring> ring =
+      Instantiate(JS_RoadGenerator::Instance->ringSelectorProtoform, screen->Root())->Get<JS_Ring>();
+  ring->color = JS_RoadGenerator_Colors::Yellow;
+  ring->Init();
+  const int coins = Coins().currency;
+  const int streak = game->currentStreak;
+  ring->Take();
+  ring->Take();
+  EXPECT_EQ(Coins().currency, coins);
+  EXPECT_EQ(game->currentStreak, streak + 1);
+}
+
+TEST_F(JellySlice, TheMusicPlaysFromTheMenuOnSoADelayedStartChangesNothing) {
+  Open(4);
+  EXPECT_TRUE(game->musicSound->IsPlaying());
+  game->isMusicDelay = true;
+  game->GameTap();
+  RunFrames();
+  EXPECT_TRUE(game->musicSound->IsPlaying());
+}
+
+TEST_F(JellySlice, AChestOpensOnceAVisitAndTakesOneKey) {
+  Open(4);
+  const Handle<ChestsManager> room = game->chestsManager;
+  room->node->SetActive(true);
+  const Handle<Chest> chest = room->chests.at(0);
+  chest->OnClick();
+  RunSeconds(2);
+  ASSERT_FALSE(room->isBlock);
+  EXPECT_EQ(room->keys, 2);
+  const int coins = Coins().currency;
+  chest->OnClick();
+  RunSeconds(2);
+  EXPECT_EQ(room->keys, 2);
+  EXPECT_EQ(Coins().currency, coins);
+  // The next visit closes it again.
+  room->node->SetActive(false);
+  room->node->SetActive(true);
+  EXPECT_FALSE(chest->isOpened);
+  EXPECT_EQ(room->keys, 3);
+}
+
+TEST_F(JellySlice, TapsOnTheAdChestWithNoVideoLeaveNoListenerBehind) {
+  Open(4);
+  for (int i = 1; i < static_cast<int>(JS_Game::Instance->skinsSprites.size()); ++i) {
+    Store::SetInt(fmt::format("lockitem_{}", 3200 + i), 1);  // every skin owned: the chest gives coins
+  }
+  game->chestsManager->node->SetActive(true);
+  const Handle<AdsChest> adsChest = game->chestsManager->node->GetInChildren<AdsChest>();
+  ads->isLoaded = false;
+  for (int i = 0; i < 3; ++i) adsChest->OnClick();
+  ads->isLoaded = true;
+  const int coins = Coins().currency;
+  shell::AdsManager::ShowRewarded();  // a video of something else
+  WatchVideo();
+  EXPECT_TRUE(adsChest->chest->IsActiveSelf());
+  EXPECT_EQ(Coins().currency, coins);
+  adsChest->OnClick();
+  adsChest->OnClick();
+  WatchVideo();
+  EXPECT_FALSE(adsChest->chest->IsActiveSelf());
+  EXPECT_GE(Coins().currency - coins, 75);
+  EXPECT_LE(Coins().currency - coins, 150);
+}
+
+TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
+  static int loads = 0;
+  Scenes::Register("JellySliceTestGame", [](Handle<Node>) { ++loads; });
+  Open(4);
+  const auto menu = JS_Game::Instance;
+  const std::vector<Handle<Node>> replaced = menu->objectsDeleteInMiniGames;
+  menu->OpenMiniGame(MiniGameType::G4_KH);  // no scene of its own
+  RunSeconds(2);
+  EXPECT_EQ(Store::GetInt("Achieve_Daily_Play4Games_3"), 1);
+  for (const auto& object : replaced) EXPECT_TRUE(object && object->IsActiveSelf());
+  menu->sceneHG = "JellySliceTestGame";
+  menu->OpenMiniGame(MiniGameType::G3_HG);
+  menu->OpenMiniGame(MiniGameType::G3_HG);
+  RunSeconds(2);
+  EXPECT_EQ(loads, 1);
+  for (const auto& object : replaced) EXPECT_FALSE(object);
+}
+
+TEST_F(JellySlice, ChoosingANewSkinClearsItsBadgeAndTheOlderKeyIsSeparate) {
+  Store::SetInt(economy::ItemBadgeKey(3201), 1);
+  Open(4, true);
+  screen->Root()->Find("skins")->SetActive(true);  // the shop opened
+  RunFrames();
+  Handle<JS_ShopSelector> second;
+  for (const auto& selector : screen->Root()->GetAllInChildren<JS_ShopSelector>(Inactive::Include)) {
+    if (selector->itemIndex == 1) second = selector;
+  }
+  ASSERT_TRUE(second && second->indicator);
+  EXPECT_TRUE(second->indicator->IsActive());
+  second->OnClick();
+  EXPECT_FALSE(Store::Has(economy::ItemBadgeKey(3201)));
+  EXPECT_FALSE(second->indicator->indicatorIcon->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt(JS_ShopSelector::kKey), 1);
+  EXPECT_EQ(jelly->currentColor, 1);
+  EXPECT_FALSE(Store::Has(ShopSelector::kKey));
+  // The older selector keeps its own key.
+  screen->Root()->GetInChildren<ShopSelector>(Inactive::Include)->OnClick();
+  EXPECT_EQ(Store::GetInt(ShopSelector::kKey), 1);
+  EXPECT_EQ(Store::GetInt(JS_ShopSelector::kKey), 1);
+  TakeLogged("LIA_Indicator_Item_3201");
+}
+
+TEST_F(JellySlice, TheShadowButtonShowsAndStoresItsState) {
+  Open(4);
+  const auto shadows = JS_Game::Instance->shadowContoller;
+  ASSERT_TRUE(shadows->dirLight && shadows->spr && shadows->btnSounds);
+  EXPECT_EQ(shadows->dirLight->shadows, Light::Shadows::None);
+  EXPECT_EQ(shadows->spr->sprite, shadows->spriteOff);
+  EXPECT_FALSE(shadows->btnSounds->IsEnabled());
+  shadows->OnClick();
+  EXPECT_EQ(Store::GetInt(ShadowController::kKey), 1);
+  EXPECT_EQ(shadows->dirLight->shadows, Light::Shadows::Hard);
+  EXPECT_EQ(shadows->spr->sprite, shadows->spriteOn);
+  EXPECT_TRUE(shadows->btnSounds->IsEnabled());
+}
+
+TEST_F(JellySlice, AGameButtonShowsTheBestOfItsConfigOnceThereIsOne) {
+  for (const char* scene : {"ColorRoad", "SlimeRoad", "HalfGlass"}) Scenes::Register(scene, [](Handle<Node>) {});
+  Store::SetInt("ColorRecord0", 40);
+  Open(4);
+  for (const auto& opener : screen->Root()->GetAllInChildren<OpenMiniGame>(Inactive::Include)) {
+    const bool isColor = opener->miniGame == MiniGameType::G1_ColorRoad;
+    EXPECT_EQ(opener->recordContainer->IsActiveSelf(), isColor);
+    if (isColor) {
+      EXPECT_EQ(opener->recordText->GetText(), "40/100");
+    }
+  }
+}
+
+TEST_F(JellySlice, GivingUpARunGoesBackToTheMenuAndCountsAsALoss) {
+  Open(4);
+  game->GameTap();
+  RunSeconds(1);
+  const int loses = game->countLoses;
+  game->FastGameOver();
+  EXPECT_EQ(game->countLoses, loses + 1);
+  EXPECT_EQ(game->state, JS_Controller_State::S0_None);
+  EXPECT_TRUE(JS_Game::Instance->selectContainer->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 4);
 }
 
 }  // namespace

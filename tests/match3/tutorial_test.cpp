@@ -51,7 +51,8 @@ TEST(Tutorial, UnknownOrBrokenStepsAreLeftOutAndTheRestPlays) {
 }
 
 TEST(Tutorial, TheFirstLevelsTutorialsMakeTheirMovesOnEveryBoard) {
-  for (int number = 1; number <= 4; ++number) {
+  // The four first levels, the first tapped level and the first chained one.
+  for (const int number : {1, 2, 3, 4, 31, 34}) {
     const LevelDesign design = Shipped(number);
     const std::vector<TutorialAction> script = LevelScript(design);
     ASSERT_FALSE(script.empty()) << number;
@@ -77,6 +78,42 @@ TEST(Tutorial, TheCheckFindsAMoveThatIsNotThere) {
   const std::vector<std::string> faults = CheckTutorial(design, 3);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_NE(faults[0].find("is not there"), std::string::npos);
+}
+
+// The check taps the whole group that the limit names, or draws the chain through its cells in order: a cell of
+// another colour in the group, a group that reaches beyond the limit, or a chain out of order is a fault.
+TEST(Tutorial, TheCheckFindsATapOrAChainThatIsNotThere) {
+  const auto recolour = [](LevelDesign design, Int2 cell, int color) {
+    for (SlotSettings& slot : design.slots) {
+      if (slot.position != cell) continue;
+      SlotContent chip{.name = "SimpleChip", .type = SlotContent::Type::Chip};
+      chip["color"].SetInt(color);
+      slot.SetChip(chip);
+    }
+    return design;
+  };
+  const auto reorder = [](LevelDesign design) {
+    std::vector<TutorialAction> script = LevelScript(design);
+    for (TutorialAction& a : script) {
+      if (a.kind == Kind::LimitInteraction && a.slots.size() > 2) std::swap(a.slots[1], a.slots[2]);
+    }
+    for (LevelExtension& extension : design.extensions) {
+      if (extension.type == kDialogueExtension) Param(extension.level, "actions").text = WriteScript(script);
+    }
+    return design;
+  };
+  const LevelDesign tap = Shipped(31).Load(), chain = Shipped(34).Load();
+  const struct {
+    LevelDesign design;
+    const char* why;
+  } cases[] = {{recolour(tap, {4, 0}, 2), "a cell of the group is of another colour"},
+               {recolour(tap, {2, 0}, 0), "the group reaches beyond the limit"},
+               {recolour(chain, {3, 1}, 1), "a link of the chain is of another colour"},
+               {reorder(chain), "the chain is named out of order"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> faults = CheckTutorial(c.design, 3);
+    EXPECT_FALSE(faults.empty()) << c.why;
+  }
 }
 
 TEST(Tutorial, ADoneTutorialShowsNothingAndGivesTheSwitchesBack) {

@@ -35,6 +35,16 @@ struct Plan {
   std::vector<Int2> shells, bears;           // their lower left cells
   float dynamiteChance = 0;
   std::string_view rule = kSwapRule;  // or the tap rule's, 'g' a grey bomb; or the chain rule's, 'K' a lock
+  // 'N' an ingredient; the goal "ingredients" {target, most at once} puts holders under the lowest cell of each
+  // column, or under `holders`, and lets the generators make more
+  std::vector<Int2> holders;
+  std::vector<Area> riverLoops;  // each a river round the area's border, turning anticlockwise
+  std::vector<Int2> waters;
+  std::vector<std::pair<Int2, Int2>> teleports;         // from a cell to another
+  Side gravity = Side::Bottom;                          // where every chip falls: the generators stand on the far edge
+  std::vector<std::pair<std::string, float>> extended;  // what the generators draw, by weight, in place of chips
+  float buoyChance = 0;                                 // of each new chip, on a flood level
+  std::vector<Int2> generators;                         // more, as under a wall
 };
 
 // A plain board from its size, with pieces: a letter at a cell ('S' a stone, 'h' 'v' 'x' 'b' 'c' 'r' bombs, ' ' a
@@ -258,6 +268,87 @@ const std::vector<Plan>& Plans() {
        .moves = 22,
        .goals = Goals{{"score", {}}},
        .rule = kChainRule},
+      // Ingredients ride down with the chips and leave the board at the bottom; the generators send more as they go.
+      {.rows = Grid(8, 9, {{2, 8, 'N'}, {5, 8, 'N'}}), .moves = 24, .goals = Goals{{"ingredients", {3, 2}}}},
+      // Ingredients again, down a board shaped round holes that they fall across.
+      {.rows = Rows({".........", ".........", "..N.N.N..", "... . ...", "..  .  ..", "... . ...", ".........",
+                     ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"ingredients", {3, 3}}}},
+      // A flood: each life buoy matched raises the water a row, and the level is won when it reaches the top.
+      // Under the water chips rise; the two rows at its line hold still.
+      {.rows = Grid(8, 9), .moves = 26, .goals = Goals{{"flood", {2}}}, .buoyChance = 0.03f},
+      // A flood round the holes, with a colour to collect on the way up.
+      {.rows = Grid(9, 9, Holes({{0, 8}, {8, 8}, {4, 4}, {0, 0}, {8, 0}})),
+       .moves = 28,
+       .goals = Goals{{"flood", {2}}, {"colors", {16}}},
+       .buoyChance = 0.03f},
+      // A deep board: the glass under the chips goes down, and the window follows it.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "GGG...GGG",
+                     ".........", ".........", ".........", ".........", "...GGG...", ".........", ".........",
+                     ".........", ".........", "GG.....GG", "........."}),
+       .moves = 30,
+       .goals = Goals{{"glass", {}}},
+       .deepHeight = 18},
+      // A river carries its chips round a loop after each move, and water in the corners drowns what lands there.
+      {.rows = Grid(9, 9),
+       .colors = 6,
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .riverLoops = {{{2, 2}, {5, 5}}},
+       .waters = {{0, 0}, {8, 0}, {0, 8}, {8, 8}}},
+      // Against the clock.
+      {.rows = Grid(8, 9), .colors = 6, .moves = 30, .goals = Goals{{"colors", {22, 22, 22}}, {"timer", {200}}}},
+      // Walls as shelves: under them each region has its own generator, since nothing falls through.
+      {.rows = Grid(9, 9, Holes({{4, 0}, {4, 1}, {4, 2}})),
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .walls = {{{0, 5}, Side::Bottom},
+                 {{1, 5}, Side::Bottom},
+                 {{2, 5}, Side::Bottom},
+                 {{6, 5}, Side::Bottom},
+                 {{7, 5}, Side::Bottom},
+                 {{8, 5}, Side::Bottom},
+                 {{3, 2}, Side::Right},
+                 {{3, 1}, Side::Right}},
+       .generators = {{0, 4}, {1, 4}, {2, 4}, {6, 4}, {7, 4}, {8, 4}}},
+      // Everything falls to the left, and the new chips come in from the right.
+      {.rows = Rows(
+           {".........", ".........", "..I...I..", "..I...I..", "..I...I..", "..I...I..", ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}, {"ice", {}}},
+       .gravity = Side::Left},
+      // Two boards side by side: the chips that reach the bottom of the left one come out at the top of the right.
+      {.rows = Rows({".... ....", ".... ....", ".... ....", ".... ....", ".... ....", ".... ....", ".... ....",
+                     ".... ....", ".... ...."}),
+       .moves = 26,
+       .goals = Goals{{"colors", {18, 18}}},
+       .teleports = {{{0, 0}, {5, 8}}, {{1, 0}, {6, 8}}, {{2, 0}, {7, 8}}, {{3, 0}, {8, 8}}}},
+      // Generators of their own: stones and line bombs come down among the chips.
+      {.rows = Grid(9, 9),
+       .colors = 6,
+       .moves = 26,
+       .goals = Goals{{"stones", {12}}},
+       .extended = {{"SimpleChip", 20}, {"StoneChip", 1.5f}, {"HLineBomb", 0.25f}, {"VLineBomb", 0.25f}}},
+      // Ingredients past the ice, against the clock.
+      {.rows = Rows({"...N.N...", ".........", ".........", ".........", "I.I...I.I", ".........", ".........",
+                     ".........", "........."}),
+       .moves = 28,
+       .goals = Goals{{"ingredients", {3, 2}}, {"timer", {240}}}},
+      // Everything rises: a board that falls upwards, fed from the bottom, round a river.
+      {.rows = Grid(9, 9),
+       .colors = 6,
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .riverLoops = {{{3, 3}, {3, 3}}},
+       .gravity = Side::Top},
+      // The last: a flood round holes and through walls, against the clock.
+      {.rows = Rows({".........", ".........", ".........", ".........", "... . ...", ".........", ".........",
+                     ".........", "........."}),
+       .moves = 30,
+       .goals = Goals{{"flood", {2}}, {"timer", {240}}},
+       .walls = {{{3, 4}, Side::Right}, {{4, 4}, Side::Right}, {{3, 5}, Side::Right}, {{4, 5}, Side::Right}},
+       .buoyChance = 0.05f},
   };
   return plans;
 }
@@ -305,6 +396,7 @@ LevelDesign Design(const Plan& plan, int number) {
         slot.content.push_back(std::move(lock));
       }
       if (c == 'X') kind = ChipKind::Dynamite;
+      if (c == 'N') kind = ChipKind::Ingredient;
       if (c == 'S') kind = ChipKind::Stone;
       if (c == 'h') kind = ChipKind::LineBombH;
       if (c == 'v') kind = ChipKind::LineBombV;
@@ -320,12 +412,76 @@ LevelDesign Design(const Plan& plan, int number) {
       topOf[x] = std::max(topOf[x], y);
     }
   }
+  const bool hasIngredients = std::ranges::any_of(plan.goals, [](const auto& g) { return g.first == "ingredients"; });
+  // The generators stand at the far end of each line that chips fall along; the holders at its near end.
+  const Int2 g = ToInt2(plan.gravity);
+  const auto isEnd = [&](Int2 p, int sign) {
+    for (Int2 q = p + g * sign; design.FullArea().Includes(q); q = q + g * sign) {
+      if (design.FindSlot(q)) return false;
+    }
+    return true;
+  };
+  const auto isTeleported = [&](Int2 p) {
+    return std::ranges::any_of(plan.teleports, [&](const auto& t) { return t.second == p; });
+  };
   for (SlotSettings& slot : design.slots) {
-    if (slot.position.y != topOf[slot.position.x]) continue;
+    // A teleport's target is fed by the teleport alone.
+    const bool isExtra = std::ranges::find(plan.generators, slot.position) != plan.generators.end();
+    if ((!isEnd(slot.position, -1) || isTeleported(slot.position)) && !isExtra) continue;
     SlotContent generator{.name = std::string(kSlotGenerator), .type = SlotContent::Type::Modifier};
+    if (!plan.extended.empty()) {
+      generator.name = std::string(kSlotGeneratorExtended);
+      for (size_t i = 0; i < plan.extended.size(); ++i) {
+        SlotContent drawn{.name = plan.extended[i].first, .type = SlotContent::Type::Chip};
+        drawn["_weight"].Float = plan.extended[i].second;
+        generator[fmt::format("case{}", i + 1)].text = drawn.ToXml();
+      }
+    }
     if (plan.stoneChance > 0) generator["probability_StoneChip"].Float = plan.stoneChance;
     if (plan.dynamiteChance > 0) generator["probability_Dynamite"].Float = plan.dynamiteChance;
+    if (plan.buoyChance > 0) generator["probability_LifeBuoyChip"].Float = plan.buoyChance;
+    if (hasIngredients) generator["condition_IngredientChip"].SetBool(true);
     slot.content.push_back(std::move(generator));
+  }
+  const auto modifier = [&](Int2 cell, std::string_view name) -> SlotContent* {
+    for (SlotSettings& slot : design.slots) {
+      if (slot.position != cell) continue;
+      slot.content.push_back({.name = std::string(name), .type = SlotContent::Type::Modifier});
+      return &slot.content.back();
+    }
+    throw std::invalid_argument(fmt::format("No slot at {} for a {}", cell.ToString(), name));
+  };
+  if (hasIngredients) {
+    if (plan.holders.empty()) {
+      for (const SlotSettings& slot : std::vector<SlotSettings>(design.slots)) {
+        if (isEnd(slot.position, 1)) modifier(slot.position, kIngredientHolder);
+      }
+    }
+    for (const Int2 cell : plan.holders) modifier(cell, kIngredientHolder);
+  }
+  for (const Area& loop : plan.riverLoops) {
+    // Along the bottom to the right, up the right side, back along the top and down the left.
+    for (int x = loop.Left(); x <= loop.Right(); ++x) {
+      for (int y = loop.Down(); y <= loop.Up(); ++y) {
+        const bool isBorder = x == loop.Left() || x == loop.Right() || y == loop.Down() || y == loop.Up();
+        if (!isBorder) continue;
+        Side flow = Side::Right;
+        if (x == loop.Right() && y < loop.Up()) flow = Side::Top;
+        if (y == loop.Up() && x > loop.Left()) flow = Side::Left;
+        if (x == loop.Left() && y > loop.Down()) flow = Side::Bottom;
+        (*modifier({x, y}, kRiver))["direction"].SetInt(static_cast<int>(flow));
+      }
+    }
+  }
+  for (const Int2 cell : plan.waters) modifier(cell, kWater);
+  for (const auto& [from, to] : plan.teleports) (*modifier(from, kTeleport))["target"].coordinate = to;
+  if (plan.gravity != Side::Bottom) {
+    LevelExtension& gravity = design.extensions.emplace_back(LevelExtension{.type = std::string(kAntiGravitation)});
+    for (const SlotSettings& slot : design.slots) {
+      SlotExtension record{.coord = slot.position};
+      Param(record.parameters, SideName(plan.gravity)).SetInt(1);
+      gravity.slots.push_back(std::move(record));
+    }
   }
   for (const auto& [kind, wants] : plan.goals) {
     LevelGoalInfo goal;
@@ -338,6 +494,16 @@ LevelDesign Design(const Plan& plan, int number) {
       if (!wants.empty()) goal["count"].SetInt(wants[0]);
     } else if (kind == "bears") {
       goal.type = "GummyBearGoal";
+    } else if (kind == "ingredients") {
+      goal.type = "IngredientsGoal";
+      goal["target"].SetInt(wants.at(0));
+      goal["active"].SetInt(wants.at(1));
+    } else if (kind == "flood") {
+      goal.type = "FloodGoal";
+      goal["count"].SetInt(wants.at(0));
+    } else if (kind == "timer") {
+      goal.type = "TimerGoal";
+      goal["timer"].SetInt(wants.at(0));
     } else if (kind != "score") {
       // "ice", "glass", "dirt", "sandwich", "lava", "pearl", "dynamite": all of them, or a count
       std::string name = kind;
@@ -358,11 +524,16 @@ LevelDesign Design(const Plan& plan, int number) {
         {.position = bear, .content = {.name = std::string(kGummyBear), .type = SlotContent::Type::Modifier}});
   }
   if (!plan.walls.empty()) {
+    // A cell's record holds its own left wall ("v") and its own bottom wall ("h"), so a wall right of a cell or
+    // over it is written on the cell beyond.
     LevelExtension& walls = design.extensions.emplace_back(LevelExtension{.type = std::string(kWallExtension)});
     for (const auto& [cell, side] : plan.walls) {
-      SlotExtension wall{.coord = cell};
-      Param(wall.parameters, "side").SetInt(static_cast<int>(side));
-      walls.slots.push_back(std::move(wall));
+      const bool isBeyond = side == Side::Right || side == Side::Top;
+      const Int2 at = isBeyond ? cell + side : cell;
+      const bool isVertical = side == Side::Right || side == Side::Left;
+      auto record = std::ranges::find_if(walls.slots, [&](const SlotExtension& s) { return s.coord == at; });
+      if (record == walls.slots.end()) record = walls.slots.insert(walls.slots.end(), SlotExtension{.coord = at});
+      Param(record->parameters, isVertical ? "v" : "h").SetInt(1);
     }
   }
   AddTutorial(design);
@@ -567,7 +738,8 @@ void Tune(const Tuning& tuning) {
     LevelGoalInfo& goal = design.goals.front();
     const bool isScore = goal.type == "StarsGoal";
     const bool isColor = goal.type == "ColorCollectionGoal";
-    const bool isStoneCount = !isColor && !isScore && goal.Find("count");
+    // A flood's count is its water line, which stays.
+    const bool isStoneCount = !isColor && !isScore && goal.type != "FloodGoal" && goal.Find("count");
     std::string knob;
     if (isScore) {
       LevelDesign open = design;

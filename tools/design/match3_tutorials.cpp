@@ -15,6 +15,8 @@ namespace {
 using namespace match3;
 using Kind = TutorialAction::Kind;
 
+constexpr int kFirstTapLevel = 31, kFirstChainLevel = 34;
+
 struct Tutorial {
   std::map<Int2, int> colors;  // the design's colour of each cell that the script touches
   std::vector<TutorialAction> actions;
@@ -60,6 +62,22 @@ std::map<Int2, int> BottomLine(int length) {
   return colors;
 }
 
+// A group or a chain of colour 0 through `cells`, every cell beside it of another colour, so that it is the whole
+// group that a tap takes, and a chain through it stops at its ends.
+std::map<Int2, int> Closed(const std::vector<Int2>& cells) {
+  std::map<Int2, int> colors;
+  for (const Int2 cell : cells) colors[cell] = 0;
+  int next = 0;
+  for (const Int2 cell : cells) {
+    for (const Int2 step : {Int2{1, 0}, Int2{0, 1}, Int2{-1, 0}, Int2{0, -1}}) {
+      const Int2 near{cell.x + step.x, cell.y + step.y};
+      if (near.x < 0 || near.y < 0 || colors.contains(near)) continue;
+      colors[near] = 1 + next++ % 3;
+    }
+  }
+  return colors;
+}
+
 std::map<int, Tutorial> Tutorials() {
   const Int2 from{3, 1}, to{3, 0};
   std::map<int, Tutorial> tutorials;
@@ -78,6 +96,35 @@ std::map<int, Tutorial> Tutorials() {
                   {Settings("level4"), Delay(0.3f), Friend("wow"), Say("bomb"), Bomb(ChipKind::SquareBomb, from),
                    Highlight({{1, 0}, {2, 0}, {3, 0}, {3, 1}}), Hand(from, to), Limit(from, to), Wait(), Friend("grin"),
                    Say("boom"), Free(), Hide()}};
+  // The first tapped level: one tap takes a group; the first chained level: a chain drawn through one colour.
+  const std::vector<Int2> group{{3, 0}, {4, 0}, {3, 1}};
+  tutorials[kFirstTapLevel] = {Closed(group),
+                               {Settings("tap"),
+                                Delay(0.3f),
+                                Friend("happy"),
+                                Say("tap"),
+                                Highlight(group),
+                                {.kind = Kind::Helper, .slots = {group.front()}},
+                                {.kind = Kind::LimitInteraction, .slots = group},
+                                Wait(),
+                                Friend("grin"),
+                                Say("bigger"),
+                                Free(),
+                                Hide()}};
+  const std::vector<Int2> chain{{2, 0}, {3, 0}, {3, 1}, {4, 1}};
+  tutorials[kFirstChainLevel] = {Closed(chain),
+                                 {Settings("chain"),
+                                  Delay(0.3f),
+                                  Friend("happy"),
+                                  Say("chain"),
+                                  Highlight(chain),
+                                  {.kind = Kind::Helper, .slots = chain},
+                                  {.kind = Kind::LimitInteraction, .slots = chain},
+                                  Wait(),
+                                  Friend("wow"),
+                                  Say("longer"),
+                                  Free(),
+                                  Hide()}};
   return tutorials;
 }
 

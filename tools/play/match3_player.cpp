@@ -109,7 +109,16 @@ void PlayMatch3Take(Player& player, bool isChain) {
     throw LineFailed(isChain ? "the level is not drawn in chains" : "the level is not tapped");
   engine::RandomSource random(1);
   const int moves = game.board->MovesLeft();
-  if (!PointerMove(player, game, match3::AiSelector::Best, random, false)) throw LineFailed("the board has no move");
+  // A tutorial lets the finger touch only the group or the chain of the move that it shows.
+  if (const auto& cells = game.board->interactive; cells && !cells->empty()) {
+    if (isChain) {
+      DrawChain(player, game, *cells);
+    } else {
+      TapCell(player, game, cells->front());
+    }
+  } else if (!PointerMove(player, game, match3::AiSelector::Best, random, false)) {
+    throw LineFailed("the board has no move");
+  }
   if (!player.WaitUntil([&] { return !game.board || game.board->MovesLeft() != moves; }, 2)) {
     throw LineFailed(isChain ? "the chain was not played" : "the tap took nothing");
   }

@@ -13,6 +13,7 @@ class Node;
 namespace engine::Application {
 
 inline constexpr std::string_view kProductName = "Slime Toy";
+inline constexpr std::string_view kCompanyName = "Slime Toy Makers";
 std::string_view Version();
 
 // Asks the host to quit after this frame.

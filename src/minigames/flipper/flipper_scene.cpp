@@ -7,6 +7,7 @@
 #include "hub/hub_scene.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sfg_tw.hpp"
@@ -66,30 +67,6 @@ Handle<ButtonCustomNew> Route(const look::ButtonView& view, const TypeButton& ty
   });
   view.OnClick(custom, &ButtonCustomNew::OnClick);
   return custom;
-}
-
-void AddPanels(Handle<Node> screen, Handle<InputControl> input, Handle<Camera> camera) {
-  const Handle<Node> touch = screen->AddChild("flippers");
-  const auto touchWidget = touch->Add<Widget>([](Widget& w) {
-    w.size = kScreenSize;
-    w.ignoresPointer = true;
-  });
-  input->touch = touch->Add<Touch>([&](Touch& t) { t.panel = touchWidget; });
-
-  const Handle<Node> launch = screen->AddChild("launch");
-  const auto launchWidget = launch->Add<Widget>([](Widget& w) {
-    w.size = kScreenSize;
-    w.ignoresPointer = true;
-  });
-  input->joystick = launch->Add<Joystick>([&](Joystick& j) {
-    j.panel = launchWidget;
-    j.camera = camera;
-    const Handle<Node> anchor = launch->AddChild("band");
-    j.root = anchor->Add<Widget>([](Widget& w) { w.size = {10, 10}; });
-    j.stretch = look::Plate(anchor, Vec2(30), look::kPaper.WithAlpha(0.55f)).sprite;
-    j.stick = look::Shape(anchor, "circle", Vec2(64), look::kPaper.WithAlpha(0.85f)).sprite;
-    anchor->SetActive(false);
-  });
 }
 
 void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gui) {
@@ -172,7 +149,7 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
   look::Plate(hint, {520, 100}, look::kInk).Corners(36);
   look::Label(hint, Phrase("flipper/one_tap"), look::Style::Light).Size(480, 80);
   hint->SetActive(false);
-  gui->oneTapHint = hint;
+  gui->textOneTap = hint;
 }
 
 void AddSkip(Handle<Node> screen, Handle<GameManager>) {
@@ -191,43 +168,81 @@ void AddSkip(Handle<Node> screen, Handle<GameManager>) {
   screen->Add<TW_GameScene_Helper>()->skipLevel_TBI = offer;
 }
 
+// The trophy stands where the stars would be when no star is new.
+class HeroInPlaceOfStars : public Component {
+ public:
+  Handle<Node> hero, stars;
+  void Update() override { hero->SetActive(!stars->IsActiveSelf()); }
+};
+
 void AddWindows(Handle<Node> screen, Handle<ManagerGUI> gui) {
   const DataGameDefines& data = Core::D();
   const look::ResultView win = look::WinWindow(screen);
   win.label->SetText(Phrase("flipper/won"));
   Route(win.button, data.typesButtons.BUTTON_NEXT);
+  const auto dialog =
+      win->Add<GUI_Window_Dialog>([&](GUI_Window_Dialog& d) { d.typeWindow = &data.typesWindows.WINDOW_YOU_WIN; });
   // The board's stars in place of the trophy.
   const Handle<Node> hero = win.dialog->Find("hero");
   const look::GroupView stars =
       look::Group(win.dialog, "win/stars").At(hero->LocalPosition().x, hero->LocalPosition().y);
   stars->SetSiblingIndex(hero->SiblingIndex());
   hero->SetActive(false);
-  gui->winStarBlock = stars;
-  gui->winHero = hero;
+  dialog->blockSTARS = stars;
+  win->Add<HeroInPlaceOfStars>([&](HeroInPlaceOfStars& h) {
+    h.hero = hero;
+    h.stars = stars;
+  });
   look::Sunburst(stars, 420);
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 150 : 118;
     const look::GroupView place = look::Group(stars, fmt::format("star {}", i)).At((i - 1) * 135.f, i == 1 ? 24 : -12);
     place->SetLocalEulerAngles({0, 0, (1 - i) * 12.f});
     look::Picture(place, look::Icon("star_empty"), size);
-    gui->winStars.push_back(look::Picture(place, look::Icon("star"), size).Named(fmt::format("win/star/{}", i)));
+    dialog->starsWin.push_back(look::Picture(place, look::Icon("star"), size).Named(fmt::format("win/star/{}", i)));
   }
-  gui->winScore = win.Reward("win/score", look::Icon("star")).label;
+  const look::AmountView score = win.Reward("win/score", look::Icon("star"));
+  dialog->blockCOIN = score;
+  dialog->valueCoin = score.label;
   const look::AmountView crystals = win.Reward("win/crystals", look::Icon("coin"), "+2");
-  gui->winCrystals = crystals.label;
-  gui->winCrystalBlock = crystals;
+  dialog->valueCrystal = crystals.label;
+  dialog->blockCRYSTAL = crystals;
   Route(look::Button(win.dialog, "win/home", look::White, look::Icon("retry")).Round().Size(84).At(-210, -250),
         data.typesButtons.BUTTON_HOME);
-  gui->winWindow = win;
-  gui->winLabel = win.label;
+  gui->winWindow = dialog;
 
   const look::ResultView lose = look::LoseWindow(screen);
   lose.label->SetText(Phrase("flipper/lost"));
   Route(lose.button, data.typesButtons.BUTTON_HOME);
-  gui->loseWindow = lose;
+  gui->loseWindow =
+      lose->Add<GUI_Window_Dialog>([&](GUI_Window_Dialog& d) { d.typeWindow = &data.typesWindows.WINDOW_YOU_LOSE; });
 }
 
 }  // namespace
+
+void AddTouchPanels(Handle<Node> screen, Handle<InputControl> input, Handle<Camera> camera) {
+  const Handle<Node> touch = screen->AddChild("flippers");
+  const auto touchWidget = touch->Add<Widget>([](Widget& w) {
+    w.size = kScreenSize;
+    w.ignoresPointer = true;
+  });
+  input->touch = touch->Add<Touch>([&](Touch& t) { t.panel = touchWidget; });
+
+  const Handle<Node> launch = screen->AddChild("launch");
+  const auto launchWidget = launch->Add<Widget>([](Widget& w) {
+    w.size = kScreenSize;
+    w.ignoresPointer = true;
+  });
+  input->joystick = launch->Add<Joystick>([&](Joystick& j) {
+    j.panel = launchWidget;
+    j.camera = camera;
+    const Handle<Node> anchor = launch->AddChild("band");
+    j.root = anchor->Add<Widget>([](Widget& w) { w.size = {10, 10}; });
+    j.stretch = look::Plate(anchor, Vec2(30), look::kPaper.WithAlpha(0.55f)).sprite;
+    j.stick = look::Shape(anchor, "circle", Vec2(64), look::kPaper.WithAlpha(0.85f)).sprite;
+    anchor->SetActive(false);
+  });
+}
 
 void BuildGameScene(Handle<Node> root) {
   Model& model = Core::M();
@@ -238,9 +253,10 @@ void BuildGameScene(Handle<Node> root) {
   game->boardParent = root->AddChild("board");
   game->inputControl = controller->Add<InputControl>();
   game->managerGUI = controller->Add<ManagerGUI>();
+  game->managerGUI->inputControl = game->inputControl;
 
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
-  AddPanels(screen, game->inputControl, camera);
+  AddTouchPanels(screen, game->inputControl, camera);
   AddHud(screen, game, game->managerGUI);
   AddSkip(screen, game);
   AddWindows(screen, game->managerGUI);

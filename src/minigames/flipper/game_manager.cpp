@@ -4,6 +4,7 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/tween/tint.hpp"
 #include "engine/ui/label.hpp"
+#include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
@@ -19,34 +20,134 @@ void ButtonCustomNew::OnClick() {
   if (const auto game = GameManager::Instance; game && game->inputControl) game->inputControl->ClickButton(*this);
 }
 
-void ManagerGUI::Init() { OpenWindow(Core::D().typesWindows.WINDOW_GAMEMENU); }
-
-void ManagerGUI::OpenWindow(const TypeWindow& window) {
-  const TypesWindows& w = Core::D().typesWindows;
-  current = &window;
-  const bool isPlay = &window == &w.WINDOW_GAMEMENU || &window == &w.WINDOW_GAMEPLAY;
-  if (hud) hud->SetActive(isPlay || &window == &w.WINDOW_YOU_WIN || &window == &w.WINDOW_YOU_LOSE);
-  if (winWindow) winWindow->SetActive(&window == &w.WINDOW_YOU_WIN);
-  if (loseWindow) loseWindow->SetActive(&window == &w.WINDOW_YOU_LOSE);
-  if (loading) loading->SetActive(&window == &w.WINDOW_LOADING);
-  second_window = &window == &w.WINDOW_YOU_WIN    ? winWindow
-                  : &window == &w.WINDOW_YOU_LOSE ? loseWindow
-                                                  : Handle<Node>();
+void ManagerGUI::Init() {
+  GUILoader::Q()->eventPressedButton.Add(this, &ManagerGUI::ActionOnEventPressedButton);
+  if (gui_manager_background) gui_manager_background->Init();
+  if (gui_manager_base) gui_manager_base->Init();
+  if (gui_manager_main) {
+    gui_manager_main->Init();
+    gui_manager_main->eventPressedButton.Add(this, &ManagerGUI::ActionOnEventPressedButton);
+  }
+  if (gui_manager_popup) gui_manager_popup->Init();
+  if (inputControl) {
+    eventClickButtonCustom.Add(inputControl,
+                               [](InputControl& input, ButtonCustomNew* button) { input.ClickButton(*button); });
+  }
+  OpenWindow(Core::D().typesWindows.WINDOW_GAMEMENU);
 }
 
-void ManagerGUI::Hide() {
-  for (const auto& window : {winWindow, loseWindow}) {
-    if (window) window->SetActive(false);
+void ManagerGUI::OnDestroy() {
+  // The loader outlives the scene.
+  if (const auto loader = Scenes::Find<GUILoader>(Inactive::Include)) loader->eventPressedButton.RemoveAll(this);
+}
+
+bool ManagerGUI::CanLoad(const TypeWindow& window) const {
+  return gui_manager_popup && GUILoader::HasTemplate(GUILoader::Q()->STR_GUI + "GUI_Window_" + window.text);
+}
+
+Handle<GUI_Window_Dialog> ManagerGUI::SecondDialog() const {
+  return second_window ? second_window->node->Get<GUI_Window_Dialog>() : Handle<GUI_Window_Dialog>();
+}
+
+void ManagerGUI::CloseSecondWindow() {
+  if (!second_window) return;
+  if (second_window == winWindow || second_window == loseWindow) {
+    second_window->node->SetActive(false);
+  } else {
+    GUILoader::Q()->HideWindow(*second_window->typeWindow);
+    if (gui_manager_popup) gui_manager_popup->HideWindow();
   }
   second_window = {};
 }
 
-void ManagerGUI::SetOneTap(bool isShown) {
-  if (oneTapHint) oneTapHint->SetActive(isShown);
+void ManagerGUI::ShowSecondWindow(const TypeWindow& window) {
+  const TypesWindows& w = Core::D().typesWindows;
+  const Handle<WindowGUI> own = &window == &w.WINDOW_YOU_WIN    ? winWindow
+                                : &window == &w.WINDOW_YOU_LOSE ? loseWindow
+                                                                : Handle<WindowGUI>();
+  if (own) {
+    own->node->SetActive(true);
+    second_window = own;
+  } else if (CanLoad(window)) {
+    second_window = GUILoader::Q()->GetWindow(window);
+    gui_manager_popup->ShowWindow(*second_window);
+  }
 }
 
-void ManagerGUI::ShowStarsWin(int stars, int) {
-  for (int i = 0; i < std::ssize(winStars); ++i) winStars[i]->SetActive(i < stars);
+void ManagerGUI::OpenWindow(const TypeWindow& window) {
+  const TypesWindows& w = Core::D().typesWindows;
+  current = &window;
+  const auto layers = [this](bool isBackground, bool isMain) {
+    if (gui_manager_background) isBackground ? gui_manager_background->Show() : gui_manager_background->Hide();
+    if (gui_manager_main) isMain ? gui_manager_main->Show() : gui_manager_main->Hide();
+  };
+  const bool isPlay = &window == &w.WINDOW_GAMEMENU || &window == &w.WINDOW_GAMEPLAY;
+  const bool isResult = &window == &w.WINDOW_YOU_WIN || &window == &w.WINDOW_YOU_LOSE;
+  const bool isQuestion = &window == &w.WINDOW_COIN_TO_CRYSTAL || &window == &w.WINDOW_CRYSTAL_TO_COIN ||
+                          &window == &w.WINDOW_NO_COIN || &window == &w.WINDOW_NO_CRYSTAL ||
+                          &window == &w.WINDOW_UNLOCK_BALL || &window == &w.WINDOW_SELECT_BALL ||
+                          &window == &w.WINDOW_RATE;
+  if (!isQuestion) {
+    if (hud) hud->SetActive(isPlay || isResult);
+    if (loading) loading->SetActive(&window == &w.WINDOW_LOADING);
+  }
+  if (&window == &w.WINDOW_SHOP || &window == &w.WINDOW_ACHIEV) {
+    layers(true, false);
+    CloseSecondWindow();
+    // The page itself, where the scene has a layer for it.
+    if (gui_manager_base && CanLoad(window) && !(first_window && first_window->typeWindow == &window)) {
+      if (first_window) GUILoader::Q()->HideWindow(*first_window->typeWindow);
+      first_window = GUILoader::Q()->GetWindow(window);
+      gui_manager_base->ShowWindow(*first_window);
+    }
+  } else if (isPlay) {
+    layers(false, true);
+    if (&window == &w.WINDOW_GAMEMENU && first_window &&
+        (first_window->typeWindow == &w.WINDOW_SHOP || first_window->typeWindow == &w.WINDOW_ACHIEV)) {
+      GUILoader::Q()->HideWindow(*first_window->typeWindow);
+      first_window = {};
+    }
+    CloseSecondWindow();
+  } else if (&window == &w.WINDOW_LOADING) {
+    layers(false, false);
+    CloseSecondWindow();
+  } else if (isResult) {
+    if (!second_window) ShowSecondWindow(window);
+  } else if (isQuestion) {
+    // A question over the page: the answer's buttons would otherwise have nothing to be pressed on.
+    if (!CanLoad(window)) return;
+    CloseSecondWindow();
+    ShowSecondWindow(window);
+  } else {
+    layers(false, false);
+  }
+}
+
+void ManagerGUI::Show() {
+  if (gui_manager_background) gui_manager_background->Show();
+  if (gui_manager_main) gui_manager_main->Show();
+}
+
+void ManagerGUI::Hide() {
+  if (gui_manager_background) gui_manager_background->Hide();
+  if (gui_manager_main) gui_manager_main->Hide();
+  CloseSecondWindow();
+}
+
+void ManagerGUI::SetOneTap(bool isShown) {
+  if (!textOneTap) return;
+  Sequence::KillAll(textOneTap);
+  if (isShown) {
+    textOneTap->SetActive(true);
+    Sequence(textOneTap)
+        .Then(FadeTo(textOneTap, 1, 0.4f, Ease::OutCubic))
+        .Then(FadeTo(textOneTap, 0.5f, 0.4f, Ease::InCubic))
+        .Loop();
+  } else {
+    Sequence(textOneTap).Then(FadeTo(textOneTap, 0, 0.4f, Ease::InCubic)).Call({textOneTap, [](Node& hint) {
+                                                                                  hint.SetActive(false);
+                                                                                }});
+  }
 }
 
 // ---- Starting
@@ -79,6 +180,12 @@ void GameManager::Start() {
   inputControl->eventClickButton.Add(
       this, [](GameManager& self, ButtonCustomNew* button) { self.ActionOnEventClickButton(*button); });
   model.eventTimeout.Add(this, [](GameManager& self) { self.ActionOnEventGameOver(false); });
+  // The rating prompt, after the 8th counted win, or the 11th after a "later".
+  ValuesIndication& rate = model.Value(t.INDICATION_RATE);
+  if (!rate.Bool() && ((rate.Text().empty() && rate.Int() > 7) || (rate.Text() == "wait" && rate.Int() > 10))) {
+    rate.SetValue(0, 0);
+    Show(data.typesScreens.SCREEN_WINDOW_RATE, data.typesWindows.WINDOW_RATE);
+  }
   NewGame();
 }
 
@@ -242,16 +349,17 @@ void GameManager::StartWinProcess() {
                           const DataGameDefines& d = Core::D();
                           self.delta_reward_crystal = 2;
                           self.managerGUI->OpenWindow(d.typesWindows.WINDOW_YOU_WIN);
-                          ManagerGUI& gui = *self.managerGUI;
-                          if (gui.winScore)
-                            gui.winScore->SetText(
-                                fmt::format("+{}", Core::M().Value(d.typesIndication.INDICATION_SCORE).Int()));
-                          const bool isNew = self.delta_reward > 0;
-                          if (gui.winCrystalBlock) gui.winCrystalBlock->SetActive(isNew);
-                          if (gui.winCrystals) gui.winCrystals->SetText(fmt::format("+{}", self.delta_reward_crystal));
-                          if (gui.winStarBlock) gui.winStarBlock->SetActive(isNew);
-                          if (gui.winHero) gui.winHero->SetActive(!isNew);
-                          if (isNew) gui.ShowStarsWin(self.value_star, self.delta_reward);
+                          if (const Handle<GUI_Window_Dialog> dialog = self.managerGUI->SecondDialog()) {
+                            const int score = Core::M().Value(d.typesIndication.INDICATION_SCORE).Int();
+                            if (dialog->blockCOIN) dialog->blockCOIN->SetActive(true);
+                            if (dialog->valueCoin) dialog->valueCoin->SetText(fmt::format("+{}", score));
+                            const bool isNew = self.delta_reward > 0;
+                            if (dialog->blockCRYSTAL) dialog->blockCRYSTAL->SetActive(isNew);
+                            if (dialog->valueCrystal)
+                              dialog->valueCrystal->SetText(fmt::format("+{}", self.delta_reward_crystal));
+                            if (dialog->blockSTARS) dialog->blockSTARS->SetActive(isNew);
+                            if (isNew) dialog->ShowStarsWin(self.value_star, self.delta_reward);
+                          }
                           // The win window's buttons work from the moment it shows.
                           self.inputControl->isBlockButtons = false;
                         }});
@@ -272,6 +380,61 @@ void GameManager::EndWinProcess() {
       .Call({this, &GameManager::LoadNext});
 }
 
+void GameManager::RatePressed(int stars) {
+  const DataGameDefines& data = Core::D();
+  if (managerGUI) {
+    if (const Handle<GUI_Window_Dialog> dialog = managerGUI->SecondDialog()) dialog->ShowStars(stars);
+  }
+  ValuesIndication& rate = Core::M().Value(data.typesIndication.INDICATION_RATE);
+  if (!rate.Bool()) rate.SetValue(true, 0);
+  Sequence(this).Wait(0.5f).Call([] { platform::OpenUrl(Core::D().ANDROID_URL); });
+}
+
+void GameManager::RateLater() {
+  Model& model = Core::M();
+  const DataGameDefines& data = Core::D();
+  const TypeScreen* last = model.lastScreen;
+  Log::Info("typeScreenCurrent: {} last: {}", model.typeScreenCurrent()->text, last ? last->text : "");
+  if (last == &data.typesScreens.SCREEN_GAMEMENU || last == &data.typesScreens.SCREEN_GAMEPLAY) {
+    model.SetTypeScreenCurrent(*last);
+    if (managerGUI) managerGUI->OpenWindow(data.typesWindows.WINDOW_GAMEMENU);
+  }
+  ValuesIndication& rate = model.Value(data.typesIndication.INDICATION_RATE);
+  if (!rate.Bool() && rate.Text().empty()) rate.SetValue("wait", 0);
+}
+
+void GameManager::SwitchStyle(bool isRight) {
+  const DataGameDefines& data = Core::D();
+  Show(data.typesScreens.SCREEN_LOADING, data.typesWindows.WINDOW_LOADING);
+  LoadScene(data.STR_NAME_GAME_SCENE, [isRight] {
+    Model& model = Core::M();
+    model.set_current_style(isRight ? model.GetRightStyle()->text : model.GetLeftStyle()->text);
+    const int level = model.GetCurrentIndexLevel();
+    model.set_current_level(level >= 21 ? "boss" : std::to_string(level));
+  });
+}
+
+void GameManager::LoadScene(const std::string& sceneName, std::function<void()> action) {
+  if (inputControl) inputControl->isBlockButtons = true;
+  SoundManager::IsPlaySoundBallOnTheWall(false);
+  const DataGameDefines& data = Core::D();
+  Show(data.typesScreens.SCREEN_LOADING, data.typesWindows.WINDOW_LOADING);
+  if (action) action();
+  if (level && level->ballController) level->ballController->SetView(false);
+  const bool isGame = sceneName == data.STR_NAME_GAME_SCENE;
+  Sequence(this).Wait(0.01f).Call({this, [isGame](GameManager& self) {
+                                     if (!isGame) return self.Leave();
+                                     // The hub stays loaded under the game: only the game scene is loaded again.
+                                     if (const auto helper = TW_Helper::Instance) return helper->ReloadScene();
+                                     self.Reload();
+                                   }});
+}
+
+void GameManager::Reload() {
+  if (sceneWithoutHub.empty()) return Leave();
+  Scenes::Load(sceneWithoutHub);
+}
+
 void GameManager::LoadNext() {
   if (isWinProcess) {
     seqStart.Kill();
@@ -280,7 +443,7 @@ void GameManager::LoadNext() {
   Core::M().NextLevel();
   // The hub's list says what comes next, the boss's successor included.
   if (const auto helper = TW_Helper::Instance) return helper->ReloadGame();
-  Leave();
+  Reload();
 }
 
 void GameManager::StartLoseProcess() {
@@ -307,7 +470,7 @@ void GameManager::Replay() {
   const DataGameDefines& data = Core::D();
   Show(data.typesScreens.SCREEN_LOADING, data.typesWindows.WINDOW_LOADING);
   if (const auto helper = TW_Helper::Instance) return helper->ReloadGame();
-  Leave();
+  Reload();
 }
 
 void GameManager::ToLevels() { Leave(); }
@@ -356,14 +519,28 @@ void GameManager::ActionOnEventClickButton(ButtonCustomNew& button) {
     if (screen == &s.SCREEN_SHOP || screen == &s.SCREEN_ACHIVE_GIFT) {
       Show(s.SCREEN_GAMEMENU, w.WINDOW_GAMEMENU);
       level->ballController->SetView(true);
-    } else if (screen == &s.SCREEN_GAMEPLAY || screen == &s.SCREEN_GAMEMENU) {
+    } else if (screen == &s.SCREEN_GAMEPLAY) {
       if (managerGUI) managerGUI->Hide();
-      Leave();
+      GameStop();
+      model.ResetScore();
+      ToLevels();
     }
   } else if (type == &b.BUTTON_TO_LEVELS) {
     click();
     if (managerGUI) managerGUI->Hide();
     ToLevels();
+  } else if (type == &b.BUTTON_ACHIVE) {
+    ValuesIndication& achive = model.Value(data.typesIndication.INDICATION_BUTTON_ACHIVE);
+    if (achive.Text() == "notification") achive.SetValue("done", 0);
+    model.SetTypeScreenCurrent(s.SCREEN_ACHIVE_GIFT);
+    click();
+    if (managerGUI) managerGUI->OpenWindow(w.WINDOW_ACHIEV);
+    if (level) level->ballController->SetView(false);
+  } else if (type == &b.BUTTON_SHOP) {
+    model.SetTypeScreenCurrent(s.SCREEN_SHOP);
+    click();
+    if (managerGUI) managerGUI->OpenWindow(w.WINDOW_SHOP);
+    if (level) level->ballController->SetView(false);
   } else if (type == &b.BUTTON_COIN_TO_CRYSTAL) {
     click();
     model.CheckUseCoin(1000) ? Show(s.SCREEN_COIN_TO_CRYSTAL, w.WINDOW_COIN_TO_CRYSTAL)
@@ -393,6 +570,7 @@ void GameManager::ActionOnEventClickButton(ButtonCustomNew& button) {
   } else if (type == &b.BUTTON_OK) {
     click();
     if (screen == &s.SCREEN_NO_COIN || screen == &s.SCREEN_NO_CRYSTAL) TO_SHOP();
+    if (screen == &s.SCREEN_WINDOW_RATE) RateLater();
   } else if (type == &b.BUTTON_SHOP_BALL) {
     BallShopPressed(button);
   } else if (type == &b.BUTTON_UNLOCK) {
@@ -416,6 +594,15 @@ void GameManager::ActionOnEventClickButton(ButtonCustomNew& button) {
     ValuesIndication& rate = model.Value(data.typesIndication.INDICATION_RATE);
     if (!rate.Bool()) rate.SetValue(true, 0);
     platform::OpenUrl(data.ANDROID_URL);
+  } else if (type == &b.BUTTON_RATE_STAR) {
+    int stars = 0;
+    try {
+      stars = std::stoi(button.Name);
+    } catch (const std::exception&) {
+    }
+    RatePressed(stars + 1);
+  } else if (type == &b.BUTTON_LEFT_STYLE || type == &b.BUTTON_RIGHT_STYLE) {
+    SwitchStyle(type == &b.BUTTON_RIGHT_STYLE);
   } else if (type == &b.BUTTON_MORE) {
     platform::OpenUrl(data.ANDROID_STUDIO_URL);
   } else if (type == &b.BUTTON_PRIVACE) {

@@ -1,6 +1,7 @@
 // The controller of the game scene: it starts a board, launches the ball, ends the board, scores and moves on.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "minigames/flipper/input.hpp"
@@ -21,24 +22,47 @@ class ButtonCustomNew : public Component {
   void OnClick();
 };
 
-// The windows of the play screen, opened by their tokens.
+class GUI_MANAGER_BACKGROUND;
+class GUI_MANAGER_MAIN;
+class GUI_MANAGER_BASE;
+class GUI_MANAGER_POPUP;
+class GUI_Window_Dialog;
+class WindowGUI;
+
+// The windows of the play screen, opened by their tokens. Every press of a window's button comes here through the
+// loader and goes on to the input hub.
 class ManagerGUI : public Component {
  public:
+  Handle<InputControl> inputControl;
+  Handle<GUI_MANAGER_BACKGROUND> gui_manager_background;
+  Handle<GUI_MANAGER_MAIN> gui_manager_main;
+  Handle<GUI_MANAGER_BASE> gui_manager_base;
+  Handle<GUI_MANAGER_POPUP> gui_manager_popup;
   Handle<Node> hud;  // boosts, balls, score
-  Handle<Node> winWindow, loseWindow, loading;
-  Handle<Label> winScore, winCrystals, winLabel;
-  Handle<Node> winCrystalBlock, winStarBlock;
-  Handle<Node> winHero;                // stands in for the stars when none is new
-  std::vector<Handle<Node>> winStars;  // lit ones
-  Handle<Node> oneTapHint;
-  Handle<Node> second_window;
+  // The scene's own win and lose windows; without them they are loaded into the pop-up layer.
+  Handle<WindowGUI> winWindow, loseWindow;
+  Handle<Node> loading;
+  Handle<Node> textOneTap;
+  Event<ButtonCustomNew*> eventClickButtonCustom;
+  Handle<WindowGUI> first_window;   // the shop's or the achievements' page
+  Handle<WindowGUI> second_window;  // the pop-up window shown
   const TypeWindow* current = nullptr;
 
   void Init();
+  void OnDestroy() override;
+  void ActionOnEventPressedButton(ButtonCustomNew* button) { eventClickButtonCustom.Raise(button); }
+  void ClickButton(ButtonCustomNew* button) { eventClickButtonCustom.Raise(button); }
   void OpenWindow(const TypeWindow& window);
+  void Show();
   void Hide();
   void SetOneTap(bool isShown);
-  void ShowStarsWin(int stars, int newStars);
+  // The content of the shown win, lose or rating window, if it has one.
+  Handle<GUI_Window_Dialog> SecondDialog() const;
+
+ private:
+  void CloseSecondWindow();
+  void ShowSecondWindow(const TypeWindow& window);
+  bool CanLoad(const TypeWindow& window) const;
 };
 
 class GameManager : public Single<GameManager> {
@@ -56,6 +80,8 @@ class GameManager : public Single<GameManager> {
   bool isWinProcess = false;
   bool isGoHome = false;
   bool isLevelOver = false;  // the first ending holds
+  // The scene that a replay or the next board loads when the game runs without the hub; none goes home.
+  std::string sceneWithoutHub;
   std::string CURSOR_SHOP_ITEM_BALL_STR;
   int CURSOR_SHOP_ITEM_BALL_INT = 0;
   ScriptableLevelAction command;  // the one being sent
@@ -81,6 +107,9 @@ class GameManager : public Single<GameManager> {
   void LoadNext();
   void ToLevels();
   void TO_SHOP();
+  // Leaves the board through a loading screen: `action` runs first, then the game scene is loaded again over the
+  // hub, or the player goes home for any other scene.
+  void LoadScene(const std::string& sceneName, std::function<void()> action = {});
   // The one way out to the hub: a win that is still owed is settled first.
   void Leave();
   void ActionBoost(const ScriptableLevelAction* levelCommand);
@@ -90,6 +119,10 @@ class GameManager : public Single<GameManager> {
   void Show(const TypeScreen& screen, const TypeWindow& window);
   void BallShopPressed(ButtonCustomNew& button);
   void BuyBall();
+  void RatePressed(int stars);
+  void RateLater();
+  void SwitchStyle(bool isRight);
+  void Reload();
   bool isScoreSettled_ = false;
 };
 

@@ -3,10 +3,13 @@
 #include <map>
 
 #include "engine/render/sprite.hpp"
+#include "engine/tween/tint.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
+#include "minigames/flipper/texts.hpp"
 
 namespace flipper {
 namespace {
@@ -26,18 +29,52 @@ Handle<ButtonCustomNew> Routed(const look::ButtonView& view, const TypeButton& t
   return custom;
 }
 
-// The root of a window: the whole screen, faded as one, with a card on it.
+// The text of the game's own table, kept in the table's language.
+Handle<Label> Localized(Handle<Label> label, const std::string& key) {
+  if (!label) return label;
+  label->SetText(TLabelLocalize::Instance()->GetTextByKey(key));
+  label->node->Add<TLabel>([&](TLabel& t) { t.keyLocalization = key; });
+  return label;
+}
+
+std::string Tr(const std::string& key) { return TLabelLocalize::Instance()->GetTextByKey(key); }
+
+// The root of a window: the whole screen, faded as one, with a card on it. A window that answers a question has no
+// close button: its answers close it.
 template <class W>
-std::pair<Handle<W>, look::DialogView> NewWindow(Handle<Node> parent, const TypeWindow& type, const Text& title,
-                                                 Vec2 size) {
+std::pair<Handle<W>, look::DialogView> NewWindow(Handle<Node> parent, const TypeWindow& type, const std::string& title,
+                                                 Vec2 size, bool isClosable = true) {
   const Handle<Node> root = parent->AddChild("GUI_Window_" + type.text);
   root->Add<Widget>()->size = look::kScreenSize;
-  const look::DialogView dialog = look::Dialog(root, "card", title).Silent();
+  const look::DialogView dialog = look::Dialog(root, "card", Tr(title)).Silent();
+  Localized(dialog.title, title);
   dialog.Fit(size);
   dialog->SetActive(true);
   const auto window = root->Add<W>([&](W& w) { w.typeWindow = &type; });
-  window->buttons.push_back(Routed(dialog.CloseButton(), Core::D().typesButtons.BUTTON_BACK, "close"));
+  if (isClosable) window->buttons.push_back(Routed(dialog.CloseButton(), Core::D().typesButtons.BUTTON_BACK, "close"));
   return {window, dialog};
+}
+
+// A question with its answers, or a notice with its OK. The tokens are named by member: the definitions are made
+// again at each visit, and the template outlives them.
+void AddQuestion(TypeWindow TypesWindows::*type, const std::string& key, const char* icon,
+                 TypeButton TypesButtons::*yes, const char* yesKey, TypeButton TypesButtons::*no) {
+  const std::string path = "GUI/GUI_Window_" + (Core::D().typesWindows.*type).text;
+  GUILoader::AddTemplate(path, [type, key, icon, yes, yesKey, no](Handle<Node> parent) {
+    const TypesButtons& b = Core::D().typesButtons;
+    const auto [window, dialog] = NewWindow<WindowGUI>(parent, Core::D().typesWindows.*type, key, {600, 560}, false);
+    dialog.Hero(look::Icon(icon));
+    Localized(dialog.Message("").label, key + "_text");
+    const look::ButtonView accept = dialog.Yes(look::Icon(no ? "check" : "play"), Tr(yesKey));
+    Localized(accept.label, yesKey);
+    window->buttons.push_back(Routed(accept, b.*yes));
+    if (no) {
+      const look::ButtonView refuse = dialog.No(look::Icon("close"), Tr("no"));
+      Localized(refuse.label, "no");
+      window->buttons.push_back(Routed(refuse, b.*no));
+    }
+    return Handle<Component>(window);
+  });
 }
 
 }  // namespace
@@ -102,8 +139,101 @@ void GUILoader::HideWindow(const TypeWindow& type) {
   for (auto it = listGUIWindow.rbegin(); it != listGUIWindow.rend(); ++it) {
     if (!*it || (*it)->typeWindow != &type) continue;
     (*it)->eventPressedButton.RemoveAll(this);
-    (*it)->node->Destroy();
+    (*it)->node->DestroyImmediate();  // so that the next request makes a fresh one
     return;
+  }
+}
+
+// ---- Layers
+
+void GUI_MANAGER_LAYER::InitCanvas(int order) {
+  if (!canvas) canvas = node->Get<UIRoot>();
+  if (canvas) canvas->sortingOrder = order;
+  if (!cg) cg = node->Get<Widget>();
+  if (!cg) cg = node->Add<Widget>([](Widget& w) { w.size = look::kScreenSize; });
+}
+
+void GUI_MANAGER_LAYER::SetShown(bool isShown, bool takesPointer) {
+  if (!cg) return;
+  cg->alpha = isShown ? 1.f : 0.f;
+  if (takesPointer) cg->ignoresPointer = !isShown;
+}
+
+void GUI_MANAGER_BACKGROUND::Init() { InitCanvas(Core::D().ordersLayers.ORDER_GUI_BACKGROUND); }
+void GUI_MANAGER_MAIN::Init() { InitCanvas(Core::D().ordersLayers.ORDER_GUI_MAIN); }
+void GUI_MANAGER_BASE::Init() { InitCanvas(Core::D().ordersLayers.ORDER_GUI_BASE); }
+void GUI_MANAGER_POPUP::Init() {
+  InitCanvas(Core::D().ordersLayers.ORDER_GUI_POPUP);
+  Hide();
+}
+
+void GUI_MANAGER_BASE::Start() {
+  // The top margin grows with the screen's height against its width.
+  if (area) area->SetLocalPosition({0, -kScreenSize.y * 86 / kScreenSize.x / 2, 0});
+}
+
+void GUI_MANAGER_BASE::ShowWindow(WindowGUI& window) {
+  window.node->SetParent(area ? area : node, Node::Keep::LocalPose);
+  window.SetRect();
+}
+
+void GUI_MANAGER_POPUP::ShowWindow(WindowGUI& window) {
+  seqShow.Kill();
+  seqHide.Kill();
+  window.node->SetParent(area, Node::Keep::LocalPose);
+  window.SetRect();
+  window.node->SetLocalPosition({0, 128, 0});
+  if (blackScreenImage) Sequence::KillAll(blackScreenImage);
+  Sequence::KillAll(area);
+  area->SetLocalScale(0);
+  seqShow = Sequence(this).Call({this, &GUI_MANAGER_POPUP::Show}).Then(ScaleTo(area, 1, 0.4f, Ease::OutQuart));
+  if (blackScreenImage) seqShow.With(FadeTo(blackScreenImage, 0.6f, 0.1f, Ease::OutCubic));
+}
+
+void GUI_MANAGER_POPUP::HideWindow() {
+  seqShow.Kill();
+  seqHide.Kill();
+  if (blackScreenImage) Sequence::KillAll(blackScreenImage);
+  Sequence::KillAll(area);
+  seqHide = Sequence(this).Then(ScaleTo(area, 0, 0.2f, Ease::InQuart));
+  if (blackScreenImage) seqHide.With(FadeTo(blackScreenImage, 0, 0.05f, Ease::Linear));
+  seqHide.Call({this, &GUI_MANAGER_POPUP::Hide});
+}
+
+void LabelGUI::SetValue(const std::string& shown) {
+  if (value) value->SetText(shown);
+}
+
+// ---- The win and rating windows' stars
+
+void GUI_Window_Dialog::ShowStarsWin(int count, int delta) {
+  const int old = count - delta;
+  for (int k = 0; k < std::ssize(starsWin); ++k) {
+    Sequence::KillAll(starsWin[k]);
+    const bool isOld = k < old;
+    SetAlpha(starsWin[k], isOld ? 1.f : 0.f);
+    starsWin[k]->SetLocalScale(isOld ? 1.f : 0.f);
+  }
+  Sequence show = Sequence(this).Wait(0.7f);
+  for (int k = std::max(old, 0); k < std::min(count, static_cast<int>(starsWin.size())); ++k) {
+    show = show.Then(FadeTo(starsWin[k], 1, interval_animation_star, Ease::OutBack))
+               .With(ScaleTo(starsWin[k], 1, interval_animation_star, Ease::OutBack));
+  }
+}
+
+void GUI_Window_Dialog::ShowStars(int count) {
+  if (count < 0) return;
+  if (count == 0) {
+    for (const Handle<Node>& star : stars) {
+      Sequence::KillAll(star);
+      SetAlpha(star, 0);
+    }
+    return;
+  }
+  Sequence show(this);
+  for (int k = 0; k < std::min(count, static_cast<int>(stars.size())); ++k) {
+    show = show.Then(FadeTo(stars[k], 1, interval_animation_star, Ease::OutBack))
+               .With(ScaleTo(stars[k], 1, interval_animation_star, Ease::OutBack));
   }
 }
 
@@ -221,34 +351,44 @@ void AddWindowTemplates() {
 
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_SHOP.text, [](Handle<Node> parent) -> Handle<Component> {
     const TypesWindows& w = Core::D().typesWindows;
-    const auto [window, dialog] =
-        NewWindow<GUIWindow_Shop>(parent, w.WINDOW_SHOP, Phrase("flipper/lab/shop"), {640, 720});
-    const look::ListView grid = look::List(dialog, "cells", {600, 520}, 3, {180, 200}).At(0, -20);
+    const TypesButtons& b = Core::D().typesButtons;
+    const auto [window, dialog] = NewWindow<GUIWindow_Shop>(parent, w.WINDOW_SHOP, "shop", {640, 860});
+    const look::ListView grid = look::List(dialog, "cells", {600, 520}, 3, {180, 200}).At(0, 40);
     window->rectTransformPageShopVirt = grid.items;
+    // The two exchanges between the game's coins and crystals.
+    const look::GroupView exchanges = look::Row(dialog, 24).At(0, -320);
+    const auto exchange = [&](const TypeButton& type, const char* name, const char* icon, const char* key) {
+      const look::ButtonView button =
+          look::Button(exchanges, name, look::Amber, look::Icon(icon), Tr(key)).Size(250, 84);
+      Localized(button.label, key);
+      window->buttons.push_back(Routed(button, type));
+    };
+    exchange(b.BUTTON_COIN_TO_CRYSTAL, "shop/to_crystal", "crystal", "to_crystal");
+    exchange(b.BUTTON_CRYSTAL_TO_COIN, "shop/to_coin", "coin", "to_coin");
     return window;
   });
 
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_ACHIEV.text, [](Handle<Node> parent) -> Handle<Component> {
     const TypesWindows& w = Core::D().typesWindows;
-    const auto [window, dialog] =
-        NewWindow<WindowGUI_Achiev>(parent, w.WINDOW_ACHIEV, Phrase("flipper/lab/achievements"), {620, 640});
+    const auto [window, dialog] = NewWindow<WindowGUI_Achiev>(parent, w.WINDOW_ACHIEV, "achievements", {620, 640});
     const auto creator = dialog->AddChild("achievements")->Add<GUIAchiveItemCreator>();
     const char* icons[] = {"star", "coin", "crystal", "trophy"};
     for (int i = 0; i < 4; ++i) {
       const look::GroupView row = look::Group(dialog, fmt::format("row {}", i)).At(0, 150 - i * 110.f);
       look::Plate(row, {520, 96}, look::kWell).Corners(28);
       creator->listImages.push_back(look::Picture(row, look::Icon(icons[i]), 64).At(-200, 0).sprite);
-      look::Label(row, Phrase(fmt::format("flipper/lab/achievement/{}", i))).Size(360, 60).At(40, 0);
+      Localized(look::Label(row, "").Size(360, 60).At(40, 0).label, fmt::format("achievement_{}", i));
     }
     window->GUIAchiveItem_ = creator;
-    window->privacyPolicy = look::Label(dialog, Phrase("flipper/lab/privacy"), look::Style::Caption).At(0, -270);
+    const look::LabelView privacy = look::Label(dialog, "", look::Style::Caption).At(0, -270);
+    Localized(privacy.label, "privacy");
+    window->privacyPolicy = privacy;
     return window;
   });
 
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_WATCH_REWARDS.text, [](Handle<Node> parent) -> Handle<Component> {
     const TypesWindows& w = Core::D().typesWindows;
-    const auto [window, dialog] =
-        NewWindow<WindowGUI>(parent, w.WINDOW_WATCH_REWARDS, Phrase("flipper/lab/daily"), {660, 860});
+    const auto [window, dialog] = NewWindow<WindowGUI>(parent, w.WINDOW_WATCH_REWARDS, "daily", {660, 860});
     const Handle<Node> days = dialog->AddChild("daily");
     const auto box = days->Add<GUIDailyBox>();
     for (int i = 0; i < 7; ++i) {
@@ -269,37 +409,86 @@ void AddWindowTemplates() {
     const look::GroupView wheel = look::Group(dialog, "roulette").At(0, -170);
     const auto roulette = wheel->Add<GUIRoulette>();
     roulette->rouletteRotateItem = look::Picture(wheel, look::Icon("gift"), 200);
-    look::ButtonView spin =
-        look::Button(dialog, "roulette/spin", look::Green, Phrase("flipper/lab/spin")).Size(220, 80).At(0, -330);
+    const look::ButtonView spin =
+        look::Button(dialog, "roulette/spin", look::Green, Tr("spin")).Size(220, 80).At(0, -330);
+    Localized(spin.label, "spin");
     spin.OnClick(roulette, &GUIRoulette::RotateRoulette);
     return window;
   });
 
-  // The win window of a board, with its box of stars.
+  // The win window: the board's stars, the score and the crystals of new stars; on to the next board, or home.
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_YOU_WIN.text, [](Handle<Node> parent) -> Handle<Component> {
     const TypesWindows& w = Core::D().typesWindows;
     const TypesButtons& b = Core::D().typesButtons;
-    const auto [window, dialog] = NewWindow<WindowGUI>(parent, w.WINDOW_YOU_WIN, Phrase("flipper/won"), {600, 560});
-    const auto box = dialog->AddChild("stars")->Add<GUIBoxStar>();
+    const auto [window, dialog] = NewWindow<GUI_Window_Dialog>(parent, w.WINDOW_YOU_WIN, "you_win", {600, 640}, false);
+    const look::GroupView stars = look::Group(dialog, "win/stars").At(0, 130);
+    window->blockSTARS = stars;
     for (int i = 0; i < 3; ++i) {
-      const look::GroupView place = look::Group(dialog, fmt::format("star {}", i)).At((i - 1) * 140.f, 80);
-      look::Picture(place, look::Icon("star_empty"), 120);
-      const look::PictureView on = look::Picture(place, look::Icon("star"), 120).Named(fmt::format("lab/star/{}", i));
-      const auto item = place->Add<GUIBoxStarItem>();
-      item->starOn = on.sprite;
-      item->Init();
-      box->listGUIBoxStartItems.push_back(item);
+      const float size = i == 1 ? 140 : 112;
+      const look::GroupView place =
+          look::Group(stars, fmt::format("star {}", i)).At((i - 1) * 135.f, i == 1 ? 20 : -10);
+      place->SetLocalEulerAngles({0, 0, (1 - i) * 12.f});
+      look::Picture(place, look::Icon("star_empty"), size);
+      const look::PictureView on = look::Picture(place, look::Icon("star"), size).Named(fmt::format("win/star/{}", i));
+      on->SetLocalScale(0);
+      window->starsWin.push_back(on);
     }
-    window->buttons.push_back(Routed(dialog.Yes(look::Icon("play"), Phrase("common/next")), b.BUTTON_NEXT));
+    const look::GroupView rewards = look::Row(dialog, 30).At(0, -40);
+    const look::BadgeView score = look::Badge(rewards, look::Amber, "0", look::Icon("star")).Size(200, 70);
+    window->blockCOIN = score;
+    window->valueCoin = score.label;
+    const look::BadgeView crystals = look::Badge(rewards, look::Blue, "+2", look::Icon("crystal")).Size(170, 70);
+    window->blockCRYSTAL = crystals;
+    window->valueCrystal = crystals.label;
+    const look::ButtonView next = dialog.Yes(look::Icon("play"), Tr("next"));
+    Localized(next.label, "next");
+    window->buttons.push_back(Routed(next, b.BUTTON_NEXT));
+    window->buttons.push_back(
+        Routed(look::Button(dialog, "win/home", look::White, look::Icon("retry")).Round().Size(84).At(-230, -220),
+               b.BUTTON_HOME));
     return window;
   });
 
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_YOU_LOSE.text, [](Handle<Node> parent) -> Handle<Component> {
     const TypesWindows& w = Core::D().typesWindows;
     const TypesButtons& b = Core::D().typesButtons;
-    const auto [window, dialog] = NewWindow<WindowGUI>(parent, w.WINDOW_YOU_LOSE, Phrase("flipper/lost"), {600, 480});
+    const auto [window, dialog] =
+        NewWindow<GUI_Window_Dialog>(parent, w.WINDOW_YOU_LOSE, "you_lose", {600, 520}, false);
     dialog.Hero(look::Icon("flipper/ball_icon"));
-    window->buttons.push_back(Routed(dialog.Yes(look::Icon("retry"), Phrase("common/retry")), b.BUTTON_REPLAY));
+    const look::ButtonView again = dialog.Yes(look::Icon("retry"), Tr("replay"));
+    Localized(again.label, "replay");
+    window->buttons.push_back(Routed(again, b.BUTTON_HOME));
+    return window;
+  });
+
+  // The questions of the shop, each answered by its own buttons.
+  using W = TypesWindows;
+  using B = TypesButtons;
+  AddQuestion(&W::WINDOW_UNLOCK_BALL, "unlock_ball", "flipper/ball_icon", &B::BUTTON_UNLOCK, "buy", &B::BUTTON_NO);
+  AddQuestion(&W::WINDOW_SELECT_BALL, "select_ball", "flipper/ball_icon", &B::BUTTON_YES, "yes", &B::BUTTON_NO);
+  AddQuestion(&W::WINDOW_NO_COIN, "no_coin", "coin", &B::BUTTON_OK, "ok", nullptr);
+  AddQuestion(&W::WINDOW_NO_CRYSTAL, "no_crystal", "crystal", &B::BUTTON_OK, "ok", nullptr);
+  AddQuestion(&W::WINDOW_COIN_TO_CRYSTAL, "coin_to_crystal", "crystal", &B::BUTTON_YES, "yes", &B::BUTTON_NO);
+  AddQuestion(&W::WINDOW_CRYSTAL_TO_COIN, "crystal_to_coin", "coin", &B::BUTTON_YES, "yes", &B::BUTTON_NO);
+
+  // The rating: five stars, each a press that rates, and a "later".
+  GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_RATE.text, [](Handle<Node> parent) -> Handle<Component> {
+    const TypesWindows& w = Core::D().typesWindows;
+    const TypesButtons& b = Core::D().typesButtons;
+    const auto [window, dialog] = NewWindow<GUI_Window_Dialog>(parent, w.WINDOW_RATE, "rate", {620, 520}, false);
+    Localized(dialog.Message("").At(0, 110).label, "rate_text");
+    const look::GroupView row = look::Row(dialog, 8).At(0, -10);
+    for (int i = 0; i < 5; ++i) {
+      const look::ButtonView star =
+          look::Button(row, fmt::format("rate/star/{}", i), look::White, look::Icon("star_empty")).Round().Size(100);
+      const look::PictureView on = look::Picture(star, look::Icon("star"), 70);
+      SetAlpha(on, 0);
+      window->stars.push_back(on);
+      window->buttons.push_back(Routed(star, b.BUTTON_RATE_STAR, std::to_string(i)));
+    }
+    const look::ButtonView later = dialog.Yes(look::Icon("clock"), Tr("later"), look::Violet);
+    Localized(later.label, "later");
+    window->buttons.push_back(Routed(later, b.BUTTON_OK));
     return window;
   });
 }

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Label;
+class UIRoot;
 class UISprite;
 class Widget;
 }  // namespace engine
@@ -72,6 +73,86 @@ class GUILoader : public shell::Singleton<GUILoader> {
   Handle<WindowGUI> GetWindow(const TypeWindow& type);
   void HideWindow(const TypeWindow& type);
   void EventPressedButton(ButtonCustomNew* button) { eventPressedButton.Raise(button); }
+};
+
+// ---- The window manager's four layers, each a canvas of its own sorted by the definitions' `OrdersLayers`
+
+class GUI_MANAGER_LAYER : public Component {
+ public:
+  Handle<Widget> cg;
+  Handle<UIRoot> canvas;
+
+ protected:
+  void InitCanvas(int order);
+  void SetShown(bool isShown, bool takesPointer);
+};
+
+// Under the windows of the shop and the achievements.
+class GUI_MANAGER_BACKGROUND : public GUI_MANAGER_LAYER {
+ public:
+  void Init();
+  void Show() { SetShown(true, true); }
+  void Hide() { SetShown(false, true); }
+};
+
+// The play screen's own buttons; showing it changes only its alpha.
+class GUI_MANAGER_MAIN : public GUI_MANAGER_LAYER {
+ public:
+  Event<ButtonCustomNew*> eventPressedButton;
+  void Init();
+  void Show() { SetShown(true, false); }
+  void Hide() { SetShown(false, false); }
+};
+
+// Takes the whole-screen windows (the shop, the achievements) in its area.
+class GUI_MANAGER_BASE : public GUI_MANAGER_LAYER {
+ public:
+  Handle<Node> area;
+  void Init();
+  void Start() override;
+  void Show() { SetShown(true, false); }
+  void Hide() { SetShown(false, false); }
+  void ShowWindow(WindowGUI& window);
+};
+
+// One window at a time over everything, grown out of its area over a dimmed screen.
+class GUI_MANAGER_POPUP : public GUI_MANAGER_LAYER {
+ public:
+  Handle<Node> area;
+  Handle<Node> blackScreenImage;
+  Sequence seqShow, seqHide;
+  void Init();
+  void Show() { SetShown(true, true); }
+  void Hide() { SetShown(false, true); }
+  void ShowWindow(WindowGUI& window);
+  void HideWindow();
+  void OnDestroy() override { seqHide.Kill(); }
+};
+
+// A text and its value.
+class LabelGUI : public ItemGUI {
+ public:
+  Handle<Label> text, value;
+  const TypeIndicationValue* typeIndicationValue = nullptr;
+  ValuesIndication* Data = nullptr;
+  const TypeIndicationValue* Type() const { return typeIndicationValue; }
+  void SetValue(const std::string& shown);
+  void Reset() override { SetIsVisible(false); }
+};
+
+// The content of the win, lose and rating windows: the win's three stars, its coin and crystal blocks, and the
+// rating's five stars.
+class GUI_Window_Dialog : public WindowGUI {
+ public:
+  float interval_animation_star = 0.1f;
+  std::vector<Handle<Node>> stars;  // star1 to star5 of the rating
+  Handle<Label> valueCrystal, valueCoin;
+  Handle<Node> blockSTARS, blockCOIN, blockCRYSTAL;
+  std::vector<Handle<Node>> starsWin;  // star1_win to star3_win
+
+  // `count` stars of this win, `delta` of them new: the old ones at once, the new ones after 0.7 s.
+  void ShowStarsWin(int count, int delta);
+  void ShowStars(int count);
 };
 
 // ---- Window contents

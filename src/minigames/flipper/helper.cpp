@@ -116,6 +116,11 @@ void TW_Helper::ReloadGame() {
   StartRoutine(Reload(), "reload");
 }
 
+void TW_Helper::ReloadScene() {
+  isGameOver = false;
+  StartRoutine(Reload(), "reload");
+}
+
 Routine TW_Helper::Reload() {
   const std::string name = Data->STR_NAME_GAME_SCENE;
   if (Scenes::IsLoaded(name)) co_await Scenes::Unload(name);

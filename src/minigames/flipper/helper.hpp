@@ -47,6 +47,8 @@ class TW_Helper : public Single<TW_Helper> {
   void InitLevelSettings();
   void GameOver(bool isWin);
   void ReloadGame();
+  // The game scene again, over the hub, for the style and level the model holds now.
+  void ReloadScene();
   void LoseBall();
   void StartBall();
   void SkipLevel();

@@ -1,8 +1,11 @@
 #include "minigames/flipper/lab_scene.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/tween/tint.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/widget.hpp"
 #include "look/look.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
@@ -13,58 +16,46 @@
 namespace flipper {
 namespace {
 
-// Runs the test board: a new ball after each ending, the lasers and floor buttons live, glass that shatters.
+// The test board's own pieces: the lasers and floor buttons live, glass that shatters, the clock face's hand. The
+// game's controller runs the board itself, and the lab's buttons drive it as the player's touches would.
 class LabBoard : public Component {
  public:
   Handle<Level> level;
-
-  void Start() override {
-    level->Init();
-    level->ConnectLazersAndButtons();
-    level->isRestRuleOn = false;
-    for (const Handle<Brick>& brick : level->bricksList) {
-      if (!brick->brickGlass) continue;
-      brick->eventCompleteDestruct.Add(brick->brickGlass, &BrickGlass::StartGlass);
-    }
-    level->eventGameOver.Add(this, [](LabBoard& self, bool) {
-      Core::M().isPlayRound = false;
-      Sequence(self.node).Wait(1).Call({self.level, [](Level& board) {
-                                          Core::M().Timer = Core::D().TIME_ROUND_GAME;
-                                          board.NewBall();
-                                          board.SetShowBallPoint(true);
-                                          board.SetShowTimer(false);
-                                        }});
-    });
-    level->NewBall();
-  }
+  Handle<GameManager> game;
 
   void Launch() {
-    if (level->ballController->IsEnableGravitation()) return;
-    level->ballController->ActionForce(Normalized(Vec2(0.18f, -1)), 0.85f);
-    Core::M().isPlayRound = true;
-    level->SetShowBallPoint(false);
-    level->SetShowTimer(true);
+    if (game->inputControl->State() != TypeStateInput::StartBall) return;
+    game->StartBall(Normalized(Vec2(0.18f, -1)), 0.85f);
   }
 
   void Flip(bool isRight) {
-    isRight ? level->flipperZone->PressedKeyRight(true) : level->flipperZone->PressedKeyLeft(true);
-    Sequence(this).Wait(0.25f).Call({this, [isRight](LabBoard& self) {
-                                       isRight ? self.level->flipperZone->PressedKeyRight(false)
-                                               : self.level->flipperZone->PressedKeyLeft(false);
-                                     }});
+    const SideScreen side = isRight ? SideScreen::Right : SideScreen::Left;
+    game->ActionOnEventTouch(side, TouchState::TouchIn);
+    Sequence(this).Wait(0.25f).Call(
+        {this, [side](LabBoard& self) { self.game->ActionOnEventTouch(side, TouchState::TouchOut); }});
   }
 
-  // The clock face's hand follows the steam countdown, which the model runs while the ball is in play.
   void Update() override {
+    if (!isConnected_) {
+      // Once the controller has set the board up.
+      isConnected_ = true;
+      level->ConnectLazersAndButtons();
+      level->isRestRuleOn = false;
+      for (const Handle<Brick>& brick : level->bricksList) {
+        if (brick->brickGlass) brick->eventCompleteDestruct.Add(brick->brickGlass, &BrickGlass::StartGlass);
+      }
+    }
+    // The clock face's hand follows the steam countdown, which the model runs while the ball is in play.
     const int second = static_cast<int>(Core::D().TIME_ROUND_GAME - Core::M().Timer);
     if (level->clock && second != second_) level->clock->SetClock(second_ = second);
   }
 
  private:
+  bool isConnected_ = false;
   int second_ = -1;
 };
 
-// Closes the window whose close button was pressed.
+// Closes the daily box, the one window that no press of the game opens or closes.
 class LabWindows : public Component {
  public:
   void Start() override { GUILoader::Q()->eventPressedButton.Add(this, &LabWindows::Pressed); }
@@ -72,12 +63,10 @@ class LabWindows : public Component {
     if (const auto loader = Scenes::Find<GUILoader>()) loader->eventPressedButton.RemoveAll(this);
   }
   void Pressed(ButtonCustomNew* button) {
+    const TypeWindow& daily = Core::D().typesWindows.WINDOW_WATCH_REWARDS;
     for (Handle<Node> at = button->node; at; at = at->Parent()) {
       if (const auto window = at->Get<WindowGUI>()) {
-        if (button->Name == "close" || button->typeButton == &Core::D().typesButtons.BUTTON_NEXT ||
-            button->typeButton == &Core::D().typesButtons.BUTTON_REPLAY) {
-          GUILoader::Q()->HideWindow(*window->typeWindow);
-        }
+        if (button->Name == "close" && window->typeWindow == &daily) GUILoader::Q()->HideWindow(daily);
         return;
       }
     }
@@ -136,6 +125,20 @@ void BuildFlipperLabScene(Handle<Node> root) { root->AddChild("lab")->Add<LabBui
 
 namespace {
 
+// A layer of the window manager: a canvas of its own over the lab's screen.
+template <class Layer>
+Handle<Layer> AddLayer(Handle<Node> root, const std::string& name, int order) {
+  const look::GroupView canvas = look::Screen(root, name, look::Layer::Game, order);
+  canvas->Add<Widget>([](Widget& w) { w.size = look::kScreenSize; });
+  return canvas->Add<Layer>();
+}
+
+Handle<ButtonCustomNew> Routed(const look::ButtonView& view, const TypeButton& type) {
+  const auto custom = view->Add<ButtonCustomNew>([&](ButtonCustomNew& c) { c.typeButton = &type; });
+  view.OnClick(custom, &ButtonCustomNew::OnClick);
+  return custom;
+}
+
 void BuildLab(Handle<Node> root) {
   Core::Q();
   AddWindowTemplates();
@@ -145,18 +148,49 @@ void BuildLab(Handle<Node> root) {
   model.set_current_level("1");
   model.Timer = Core::D().TIME_ROUND_GAME;
   TW_Helper::InitPhysicsSettings(Core::D());
-  look::FlatStage(root, 4.4f, look::kMintSky);
+  const Handle<Camera> camera = look::FlatStage(root, 4.4f, look::kMintSky).camera;
 
   const Handle<Node> board = root->AddChild("LEVEL_lab");
   const auto level = board->Add<Level>([](Level& l) { l.spec = BoardSpec::Load("steam", "lab"); });
-  const auto lab = board->Add<LabBoard>([&](LabBoard& l) { l.level = level; });
 
-  const look::GroupView screen = look::Screen(root, "lab", look::Layer::Game, 5);
-  GUILoader::Q()->windowsParent = screen;
+  // The game's controller, on the test board.
+  const Handle<Node> controller = root->AddChild("game");
+  const auto game = controller->Add<GameManager>([&](GameManager& g) {
+    g.level = level;
+    g.boardParent = board;
+    g.sceneWithoutHub = "FlipperLab";
+  });
+  game->inputControl = controller->Add<InputControl>();
+  const auto gui = controller->Add<ManagerGUI>([&](ManagerGUI& m) { m.inputControl = game->inputControl; });
+  game->managerGUI = gui;
+  const auto lab = board->Add<LabBoard>([&](LabBoard& l) {
+    l.level = level;
+    l.game = game;
+  });
+
+  const look::GroupView screen = look::Screen(root, "lab", look::Layer::Game);
+  AddTouchPanels(screen, game->inputControl, camera);
   screen->Add<LabWindows>();
   look::HomeButton(screen).OnClick(screen.node, [](Node&) { Scenes::Load("Hub"); });
 
-  const look::GroupView play = look::Row(screen, 16).At(0, -560);
+  // The window manager's four layers.
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  gui->gui_manager_background = AddLayer<GUI_MANAGER_BACKGROUND>(root, "background layer", orders.ORDER_GUI_BACKGROUND);
+  look::Plate(gui->gui_manager_background->node, look::kScreenSize, look::kInk.WithAlpha(0.35f));
+  gui->gui_manager_background->node->Get<Widget>()->takesPointer = true;
+  gui->gui_manager_main = AddLayer<GUI_MANAGER_MAIN>(root, "main layer", orders.ORDER_GUI_MAIN);
+  gui->gui_manager_base = AddLayer<GUI_MANAGER_BASE>(root, "base layer", orders.ORDER_GUI_BASE);
+  gui->gui_manager_base->area = look::Group(gui->gui_manager_base->node, "area");
+  const auto popup = AddLayer<GUI_MANAGER_POPUP>(root, "popup layer", orders.ORDER_GUI_POPUP);
+  popup->blackScreenImage = look::Plate(popup->node, look::kScreenSize, look::kInk);
+  SetAlpha(popup->blackScreenImage, 0);
+  popup->area = look::Group(popup->node, "area");
+  gui->gui_manager_popup = popup;
+  GUILoader::Q()->windowsParent = popup->area;
+
+  // The player's controls, as buttons.
+  const Handle<Node> main = gui->gui_manager_main->node;
+  const look::GroupView play = look::Row(main, 16).At(0, -560);
   look::Button(play, "lab/left", look::Violet, look::Icon("left")).Round().Size(110).OnClick(lab, [](LabBoard& l) {
     l.Flip(false);
   });
@@ -165,33 +199,51 @@ void BuildLab(Handle<Node> root) {
     l.Flip(true);
   });
 
-  // Every window of the game, through the loader.
-  const TypesWindows& w = Core::D().typesWindows;
-  const look::GroupView windows = look::Row(screen, 10).At(60, 575);
-  const std::pair<const TypeWindow*, const char*> entries[] = {{&w.WINDOW_SHOP, "shop"},
-                                                               {&w.WINDOW_ACHIEV, "trophy"},
-                                                               {&w.WINDOW_WATCH_REWARDS, "gift"},
-                                                               {&w.WINDOW_YOU_WIN, "star"},
-                                                               {&w.WINDOW_YOU_LOSE, "retry"}};
-  for (const auto& [type, icon] : entries) {
-    look::Button(windows, "lab/window/" + type->text, look::Blue, look::Icon(icon))
-        .Round()
-        .Size(84)
-        .OnClick(screen.node, [type](Node&) {
-          const Handle<WindowGUI> window = GUILoader::Q()->GetWindow(*type);
-          window->SetIsVisible(true);
-          if (type == &Core::D().typesWindows.WINDOW_YOU_WIN) {
-            if (const auto box = window->node->GetInChildren<GUIBoxStar>()) {
-              for (int i = 0; i < std::ssize(box->listGUIBoxStartItems); ++i)
-                box->listGUIBoxStartItems[i]->SetIsStarOn(i < 2);
-            }
-          }
-        });
-  }
+  // Every window of the game: the shop and the achievements by their buttons, the others by the moments that open
+  // them. The wallet buttons fill the game's purses to try the shop with.
+  const TypesButtons& b = Core::D().typesButtons;
+  const look::GroupView windows = look::Row(main, 8).At(50, 575);
+  Routed(look::Button(windows, "lab/shop", look::Blue, look::Icon("shop")).Round().Size(76), b.BUTTON_SHOP);
+  Routed(look::Button(windows, "lab/achievements", look::Blue, look::Icon("trophy")).Round().Size(76), b.BUTTON_ACHIVE);
+  look::Button(windows, "lab/daily", look::Blue, look::Icon("gift")).Round().Size(76).OnClick(screen.node, [](Node&) {
+    GUILoader::Q()->GetWindow(Core::D().typesWindows.WINDOW_WATCH_REWARDS);
+  });
+  look::Button(windows, "lab/rate", look::Blue, look::Icon("star_white"))
+      .Round()
+      .Size(76)
+      .OnClick(game, [](GameManager& g) {
+        Core::M().SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_WINDOW_RATE);
+        g.managerGUI->OpenWindow(Core::D().typesWindows.WINDOW_RATE);
+      });
+  look::Button(windows, "lab/win", look::Green, look::Icon("star")).Round().Size(76).OnClick(game, [](GameManager& g) {
+    g.ActionOnEventGameOver(true);
+  });
+  look::Button(windows, "lab/lose", look::Pink, look::Icon("retry")).Round().Size(76).OnClick(game, [](GameManager& g) {
+    g.ActionOnEventGameOver(false);
+  });
   look::Button(windows, "lab/menu", look::Amber, look::Icon("list"))
       .Round()
-      .Size(84)
-      .OnClick(screen.node, [](Node& self) { OpenMenu(Handle<Node>(&self)); });
+      .Size(76)
+      .OnClick(gui->gui_manager_base->node, [](Node& base) { OpenMenu(Handle<Node>(&base)); });
+  const look::GroupView purses = look::Row(main, 8).At(0, 470);
+  look::Button(purses, "lab/coins", look::Amber, look::Icon("coin"), "+1000")
+      .Size(170, 70)
+      .OnClick(screen.node, [](Node&) { Core::M().AddCoin(1000); });
+  look::Button(purses, "lab/crystals", look::Violet, look::Icon("crystal"), "+5")
+      .Size(150, 70)
+      .OnClick(screen.node, [](Node&) { Core::M().SetCrystal(Core::M().Crystal() + 5); });
+  // What the purses hold.
+  const look::BadgeView coins =
+      look::Badge(purses, look::Amber, "0", look::Icon("coin")).Named("lab/coin").Size(150, 60);
+  const look::BadgeView crystals =
+      look::Badge(purses, look::Violet, "0", look::Icon("crystal")).Named("lab/crystal").Size(120, 60);
+  const TypesIndication& t = Core::D().typesIndication;
+  model.SetListerIndicationValue(t.INDICATION_COIN, coins.node, [label = coins.label](Node&, ValuesIndication* v) {
+    label->SetText(Model::GetNumLabel(v->Int()));
+  });
+  model.SetListerIndicationValue(
+      t.INDICATION_CRYSTAL, crystals.node,
+      [label = crystals.label](Node&, ValuesIndication* v) { label->SetText(std::to_string(v->Int())); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/sprite.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/labels.hpp"
@@ -53,6 +54,7 @@ SpritePtr ChipSprite(ChipKind kind, ItemColor color) {
   if (kind == ChipKind::Lava) return LoadSprite("match3/lava");
   if (kind == ChipKind::Pearl) return LoadSprite("match3/pearl");
   if (kind == ChipKind::GrayBomb || kind == ChipKind::CrossGrayBomb) return LoadSprite("match3/gray_bomb");
+  if (kind == ChipKind::Ingredient) return LoadSprite("match3/ingredient");
   return LoadSprite(fmt::format("match3/chip_{}", ColorName(color)));
 }
 
@@ -64,6 +66,8 @@ SpritePtr TargetSprite(std::string_view name) {
   if (name == kShell) return LoadSprite("match3/shell");
   if (name == kGummyBear) return LoadSprite("match3/bear");
   if (name == kLockBlock) return LoadSprite("match3/lock");
+  if (name == "LifeBuoyChip") return LoadSprite("match3/flood");
+  if (name == "TimerGoal") return LoadSprite("match3/timer");
   if (const std::optional<ChipKind> kind = ChipKindByName(name)) return ChipSprite(*kind, ItemColor::Red);
   return LoadSprite("match3/stone");
 }
@@ -76,9 +80,14 @@ Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
 void BoardView::Clear() {
   chainLine_ = {};
   chainPieces_.clear();
+  modifierLooks_.clear();
+  flood_ = {};
+  floodShown_ = -1;
   chips_.clear();
   flights_.clear();
   slotLooks_.clear();
+  lights_.clear();
+  lightLayer_ = {};
   shellLooks_.clear();
   bearLooks_.clear();
   for (const auto& layer : {cells, chips, flights, effects}) {
@@ -88,6 +97,36 @@ void BoardView::Clear() {
 
 void BoardView::Landed(int chipId) {
   if (const auto it = chips_.find(chipId); it != chips_.end()) it->second.landing = 1;
+}
+
+void BoardView::Highlight(const Board& board, const std::vector<Int2>& cells) {
+  if (!lightLayer_) return;
+  for (const Int2 cell : cells) {
+    Light& light = lights_[cell];
+    if (!light.glow) light.glow = AddSprite(lightLayer_, "light", LoadSprite("match3/cell"), Vec2(this->cell));
+    const ItemColor color = board.CellColor(cell);
+    if (IsPhysicalColor(color)) light.glow->color = DisplayColor(color);
+    light.isLit = true;
+    light.age = 0;
+  }
+}
+
+void BoardView::Unlight() {
+  for (auto& [cell, light] : lights_) light.isLit = false;
+}
+
+void BoardView::SyncLights(float dt) {
+  constexpr float kInSeconds = 0.25f, kOutSeconds = 0.2f;
+  for (auto& [at, light] : lights_) {
+    light.age += dt;
+    light.level = Clamp01(light.level + (light.isLit ? dt / kInSeconds : -dt / kOutSeconds));
+    light.glow->node->SetActive(light.level > 0);
+    if (light.level <= 0) continue;
+    const float breath = light.isLit ? 0.5f + 0.5f * std::sin(light.age * 5) : 0;
+    light.glow->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(at)), 0));
+    light.glow->node->SetLocalScale(Eased(Ease::OutBack, light.level) * (1.02f + 0.06f * breath));
+    light.glow->color.a = light.level * (0.55f + 0.3f * breath);
+  }
 }
 
 void BoardView::Reset(const Board& board) {
@@ -115,8 +154,41 @@ void BoardView::Reset(const Board& board) {
       bar->node->SetLocalPosition(Vec3(center, 0));
     }
   }
-  // Bears lie under the dirt, the dirt and glass under the chips, the blocks over them.
+  // Rivers and water lie on the cells, holders and teleports on them too; then bears under the dirt, the dirt and
+  // glass under the chips, the blocks over them.
+  const Handle<Node> floor = cells->AddChild("floor");
+  const auto lay = [&](Handle<Node> layer, std::string_view sprite, Int2 at, float size, float angle,
+                       Vec2 offset = Vec2(0)) {
+    const Handle<UISprite> look = AddSprite(layer, std::string(sprite), LoadSprite(std::string(sprite)), Vec2(size));
+    look->node->SetLocalEulerAngles({0, 0, angle});
+    modifierLooks_.push_back({look, at, offset});
+  };
+  for (const Slot& slot : board.Slots()) {
+    if (slot.river) lay(floor, "match3/river", slot.position, cell, ToAngle(*slot.river));
+    if (slot.water) lay(floor, "match3/water", slot.position, cell * 0.96f, 0);
+    if (slot.holder) lay(floor, "match3/holder", slot.position, cell, 0);
+  }
+  // A teleport shows over the chips, as a badge on the edge a chip leaves by and the edge it comes in by.
+  const Handle<Node> badges = flights->AddChild("teleports");
+  for (const Slot& slot : board.Slots()) {
+    if (slot.teleport < 0) continue;
+    lay(floor, "match3/teleport_in", slot.position, cell * 0.96f, 0);
+    lay(floor, "match3/teleport_out", board.Slots()[slot.teleport].position, cell * 0.96f, 0);
+    lay(badges, "match3/teleport_in", slot.position, cell * 0.4f, 0, Vec2(0, -0.42f));
+    lay(badges, "match3/teleport_out", board.Slots()[slot.teleport].position, cell * 0.4f, 0, Vec2(0, 0.42f));
+  }
+  // A river's arrow shows over its chip, small, at the edge it flows to.
+  for (const Slot& slot : board.Slots()) {
+    if (!slot.river) continue;
+    const Vec2 towards{static_cast<float>(ToInt2(*slot.river).x), static_cast<float>(ToInt2(*slot.river).y)};
+    lay(badges, "match3/river_arrow", slot.position, cell * 0.34f, ToAngle(*slot.river), towards * 0.4f);
+  }
+  if (board.WaterLine() >= 0) {
+    flood_ = AddSprite(floor, "flood", LoadSprite("look/solid"), Vec2(cell * design.Width(), 0));
+    flood_->color = Color::Hex(0x2f9bff).WithAlpha(0.38f);
+  }
   grounds_ = cells->AddChild("grounds");
+  lightLayer_ = cells->AddChild("lights");
   blocks_ = flights->AddChild("blocks");
   for (const BigPiece& bear : board.Bears()) {
     const Handle<UISprite> look =
@@ -169,18 +241,33 @@ void BoardView::SyncObstacles(const Board& board) {
       look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t));
       look.block->color = slot.block.kind == BlockKind::Lock ? DisplayColor(slot.block.color) : kWhite;
     }
-    const int counted = slot.block.kind == BlockKind::Lock && isShown ? slot.block.layer : -1;
+    // A lock counts down live while a chain holds it, and hides its count once the chain would open it.
+    const int counted = slot.block.kind == BlockKind::Lock && isShown ? slot.block.Counter() : -1;
     if (counted != look.counted) {
       look.counted = counted;
       if (!look.counter && counted >= 0) {
         look.counter = look::Label(blocks_, "", look::Style::Title).Size(cell, cell * 0.5f).label;
       }
       if (look.counter) {
-        look.counter->node->SetActive(counted >= 0);
+        look.counter->node->SetActive(counted > 0);
         if (counted >= 0) look.counter->SetText(fmt::format("{}", counted));
       }
     }
     if (look.counter && counted >= 0) look.counter->node->SetLocalPosition(Vec3(at + Vec2(0, -cell * 0.12f), 0));
+  }
+  for (const ModifierLook& look : modifierLooks_) {
+    look.sprite->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(look.cell)) + look.offset * cell, 0));
+    look.sprite->node->SetActive(board.ActiveArea().Includes(look.cell));
+  }
+  if (flood_) {
+    // The water rises five rows a second towards its line, and covers the rows under it.
+    const float line = static_cast<float>(board.WaterLine());
+    floodShown_ = floodShown_ < 0 ? line : floodShown_ + Clamp(line - floodShown_, -0.1f, 0.1f);
+    const float bottom = static_cast<float>(board.ActiveArea().Down());
+    const float rows = Clamp(floodShown_ - bottom, 0.f, static_cast<float>(board.Design().Height()));
+    flood_->size = Vec2(cell * board.Design().Width(), rows * cell);
+    flood_->node->SetLocalPosition(
+        Vec3(ToPixels(Vec2(board.Design().Width() / 2.f, bottom + rows / 2.f) * kSlotOffset), 0));
   }
   const auto place = [&](std::vector<Handle<UISprite>>& looks, const std::vector<BigPiece>& pieces) {
     for (size_t i = 0; i < looks.size() && i < pieces.size(); ++i) {
@@ -237,6 +324,7 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   if (chip.kind == ChipKind::Rocket) mark = "match3/mark_rocket";
   if (chip.kind == ChipKind::CrossGrayBomb) mark = "match3/mark_cross";
   if (chip.kind == ChipKind::Dynamite) mark = "match3/mark_dynamite";
+  if (chip.kind == ChipKind::LifeBuoy) mark = "match3/mark_buoy";
   if (!mark.empty()) {
     look.mark = AddSprite(look.node, "mark", LoadSprite(mark), Vec2(cell * 0.62f));
     if (chip.kind == ChipKind::LineBombV) look.mark->node->SetLocalEulerAngles({0, 0, 90});
@@ -307,6 +395,7 @@ void BoardView::Sync(const Board& board, float dt) {
     }
   }
   SyncObstacles(board);
+  SyncLights(dt);
   SyncChain(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);

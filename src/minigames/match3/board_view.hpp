@@ -33,6 +33,10 @@ class BoardView : public Component, public PointerHandler {
   void Clear();
   // A squash as it comes to rest.
   void Landed(int chipId);
+  // The slots' "Highlight" clip: a glow in each cell's colour that swells and breathes while it waits for a finger.
+  // "Unlight" lets every glow die away.
+  void Highlight(const Board& board, const std::vector<Int2>& cells);
+  void Unlight();
 
   Vec2 ToPixels(Vec2 boardPoint) const { return origin + boardPoint / kSlotOffset * cell; }
   Vec2 ToBoard(Vec2 pixels) const { return (pixels - origin) / cell * kSlotOffset; }
@@ -67,6 +71,7 @@ class BoardView : public Component, public PointerHandler {
   };
 
   void SyncObstacles(const Board& board);
+  void SyncLights(float dt);
   void SyncChain(const Board& board);
 
   void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
@@ -76,7 +81,23 @@ class BoardView : public Component, public PointerHandler {
   std::unordered_map<int, ChipLook> chips_;
   std::unordered_map<int, Handle<Node>> flights_;
   std::vector<SlotLook> slotLooks_;
+  struct Light {
+    Handle<UISprite> glow;
+    bool isLit = false;
+    float level = 0, age = 0;
+  };
+  std::unordered_map<Int2, Light> lights_;
+  Handle<Node> lightLayer_;
   std::vector<Handle<UISprite>> shellLooks_, bearLooks_;
+  // What lies still in a cell: rivers, water, holders and teleports, with the cell each stands on.
+  struct ModifierLook {
+    Handle<UISprite> sprite;
+    Int2 cell;
+    Vec2 offset{0};  // from the cell's centre, in cells
+  };
+  std::vector<ModifierLook> modifierLooks_;
+  Handle<UISprite> flood_;
+  float floodShown_ = -1;  // rows, as the water rises towards its line
   Handle<Node> grounds_, blocks_, chainLine_;
   std::vector<Handle<UISprite>> chainPieces_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board

@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/label.hpp"
 #include "minigames/match3/board_view.hpp"
+#include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -111,13 +112,17 @@ void Match3Game::StepBooster(float dt) {
         std::make_unique<BoosterRun>(*board, info.kind, static_cast<uint64_t>(Random::Range(1, 1 << 30)), Points());
     if (boosterMessage) boosterMessage->SetText(Phrase(BoosterKey(info.item, "1message")));
     if (boosterOverlay) boosterOverlay->SetActive(info.multipleUse);
+    if (view && booster_->IsPicking()) view->Highlight(*board, booster_->Candidates());
     if (boosterRow) boosterRow->SetActive(false);
     shell::PlaySound("BoosterStart");
   }
   if (!booster_) return;
   booster_->Step(dt);
   for (const std::string& sound : booster_->TakeSounds()) shell::PlaySound(sound);
-  if (boosterOverlay && !booster_->IsPicking()) boosterOverlay->SetActive(false);
+  if (!booster_->IsPicking()) {
+    if (boosterOverlay) boosterOverlay->SetActive(false);
+    if (view) view->Unlight();
+  }
   if (!booster_->IsDone()) return;
   if (booster_->IsPaid()) {
     const ItemID item = BoosterOf(booster_->Kind()).item;
@@ -137,7 +142,7 @@ void Match3Game::RefreshCounters() {
     button.badge->SetActive(count > 0);
     if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
   }
-  if (spinsLabel) spinsLabel->SetText(fmt::format("{}", Count(ItemID::spin)));
+  ItemCounter::RefreshAll();  // the labels that show items
   for (const auto& [item, title] : shopTitles) {
     title->SetText(
         Phrase("match3/group_title", Phrase(fmt::format("match3/id/{}", ItemName(item))).Resolve(), Count(item)));

@@ -1,5 +1,10 @@
 #include "minigames/match3/match3_debug.hpp"
 
+#include "minigames/match3/board_view.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/scene/application.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/label.hpp"
 #include "look/look.hpp"
@@ -53,6 +58,21 @@ class Match3Probe : public Component {
   }
 };
 
+void MovCam::Update() {
+  if (!camSet) return;
+  const auto held = [](Key key) { return Input::KeyHeld(key); };
+  const float nearer = 1 + 0.01f * moveCamSpeed;
+  if (held(Key::W)) camSet->SetLocalScale(camSet->LocalScale() * nearer);
+  if (held(Key::S) || held(Key::X)) camSet->SetLocalScale(camSet->LocalScale() / nearer);
+  if (held(Key::A)) camSet->SetLocalPosition(camSet->LocalPosition() + Vec3(0, moveCamSpeed, 0));
+  if (held(Key::D)) camSet->SetLocalPosition(camSet->LocalPosition() - Vec3(0, moveCamSpeed, 0));
+  if (Input::KeyPressed(Key::V) && !Scenes::Registered().empty()) Scenes::Load(Scenes::Registered().front());
+}
+
+void MovCam::VQuit() {
+  if (Input::KeyHeld(Key::T)) Application::Quit();
+}
+
 void BuildMatch3LabScene(Handle<Node> root) {
   BuildMatch3Scene(root);
   const look::GroupView lab = look::Screen(root, "lab", look::Layer::Game, 2);
@@ -68,6 +88,10 @@ void BuildMatch3LabScene(Handle<Node> root) {
   look::Shape(card, "solid", {400, 300}, Color::Hex(0x000000, 0.45f));
   panel->label = look::Label(card, "", look::Style::Caption).Left().Tint(kWhite).Size(380, 280).At(-190, 0).label;
   const auto game = root->GetInChildren<Match3Game>(Inactive::Include);
+  root->AddChild("camera")->Add<MovCam>([&](MovCam& camera) {
+    camera.camSet = game->view->node;
+    camera.moveCamSpeed = 4;
+  });
   // The profile's actions.
   const auto add = [game](int amount, bool everything) {
     for (const ItemID item : kAllItemIDs) {

@@ -32,6 +32,18 @@ class DebugPanel : public engine::Single<DebugPanel> {
   std::string shown_;
 };
 
+// The developers' camera: W brings the board nearer and S or X takes it away, A moves it up and D down, a step a
+// frame; V goes back to the game's first scene. The board's view is flat, so nearer is larger.
+class MovCam : public engine::Component {
+ public:
+  engine::Handle<engine::Node> camSet;
+  float moveCamSpeed = 1;
+
+  void Update() override;
+  // Quits the application while T is held.
+  void VQuit();
+};
+
 void BuildMatch3LabScene(engine::Handle<engine::Node> root);
 
 }  // namespace match3

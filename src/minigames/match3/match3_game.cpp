@@ -1,5 +1,7 @@
 #include "minigames/match3/match3_game.hpp"
 
+#include "engine/tween/ease.hpp"
+
 #include <algorithm>
 
 #include "economy/achievements/achieve_manager.hpp"
@@ -12,6 +14,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -181,6 +184,13 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
+  for (GoalCounter& counter : goalLabels_) {
+    if (counter.completeAge < 0) continue;
+    counter.completeAge += Time::UnscaledDelta();
+    constexpr float kCompleteSeconds = 0.35f;
+    counter.tick->SetLocalScale(Eased(Ease::OutBack, Clamp01(counter.completeAge / kCompleteSeconds)));
+    if (counter.completeAge >= kCompleteSeconds) counter.completeAge = -1;
+  }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
   if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
     feedbackBanner->SetActive(false);
@@ -220,6 +230,21 @@ void Match3Game::HandleEvents() {
           SaveSession();  // each time the board comes to rest
         }
         break;
+      case Obstacle:
+        // The obstacles' own sounds; water drowning a chip also throws up a wave.
+        if (event.name == "LayerDown" || event.name == "Destroying" || event.name == "Hit" ||
+            event.name == "StackChanged" || event.name == "Splash" || event.name == "Drop") {
+          shell::PlaySound(event.name);
+        }
+        if (event.name == "Drop" && view) {
+          const Handle<Node> at = view->effects->AddChild("wave");
+          at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
+          look::Splash(at).Tint(Color::Hex(0x59c8ff)).PlayOnceAt(at->Position());
+          at->Destroy(2);
+        }
+        break;
+      case Flooded: shell::PlaySound("FloodLevel"); break;
+      case TickTock: shell::PlaySound("TickTock"); break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
       case Explosion: shell::PlaySound("Explosion"); break;
@@ -430,11 +455,16 @@ void Match3Game::BuildGoals() {
       items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
     } else if (goal.kind == GoalKind::GummyBear) {
       items.push_back({TargetSprite(kGummyBear), {g, ItemColor::Unknown}});
+    } else if (goal.kind == GoalKind::Ingredients || goal.kind == GoalKind::Flood) {
+      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
+    } else if (goal.kind == GoalKind::Timer) {
+      items.push_back({TargetSprite(goal.name), {g, ItemColor::Unknown}});
     } else {
       items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
     }
   }
-  const float step = 118;
+  // Four or more stand closer, clear of the wheel and the leaderboard.
+  const float step = items.size() > 3 ? 96.f : 118.f;
   float x = -step * (static_cast<float>(items.size()) - 1) / 2;
   for (const auto& [sprite, key] : items) {
     const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
@@ -466,8 +496,10 @@ void Match3Game::RefreshHud() {
   }
   for (size_t g = 0; g < goalLabels_.size(); ++g) {
     const bool isMet = shown[3 + g] <= 0;
-    goalLabels_[g].count->SetText(fmt::format("{}", shown[3 + g]));
+    const bool isTimer = board->Goals()[goalLabels_[g].goal].kind == GoalKind::Timer;
+    goalLabels_[g].count->SetText(isTimer ? TimerText(shown[3 + g]) : fmt::format("{}", shown[3 + g]));
     goalLabels_[g].count->node->SetActive(!isMet);
+    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].completeAge = 0;
     goalLabels_[g].tick->SetActive(isMet);
   }
 }

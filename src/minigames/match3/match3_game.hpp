@@ -265,6 +265,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> tick;  // in place of the count once the goal is met
     int goal;
     ItemColor color;
+    float completeAge = -1;  // of its "Complete" clip, which pops the tick in
   };
   std::vector<GoalCounter> goalLabels_;
   bool isLevelRunning_ = false;

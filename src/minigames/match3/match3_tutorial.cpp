@@ -104,15 +104,30 @@ void Match3Game::DrawTutorial(float dt) {
       look::AddPulse(glow);
     }
   }
-  // The hand, from the first cell to the last and back again.
-  v.hand->SetActive(look->hand.size() >= 2 && view);
-  if (look->hand.size() < 2 || !view) return;
+  // The hand: tapping a lone cell, or going through the cells in order (a swap's two, a chain's every link), over and
+  // over.
+  v.hand->SetActive(!look->hand.empty() && view);
+  if (look->hand.empty() || !view) return;
   handClock_ += dt;
-  const Vec2 from = Board::SlotCenter(look->hand.front()), to = Board::SlotCenter(look->hand.back());
-  const float length = std::max(0.01f, Length(to - from));
-  const float cycle = length / kHandSpeed + 0.6f;
-  const float t = Clamp01((std::fmod(handClock_, cycle) - 0.3f) / (length / kHandSpeed));
-  const Vec2 at = view->ToPixels(from + (to - from) * t);
+  Vec2 point = Board::SlotCenter(look->hand.front());
+  if (look->hand.size() == 1) {
+    constexpr float kTapCycle = 0.9f;
+    point += Vec2(0, 0.12f * kSlotOffset * std::abs(std::sin(handClock_ * 3.14159f / kTapCycle)));
+  } else {
+    float length = 0;
+    for (size_t i = 1; i < look->hand.size(); ++i) {
+      length += Length(Board::SlotCenter(look->hand[i]) - Board::SlotCenter(look->hand[i - 1]));
+    }
+    const float cycle = length / kHandSpeed + 0.6f;
+    float along = Clamp01((std::fmod(handClock_, cycle) - 0.3f) / (length / kHandSpeed)) * length;
+    for (size_t i = 1; i < look->hand.size(); ++i) {
+      const Vec2 from = Board::SlotCenter(look->hand[i - 1]), to = Board::SlotCenter(look->hand[i]);
+      const float piece = Length(to - from);
+      point = from + (to - from) * Clamp01(along / std::max(0.01f, piece));
+      if ((along -= piece) <= 0) break;
+    }
+  }
+  const Vec2 at = view->ToPixels(point);
   v.hand->SetLocalPosition({view->node->LocalPosition().x + at.x + 18, view->node->LocalPosition().y + at.y - 30, 0});
 }
 

@@ -131,11 +131,9 @@ void Match3Game::StepWheel(float dt) {
   if (!wheelWindow || !wheelWindow->IsActiveSelf()) return;
   if ((timersAt_ -= dt) <= 0) {
     timersAt_ = 0.25f;
-    if (dailySpinTimer) dailySpinTimer->SetText(SpinTimer(NetworkClock::NowLocal(), user.dailySpinTime));
     const bool isAvailable = IsRewardedSpinAvailable();
     if (rewardedSpinButton) rewardedSpinButton->SetActive(isAvailable);
     if (rewardedSpinTimer) rewardedSpinTimer->SetActive(!isAvailable);
-    if (rewardedSpinLabel) rewardedSpinLabel->SetText(SpinTimer(NetworkClock::now, user.rewardedSpinTime));
   }
   if (wheelPhase_ == WheelPhase::Idle) return;
   const auto tick = [this] {

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 
@@ -21,6 +22,15 @@ Color SegmentColor(const SpinReward& reward, int index) {
     case SpinReward::Type::Regular: break;
   }
   return index % 2 ? Color::Hex(0xb48cff) : Color::Hex(0xff8cc6);
+}
+
+// The label shows `text` with its placeholders filled.
+Handle<DinaLabel> Fill(Handle<Label> label, std::string text, std::vector<DinaLabel::Mask> masks) {
+  return label->node->Add<DinaLabel>([&](DinaLabel& dina) {
+    dina.text = std::move(text);
+    dina.masks = std::move(masks);
+    dina.delay = 0.25f;
+  });
 }
 
 // The colour moved in hue, saturation and brightness.
@@ -87,11 +97,13 @@ void AddWheelPage(look::GroupView screen, Handle<Match3Game> game) {
                                     .At(210, -290)
                                     .Turn(-6);
   game->spinsLabel = spins.label;
+  Fill(spins.label, "{item:spin}", {{.key = "item:spin", .item = true}});
   game->notEnoughSpins = spins;
   const look::GroupView daily = look::Group(page, "wheel/daily").At(-150, -436);
   look::Label(daily, Phrase("match3/daily_spin"), look::Style::Caption).Size(260, 30).At(0, 22);
   game->dailySpinTimer =
       look::Label(daily, "...", look::Style::Body).Named("DailySpinTimer").Size(200, 40).At(0, -14).label;
+  Fill(game->dailySpinTimer, "{timer}", {{.key = "timer", .value = "DailySpinTimer"}})->update = true;
   const look::GroupView rewarded = look::Group(page, "wheel/rewarded").At(150, -436);
   game->rewardedSpinButton = look::Button(rewarded, "wheel/video", look::Blue, look::Icon("video"), "+1")
                                  .Size(150, 76)
@@ -100,6 +112,7 @@ void AddWheelPage(look::GroupView screen, Handle<Match3Game> game) {
   look::Label(rest, Phrase("match3/video_spin"), look::Style::Caption).Size(260, 30).At(0, 22);
   game->rewardedSpinLabel =
       look::Label(rest, "...", look::Style::Body).Named("RewardedSpinTimer").Size(200, 40).At(0, -14).label;
+  Fill(game->rewardedSpinLabel, "{timer}", {{.key = "timer", .value = "RewardedSpinTimer"}})->update = true;
   game->rewardedSpinTimer = rest;
 
   const look::GroupView prize = look::Group(page, "wheel/prize").At(0, kWheelY).Hidden();

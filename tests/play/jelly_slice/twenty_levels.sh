@@ -11,9 +11,9 @@ up 0
 wait 0.5
 tap win/next
 tap chest/0
-wait 1.2
+wait 2
 tap chest/1
-wait 1.2
+wait 2
 tap chest/2
 until visible chests/no_thanks
 tap chests/no_thanks

@@ -25,6 +25,12 @@ constexpr Side RotateSide(Side side, int steps) {
 }
 constexpr Side MirrorSide(Side side) { return RotateSide(side, 4); }
 constexpr bool IsStraight(Side side) { return side != Side::Null && static_cast<int>(side) % 2 == 0; }
+// The side's name as level files write it: "Right", "TopRight" and so on.
+constexpr std::string_view SideName(Side side) {
+  constexpr std::string_view kNames[] = {"Right", "TopRight",   "Top",    "TopLeft",
+                                         "Left",  "BottomLeft", "Bottom", "BottomRight"};
+  return side == Side::Null ? "Null" : kNames[static_cast<int>(side)];
+}
 constexpr float ToAngle(Side side) { return side == Side::Null ? 0.f : 45.f * static_cast<float>(side); }
 
 struct Int2 {

@@ -5,6 +5,7 @@
 // same game.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -102,6 +103,10 @@ struct Block {
   float destroyAge = 0;
   int damage = 0;  // a lock's hits owed by the chain that held it
   bool pressed = false;
+  int stack = 0;  // a pressed lock's: the plain chips in the chain that holds it
+
+  // What a lock's counter shows: the layers that the chain holding it leaves; 0 hides it.
+  int Counter() const { return pressed ? std::max(layer - stack, 0) : layer; }
 };
 
 // A big piece over several slots: a shell that makes pearls, a gummy bear buried under dirt.
@@ -124,6 +129,12 @@ struct Slot {
   int dirt = 0;   // layers of dirt under the chip, 0 for clean ground
   int glass = 0;  // layers of glass under the chip
   int bear = -1;  // the gummy bear buried here, an index into Board::Bears()
+  // ---- What moves chips besides falling (board_rivers.cpp, board_teleports.cpp)
+  std::optional<Side> river;  // a river cell: the side its chip flows to
+  bool water = false;         // drowns the chip on it after each move
+  bool holder = false;        // ingredients leave the board here
+  int teleport = -1;          // the slot that a chip resting here jumps to
+  float teleportedAt = -10;
 
   bool HasBlock() const { return block.kind != BlockKind::None; }
   // A block that lets no chip in: the chip that is there stays, and nothing falls in or out.
@@ -180,7 +191,7 @@ struct SwapRuleSettings {
   static SwapRuleSettings Standard();
 };
 
-enum class GoalKind { ColorCollection, Collection, Stars, GummyBear };
+enum class GoalKind { ColorCollection, Collection, Stars, GummyBear, Ingredients, Flood, Timer };
 
 struct Goal {
   GoalKind kind = GoalKind::Stars;
@@ -188,9 +199,15 @@ struct Goal {
   std::vector<std::pair<ItemColor, int>> colorTarget;
   ChipKind target = ChipKind::Stone;
   std::string targetName = "StoneChip";  // the template it collects: a chip, a block or a modifier
-  int count = 0;
+  int count = 0;                         // a flood's water line; a timer's seconds left
   bool toDestroyAllTargets = false;
+  int active = 0;         // the most ingredients on the board at once
+  float clock = 0;        // a timer's, to its next second
+  bool complete = false;  // a timer's, latched
 };
+
+// A timer's seconds as "m:ss".
+std::string TimerText(int seconds);
 
 enum class BonusKind { None, Airstrike, Bombs, AutoPlay };
 
@@ -241,7 +258,10 @@ struct BoardEvent {
     Hint,
     DeepMoved,
     ChainChanged,  // value: the chain's length, colour: its colour
-    Obstacle,      // at, value: the slot; name: "LayerDown", "Destroying", "Hit", "Spread" or "BearFree"
+    Obstacle,      // at, value: the slot; name: "LayerDown", "Destroying", "Hit", "Spread", "BearFree",
+                   // "StackChanged", "Splash" (a river carries its chips), "Drop" (water drowns one)
+    Flooded,       // value: the new water line
+    TickTock,      // value: a timer's seconds left, under 11
   };
   Type type;
   int chip = 0;
@@ -344,6 +364,12 @@ class Board {
   const Chip* ChipAt(Int2 position) const;
   const std::vector<Flight>& Flights() const { return flights_; }
   bool HasWall(Int2 cell, Side side) const;
+  // A flood's water line, in rows from the bottom; -1 with no flood.
+  int WaterLine() const;
+  // The line a flood must reach: the top of the board.
+  int FloodTarget() const { return design_.deep ? design_.deepHeight : design_.Height(); }
+  // Whether a goal has failed: a timer run out.
+  bool IsAnyGoalFailed() const;
   bool IsGravityLocked() const { return lockers_ > 0; }
   // ---- The tap and chain rules (board_rules.cpp)
   RuleKind Rule() const { return rule_; }
@@ -539,7 +565,7 @@ class Board {
   std::unordered_map<int, std::vector<std::pair<ChipKind, float>>> generated_;  // a generator's chances of pieces
 
   // ---- Obstacles (board_obstacles.cpp)
-  enum class ReactionKind { Lava, Ice, Dynamite, Chips };
+  enum class ReactionKind { Water, River, Lava, Buoys, Ice, Dynamite, Chips };
   void SetUpObstacles();
   void StepObstacles(float dt);
   int HitBlock(int slotIndex, const HitContext& context);
@@ -565,6 +591,29 @@ class Board {
   bool iceCrushed_ = false;
   bool lavaCrushed_ = false;
   bool dynamiteExploded_ = false;
+
+  // ---- Rivers and water (board_rivers.cpp)
+  int RiverTarget(int slotIndex) const;
+  bool MoveRivers();
+  bool DrownChips();
+  // ---- Ingredients and floods (board_flood.cpp)
+  bool CanGenerateIngredient();
+  // Ingredients standing on their holders leave the board; whether one did.
+  bool TakeIngredients();
+  void ApplyWaterLine();
+  bool RestockBuoys();
+  void StepTimers(float dt);
+  int ingredientDestroyDate_ = -1;
+  // ---- Teleports, anti-gravity and the extended generators (board_teleports.cpp)
+  struct GeneratorCase {
+    SlotContent content;
+    float weight = 1;
+  };
+  void SetUpGravityExtensions();
+  void StepTeleports();
+  bool IsTeleportReady(int slotIndex) const;
+  bool GenerateExtended(int slotIndex);
+  std::unordered_map<int, std::vector<GeneratorCase>> cases_;
 
   // ---- The tap and chain rules (board_rules.cpp)
   bool IsChainable(int slotIndex) const;

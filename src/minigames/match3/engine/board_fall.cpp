@@ -210,10 +210,15 @@ void Board::StepGenerators(float dt) {
     if (!slot.generator || slot.chip != 0 || slot.HasBlock() || lockers_ > 0 || !isPlaying_) continue;
     if (mode_ == PlayingMode::Wait) SetMode(PlayingMode::Gravity);
     if (mode_ != PlayingMode::Gravity) continue;
+    if (cases_.contains(i)) {
+      GenerateExtended(i);
+      continue;
+    }
     ChipKind kind = ChipKind::Simple;
     if (const auto it = generated_.find(i); it != generated_.end()) {
       for (const auto& [special, chance] : it->second) {
-        if (random_.Value() < chance) {
+        // A chance below 0 marks a chip made on its condition.
+        if (chance < 0 ? special == ChipKind::Ingredient && CanGenerateIngredient() : random_.Value() < chance) {
           kind = special;
           break;
         }

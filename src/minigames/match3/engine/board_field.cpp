@@ -43,6 +43,24 @@ Goal MakeGoal(const LevelGoalInfo& info, const std::vector<ItemColor>& mask) {
     goal.count = count ? count->Int() : 0;
   } else if (info.type == "GummyBearGoal") {
     goal.kind = GoalKind::GummyBear;
+  } else if (info.type == "IngredientsGoal") {
+    goal.kind = GoalKind::Ingredients;
+    goal.targetName = "IngredientChip";
+    goal.target = ChipKind::Ingredient;
+    const LevelParameter* target = info.Find("target");
+    const LevelParameter* active = info.Find("active");
+    goal.count = target ? target->Int() : 0;
+    goal.active = active ? active->Int() : 1;
+  } else if (info.type == "FloodGoal") {
+    goal.kind = GoalKind::Flood;
+    goal.targetName = "LifeBuoyChip";
+    goal.target = ChipKind::LifeBuoy;
+    const LevelParameter* count = info.Find("count");
+    goal.count = std::max(0, count ? count->Int() : 0);
+  } else if (info.type == "TimerGoal") {
+    goal.kind = GoalKind::Timer;
+    const LevelParameter* timer = info.Find("timer");
+    goal.count = timer ? timer->Int() : 0;
   } else if (info.type == "StarsGoal") {
     goal.kind = GoalKind::Stars;
   } else {
@@ -106,10 +124,15 @@ Board::Board(const LevelDesign& design, Options options)
 
   activeArea_ = design_.ActiveArea();
   if (design_.deep) {
-    deepIndex_ = design_.deepHeight - design_.Height();  // the collection goal digs down from the top
+    // A collection digs down from the top; a flood rises from the bottom.
+    const auto deepGoal = std::ranges::find_if(
+        goals_, [](const Goal& g) { return g.kind == GoalKind::Collection || g.kind == GoalKind::Flood; });
+    const bool isUp = deepGoal != goals_.end() && deepGoal->kind == GoalKind::Flood;
+    deepIndex_ = isUp ? 0 : design_.deepHeight - design_.Height();
     activeArea_.position.y = deepIndex_;
   }
   BuildField();
+  RestockBuoys();  // a flood level opens with its buoys on the board
   if (!IsThereAnyMoves()) Shuffle(true);
   isPlaying_ = true;
   EnterMode(PlayingMode::Gravity);
@@ -126,25 +149,64 @@ void Board::BuildField() {
     slots_.push_back({.position = settings.position});
   }
   if (const LevelExtension* walls = design_.FindExtension(kWallExtension)) {
+    const auto cut = [&](Int2 cell, Side s) {
+      walls_.insert(WallKey(cell, s));
+      walls_.insert(WallKey(cell + s, MirrorSide(s)));
+    };
+    std::unordered_set<Int2> seen;
     for (const SlotExtension& wall : walls->slots) {
+      // A cell's record holds its own left wall ("v") and its own bottom wall ("h"); the first record of a cell
+      // holds. Older levels name the side of the cell instead.
+      if (!seen.insert(wall.coord).second) continue;
+      if (const LevelParameter* v = FindParam(wall.parameters, "v"); v && v->Int() == 1) cut(wall.coord, Side::Left);
+      if (const LevelParameter* h = FindParam(wall.parameters, "h"); h && h->Int() == 1) cut(wall.coord, Side::Bottom);
       const LevelParameter* side = FindParam(wall.parameters, "side");
-      if (!side || !IsStraight(static_cast<Side>(side->Int()))) continue;
-      const Side s = static_cast<Side>(side->Int());
-      walls_.insert(WallKey(wall.coord, s));
-      walls_.insert(WallKey(wall.coord + s, MirrorSide(s)));
+      if (side && IsStraight(static_cast<Side>(side->Int()))) cut(wall.coord, static_cast<Side>(side->Int()));
     }
   }
   BakeColors();
   for (const SlotSettings& settings : design_.slots) {
     const int index = SlotIndex(settings.position);
     for (const SlotContent& content : settings.content) {
+      Slot& slot = slots_[index];
       if (content.name == kSlotGenerator) {
-        slots_[index].generator = true;
+        slot.generator = true;
         for (const ChipKind kind : kAllChipKinds) {
           const LevelParameter* chance =
               FindParam(content.parameters, fmt::format("probability_{}", TemplateName(kind)));
           if (chance) generated_[index].emplace_back(kind, std::max(0.f, chance->Float));
         }
+        // After every chance, the chips made on a condition: ingredients while the goal wants them.
+        if (const LevelParameter* condition = FindParam(content.parameters, "condition_IngredientChip");
+            condition && condition->Int() != 0) {
+          generated_[index].emplace_back(ChipKind::Ingredient, -1.f);
+        }
+      }
+      if (content.name == kSlotGeneratorExtended) {
+        slot.generator = true;
+        std::vector<GeneratorCase>& cases = cases_[index];
+        for (const LevelParameter& p : content.parameters) {
+          try {
+            SlotContent drawn = SlotContent::FromXml(p.text);
+            const LevelParameter* weight = FindParam(drawn.parameters, "_weight");
+            cases.push_back({.content = std::move(drawn), .weight = std::max(0.f, weight ? weight->Float : 1.f)});
+          } catch (const std::exception&) {
+            // a case that is not a content draws nothing
+          }
+        }
+      }
+      if (content.name == kRiver) {
+        const LevelParameter* direction = FindParam(content.parameters, "direction");
+        const Side side = direction ? static_cast<Side>(direction->Int()) : Side::Null;
+        if (IsStraight(side)) slot.river = side;
+      }
+      if (content.name == kWater) slot.water = true;
+      if (content.name == kIngredientHolder) slot.holder = true;
+      if (content.name == kTeleport) {
+        // A teleport without a slot to send to does not stay.
+        const LevelParameter* target = FindParam(content.parameters, "target");
+        const int to = target ? SlotIndex(target->coordinate) : -1;
+        if (to >= 0 && to != index) slot.teleport = to;
       }
       if (content.type != SlotContent::Type::Chip || slots_[index].chip != 0) continue;
       const std::optional<ChipKind> kind = ChipKindByName(content.name);
@@ -160,7 +222,9 @@ void Board::BuildField() {
     }
   }
   SetUpObstacles();
+  SetUpGravityExtensions();
   ComputeFalling();
+  ApplyWaterLine();
   CalculateActiveSlots();
 }
 
@@ -387,6 +451,7 @@ int Board::Hit(int slotIndex, const HitContext& context) {
   if (!chip) return modifiers;
   if (chip->birthDate >= matchDate_) return modifiers;  // made by this very step
   if (chip->destroying) return modifiers;
+  if (chip->kind == ChipKind::Ingredient && !slots_[slotIndex].holder) return modifiers;  // it leaves only there
   chip->lastHit = context.reason;
   chip->wasHit = true;
   StartDestroying(*chip);
@@ -461,8 +526,8 @@ void Board::Destroying(int chipId) {
     case ChipKind::Simple:
     case ChipKind::LifeBuoy:
     case ChipKind::Dynamite: AddScorePoint(1); break;
+    case ChipKind::Ingredient: ingredientDestroyDate_ = matchDate_; break;
     case ChipKind::Stone:
-    case ChipKind::Ingredient:
     case ChipKind::Pearl: break;
     case ChipKind::Lava: lavaCrushed_ = true; break;
     case ChipKind::SquareBomb: SquareBombDestroying(chip, true); break;

@@ -146,6 +146,19 @@ int Board::Assess(int slotIndex) const {
       }
     } else if (goal.kind == GoalKind::GummyBear) {
       total += slot.dirt > 0 ? 100 : 0;
+    } else if (goal.kind == GoalKind::Flood) {
+      total += chip && chip->kind == ChipKind::LifeBuoy ? 1000 : chip ? DestroyReward(chip->kind) : 0;
+    } else if (goal.kind == GoalKind::Ingredients) {
+      // What is cleared under an ingredient brings it down.
+      for (Int2 p = slot.position + Side::Top; p.y <= design_.FullArea().Up(); p = p + Side::Top) {
+        const int above = SlotIndex(p);
+        const Chip* ingredient = ChipIn(above);
+        if (IsActiveSlot(above) && ingredient && ingredient->kind == ChipKind::Ingredient) {
+          total += 10;
+          break;
+        }
+      }
+    } else if (goal.kind == GoalKind::Timer) {
     } else if (chip) {
       total += DestroyReward(chip->kind);
     }

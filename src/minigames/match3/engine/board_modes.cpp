@@ -50,8 +50,10 @@ void Board::Step(float dt) {
     }
     if (swap_) StepSwap(dt);
     StepObstacles(dt);
+    StepTimers(dt);
     StepMode(dt);
     StepGenerators(dt);
+    StepTeleports();
     std::vector<int> ids;
     ids.reserve(chips_.size());
     for (const auto& [id, chip] : chips_) ids.push_back(id);
@@ -107,6 +109,7 @@ void Board::StepMode(float dt) {
   switch (mode_) {
     case PlayingMode::Wait:
       if (dynamiteExploded_) return EnterMode(PlayingMode::YouLose);
+      if (IsAnyGoalFailed()) return EnterMode(PlayingMode::TargetChecking);  // the time ran out
       if (phase_ == 0) {
         for (const auto& [id, chip] : chips_) {
           if (CanFall(chip)) return EnterMode(PlayingMode::Gravity);
@@ -180,7 +183,9 @@ void Board::StepMode(float dt) {
       const bool isEmptyGenerator =
           std::ranges::any_of(slots_, [](const Slot& slot) { return slot.generator && slot.chip == 0; });
       const bool isFalling = std::ranges::any_of(chips_, [](const auto& entry) { return entry.second.falling; });
-      if (isEmptyGenerator || isFalling) {
+      bool isTeleporting = false;
+      for (int i = 0; i < std::ssize(slots_) && !isTeleporting; ++i) isTeleporting = IsTeleportReady(i);
+      if (isEmptyGenerator || isFalling || isTeleporting) {
         modeClock_ = 0;
         return;
       }
@@ -192,10 +197,17 @@ void Board::StepMode(float dt) {
     }
 
     case PlayingMode::Reaction: {
-      // One batch of the move's reactions for each move spent, in their order: lava, ice, dynamite, then what the
-      // attempt has added.
+      // Each time the board comes to rest, ingredients on their holders leave, until none is left there; the board
+      // falls after each.
+      if (TakeIngredients()) return EnterMode(PlayingMode::Gravity);
+      // One batch of the move's reactions for each move spent, in their order: water, rivers, lava, the flood's
+      // buoys, ice, dynamite, then what the attempt has added. The moves that the complete bonus spends are not the
+      // player's: once the goals are met nothing creeps, drowns or goes off.
+      if (targetIsReached_) eachMoveReaction_ = moves_, reactors_.clear();
       for (; moves_ < eachMoveReaction_; --eachMoveReaction_) {
-        reactors_.insert(reactors_.end(), {ReactionKind::Lava, ReactionKind::Ice, ReactionKind::Dynamite});
+        reactors_.insert(reactors_.end(), {ReactionKind::Water, ReactionKind::River, ReactionKind::Lava});
+        if (WaterLine() >= 0) reactors_.push_back(ReactionKind::Buoys);
+        reactors_.insert(reactors_.end(), {ReactionKind::Ice, ReactionKind::Dynamite});
         if (!providers_.empty()) reactors_.push_back(ReactionKind::Chips);
       }
       rocketStack_.clear();
@@ -221,6 +233,7 @@ void Board::StepMode(float dt) {
 
     case PlayingMode::TargetChecking:
       if (phase_ == 0) {
+        if (IsAnyGoalFailed()) return EnterMode(PlayingMode::YouLose);
         if (!IsCompleteTarget())
           return EnterMode(DeepIndexUpdate(false) ? PlayingMode::Matching : PlayingMode::ResourceChecking);
         if (targetIsReached_) return EnterMode(PlayingMode::Bonus);
@@ -269,8 +282,17 @@ void Board::StepMode(float dt) {
 }
 
 std::string Board::DebugState() const {
+  std::string extra;
+  for (const auto& [id, c] : chips_) {
+    if (c.falling || c.slot < 0 || engine::SqrLength(c.local) > 1e-6f)
+      extra += fmt::format(" [chip {} slot {} falling {} local {:.2f},{:.2f} state {} d {}]", id,
+                           c.slot >= 0 ? slots_[c.slot].position.ToString() : "-", c.falling, c.local.x, c.local.y,
+                           static_cast<int>(c.state), c.destroying);
+  }
+  extra = fmt::format(" moves {} each {} reactors {}", moves_, eachMoveReaction_, reactors_.size()) + extra;
   return fmt::format("mode {} step {} clock {:.2f} lockers {} tasks {} flights {}", static_cast<int>(mode_), phase_,
-                     modeClock_, lockers_, tasks_.size(), flights_.size());
+                     modeClock_, lockers_, tasks_.size(), flights_.size()) +
+         extra;
 }
 
 void Board::Finish(bool isWin) {
@@ -294,6 +316,12 @@ bool Board::IsGoalComplete(const Goal& goal) const {
     case GoalKind::Stars: return score_ >= design_.thirdStarScore;
     case GoalKind::GummyBear:
       return std::ranges::none_of(bears_, [](const BigPiece& bear) { return !bear.destroying; });
+    case GoalKind::Ingredients: return goal.count <= 0;
+    case GoalKind::Flood: return goal.count >= FloodTarget();
+    case GoalKind::Timer:
+      // Met once every other goal is met, and latched then: a timer alone is met at once.
+      return goal.complete ||
+             std::ranges::all_of(goals_, [&](const Goal& other) { return &other == &goal || IsGoalComplete(other); });
   }
   return true;
 }
@@ -311,6 +339,9 @@ int Board::GoalRemaining(const Goal& goal, ItemColor color) const {
     case GoalKind::Stars: return 3 - StarCount();
     case GoalKind::GummyBear:
       return static_cast<int>(std::ranges::count_if(bears_, [](const BigPiece& bear) { return !bear.destroying; }));
+    case GoalKind::Ingredients: return std::max(0, goal.count);
+    case GoalKind::Flood: return std::max(0, FloodTarget() - goal.count);
+    case GoalKind::Timer: return std::max(0, goal.count);
   }
   return 0;
 }
@@ -320,8 +351,11 @@ bool Board::IsCompleteTarget() const {
 }
 
 int Board::ChangeDeepIndex() const {
-  const auto goal = std::ranges::find_if(goals_, [](const Goal& g) { return g.kind == GoalKind::Collection; });
+  const auto goal = std::ranges::find_if(
+      goals_, [](const Goal& g) { return g.kind == GoalKind::Collection || g.kind == GoalKind::Flood; });
   if (goal == goals_.end()) return 0;
+  // The water line stays in the middle of the window.
+  if (goal->kind == GoalKind::Flood) return goal->count - deepIndex_ - design_.Height() / 2;
   int best = -1;
   for (int i = 0; i < std::ssize(slots_); ++i) {
     if (TargetsIn(i, goal->targetName) == 0) continue;

@@ -275,6 +275,12 @@ void Board::CountForGoals(std::string_view name, ItemColor color, bool isColored
       }
     } else if (goal.kind == GoalKind::Collection) {
       if ((goal.toDestroyAllTargets || goal.count >= 1) && goal.targetName == name) --goal.count;
+    } else if (goal.kind == GoalKind::Ingredients && name == goal.targetName) {
+      --goal.count;  // every ingredient that leaves counts, even past the goal
+    } else if (goal.kind == GoalKind::Flood && name == goal.targetName && !IsGoalComplete(goal)) {
+      ++goal.count;
+      ApplyWaterLine();
+      Raise({.type = BoardEvent::Type::Flooded, .value = goal.count});
     }
   }
 }
@@ -286,6 +292,9 @@ bool Board::React(ReactionKind kind) {
     case ReactionKind::Lava: return SpreadLava();
     case ReactionKind::Ice: return SpreadIce();
     case ReactionKind::Dynamite: return CountDynamite();
+    case ReactionKind::Water: return DrownChips();
+    case ReactionKind::River: return MoveRivers();
+    case ReactionKind::Buoys: return RestockBuoys();
     case ReactionKind::Chips: return ProvideChips();
   }
   return false;

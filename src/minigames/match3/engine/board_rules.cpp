@@ -178,7 +178,11 @@ void Board::Light(int slotIndex, bool on) {
   } else {
     lit_.erase(slotIndex);
   }
-  if (slots_[slotIndex].block.kind == BlockKind::Lock) slots_[slotIndex].block.pressed = on;
+  Block& block = slots_[slotIndex].block;
+  if (block.kind == BlockKind::Lock) {
+    block.pressed = on;
+    if (!on) block.stack = 0;
+  }
 }
 
 void Board::StackCountChanged() {
@@ -191,6 +195,18 @@ void Board::StackCountChanged() {
     for (const int slot : std::vector<int>(lit_.begin(), lit_.end())) {
       if (std::ranges::find(chain_, slot) == chain_.end()) Light(slot, false);
     }
+  }
+  // Each lock the chain holds counts down by the plain chips in it.
+  const int plain = static_cast<int>(std::ranges::count_if(chain_, [this](int s) {
+    const Chip* chip = ChipIn(s);
+    return chip && chip->kind == ChipKind::Simple && !slots_[s].HasBlock();
+  }));
+  for (int i = 0; i < std::ssize(slots_); ++i) {
+    Block& block = slots_[i].block;
+    if (block.kind != BlockKind::Lock || !block.pressed) continue;
+    block.stack = plain;
+    Raise(
+        {.type = BoardEvent::Type::Obstacle, .at = SlotCenter(slots_[i].position), .value = i, .name = "StackChanged"});
   }
   Raise({.type = BoardEvent::Type::ChainChanged, .color = stackColor_, .value = static_cast<int>(chain_.size())});
 }

@@ -80,5 +80,11 @@ inline constexpr std::string_view kShell = "Shell";
 inline constexpr std::string_view kDirt = "Dirt";
 inline constexpr std::string_view kGlass = "Glass";
 inline constexpr std::string_view kGummyBear = "GummyBear";
+inline constexpr std::string_view kRiver = "River";
+inline constexpr std::string_view kWater = "Water";
+inline constexpr std::string_view kIngredientHolder = "IngredientHolder";
+inline constexpr std::string_view kTeleport = "Teleport";
+inline constexpr std::string_view kSlotGeneratorExtended = "SlotGeneratorExtended";
+inline constexpr std::string_view kAntiGravitation = "AntiGravitation";
 
 }  // namespace match3

@@ -154,6 +154,21 @@ const LevelExtension* LevelDesign::FindExtension(std::string_view extensionType)
   return nullptr;
 }
 
+std::string SlotContent::ToXml() const {
+  pugi::xml_document document;
+  WriteContent(document.append_child("c"), *this);
+  std::ostringstream out;
+  document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return out.str();
+}
+
+SlotContent SlotContent::FromXml(std::string_view xml) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+  if (!parsed || !document.first_child()) throw std::runtime_error("The content is not XML");
+  return ReadContent(document.first_child());
+}
+
 LevelDesign LevelDesign::Deserialize(std::string_view xml) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());

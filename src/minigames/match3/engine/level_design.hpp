@@ -38,6 +38,11 @@ struct SlotContent {
 
   LevelParameter& operator[](std::string_view key) { return Param(parameters, key); }
   bool HasParameter(std::string_view key) const { return FindParam(parameters, key) != nullptr; }
+
+  // One content as its own element, as a level file writes it in a slot; an extended generator keeps its cases so.
+  std::string ToXml() const;
+  // Throws std::runtime_error on malformed text.
+  static SlotContent FromXml(std::string_view xml);
 };
 
 struct SlotSettings {

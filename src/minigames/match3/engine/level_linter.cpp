@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -15,8 +16,9 @@ bool IsCut(const std::set<std::pair<Int2, Side>>& walls, Int2 cell, Side side) {
   return walls.contains({cell, side}) || walls.contains({cell + side, MirrorSide(side)});
 }
 
-constexpr std::string_view kKnownContents[] = {kSlotGenerator, kIce,  kSandwich, kLockBlock,
-                                               kUndeadBlocker, kDirt, kGlass};
+constexpr std::string_view kKnownContents[] = {
+    kSlotGenerator, kIce,   kSandwich, kLockBlock,        kUndeadBlocker, kDirt,
+    kGlass,         kRiver, kWater,    kIngredientHolder, kTeleport,      kSlotGeneratorExtended};
 
 // Cells that never let a chip in: chips stop above them, and they need none.
 std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
@@ -35,22 +37,59 @@ std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
 
 }  // namespace
 
+static std::set<std::pair<Int2, Side>> WallsOf(const LevelDesign& design) {
+  std::set<std::pair<Int2, Side>> walls;
+  const LevelExtension* extension = design.FindExtension(kWallExtension);
+  if (!extension) return walls;
+  for (const SlotExtension& wall : extension->slots) {
+    if (const LevelParameter* v = FindParam(wall.parameters, "v"); v && v->Int() == 1) {
+      walls.insert({wall.coord, Side::Left});
+    }
+    if (const LevelParameter* h = FindParam(wall.parameters, "h"); h && h->Int() == 1) {
+      walls.insert({wall.coord, Side::Bottom});
+    }
+    if (const LevelParameter* side = FindParam(wall.parameters, "side")) {
+      walls.insert({wall.coord, static_cast<Side>(side->Int())});
+    }
+  }
+  return walls;
+}
+
 std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
   std::unordered_set<Int2> slots;
   std::vector<Int2> open;
-  std::set<std::pair<Int2, Side>> walls;
+  const std::set<std::pair<Int2, Side>> walls = WallsOf(design);
   const std::unordered_set<Int2> stoppers = Stoppers(design);
+  std::unordered_map<Int2, Int2> jumps;  // rivers and teleports: a chip in the cell goes on to another
   for (const SlotSettings& slot : design.slots) {
     slots.insert(slot.position);
-    if (slot.HasContent(kSlotGenerator) && !stoppers.contains(slot.position)) open.push_back(slot.position);
-  }
-  if (const LevelExtension* extension = design.FindExtension(kWallExtension)) {
-    for (const SlotExtension& wall : extension->slots) {
-      if (const LevelParameter* side = FindParam(wall.parameters, "side")) {
-        walls.insert({wall.coord, static_cast<Side>(side->Int())});
+    const bool isGenerator = slot.HasContent(kSlotGenerator) || slot.HasContent(kSlotGeneratorExtended);
+    if (isGenerator && !stoppers.contains(slot.position)) open.push_back(slot.position);
+    for (const SlotContent& content : slot.content) {
+      const LevelParameter* direction = FindParam(content.parameters, "direction");
+      if (content.name == kRiver && direction && IsStraight(static_cast<Side>(direction->Int())) &&
+          !IsCut(walls, slot.position, static_cast<Side>(direction->Int()))) {
+        jumps.emplace(slot.position, slot.position + static_cast<Side>(direction->Int()));
       }
+      const LevelParameter* target = FindParam(content.parameters, "target");
+      if (content.name == kTeleport && target) jumps.emplace(slot.position, target->coordinate);
     }
   }
+  // Every cell falls down, unless anti-gravity gives each cell its own directions.
+  const LevelExtension* gravity = design.FindExtension(kAntiGravitation);
+  const auto directions = [&](Int2 p) {
+    std::vector<Side> list;
+    if (!gravity) return std::vector<Side>{Side::Bottom};
+    for (const SlotExtension& record : gravity->slots) {
+      if (record.coord != p) continue;
+      for (const Side side : kStraightSides) {
+        const LevelParameter* on = FindParam(record.parameters, SideName(side));
+        if (on && on->Int() == 1) list.push_back(side);
+      }
+      break;
+    }
+    return list;
+  };
   const Area area = design.FullArea();
   const bool isRealistic = design.chipPhysic == "Realistic";
   std::unordered_set<Int2> reached(open.begin(), open.end());
@@ -60,21 +99,24 @@ std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
   while (!open.empty()) {
     const Int2 p = open.back();
     open.pop_back();
-    // Straight down, across holes, until a wall or the edge of the board.
-    for (Int2 q = p; area.Includes(q) && !IsCut(walls, q, Side::Bottom);) {
-      q = q + Side::Bottom;
-      if (slots.contains(q)) {
-        reach(q);
-        break;
+    if (const auto jump = jumps.find(p); jump != jumps.end()) reach(jump->second);
+    for (const Side g : directions(p)) {
+      // Straight on, across holes, until a wall or the edge of the board.
+      for (Int2 q = p; area.Includes(q) && !IsCut(walls, q, g);) {
+        q = q + g;
+        if (slots.contains(q)) {
+          reach(q);
+          break;
+        }
+        if (stoppers.contains(q)) break;
       }
-      if (stoppers.contains(q)) break;
-    }
-    if (!isRealistic) continue;
-    for (const Side side : {Side::BottomLeft, Side::BottomRight}) {
-      const Side h = side == Side::BottomLeft ? Side::Left : Side::Right;
-      const bool isLinked = (!IsCut(walls, p, h) && !IsCut(walls, p + h, Side::Bottom)) ||
-                            (!IsCut(walls, p, Side::Bottom) && !IsCut(walls, p + Side::Bottom, h));
-      if (isLinked) reach(p + side);
+      if (!isRealistic) continue;
+      for (const int turn : {-1, 1}) {
+        const Side h = RotateSide(g, 2 * turn);
+        const bool isLinked =
+            (!IsCut(walls, p, h) && !IsCut(walls, p + h, g)) || (!IsCut(walls, p, g) && !IsCut(walls, p + g, h));
+        if (isLinked) reach(p + RotateSide(g, turn));
+      }
     }
   }
   std::vector<Int2> unreachable;
@@ -127,7 +169,11 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
   const auto hasStones = [&] {
     return std::ranges::any_of(design.slots, [](const SlotSettings& s) {
       return s.HasContent("StoneChip") || std::ranges::any_of(s.content, [](const SlotContent& c) {
-               return c.HasParameter("probability_StoneChip");
+               // by chance, or as one of an extended generator's cases
+               return c.HasParameter("probability_StoneChip") ||
+                      std::ranges::any_of(c.parameters, [](const LevelParameter& p) {
+                        return p.text.find("name=\"StoneChip\"") != std::string::npos;
+                      });
              });
     });
   };
@@ -142,7 +188,8 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
       }
     } else if (goal.type == "StoneCollectionGoal") {
       if (!hasStones()) fault("a stone goal on a board that never has a stone");
-    } else if (goal.type != "StarsGoal" && !IsObstacleGoal(goal.type)) {
+    } else if (goal.type != "StarsGoal" && goal.type != "IngredientsGoal" && goal.type != "FloodGoal" &&
+               goal.type != "TimerGoal" && !IsObstacleGoal(goal.type)) {
       fault(fmt::format("there is no goal \"{}\"", goal.type));
     }
   }

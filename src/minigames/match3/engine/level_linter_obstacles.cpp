@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -104,6 +105,105 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
           share && share->Float > kMaxDynamiteShare) {
         faults.push_back(fmt::format("the generator at {} makes dynamite more than one time in twenty", at));
       }
+    }
+  }
+  // Rivers are closed loops: each flows into a river, and each has one river flowing into it.
+  std::unordered_map<Int2, Side> rivers;
+  for (const SlotSettings& slot : design.slots) {
+    for (const SlotContent& content : slot.content) {
+      if (content.name != kRiver) continue;
+      const LevelParameter* direction = FindParam(content.parameters, "direction");
+      const Side side = direction ? static_cast<Side>(direction->Int()) : Side::Null;
+      if (!IsStraight(side)) {
+        faults.push_back(fmt::format("the river at {} flows nowhere", slot.position.ToString()));
+      } else {
+        rivers.emplace(slot.position, side);
+      }
+    }
+  }
+  std::unordered_map<Int2, int> upstream;
+  for (const auto& [cell, side] : rivers) {
+    if (!rivers.contains(cell + side)) {
+      faults.push_back(fmt::format("the river at {} flows out of the rivers", cell.ToString()));
+    } else {
+      ++upstream[cell + side];
+    }
+  }
+  for (const auto& [cell, side] : rivers) {
+    if (upstream[cell] != 1)
+      faults.push_back(fmt::format("the river at {} is not on one closed loop", cell.ToString()));
+  }
+  // Ingredients: holders the player sees, and generators that make them.
+  const auto ingredients =
+      std::ranges::find_if(design.goals, [](const LevelGoalInfo& g) { return g.type == "IngredientsGoal"; });
+  if (ingredients != design.goals.end()) {
+    const LevelParameter* target = ingredients->Find("target");
+    const LevelParameter* active = ingredients->Find("active");
+    if (!target || target->Int() < 1 || !active || active->Int() < 1) {
+      faults.push_back("an ingredients goal without its target and active counts");
+    }
+    Area window = design.ActiveArea();
+    if (design.deep) window.position.y = design.deepHeight - design.Height();
+    const bool isHeld = std::ranges::any_of(design.slots, [&](const SlotSettings& s) {
+      return s.HasContent(kIngredientHolder) && window.Includes(s.position);
+    });
+    if (!isHeld) faults.push_back("an ingredients goal with no holder inside the window");
+    const bool isMade = std::ranges::any_of(design.slots, [&](const SlotSettings& s) {
+      return std::ranges::any_of(s.content, [](const SlotContent& c) {
+        const LevelParameter* condition = FindParam(c.parameters, "condition_IngredientChip");
+        return c.name == kSlotGenerator && condition && condition->Int() != 0;
+      });
+    });
+    if (!isMade) faults.push_back("an ingredients goal with no generator that makes them");
+  }
+  for (const SlotSettings& slot : design.slots) {
+    for (const SlotContent& content : slot.content) {
+      if (content.name == kIngredientHolder && ingredients == design.goals.end()) {
+        faults.push_back(fmt::format("a holder at {} without an ingredients goal", slot.position.ToString()));
+      }
+      if (content.name == kTeleport) {
+        const LevelParameter* target = FindParam(content.parameters, "target");
+        // A target left out reads as (0, 0).
+        if (!target || target->coordinate == Int2{0, 0} || !cells.contains(target->coordinate) ||
+            target->coordinate == slot.position) {
+          faults.push_back(fmt::format("the teleport at {} sends nowhere", slot.position.ToString()));
+        }
+      }
+      if (content.name == kSlotGeneratorExtended) {
+        float total = 0, dynamite = 0;
+        for (const LevelParameter& p : content.parameters) {
+          try {
+            const SlotContent drawn = SlotContent::FromXml(p.text);
+            const LevelParameter* weight = FindParam(drawn.parameters, "_weight");
+            const float w = weight ? weight->Float : 1;
+            total += w;
+            if (drawn.name == "Dynamite") dynamite += w;
+            if (!ChipKindByName(drawn.name)) {
+              faults.push_back(fmt::format("the generator at {} makes \"{}\"", slot.position.ToString(), drawn.name));
+            }
+          } catch (const std::exception&) {
+            faults.push_back(
+                fmt::format("the generator at {} has a case that is no content", slot.position.ToString()));
+          }
+        }
+        if (total <= 0) faults.push_back(fmt::format("the generator at {} makes nothing", slot.position.ToString()));
+        if (total > 0 && dynamite / total > kMaxDynamiteShare) {
+          faults.push_back(
+              fmt::format("the generator at {} makes dynamite more than one time in twenty", slot.position.ToString()));
+        }
+      }
+    }
+  }
+  for (const LevelGoalInfo& goal : design.goals) {
+    if (goal.type == "FloodGoal") {
+      const LevelParameter* count = goal.Find("count");
+      const int top = design.deep ? design.deepHeight : design.Height();
+      if (!count || count->Int() < 0 || count->Int() >= top)
+        faults.push_back("a flood whose water line is off the board");
+    }
+    if (goal.type == "TimerGoal") {
+      const LevelParameter* timer = goal.Find("timer");
+      if (!timer || timer->Int() < 1) faults.push_back("a timer of no time");
     }
   }
   const bool isOnlyTimer = !design.goals.empty() && std::ranges::all_of(design.goals, [](const LevelGoalInfo& g) {

@@ -372,14 +372,20 @@ std::vector<std::string> CheckTutorial(const LevelDesign& design, int seeds) {
   std::vector<std::string> faults;
   const std::vector<TutorialAction> actions = LevelScript(design);
   if (actions.empty()) return faults;
-  // Every wait for a move follows a limit of two neighbouring cells: the move that the player is shown.
+  // Every wait for a move follows a limit that names the move that the player is shown: two neighbours to swap, a
+  // group to tap (its first cell is tapped), or a chain drawn through its cells in order.
+  const std::string_view rule = design.type;
   std::optional<std::vector<Int2>> limit;
   for (const TutorialAction& a : actions) {
     if (a.kind == Kind::LimitInteraction) limit = a.disable ? std::nullopt : std::optional(a.slots);
     if (a.kind != Kind::WaitNextMove) continue;
-    if (!limit || limit->size() != 2 || (*limit)[0].FourSideDistanceTo((*limit)[1]) != 1) {
+    bool isMove = limit && limit->size() >= 2 && (rule == kClickRule || rule == kChainRule || limit->size() == 2);
+    for (size_t i = 1; isMove && i < limit->size() && rule != kClickRule; ++i) {
+      isMove = (*limit)[i - 1].FourSideDistanceTo((*limit)[i]) == 1;
+    }
+    if (!isMove) {
       faults.push_back(
-          fmt::format("Level {}: a wait for a move is not after a limit to two neighbours", design.number));
+          fmt::format("Level {}: a wait for a move is not after a limit that names a move", design.number));
       return faults;
     }
   }
@@ -399,14 +405,30 @@ std::vector<std::string> CheckTutorial(const LevelDesign& design, int seeds) {
         const std::vector<Int2>& cells = *board.interactive;
         const int before = board.MovesLeft();
         board.TakeEvents();
-        const Int2 d = cells[1] - cells[0];
-        const Side side = d.x > 0 ? Side::Right : d.x < 0 ? Side::Left : d.y > 0 ? Side::Top : Side::Bottom;
-        bool isReal = board.SwapByPlayer(cells[0], side);
-        for (int i = 0; i < 60 && isReal && board.IsSwapping(); ++i) board.Step(dt);
-        for (const BoardEvent& event : board.TakeEvents()) isReal &= event.type != BoardEvent::Type::SwapFailed;
+        bool isReal = false;
+        if (board.Rule() == RuleKind::Click) {
+          // The tap takes the whole group that the limit names, and no more.
+          const auto index = [&](Int2 p) { return board.SlotAt(p) ? board.SlotAt(p) - board.Slots().data() : -1; };
+          std::vector<Int2> group;
+          if (index(cells[0]) >= 0) {
+            for (const int s : board.GroupOf(static_cast<int>(index(cells[0]))))
+              group.push_back(board.Slots()[s].position);
+          }
+          isReal = std::ranges::is_permutation(group, cells) && board.Tap(cells[0]);
+        } else if (board.Rule() == RuleKind::Chain) {
+          isReal = board.StartChain();
+          for (const Int2 cell : cells) isReal = isReal && board.AddToChain(cell);
+          isReal = isReal && board.Chain().size() == cells.size() && board.ReleaseChain();
+        } else {
+          const Int2 d = cells[1] - cells[0];
+          const Side side = d.x > 0 ? Side::Right : d.x < 0 ? Side::Left : d.y > 0 ? Side::Top : Side::Bottom;
+          isReal = board.SwapByPlayer(cells[0], side);
+          for (int i = 0; i < 60 && isReal && board.IsSwapping(); ++i) board.Step(dt);
+          for (const BoardEvent& event : board.TakeEvents()) isReal &= event.type != BoardEvent::Type::SwapFailed;
+        }
         if (!isReal || board.MovesLeft() == before) {
           faults.push_back(fmt::format("Level {}, seed {}: the move {} to {} is not there", design.number, seed,
-                                       cells[0].ToString(), cells[1].ToString()));
+                                       cells.front().ToString(), cells.back().ToString()));
           break;
         }
         moved = true;

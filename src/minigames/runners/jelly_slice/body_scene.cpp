@@ -230,6 +230,7 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
     self.matJellyShader = JellyMaterial(false);
     self.matSection = JellyMaterial(true);
     self.matJellyNoShader = JellyMaterial(false);
+    self.matSectionNoShader = JellyMaterial(true);
     self.matBubblesShader = Material::Create("jelly_bubbles", Blend::Alpha);
     self.matBubblesNoShader = self.matBubblesShader;
     self.shieldMaterial = Material::Lit(look::kBlue.WithAlpha(0.3f), 1);

@@ -7,13 +7,15 @@
 #include "engine/core/log.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
-#include "engine/tween/tween.hpp"
+#include "engine/tween/sequence.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
+#include "minigames/runners/jelly_slice/loot_boxes.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -23,8 +25,7 @@ namespace jelly_slice {
 namespace {
 
 constexpr float kCountStep = 0.02f;
-constexpr float kDelayIdle = 0.6f;
-constexpr float kRevealDelay = 0.45f;
+constexpr float kSelectedScale = 1.6f;  // of a box as it opens
 
 void Show(Handle<Node> node, bool isShown) {
   if (node) node->SetActive(isShown);
@@ -89,8 +90,18 @@ Routine CountWinMoney::Count_Cor(int steps) {
 
 void Chest::Reset() {
   isOpened = false;
-  Show(closed, true);
   Show(rewardGroup, false);
+  ComeHome();
+  if (Box()) Box()->SetLocalScale(1);
+}
+
+Handle<Node> Chest::Box() const { return lootBox ? lootBox->node->Parent() : Handle<Node>{}; }
+
+void Chest::ComeHome() {
+  const Handle<Node> box = Box();
+  if (!box || box->Parent() == node) return;
+  box->SetParent(node, Node::Keep::WorldPose);
+  Animate(ScaleTo(box, 1, 0.3f));
 }
 
 void Chest::OnClick() {
@@ -107,7 +118,11 @@ void Chest::Open() {
   ChestsManager& room = *Room();
   isOpened = true;
   --room.keys;
-  room.isBlock = true;
+  Show(rewardGroup, true);
+  if (const Handle<Node> box = Box(); box && room.selectedPlace) {
+    box->SetParent(room.selectedPlace, Node::Keep::WorldPose);
+    Animate(ScaleTo(box, kSelectedScale, 0.3f, Ease::OutBack));
+  }
   const int roll = JS_Controller::Instance->Random().Range(0, 100);
   if (roll >= JS_Controller::Instance->GetRandomIntForChest() || room.gotSkinOnce) {
     GiveCoins();
@@ -115,18 +130,14 @@ void Chest::Open() {
     GiveSkin();
   }
   room.AfterChestOpened();
-  if (shake) shake->Restart();
-  StartRoutine(Reveal_Cor());
 }
 
-Routine Chest::Reveal_Cor() {
-  co_await Seconds(kRevealDelay);
-  Show(closed, false);
-  Show(rewardGroup, true);
-  JS_Controller& game = *JS_Controller::Instance;
-  Play(groupSkin && groupSkin->IsActiveSelf() ? game.soundSkinFromChest : game.soundChestOpened);
-  co_await Seconds(kDelayIdle);
-  if (ChestsManager* room = Room()) room->AfterReveal();
+void Chest::Reveal(bool isMoney) {
+  if (lootBox) {
+    lootBox->Tap(isMoney);
+  } else if (ChestsManager* room = Room()) {
+    room->AfterReveal();
+  }
 }
 
 void Chest::GiveCoins() {
@@ -135,6 +146,7 @@ void Chest::GiveCoins() {
   coinsReward = JS_Controller::Instance->Random().Range(75, 151);
   if (coinsAmount) coinsAmount->SetText(fmt::format("+{}", coinsReward));
   economy::PayCoins(coinsReward);
+  Reveal(true);
 }
 
 void Chest::GiveSkin() {
@@ -145,6 +157,7 @@ void Chest::GiveSkin() {
   Show(groupCoin, false);
   Store::SetInt(key, 1);
   if (skinSprite) skinSprite->sprite = SkinSprite(skinIndex);
+  Reveal(false);
   Room()->gotSkinOnce = true;
   JS_Controller::Instance->AddChestsOpened();
 }
@@ -216,15 +229,29 @@ void AdsChest::GiveSkin() {
 // ---- The room
 
 void ChestsManager::OnEnable() {
-  adsUsed = gotSkinOnce = isBlock = false;
+  adsUsed = gotSkinOnce = false;
   keys = kKeysPerVisit;
   for (const auto& chest : chests) {
     if (chest) chest->Reset();
   }
   AfterChestOpened();
+  ShowGrid();
 }
 
-void ChestsManager::OnDisable() { AbortedAds(); }
+void ChestsManager::ShowGrid() {
+  isBlock = false;
+  for (const auto& chest : chests) {
+    if (!chest || !chest->lootBox) continue;
+    chest->lootBox->Idle();
+    chest->lootBox->RestartEffects();
+  }
+  if (lootBoxShowAnimation) lootBoxShowAnimation->Show();
+}
+
+void ChestsManager::OnDisable() {
+  HideGrid();
+  AbortedAds();
+}
 
 void ChestsManager::AfterChestOpened() {
   Show(howMuchToOpenGroup, keys > 0);
@@ -236,6 +263,9 @@ void ChestsManager::AfterChestOpened() {
 
 void ChestsManager::AfterReveal() {
   isBlock = false;
+  for (const auto& chest : chests) {
+    if (chest) chest->ComeHome();
+  }
   const bool isEveryChestOpen =
       std::all_of(chests.begin(), chests.end(), [](const Handle<Chest>& chest) { return !chest || chest->isOpened; });
   // The last key spent, with no video left to give more: on to the next level.

@@ -8,12 +8,14 @@
 namespace engine {
 class Label;
 class UISprite;
-class Tween;
 }  // namespace engine
 
 namespace jelly_slice {
 
 using namespace engine;
+
+class LootBox;
+class LootBoxShowAnimation;
 
 // On the win window: pays for the health left, once a win, and counts it up.
 class CountWinMoney : public Component {
@@ -36,12 +38,13 @@ class CountWinMoney : public Component {
   int paidWin_ = -1;
 };
 
+// A chest of the room, drawn by a box view: the box flies over the others, turns, opens, and goes back to its place.
 class Chest : public Component {
  public:
-  Handle<Node> closed, rewardGroup, groupCoin, groupSkin;
+  Handle<LootBox> lootBox;
+  Handle<Node> rewardGroup, groupCoin, groupSkin;
   Handle<Label> coinsAmount;
   Handle<UISprite> skinSprite;
-  Handle<Tween> shake;
   int coinsReward = 0;
   int skinIndex = 0;
   bool isOpened = false;  // this visit
@@ -51,9 +54,12 @@ class Chest : public Component {
   void GiveCoins();
   void GiveSkin();
   void Reset();
+  // The box, back from its flight, among the others again.
+  void ComeHome();
 
  private:
-  Routine Reveal_Cor();
+  void Reveal(bool isMoney);
+  Handle<Node> Box() const;
 };
 
 // Opens for a video, not for a key.
@@ -79,6 +85,9 @@ class AdsChest : public Component {
 class ChestsManager : public Component {
  public:
   static constexpr int kKeysPerVisit = 3;
+  // A box flies to it to open, and is drawn over the others meanwhile.
+  Handle<Node> selectedPlace;
+  Handle<LootBoxShowAnimation> lootBoxShowAnimation;
 
   Handle<Node> howMuchToOpenGroup;
   std::vector<Handle<Node>> miniChests;  // the keys left, shown lit
@@ -91,6 +100,8 @@ class ChestsManager : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void ShowGrid();
+  void HideGrid() {}  // the boxes are drawn with the room: no camera of their own to stop
   void AfterChestOpened();
   // A chest has shown what it held.
   void AfterReveal();

@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/physics3d/physics.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -84,6 +85,21 @@ void Gates::Update() {
   const float jellyX = game->currentRotationValue * game->ball->maxMoveX;
   at.x += (jellyX - at.x) * std::min(Time::Delta() * kLineUpSpeed, 1.f);
   node->SetLocalPosition(at);
+}
+
+Handle<Collider> GatesController::CompositeCollider() {
+  if (!composite) return {};
+  if (const auto existing = composite->Get<Collider>()) return existing;
+  const auto collider = composite->Add<MeshCollider>();
+  collider->SetMesh(composite->Get<MeshRenderer>()->mesh);
+  return collider;
+}
+
+void CheckCollider::Update() {
+  if (!big && node->Parent()) big = node->Parent()->Get<Collider>();
+  if (!big || !small) return;
+  const Bounds outer = big->WorldBounds(), inner = small->WorldBounds();
+  if (!outer.Contains(inner.min) || !outer.Contains(inner.max)) node->Destroy();
 }
 
 }  // namespace jelly_slice

@@ -6,8 +6,9 @@
 #include "engine/scene/node.hpp"
 
 namespace engine {
+class Collider;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace jelly_slice {
 
@@ -25,6 +26,8 @@ class GatesController : public Single<GatesController> {
 
   void Init();
   void TestActionAlt();
+  // Fits a collider of its mesh to the stamped jelly, for bubbles that test themselves against it.
+  Handle<Collider> CompositeCollider();
 
  private:
   void AboutBubbles(const engine::Bounds& shape);
@@ -37,6 +40,14 @@ class Gates : public Component {
   Handle<MeshRenderer> wall;
 
   void Start() override;
+  void Update() override;
+};
+
+// On a bubble: it goes as soon as it sticks out of `big`, the collider of what holds it.
+class CheckCollider : public Component {
+ public:
+  Handle<Collider> big, small;
+
   void Update() override;
 };
 

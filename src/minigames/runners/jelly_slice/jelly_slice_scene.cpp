@@ -6,6 +6,8 @@
 #include "engine/mesh/shapes.hpp"
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -15,6 +17,7 @@
 #include "look/look.hpp"
 #include "look/stage.hpp"
 #include "minigames/common/level_hud_scene.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/jelly_body.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
@@ -67,6 +70,11 @@ void AddRunControls(const minigames::LevelHud& hud, Handle<JS_Controller> handle
                       .At(look::kRightX, look::kTopBarY - 130)
                       .OnClick(handle, &JS_Controller::BtnReset)
                       .Hidden();
+  // Under it, and shown with it: the run given up for the menu.
+  look::Button(game.btnReset, "run/menu", look::Violet, look::Icon("list"))
+      .Round()
+      .At(0, -120)
+      .OnClick(handle, &JS_Controller::FastGameOver);
 
   const Handle<Button> area = minigames::AddPlayArea(hud.screen, "tap to go");
   area->onPress.Add(handle, [](JS_Controller& self, bool isDown) {
@@ -136,6 +144,24 @@ void ProbeBubbles(SliceManager& jelly) {
   }
 }
 
+// The gate's stamp at once; then every bubble that it kept tests itself against the stamped jelly, every frame.
+void StampAndFit(GatesController& gates) {
+  gates.TestActionAlt();
+  const Handle<Collider> big = gates.CompositeCollider();
+  if (!big) return;
+  for (const auto& bubble : gates.bubbles) {
+    if (!bubble || !bubble->IsActiveSelf() || bubble->Get<CheckCollider>()) continue;
+    const auto small = bubble->Add<SphereCollider>([&](SphereCollider& sphere) {
+      sphere.isTrigger = true;
+      sphere.radius = bubble->Get<MeshRenderer>()->mesh->GetBounds().Size().x / 2;
+    });
+    bubble->Add<CheckCollider>([&](CheckCollider& check) {
+      check.big = big;
+      check.small = small;
+    });
+  }
+}
+
 // The developer's keys: 1 fills the medkit and uses it, 2 shields the jelly, 3 makes its normals anew.
 class JellyLabKeys : public Component {
  public:
@@ -170,6 +196,12 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, c
   const auto entrance = grid->Add<LootBoxShowAnimation>();
   manager->lootBoxShowAnimation = entrance;
   grid->Add<LootBoxInput>()->camLootBox = camera;
+  // The gold in the boxes glows, and its glow pulses.
+  const MaterialPtr gold = look::Toy(look::kSunlight);
+  gold->SetColor(runners::SR_MaterialEmission::kProperty, look::kSunlight * 0.6f);
+  const auto pulse = grid->Add<SlimeRoad_MaterialEmission>();
+  pulse->materials = {gold};
+  pulse->SetColorsFromMaterials();
   const MeshPtr body = Shapes::RoundedBox({0.7f, 0.5f, 0.7f}, 0.08f, 3);
   const MeshPtr lid = Shapes::RoundedBox({0.78f, 0.18f, 0.78f}, 0.06f, 3);
   for (int i = 0; i < 9; ++i) {
@@ -181,8 +213,7 @@ void AddLootBoxGrid(Handle<Node> root, Handle<Node> world, Handle<Node> tools, c
     box->lootBoxSelectAnimation = select;
     AddMesh(view, "body", body, look::Toy(look::kViolet));
     box->lid = AddMesh(view, "lid", lid, look::Toy(look::kPink), {0, 0.3f, 0})->node;
-    box->gold =
-        AddMesh(view, "gold", Shapes::Cylinder(0.22f, 0.1f, 0, 24), look::Toy(look::kSunlight), {0, 0.5f, 0})->node;
+    box->gold = AddMesh(view, "gold", Shapes::Cylinder(0.22f, 0.1f, 0, 24), gold, {0, 0.5f, 0})->node;
     box->gold->SetActive(false);
     box->glowGold = AddSprite(view, "glow", LoadSprite("look/glow"), 1, {0, 0.55f, -0.3f})->node;
     box->glowGold->Get<SpriteRenderer>()->size = Vec2(1.1f);
@@ -277,6 +308,37 @@ void BuildJellySliceLabScene(Handle<Node> root) {
       .Size(96);
   AddLootBoxGrid(root, world, more, *jelly->camera);
   root->Add<JellyLabKeys>();
+
+  // Along the top: the store forgotten, the rate window, a skin under the older key, and the gate's stamp now, with
+  // each bubble left to test itself against what the gate left.
+  const auto top = look::Row(look::Screen(root, "lab top", look::Layer::Game, 1), 12).At(0, 440);
+  look::Button(top, "lab/forget", look::Pink, look::Icon("trash"))
+      .OnClick(root->GetInChildren<JS_Game>(Inactive::Include), &JS_Game::ClearKeystash);
+  look::Button(top, "lab/rate", look::Amber, look::Icon("star_white")).OnClick(game, &JS_Controller::AlternativeRate);
+  const look::ButtonView older = look::Button(top, "lab/older_skin", look::Violet, look::Icon("jelly_slice/skin_1"));
+  const auto selector = older->Add<ShopSelector>([](ShopSelector& self) { self.itemIndex = 1; });
+  older.OnClick(selector, &ShopSelector::OnClick);
+  look::Button(top, "lab/gate", look::Blue, look::Icon("star")).OnClick(game->gates, &StampAndFit);
+  // A track's card, as a list of tracks would show it.
+  const auto tracks = top->Add<LevelConfigs>([](LevelConfigs& list) {
+    list.names = {"Jelly Slice"};
+    list.diffs = {"Level 1"};
+    list.records = {0};
+  });
+  const look::BadgeView card = look::Badge(top, look::White, "").Named("lab/track").Size(200, 56);
+  const look::LabelView difficulty = look::Label(card, "").Size(180, 30).At(0, -44);
+  card->Add<LevelInfo>([&](LevelInfo& info) {
+    info.trackName = tracks->names.front();
+    info.trackDif = tracks->diffs.front();
+    info.txtName = card.label;
+    info.txtDif = difficulty.label;
+  });
+  // The wrapped preview's tones follow the wrapper.
+  jelly->fakeSlime->SetMaterial(jelly->matJellyNoShader->Clone());
+  jelly->fakeSlime->node->Add<SetInsideMatrix>([&](SetInsideMatrix& self) {
+    self.JellyRenderer = jelly->fakeSlime;
+    self.InsideMassTransform = wrapper->node;
+  });
 }
 
 }  // namespace jelly_slice

@@ -6,6 +6,7 @@
 #include "engine/store/store.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/road/color_index.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 
 namespace jelly_slice {
@@ -27,12 +28,8 @@ void JS_ColorSettings::Start() {
 }
 
 void JS_ColorSettings::SetSettings(int index) {
-  const int count = static_cast<int>(colorSettings.size());
-  if (count == 0) return;
-  if (index < 0 || index >= count) {
-    Log::Error("Wrong Color Index");
-    index = Random::Range(0, count);
-  }
+  index = runners::CheckedColorIndex(index, static_cast<int>(colorSettings.size()));
+  if (index < 0) return;
   currentColorSettings = colorSettings[static_cast<size_t>(index)];
   if (!ringColors.empty()) neonColor = Random::Range(0, static_cast<int>(ringColors.size()));
   ApplyCurrentSettings(true);

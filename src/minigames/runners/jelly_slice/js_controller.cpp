@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/wallet/pay.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tween.hpp"
@@ -23,6 +25,7 @@
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
 #include "shell/ads/ads_manager.hpp"
+#include "shell/review/stars_rate_controller.hpp"
 #include "shell/vibration/vibration.hpp"
 
 namespace jelly_slice {
@@ -86,6 +89,8 @@ void JS_Controller::Init() {
   plan->isGenerateNewRoad = false;
   isMusicDelay = roadGenerator->levelConfig.isDelay;
   musicDelay = roadGenerator->levelConfig.musicDelay;
+  // The music goes on at once, so the delay of a config that asks for one changes nothing.
+  ResumeMusic();
 
   scoreToEndLevel = std::max(roadGenerator->levelConfig.PlatformCount(), 1);
   SetCurrentScore(0);
@@ -114,12 +119,10 @@ void JS_Controller::Init() {
 
 void JS_Controller::GameTap() {
   if (state != State::S0_None || isOver_) return;
-  if (musicSound) {
-    if (isMusicDelay) {
-      StartRoutine(MusicDelay_Cor(musicDelay), "music");
-    } else if (!musicSound->IsPlaying()) {
-      musicSound->Play();
-    }
+  if (isMusicDelay) {
+    StartRoutine(MusicDelay_Cor(musicDelay), "music");
+  } else {
+    ResumeMusic();
   }
   Show(barAndLevelLabels, true);
   if (sliceManager->tweenTremor) sliceManager->tweenTremor->SetEnabled(true);
@@ -133,8 +136,16 @@ void JS_Controller::GameTap() {
 
 Routine JS_Controller::MusicDelay_Cor(float seconds) {
   co_await Seconds(seconds);
-  if (musicSound) musicSound->Play();
+  ResumeMusic();
   isMusicDelay = false;
+}
+
+void JS_Controller::ResumeMusic() {
+  if (musicSound && !musicSound->IsPlaying()) musicSound->Play();
+}
+
+void JS_Controller::AlternativeRate() {
+  if (const auto stars = shell::StarsRateController::Instance) stars->OpenRateWindow();
 }
 
 void JS_Controller::ChangeState(JS_Controller_State newState) {
@@ -300,6 +311,7 @@ void JS_Controller::GameOver(bool isWin) {
   Lose();
   if (const auto burst = Spawn(loseParticleProtoform, slimeContainer, 5)) {
     if (const auto colors = burst->Get<runners::SR_ParticleRingTake>()) colors->SetColor(ball->GetColor());
+    if (ball->ballCamera) burst->LookAt(ball->ballCamera->node->Position());  // faces the camera
   }
   Show(slimeFolower, false);
   if (ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);
@@ -325,8 +337,14 @@ void JS_Controller::ActivateSecondChance() {
 }
 
 void JS_Controller::OnGiftShown(bool isShown) {
-  if (!musicSound || state == State::S0_None || state == State::S6_End) return;
-  isShown ? musicSound->Pause() : musicSound->Play();
+  if (!musicSound) return;
+  // The music waits while the gift is open, and only what the gift paused goes on after it.
+  if (isShown) {
+    isPausedForGift_ = musicSound->IsPlaying();
+    if (isPausedForGift_) musicSound->Pause();
+  } else if (std::exchange(isPausedForGift_, false)) {
+    musicSound->UnPause();
+  }
 }
 
 bool JS_Controller::IsNeedShowIntBanner() const { return rules::HasInterstitial(currentLevel); }

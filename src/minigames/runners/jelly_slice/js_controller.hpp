@@ -108,7 +108,10 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   void ActivateSecondChance() override;
   bool IsNeedShowIntBanner() const override;
   void ShowIntNoTimer();
+  // The run is given up for the menu, and counts as a loss.
   void FastGameOver();
+  // The rate window of the store, where there is one.
+  void AlternativeRate();
 
   void GameTap();
   void ChangeState(JS_Controller_State newState);
@@ -143,9 +146,11 @@ class JS_Controller : public Single<JS_Controller, minigames::LevelGame> {
   void UpdateRotation();
   void LerpToCenter();
   Routine MusicDelay_Cor(float seconds);
+  void ResumeMusic();
   Handle<Node> Spawn(Handle<Node> protoform, Handle<Node> where, float seconds);
 
   int currentScore_ = 0;
+  bool isPausedForGift_ = false;
   bool isOver_ = false;  // the first ending holds until a retry or the second chance
   JS_Controller_State diedIn_ = JS_Controller_State::S1_Jumping;
   RandomSource random_;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "economy/badges/lia_indicators.hpp"
+#include "economy/exchange/plus_currency.hpp"
+#include "economy/locks/custom_currency_li.hpp"
 #include "economy/play_time/time_counter.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/light.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/phrase.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -31,6 +37,8 @@ void JS_Game::OnCreate() {
   Time::SetScale(1);
   UpdateLevelGUI();
 }
+
+void JS_Game::ClearKeystash() { Store::DeleteAll(); }
 
 void JS_Game::UpdateLevelGUI() {
   level = std::max(Store::GetInt("JS_CurrentLevel", 1), 1);
@@ -91,6 +99,28 @@ void JS_GUIHelper::OpenSettings() {
   if (const auto menu = JS_Game::Instance; menu && game && game->state == State::S0_None) Show(menu->settings, true);
 }
 
+void JS_GUIHelper::ApplyShadows() {
+  if (const auto menu = JS_Game::Instance; menu && menu->shadowContoller) menu->shadowContoller->Apply();
+}
+
+void OpenPopup::OnClick() {
+  if (const auto game = JS_Controller::Instance; game && game->soundClick) game->soundClick->Play();
+  Show(toOpen, true);
+  Show(toClose, false);
+  myOrvaneEvent.Raise();
+}
+
+// ---- The click of a button
+
+void ButtonSound::OnCreate() {
+  if (const auto button = node->Get<Button>()) button->onClick.Add(this, &ButtonSound::Click);
+}
+
+void ButtonSound::Click() {
+  if (!IsEnabled()) return;
+  if (const auto game = JS_Controller::Instance; game && game->soundClick) game->soundClick->Play();
+}
+
 // ---- Shadows
 
 void ShadowController::OnCreate() {
@@ -106,7 +136,9 @@ void ShadowController::OnClick() {
 
 void ShadowController::Apply() {
   if (spr) spr->sprite = isOn ? spriteOn : spriteOff;
-  if (dirLight) dirLight->shadows = isOn ? Light::Shadows::Hard : Light::Shadows::None;
+  if (!dirLight) return;
+  dirLight->shadows = isOn ? Light::Shadows::Hard : Light::Shadows::None;
+  if (btnSounds) btnSounds->SetEnabled(isOn);
 }
 
 void ShadowController::ForceDisable() {
@@ -123,16 +155,78 @@ void BallSelector::SelectMe(Handle<Node> button) {
   check->SetActive(true);
 }
 
-void JS_ShopSelector::Start() {
+namespace {
+
+int SkinCount() {
   const auto jelly = SliceManager::Instance;
-  const int skins = jelly ? jelly->SkinCount() : 1;
-  if (rules::ValidIndex(Store::GetInt(kKey, 0), skins) == itemIndex) OnClick();
+  return jelly ? jelly->SkinCount() : 1;
+}
+
+// The check mark goes on the button, and the jelly wears the skin at once.
+void WearSkin(Handle<Node> button, int skin) {
+  if (const auto menu = JS_Game::Instance; menu && menu->slimeSelector) menu->slimeSelector->SelectMe(button);
+  if (const auto jelly = SliceManager::Instance) jelly->SetColor(skin);
+}
+
+}  // namespace
+
+void JS_ShopSelector::OnCreate() {
+  if (indicator && lockItem) {
+    indicator->Show(lockItem->itemIndex, economy::LIA_ItemType::JellySlice, lockItem->category);
+  }
+}
+
+void JS_ShopSelector::Start() {
+  if (rules::ValidIndex(Store::GetInt(kKey, 0), SkinCount()) == itemIndex) OnClick();
 }
 
 void JS_ShopSelector::OnClick() {
+  if (indicator && lockItem) indicator->Clear();
   Store::SetInt(kKey, itemIndex);
-  if (const auto menu = JS_Game::Instance; menu && menu->slimeSelector) menu->slimeSelector->SelectMe(node);
-  if (const auto jelly = SliceManager::Instance) jelly->SetColor(itemIndex);
+  WearSkin(node, itemIndex);
+}
+
+void ShopSelector::Start() {
+  if (rules::ValidIndex(Store::GetInt(kKey, 0), SkinCount()) == itemIndex) OnClick();
+}
+
+void ShopSelector::OnClick() {
+  Store::SetInt(kKey, itemIndex);
+  WearSkin(node, itemIndex);
+}
+
+// ---- The shop
+
+void ShopManager::OpenShop() {
+  isShopOn = true;
+  Show(shopContainer, true);
+  if (twp) twp->PlayForward();
+  economy::ShowPlusButtons(true);
+}
+
+void ShopManager::TweenDown() {
+  isShopOn = false;
+  if (twp) twp->PlayReverse();
+}
+
+void ShopManager::CloseShop() {
+  if (isShopOn) return;
+  Show(shopContainer, false);
+  economy::ShowPlusButtons(false);
+}
+
+// ---- The other games
+
+std::string OpenMiniGame::RecordKey() const {
+  if (isColor) return fmt::format("ColorRecord{}", configNum);
+  if (isDrum) return fmt::format("DrumRecord{}", configNum);
+  return fmt::format("Record{}", configNum);
+}
+
+void OpenMiniGame::Start() {
+  const int record = Store::GetInt(RecordKey(), 0);
+  Show(recordContainer, record > 0);
+  if (recordText) recordText->SetText(fmt::format("{}/{}", record, maxCoins));
 }
 
 void OpenMiniGame::OnClick() {
@@ -140,7 +234,12 @@ void OpenMiniGame::OnClick() {
   if (!menu) return;
   menu->OpenMiniGame(miniGame);
   Store::SetInt("CurrentConfig", configNum);
-  Store::SetInt("IsDrumGame", 0);
+  Store::SetInt("IsDrumGame", isDrum ? 1 : 0);
+}
+
+void LevelInfo::Start() {
+  if (txtDif) txtDif->SetText(trackDif);
+  if (txtName) txtName->SetText(trackName);
 }
 
 // ---- The tutorial

@@ -5,14 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/render/resources.hpp"
 #include "engine/scene/node.hpp"
+#include "minigames/runners/road/ring_effects.hpp"
 
 namespace engine {
 class Label;
 class Light;
+class TweenPosition;
 class UISprite;
 }  // namespace engine
+
+namespace economy {
+class CustomCurrencyLI;
+class LIA_IndicatorItem;
+}  // namespace economy
 
 namespace jelly_slice {
 
@@ -27,6 +35,15 @@ class BallSelector : public Component {
   void SelectMe(Handle<Node> button);
 };
 
+// The click of a button, heard only while this is enabled.
+class ButtonSound : public Component {
+ public:
+  void OnCreate() override;
+
+ private:
+  void Click();
+};
+
 // Sharp shadows from the sun, or none: the soft one under the jelly stays either way.
 class ShadowController : public Component {
  public:
@@ -34,8 +51,9 @@ class ShadowController : public Component {
 
   bool isOn = false;
   Handle<Light> dirLight;
-  Handle<UISprite> spr;
+  Handle<UISprite> spr;  // the picture on the shadow button
   SpritePtr spriteOn, spriteOff;
+  Handle<ButtonSound> btnSounds;
 
   void OnCreate() override;
   void OnClick();
@@ -61,6 +79,7 @@ class JS_Game : public Single<JS_Game> {
 
   void OnCreate() override;
   void UpdateLevelGUI();
+  void ClearKeystash();
   void OpenMiniGame(MiniGameType game);
   // The scene of a game, or empty where there is none.
   std::string SceneOf(MiniGameType game) const;
@@ -73,13 +92,37 @@ class JS_GUIHelper : public Single<JS_GUIHelper> {
  public:
   void OpenMainMenu();
   void OpenSettings();
+  void ApplyShadows();
+};
+
+// Shows one window and hides another, with a click.
+class OpenPopup : public Component {
+ public:
+  Handle<Node> toOpen, toClose;
+  Event<> myOrvaneEvent;
+
+  void OnClick();
+  void PublicOnClick() { OnClick(); }
 };
 
 // The skin buttons of the shop.
 class JS_ShopSelector : public Component {
  public:
   static constexpr const char* kKey = "JS_Slime_LastModel";
-  static constexpr const char* kOtherKey = "Slime_LastModel";
+
+  int itemIndex = 0;
+  Handle<economy::LIA_IndicatorItem> indicator;
+  Handle<economy::CustomCurrencyLI> lockItem;
+
+  void OnCreate() override;
+  void Start() override;
+  void OnClick();
+};
+
+// A skin button under the older key, which has no "new" badge.
+class ShopSelector : public Component {
+ public:
+  static constexpr const char* kKey = "Slime_LastModel";
 
   int itemIndex = 0;
 
@@ -87,12 +130,53 @@ class JS_ShopSelector : public Component {
   void OnClick();
 };
 
+// The skins' panel: it slides up to open and back down to close, and the wallets' "+" buttons show while it is open.
+class ShopManager : public Component {
+ public:
+  Handle<Node> shopContainer;
+  Handle<TweenPosition> twp;
+  bool isShopOn = false;
+
+  void OpenShop();
+  void TweenDown();
+  // At the end of the slide down.
+  void CloseShop();
+};
+
 class OpenMiniGame : public Component {
  public:
   MiniGameType miniGame = MiniGameType::G1_ColorRoad;
+  bool isColor = false;
+  bool isDrum = false;
   int configNum = 0;
+  Handle<Node> recordContainer;
+  Handle<Label> recordText;
+  int maxCoins = 0;
 
+  // The best result of the game's config: "Record", or "DrumRecord" or "ColorRecord", and the number.
+  std::string RecordKey() const;
+  void Start() override;
   void OnClick();
+};
+
+// A glow pulse of the menu's own, beside the road's.
+class SlimeRoad_MaterialEmission : public Single<SlimeRoad_MaterialEmission, runners::MaterialPulse> {};
+
+// A track's name and difficulty, for a list of tracks.
+class LevelInfo : public Component {
+ public:
+  std::string trackName, trackDif;
+  Handle<Label> txtName, txtDif;
+  Handle<UISprite> sprite, bg;
+
+  void Start() override;
+};
+
+// The tracks' names, difficulties and records.
+class LevelConfigs : public Component {
+ public:
+  std::vector<std::string> names, diffs;
+  std::vector<int> records;
 };
 
 // Five screens of the first visit; the road opens screens 1 to 4 as the jelly reaches them.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/tween/tween.hpp"
@@ -116,6 +117,15 @@ void ShrinkWrapSphere::WrapMe() {
   }
   wrapped->RecalculateNormals();
   if (renderer) renderer->mesh = wrapped;
+}
+
+void SetInsideMatrix::Update() {
+  if (!InsideMassTransform) return;
+  InsideMassMatrix = InsideMassTransform->LocalToWorld();
+  if (JellyRenderer) {
+    if (const MaterialPtr material = JellyRenderer->SharedMaterial(0))
+      material->SetMatrix("_InsideMassMatrix", InsideMassMatrix);
+  }
 }
 
 }  // namespace jelly_slice

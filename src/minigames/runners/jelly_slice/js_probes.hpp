@@ -14,6 +14,7 @@
 namespace engine {
 class Tween;
 class MeshRenderer;
+class Renderer;
 }  // namespace engine
 
 namespace jelly_slice {
@@ -69,6 +70,16 @@ class ShrinkWrapSphere : public Component {
   MeshPtr wrapped;
 
   void WrapMe();
+};
+
+// Hands a renderer's material the placement of an inner mass, every frame.
+class SetInsideMatrix : public Component {
+ public:
+  Handle<Renderer> JellyRenderer;
+  Mat4 InsideMassMatrix{1};
+  Handle<Node> InsideMassTransform;
+
+  void Update() override;
 };
 
 }  // namespace jelly_slice

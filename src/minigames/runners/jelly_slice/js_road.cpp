@@ -66,11 +66,12 @@ void JS_Ring::Init() {
 }
 
 void JS_Ring::Take() {
-  if (ringType == JS_Ring_Type::Ball) return;  // knives act by contact
-  // Pickups are taken by the jelly's touch; a coin ring pays as the jelly passes over it.
-  if (ringType != JS_Ring_Type::Coin || !takeObjects || !takeObjects->IsActiveSelf()) return;
-  takeObjects->SetActive(false);  // its coin is gone
-  JS_Controller::Instance->RingTake(*this, true);
+  if (ringType == JS_Ring_Type::Ball || isTaken_) return;  // knives act by contact
+  isTaken_ = true;
+  // The pickups of a selector ring are taken by the jelly's touch and pay for themselves; passing through the ring
+  // counts towards the streak. A coin ring pays as the jelly passes over it.
+  if (ringType == JS_Ring_Type::Coin && takeObjects) takeObjects->SetActive(false);  // its coin is gone
+  JS_Controller::Instance->RingTake(*this, ringType != JS_Ring_Type::Selector);
 }
 
 // ---- Parts

@@ -36,6 +36,9 @@ class JS_Ring : public Component {
 
   void Init();
   void Take();
+
+ private:
+  bool isTaken_ = false;
 };
 
 class JS_Part : public Component {

@@ -1,5 +1,6 @@
 #include "minigames/runners/jelly_slice/loot_boxes.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics3d/physics.hpp"
@@ -7,16 +8,28 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
+#include "minigames/runners/jelly_slice/chests.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
 
 namespace jelly_slice {
 namespace {
 
 constexpr float kFlight = 0.3f;
-constexpr float kTurn = 0.5f;
 constexpr float kBurstBack = 0.3f;
 
 void Show(Handle<Node> node, bool isShown) {
   if (node) node->SetActive(isShown);
+}
+
+void PlayGameSound(Handle<AudioSource> JS_Controller::*sound) {
+  const auto game = JS_Controller::Instance;
+  if (!game) return;
+  if (const Handle<AudioSource>& source = (*game).*sound) source->Play();
+}
+
+ChestsManager* Room() {
+  const auto game = JS_Controller::Instance;
+  return game && game->chestsManager ? &*game->chestsManager : nullptr;
 }
 
 }  // namespace
@@ -28,8 +41,8 @@ void LootBoxSelectAnimation::SelectBox(Handle<Node> box, Callback<> then) {
 }
 
 void LootBoxShowAnimation::OnEnable() {
-  positionsBoxes.clear();
-  for (const auto& box : boxes) positionsBoxes.push_back(box->LocalPosition());
+  // The places are those of the first showing: a box hidden in mid-flight keeps its own.
+  for (size_t i = positionsBoxes.size(); i < boxes.size(); ++i) positionsBoxes.push_back(boxes[i]->LocalPosition());
   StartPose();
 }
 
@@ -42,6 +55,7 @@ void LootBoxShowAnimation::StartPose() {
 }
 
 void LootBoxShowAnimation::Show() {
+  for (size_t i = positionsBoxes.size(); i < boxes.size(); ++i) positionsBoxes.push_back(boxes[i]->LocalPosition());
   StartPose();
   for (size_t i = 0; i < boxes.size() && i < positionsBoxes.size(); ++i) {
     const Handle<Node> box = boxes[i];
@@ -70,39 +84,58 @@ void LootBox::Idle() {
       .Loop();
 }
 
+void LootBox::SetBlock(bool isBlock) {
+  if (manager) {
+    manager->IsBlock = isBlock;
+  } else if (ChestsManager* room = Room()) {
+    room->isBlock = isBlock;
+  }
+}
+
 void LootBox::Tap(bool money) {
   if (manager && manager->IsBlock) return;
   isMoney = money;
   startPosition = node->Parent()->Position();
-  if (manager) manager->IsBlock = true;
-  if (lootBoxSelectAnimation) lootBoxSelectAnimation->SelectBox(node->Parent(), {this, &LootBox::ShowRotateAnimation});
+  SetBlock(true);
+  if (lootBoxSelectAnimation) {
+    lootBoxSelectAnimation->SelectBox(node->Parent(), {this, &LootBox::ShowRotateAnimation});
+  } else {
+    ShowRotateAnimation();
+  }
 }
 
 void LootBox::ShowRotateAnimation() {
   // The "show": a whole turn, at whose end the box gives what it holds.
-  Sequence(this).Then(RotateBy(node, {0, 360, 0}, kTurn, Ease::InOutQuad)).Call({this, &LootBox::GetReward});
+  Sequence(this).Then(RotateBy(node, {0, 360, 0}, kShowTime, Ease::InOutQuad)).Call({this, &LootBox::GetReward});
 }
 
 void LootBox::GetReward() {
   const Handle<Node> holder = node->Parent();
   if (effect) {
     const Handle<Node> burst =
-        Instantiate(effect, holder->Position() - holder->Forward() * kBurstBack, holder->Rotation(), holder->Root());
+        Instantiate(effect, holder->Position() - holder->Forward() * kBurstBack, holder->Rotation(), holder->Parent());
     burst->SetActive(true);
     burst->Destroy(2);
   }
   Sequence(holder).Wait(delayIdle).Then(MoveToWorld(holder, startPosition, kFlight));
-  isMoney ? ShowMoney() : ShowDomino();
-  if (manager) {
-    Sequence(this).Wait(delayIdle).Call(Callback<>(manager, [](LootBoxManager& grid) {
-      grid.IsBlock = false;
-      grid.GetReward();
-      grid.UpdateViewAttempts();
-    }));
+  if (opened) {
+    Show(lid, false);
+    Show(opened, true);
   }
+  isMoney ? ShowMoney() : ShowDomino();
+  Sequence(this).Wait(delayIdle).Call(Callback<>(this, [](LootBox& self) {
+    self.SetBlock(false);
+    if (const auto grid = self.manager) {
+      grid->GetReward();
+      grid->UpdateViewAttempts();
+    } else if (ChestsManager* room = Room()) {
+      room->AfterReveal();
+    }
+  }));
 }
 
 void LootBox::ShowMoney() {
+  PlayGameSound(&JS_Controller::soundChestOpened);
   Show(gold, true);
   if (effectGold) effectGold->Play();
   Show(domino, false);
@@ -114,14 +147,23 @@ void LootBox::ShowMoney() {
 }
 
 void LootBox::ShowDomino() {
+  PlayGameSound(&JS_Controller::soundSkinFromChest);
   Show(gold, false);
-  Show(domino, true);
+  if (!domino) return;
+  // Its "show": it springs up out of the box.
+  domino->SetActive(true);
+  domino->SetLocalScale(0.2f);
+  Animate(ScaleTo(domino, 1, kFlight * 1.5f, Ease::OutBack));
 }
 
 void LootBox::RestartEffects() {
   Show(gold, false);
   Show(glowGold, false);
   Show(domino, false);
+  if (opened) {
+    Show(opened, false);
+    Show(lid, true);
+  }
 }
 
 // ---- The grid

@@ -1,5 +1,6 @@
-// A grid of boxes drawn by a camera of their own, opened by a tap on a box; a set of openings more for a video. The
-// game's chest room does not use it: it stands ready for a scene that opens it.
+// Boxes that idle, come in one after another, and on a tap fly forward, turn, and show gold or a figure: the chest
+// room's chests are drawn so. Also a second grid of boxes drawn by a camera of their own, opened by a tap on a box,
+// with a set of openings more for a video, which stands ready for a scene that opens it.
 #pragma once
 
 #include <functional>
@@ -46,12 +47,14 @@ class LootBoxShowAnimation : public Component {
   void StartPose();
 };
 
-// One box: idles at its own pace, and on a tap flies forward, turns, and shows gold or a figure.
+// One box: idles at its own pace, and on a tap flies forward, turns, and shows gold or a figure. Its clicks are
+// refused meanwhile: those of its grid, or without one those of the chest room.
 class LootBox : public Component {
  public:
   Handle<LootBoxSelectAnimation> lootBoxSelectAnimation;
   Handle<LootBoxManager> manager;
-  Handle<Node> lid;  // what turns as the box opens
+  Handle<Node> lid;     // what wobbles while the box idles
+  Handle<Node> opened;  // where there is one, the open box, shown in place of `lid` once it has given what it holds
   Vec3 startPosition;
   Handle<Node> domino, gold, glowGold;
   Handle<ParticleSystem> effectGold;
@@ -59,6 +62,9 @@ class LootBox : public Component {
   float delayIdle = 0.6f;
   bool isMoney = false;
   float speedIdle = 1;
+
+  // The turn of the "show", from the flight's end to the reward.
+  static constexpr float kShowTime = 0.45f;
 
   void Tap(bool money);
   void ShowRotateAnimation();
@@ -69,6 +75,9 @@ class LootBox : public Component {
   void Idle();
 
   void Start() override;
+
+ private:
+  void SetBlock(bool isBlock);
 };
 
 class LootBoxManager : public Component {

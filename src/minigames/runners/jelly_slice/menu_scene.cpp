@@ -1,3 +1,4 @@
+#include "economy/badges/badge_marks.hpp"
 #include "economy/locks/custom_currency_li.hpp"
 #include "economy/locks/lock_indices.hpp"
 #include "economy/locks/lock_info.hpp"
@@ -8,16 +9,19 @@
 #include "engine/assets/data.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/panel.hpp"
 #include "look/look.hpp"
+#include "look/squash.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/loot_boxes.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
@@ -26,6 +30,8 @@ namespace jelly_slice {
 namespace {
 
 constexpr int kChests = 9;
+// The most coins that a run of another game can bring, shown beside the best.
+constexpr int kRecordCoins = 100;
 
 // Opens the prize wheel of the hub, unless a prize of it is still to be paid.
 class JS_OpenBonusPanel : public Component {
@@ -79,9 +85,15 @@ void AddChoices(Handle<Node> settings, std::string name, std::string_view title,
 }
 
 void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::ButtonView opener) {
-  const look::DialogView shop = look::Dialog(screen, "skins", Phrase("jelly_slice/skins")).Closable().Hidden();
+  const look::DialogView shop = look::Dialog(screen, "skins", Phrase("jelly_slice/skins")).Hidden();
   shop.Fit({660, 900});
-  opener.Opens(shop);
+  const auto panel = shop->Add<ShopManager>([&](ShopManager& self) {
+    self.shopContainer = shop;
+    self.twp = AddTween<TweenPosition>(shop, {0, -640, 0}, {}, 0.3f, Ease::OutCubic);
+  });
+  panel->twp->onFinished.Add(panel, &ShopManager::CloseShop);
+  opener.OnClick(panel, &ShopManager::OpenShop);
+  shop.OnClose(panel, &ShopManager::TweenDown);
   const look::ListView list = look::List(shop, "skin list", {620, 700}, 3, {200, 210}).At(0, -40);
   const Data table = Data::Load("jelly_slice/skins");
   const Handle<Node> check = look::Picture(shop, look::Icon("done"), 64).Hidden();
@@ -90,10 +102,19 @@ void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::Butt
   for (int i = 0; i < table.Size(); ++i) {
     const look::CellView cell = look::Cell(list.items, fmt::format("cell/{}", i)).Filled(menu.skinsSprites.at(i));
     cell.Size(184);
-    const auto selector = cell->Add<JS_ShopSelector>();
-    selector->itemIndex = i;
+    // Every skin but the first is bought or won, and wears a "new" badge from then until it is first chosen.
+    Handle<economy::CustomCurrencyLI> lock;
+    Handle<economy::LIA_IndicatorItem> badge;
+    if (i > 0) {
+      lock = economy::AddLock(cell, economy::ReadLock(table[i], economy::locks::kJellySlice[i]), "JellySlice");
+      badge = economy::AddItemBadge(cell);
+    }
+    const auto selector = cell->Add<JS_ShopSelector>([&](JS_ShopSelector& self) {
+      self.itemIndex = i;
+      self.indicator = badge;
+      self.lockItem = lock;
+    });
     cell.OnClick(selector, &JS_ShopSelector::OnClick);
-    if (i > 0) economy::AddLock(cell, economy::ReadLock(table[i], economy::locks::kJellySlice[i]), "JellySlice");
   }
   (void)game;
 }
@@ -104,13 +125,19 @@ void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::
   settings.Fit({600, 600});
   menu.settings = settings;
   opener.OnClick(menu.node->Root()->GetInChildren<JS_GUIHelper>(Inactive::Include), &JS_GUIHelper::OpenSettings);
+  // The sun casts the jelly's shadow on the road, or does not: the button shows which.
   const look::GroupView row = look::Group(settings, "shadows").At(0, 90);
   look::Label(row, Phrase("jelly_slice/shadows")).Left().Size(300, 60).At(-250, 0);
   const auto shadows = menu.shadowContoller;
-  const look::SwitchView toggle = look::Switch(row, "settings/shadows", shadows->isOn).At(170, 0);
-  toggle.OnChange(shadows, [](ShadowController& self, bool isOn) {
-    if (self.isOn != isOn) self.OnClick();
-  });
+  const look::ButtonView button =
+      look::Button(row, "settings/shadows", look::White, look::Icon(shadows->spriteOn)).Round().At(170, 0);
+  button.Size(124);
+  button.icon->node->SetLocalScale(1.45f);
+  button.OnClick(shadows, &ShadowController::OnClick);
+  button->Get<look::Squash>()->sound.clear();  // it has a click of its own
+  shadows->spr = button.icon;
+  shadows->btnSounds = button->Add<ButtonSound>();
+  shadows->Apply();
 
   // Red, green and yellow to ride in, and the road's styles.
   std::vector<Color> rides;
@@ -128,12 +155,20 @@ void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::
              stored >= 0 && stored < static_cast<int>(styles.size()) ? stored : 0);
 }
 
+// Opens another game over this one. Under it, the player's best there, once there is one.
 look::ButtonView GameButton(Handle<Node> row, std::string name, std::string_view picture, MiniGameType type,
                             const std::string& scene) {
-  const look::ButtonView button = look::Button(row, std::move(name), look::White, look::Icon(picture)).Round();
+  const look::ButtonView button = look::Button(row, name, look::White, look::Icon(picture)).Round();
   button.Size(112);
-  const auto opener = button->Add<OpenMiniGame>();
-  opener->miniGame = type;
+  const look::BadgeView record =
+      look::Badge(button, look::Amber, "0", look::Icon("coin")).Named(name + "/record").Size(128, 44).At(0, -70);
+  const auto opener = button->Add<OpenMiniGame>([&](OpenMiniGame& self) {
+    self.miniGame = type;
+    self.isColor = type == MiniGameType::G1_ColorRoad;
+    self.recordContainer = record;
+    self.recordText = record.label;
+    self.maxCoins = kRecordCoins;
+  });
   button.OnClick(opener, &OpenMiniGame::OnClick);
   const std::vector<std::string> known = Scenes::Registered();
   button->SetActive(std::find(known.begin(), known.end(), scene) != known.end());
@@ -148,6 +183,8 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   game.selectContainer = panel;
   menu.shadowContoller = menu.node->Add<ShadowController>([&](ShadowController& shadows) {
     shadows.dirLight = menu.node->Root()->GetInChildren<Light>(Inactive::Include);
+    shadows.spriteOn = LoadSprite("jelly_slice/shadow_on");
+    shadows.spriteOff = LoadSprite("jelly_slice/shadow_off");
   });
 
   look::Badge(panel, look::Pink, Phrase("jelly_slice/title")).Size(440, 96).At(0, 330).Pulse();
@@ -247,25 +284,56 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   game.chestsManager = manager;
   const auto button = winButton->Get<Button>();
   button->onClick.RemoveAll(Handle<Object>(Handle<JS_Controller>(&game)));
-  button->onClick.Add(room.node, [](Node& self) { self.SetActive(true); });
-  button->onClick.Add(winWindow, [](Node& self) { self.SetActive(false); });
+  const auto popup = winButton->Add<OpenPopup>([&](OpenPopup& self) {
+    self.toOpen = room;
+    self.toClose = winWindow;
+  });
+  button->onClick.Add(popup, &OpenPopup::OnClick);
+  if (const auto squash = winButton->Get<look::Squash>()) squash->sound.clear();  // the popup clicks
 
   const look::ListView grid = look::List(room, "chest grid", {600, 600}, 3, {196, 196}).At(0, 90);
+  // The boxes come in one after another, turning, from below their places.
+  manager->lootBoxShowAnimation = grid->Add<LootBoxShowAnimation>([](LootBoxShowAnimation& entrance) {
+    entrance.startOffset = {0, -120, 0};
+    entrance.fanishScale = 1;
+    entrance.animationTime = 0.35f;
+  });
+  // A box that opens flies to the middle of the grid, over the others.
+  const Handle<Node> selected = look::Group(room, "selected box").At(0, 90);
+  manager->selectedPlace = selected;
+  const auto select =
+      selected->Add<LootBoxSelectAnimation>([](LootBoxSelectAnimation& place) { place.finishOffset = {}; });
+  const look::EffectView burst = look::Sparkles(room).Named("chest burst").Automatic().Hidden();
   for (int i = 0; i < kChests; ++i) {
-    const look::CellView cell = look::Cell(grid.items, fmt::format("chest/{}", i)).Holds(look::Icon("chest"));
+    const look::CellView cell = look::Cell(grid.items, fmt::format("chest/{}", i)).Holds(look::Icon());
     cell.Size(180);
     const auto chest = cell->Add<Chest>();
-    chest->closed = cell.picture->node;
-    chest->rewardGroup = look::Group(cell, "reward").Hidden();
+    const Handle<Node> box = look::Group(cell, "box");
+    // Turned about, as the entrance leaves the box turned.
+    const Handle<Node> face = look::Group(box, "face");
+    face->SetLocalEulerAngles({0, 180, 0});
+    const auto view = face->Add<LootBox>([&](LootBox& self) {
+      self.lootBoxSelectAnimation = select;
+      self.effect = burst;
+    });
+    chest->lootBox = view;
+    view->lid = look::Picture(face, look::Icon("chest"), 140).Named("closed");
+    view->opened = look::Group(face, "open").Hidden();
+    look::Picture(view->opened, look::Icon("chest_open"), 140);
+    chest->rewardGroup = look::Group(view->opened, "reward").Hidden();
     chest->groupCoin = look::Group(chest->rewardGroup, "coins");
-    look::Picture(chest->groupCoin, look::Icon("coins"), 96).At(0, 20);
-    chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 56).At(0, -52).label;
+    view->gold = look::Group(chest->groupCoin, "gold").At(0, 26).Hidden();
+    view->glowGold = look::Shape(view->gold, "glow", {170, 170}, look::kSunlight.WithAlpha(0.8f)).Hidden();
+    look::Picture(view->gold, look::Icon("coins"), 84);
+    view->effectGold = look::Sparkles(view->gold).particles;
+    chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 56).At(0, -50).label;
     chest->groupSkin = look::Group(chest->rewardGroup, "skin");
-    chest->skinSprite = look::Picture(chest->groupSkin, look::Icon("slime"), 140).sprite;
-    chest->shake = AddTween<TweenRotation>(cell.picture->node, {0, 0, -14}, {0, 0, 14}, 0.09f);
-    chest->shake->style = Tween::Style::PingPong;
+    const look::PictureView skin = look::Picture(chest->groupSkin, look::Icon("slime"), 124).At(0, 30).Hidden();
+    view->domino = skin;
+    chest->skinSprite = skin.sprite;
     cell.OnClick(chest, &Chest::OnClick);
     manager->chests.push_back(chest);
+    manager->lootBoxShowAnimation->boxes.push_back(box);
   }
 
   const look::GroupView keys = look::Row(room, 16).At(0, -290);

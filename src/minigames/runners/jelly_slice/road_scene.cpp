@@ -17,10 +17,15 @@
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/scene_parts.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/cubes_generator.hpp"
 #include "minigames/runners/road/ring_effects.hpp"
+#include "minigames/runners/road/runner_templates.hpp"
 
 namespace jelly_slice {
 namespace {
+
+// The colour road's background cubes, of which this road uses the pool alone.
+using JS_CubesGenerator = runners::SR_CubesGenerator;
 
 using Shapes::Piece;
 
@@ -267,6 +272,18 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
     gates->slicerGates.push_back(Shapes::Extrusion(outline, 6));
   }
   generator->gatesProtoform = GateTemplate(world, *gates);
+
+  // The background cubes' pool, which waits far under the road: this road, nearly straight, places none of them. Their
+  // glow takes the colour that the jelly rides in.
+  const auto colors = road->Get<JS_ColorSettings>();
+  colors->cubesMaterial = look::Toy(kWhite);
+  for (int i = 0; i < 3; ++i) {
+    colors->cubesColors.push_back(generator->GetMaterialColor(i)->GetColor(runners::SR_MaterialEmission::kProperty));
+  }
+  colors->cubesMaterial->SetColor(runners::SR_MaterialEmission::kProperty, colors->cubesColors.front());
+  const Handle<Node> cube = Templates::Create(world, "cube");
+  AddMesh(cube, "cube", Shapes::RoundedBox(Vec3(0.3f), 0.06f), colors->cubesMaterial);
+  runners::AddBatchedNode(world, "cubes", {0, -100, 0})->Add<JS_CubesGenerator>()->cubeProtoform = cube;
 }
 
 }  // namespace jelly_slice

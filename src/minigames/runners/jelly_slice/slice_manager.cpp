@@ -362,7 +362,9 @@ void SliceManager::Drop(Handle<Node> piece) {
   offcut->isIgnoreMe = true;
   for (const auto& child : piece->Children()) child->Destroy();
   if (offcut->myMC) offcut->myMC->convex = true;
-  if (matJellyNoShader) SetAll(*offcut->mr, matJellyNoShader, offcut->SectionViewMaterial);
+  if (matJellyNoShader) {
+    SetAll(*offcut->mr, matJellyNoShader, matSectionNoShader ? matSectionNoShader : offcut->SectionViewMaterial);
+  }
   // It falls off the side it was cut from, away from the road.
   const Vec3 away =
       offcut->mr->WorldBounds().Center() - objectToCut->Get<SliceableCollider>()->mr->WorldBounds().Center();
@@ -491,7 +493,8 @@ void SliceManager::SetColor(int skin) {
   };
   const MaterialInfo& jelly = matInfoJelly[currentColor];
   const MaterialInfo& bubbles = matInfoBubbles.at(currentColor);
-  for (const auto& material : {matJellyShader, matJellyNoShader, matSection}) paint(material, jelly);
+  for (const auto& material : {matJellyShader, matJellyNoShader, matSection, matSectionNoShader})
+    paint(material, jelly);
   for (const auto& material : {matBubblesShader, matBubblesNoShader}) paint(material, bubbles);
   const Color tone = jelly.color_1.WithAlpha(1);
   // The bits that a cut or a death throws are of the jelly's own colours.

@@ -18,26 +18,26 @@ void SR_ParticleRingTake::SetColor(Color color) {
   }
 }
 
-void SR_MaterialEmission::SetColorsFromMaterials() {
+void MaterialPulse::SetColorsFromMaterials() {
   startColor.assign(materials.size(), kWhite);
   for (size_t i = 0; i < materials.size(); ++i) {
     if (materials[i] && materials[i]->HasProperty(kProperty)) startColor[i] = materials[i]->GetColor(kProperty);
   }
 }
 
-void SR_MaterialEmission::ResetMaterial(const MaterialPtr& material) {
+void MaterialPulse::ResetMaterial(const MaterialPtr& material) {
   startColor.resize(materials.size(), kWhite);
   for (size_t i = 0; i < materials.size(); ++i) {
     if (materials[i] == material && material->HasProperty(kProperty)) startColor[i] = material->GetColor(kProperty);
   }
 }
 
-void SR_MaterialEmission::OnCreate() {
+void MaterialPulse::OnCreate() {
   value = 1;
   isUp = true;
 }
 
-void SR_MaterialEmission::Update() {
+void MaterialPulse::Update() {
   const float step = Time::UnscaledDelta() * speed;
   if (isUp) {
     value = std::min(value + step, maxValue);

@@ -25,7 +25,7 @@ class SR_ParticleRingTake : public Component {
 };
 
 // Makes the glow of some materials pulse between half and full, on real time, so a pause does not freeze it.
-class SR_MaterialEmission : public Single<SR_MaterialEmission> {
+class MaterialPulse : public Component {
  public:
   static constexpr const char* kProperty = "_EmissionColor";
 
@@ -45,5 +45,8 @@ class SR_MaterialEmission : public Single<SR_MaterialEmission> {
   void OnCreate() override;
   void Update() override;
 };
+
+// The road's pulse, which the colour settings tell of the materials they change.
+class SR_MaterialEmission : public Single<SR_MaterialEmission, MaterialPulse> {};
 
 }  // namespace runners

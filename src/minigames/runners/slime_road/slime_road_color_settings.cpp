@@ -1,13 +1,13 @@
 #include "minigames/runners/slime_road/slime_road_color_settings.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/render/material.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/face.hpp"
 #include "minigames/common/level_track.hpp"
+#include "minigames/runners/road/color_index.hpp"
 #include "minigames/runners/road/road_hud.hpp"
 #include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
@@ -24,12 +24,8 @@ int StoredRoad(int count) {
 }  // namespace
 
 void SlimeRoad_ColorSettings::SetSettings(int index) {
-  const int count = static_cast<int>(colorSettings.size());
-  if (count == 0) return;
-  if (index < 0 || index >= count) {
-    Log::Error("Wrong Color Index");
-    index = Random::Range(0, count);
-  }
+  index = runners::CheckedColorIndex(index, static_cast<int>(colorSettings.size()));
+  if (index < 0) return;
   currentColorSettings = colorSettings[static_cast<size_t>(index)];
   ApplyCurrentSettings(true);
 }
