@@ -42,10 +42,10 @@ kind[jelly_chests]='reward;^lockitem_32[0-9][0-9]$|JS_ChestsOpened'
 store[jelly_chests]=${store[jelly_slice]}
 jelly_chests_before() { jelly_slice_before; jelly_slice_during; printf 'tap win/next\nuntil visible chest/0\n'; }
 jelly_chests_during() {
-  printf 'tap chest/%s\nwait 1.2\n' 0 4 8
-  printf 'tap chests/more_keys\nvideo finish\nwait 0.5\n'
-  printf 'tap chest/%s\nwait 1.2\n' 1 2
-  printf 'tap chests/video\nvideo finish\nwait 1.5\n'
+  printf 'tap chest/%s\nwait 2\n' 0 4 8
+  printf 'until visible chests/more_keys\ntap chests/more_keys\nvideo finish\nwait 0.5\n'
+  printf 'tap chest/%s\nwait 2\n' 1 2
+  printf 'tap chests/video\nvideo finish\nwait 2\n'
 }
 jelly_chests_after() { jelly_slice_after; }
 
