@@ -7,6 +7,7 @@ source "$(dirname "$0")/paying.bash"
 play=$1/slime-play
 moments=${MOMENTS:-2}
 RANDOM=${SEED:-1}
+
 # The dumps before the moment, at the end of the lines that pay (when no kill comes sooner), and after the next start.
 weigh() {
   local name=$1 kill_after=$2
@@ -63,9 +64,11 @@ for name in $cases; do
     if [[ $verdict != sound ]]; then
       echo "$name killed at frame $frame of $frames: $verdict" >&2
       diff <(jq -S . <<<"${whole[2]}") <(jq -S . <<<"$after") >&2 || true
+      # Match-three counts a level as it is won and pays as its window closes: a kill between loses that reward. It is
+      # told, not failed.
       [[ $verdict == "kept, unpaid" ]] || failed=1
     fi
   done
-  echo "$name, $frames frames: $(sort <<<"${tally%$'\n'}" | uniq -c | xargs)"
+  echo "$name, $frames frames: $( [[ -z $tally ]] || sort <<<"${tally%$'\n'}" | uniq -c | xargs)"
 done
 exit $failed

@@ -8,18 +8,24 @@ flipper_board="$1/assets/flipper/styles/wood/levels/LEVEL_1.json"
 # the stores: "win;LEVEL", "reward;KEYS;KEY" (KEY keeps its value until the reward is taken) or "buy;KEYS".
 declare -A kind store
 
+# The game GAME from the hub's games list, as far as CONTROL showing (or the scene of that name loaded).
+open_game() {
+  printf 'tap tab/games\ntap game/%s\n' "$1"
+  if [[ $2 == */* ]]; then echo "until visible $2"; else echo "until scene $2"; fi
+}
+
 kind[color_road]='win;SR_CurrentLevel'
-color_road_before() { printf 'tap tab/games\ntap game/color-road\nuntil visible open/shop\n'; }
+color_road_before() { open_game color-road open/shop; }
 color_road_during() { printf 'road win\nwait 2\ntap win/next\nwait 1\n'; }
 color_road_after() { color_road_before; }
 
 kind[slime_road]='win;SlimeRoad_CurrentLevel'
-slime_road_before() { printf 'tap tab/games\ntap game/slime-road\nuntil visible open/shop\n'; }
+slime_road_before() { open_game slime-road open/shop; }
 slime_road_during() { printf 'road win\nwait 2\ntap win/next\nwait 1\n'; }
 slime_road_after() { slime_road_before; }
 
 kind[slime_shop]='win;SM_GameOver_countMadeSlimes'
-slime_shop_before() { printf 'tap tab/games\ntap game/slime-shop\nuntil visible slime/start\n'; }
+slime_shop_before() { open_game slime-shop slime/start; }
 slime_shop_during() {
   printf 'tap slime/start\nuntil visible hint/glue\ndown 0 160 380\n'
   printf 'move 0 %s 2\n' '200 360' '380 570' '610 380' '360 260' '360 540' '360 750' '170 390' '400 580' '610 390' \
@@ -32,7 +38,7 @@ slime_shop_after() { slime_shop_before; }
 
 kind[jelly_slice]='win;JS_CurrentLevel'
 store[jelly_slice]='IsTutorial int 0'
-jelly_slice_before() { printf 'tap tab/games\ntap game/jelly-slice\nuntil visible menu/play\n'; }
+jelly_slice_before() { open_game jelly-slice menu/play; }
 jelly_slice_during() {
   printf 'tap menu/play\ndown 0 360 400\nmove 0 0 400 0.3\nuntil visible win/next\nup 0\nwait 3\n'
 }
@@ -51,23 +57,24 @@ jelly_chests_after() { jelly_slice_after; }
 
 kind[match3]='win;Match3_CurrentLvl'
 store[match3]='TutorialComplete4Level_1 int 1; TutorialComplete4Level_2 int 1'
-match3_before() { printf 'tap tab/games\ntap game/match3\ntap menu/start\n'; }
+match3_before() { open_game match3 menu/start; echo 'tap menu/start'; }
 match3_during() { printf 'match3 win\nwait 1\ntap win/next\nwait 1\n'; }
-match3_after() { printf 'tap tab/games\ntap game/match3\nuntil scene Match3Game\n'; }
+match3_after() { open_game match3 Match3Game; }
 
 kind[flipper]='win;TW_Helper_CurrentLevel'
 store[flipper]='StartValueEarn int 1'
-flipper_before() { printf 'tap tab/games\ntap game/flipper\nuntil visible label/level\nwait 0.5\n'; }
+flipper_before() { open_game flipper label/level; echo 'wait 0.5'; }
 flipper_during() {
   jq -r -L "$(dirname "${BASH_SOURCE[0]}")/../flipper" 'include "play_board"; play(.solution)' "$flipper_board"
   printf 'until visible win/next\nwait 2\n'
 }
-flipper_after() { printf 'tap tab/games\ntap game/flipper\nuntil visible label/level\n'; }
+flipper_after() { open_game flipper label/level; }
 
 kind[popit_gifts]='reward;^Pop(Toy|Skin)_;PrizeProgress'
 store[popit_gifts]='PrizeProgress int 100'
 popit_gifts_before() {
-  printf 'tap tab/games\ntap game/pop-it\nuntil visible toy/0\ntap toy/0\nuntil visible popit/gifts\n'
+  open_game pop-it toy/0
+  printf 'tap toy/0\nuntil visible popit/gifts\n'
 }
 popit_gifts_during() {
   printf 'tap popit/gifts\nuntil visible box/0\n'
@@ -75,19 +82,19 @@ popit_gifts_during() {
   printf 'tap box/%s\nvideo finish\nwait 1.2\n' 5 3 1
   printf 'wait 2\n'
 }
-popit_gifts_after() { printf 'tap tab/games\ntap game/pop-it\nuntil visible toy/0\n'; }
+popit_gifts_after() { open_game pop-it toy/0; }
 
 kind[popit_buy]='buy;^Pop(Toy|Skin)_'
 store[popit_buy]='shopcurrency int 1100'
-popit_buy_before() { printf 'tap tab/games\ntap game/pop-it\nuntil visible toy/0\n'; }
+popit_buy_before() { open_game pop-it toy/0; }
 popit_buy_during() { printf 'tap toy/1\ntap dialog/yes\nwait 1\n'; }
 popit_buy_after() { popit_buy_before; }
 
 kind[road_buy]='buy;^lockitem_|_CurrentItemNum$|_LastModel$'
 store[road_buy]='shopcurrency int 800'
-road_buy_before() { printf 'tap tab/games\ntap game/color-road\ntap open/shop\n'; }
+road_buy_before() { open_game color-road open/shop; echo 'tap open/shop'; }
 road_buy_during() { printf 'tap cell/1\ntap dialog/yes\nwait 1\n'; }
-road_buy_after() { printf 'tap tab/games\ntap game/color-road\nuntil visible open/shop\n'; }
+road_buy_after() { open_game color-road open/shop; }
 
 kind[jelly_buy]='buy;^lockitem_32|JS_Slime_LastModel'
 store[jelly_buy]='IsTutorial int 0; shopcurrency int 9000'
@@ -98,10 +105,11 @@ jelly_buy_after() { jelly_slice_after; }
 kind[shop_room]='buy;^SM_RoomUpgrader_|^lockitem_'
 store[shop_room]='shopcurrency int 3000'
 shop_room_before() {
-  printf 'tap tab/games\ntap game/slime-shop\nuntil visible slime/start\ntap open/shop\nwait 1\n'
+  open_game slime-shop slime/start
+  printf 'tap open/shop\nwait 1\n'
 }
 shop_room_during() { printf 'tap cell/0\ntap dialog/yes\nwait 1\n'; }
-shop_room_after() { printf 'tap tab/games\ntap game/slime-shop\nuntil visible slime/start\n'; }
+shop_room_after() { open_game slime-shop slime/start; }
 
 paying_cases="color_road slime_road slime_shop jelly_slice jelly_chests match3 flipper popit_gifts popit_buy road_buy
   jelly_buy shop_room"
