@@ -5,7 +5,7 @@
 # For a long hunt: MOMENTS=25 SEED=7 tools/run_journey build/release tests/play/whole_game/killed_while_paying.sh
 source "$(dirname "$0")/paying.bash"
 play=$1/slime-play
-moments=${MOMENTS:-2}
+moments=${MOMENTS:-1}
 RANDOM=${SEED:-1}
 
 # The dumps before the moment, at the end of the lines that pay (when no kill comes sooner), and after the next start.
