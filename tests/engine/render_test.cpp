@@ -254,6 +254,36 @@ TEST_F(RenderTest, StillMeshesBelowABatchDrawInOneCallAMaterialAndAMovingOneByIt
   EXPECT_EQ(Graphics::DrawCalls(), 4) << "the two merged, the glass and the plate that left";
 }
 
+// Moves its node in the late update, after the batch that it lies under has gathered its meshes.
+class LateMover : public Component {
+ public:
+  Vec3 to{0};
+  bool isToHide = false;
+  void LateUpdate() override {
+    node->SetPosition(to);
+    if (isToHide) node->SetActive(false);
+  }
+};
+
+TEST_F(RenderTest, AMergedMeshThatMovesOrHidesInALaterLateUpdateIsDrawnSoAtOnce) {
+  const auto batch = root->AddChild("road")->Add<MeshBatch>();
+  const MaterialPtr red = Material::Unlit(kRed);
+  const auto plate = AddMesh(batch->node, "plate", Shapes::Quad(), red, {-2, 0, 0});
+  const auto other = AddMesh(batch->node, "other", Shapes::Quad(), red, {2, 0, 0});
+  RunFrames(batch->settleFrames + 1);
+  ASSERT_EQ(batch->MergedCount(), 2);
+
+  plate->node->Add<LateMover>()->to = {-2, 2, 0};
+  other->node->Add<LateMover>([](LateMover& mover) {
+    mover.to = {2, 0, 0};
+    mover.isToHide = true;
+  });
+  RunFrames();
+  EXPECT_EQ(At({-2, 2}), Color32(kRed)) << "drawn where it has gone in this very frame";
+  EXPECT_EQ(At({-2, 0}), Color32(kBlack));
+  EXPECT_EQ(At({2, 0}), Color32(kBlack)) << "hidden in this very frame";
+}
+
 TEST_F(RenderTest, FiveHundredBlobsDrawInOneCallEachInItsOwnColour) {
   const auto batch = root->AddChild("blobs")->Add<BlobBatch>();
   const Color colors[] = {kRed, kGreen, kBlue};

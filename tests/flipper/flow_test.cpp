@@ -1,11 +1,19 @@
+#include <filesystem>
 #include "engine/assets/assets.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+
+#include "engine/core/folders.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
+#include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
 #include "support/engine_test.hpp"
 
@@ -157,6 +165,46 @@ TEST_F(FlipperFlow, AStyleButtonPlaysTheNextStyleAtItsOwnSavedLevel) {
   ASSERT_NE(GameManager::Instance, game) << "the game scene again";
   EXPECT_EQ(Core::M().typeScreenCurrent(), &Core::D().typesScreens.SCREEN_GAMEMENU);
   EXPECT_TRUE(GameManager::Instance->level->spec.style == "steam");
+}
+
+TEST_F(FlipperFlow, TheScreenshotBecomesTheLevelMenusPictureOfTheBoard) {
+  Open("wood", "3");
+  const std::filesystem::path file = Folders::Data() / "wood_3_progress.png";
+  std::filesystem::remove(file);
+  game->Screenshot("wood", "3");
+  RunFrames(3);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const std::optional<Image> picture = Image::Load(file);
+  ASSERT_TRUE(picture) << "a JPEG by its bytes, which the menu decodes";
+  EXPECT_EQ(picture->Width(), static_cast<int>(look::kScreenSize.x));
+  const SpritePtr preview = LevelPreview("wood", "3");
+  ASSERT_TRUE(preview);
+  EXPECT_NE(preview, FindSprite("flipper/preview/wood_3_base")) << "the saved picture over the packaged one";
+}
+
+TEST_F(FlipperFlow, TheBallWearsUpToThreeColoursOfPaintAtFallingStrengths) {
+  Open("wood", "1");
+  const Handle<BallController> ball = board->ballController;
+  ASSERT_TRUE(ball->look3D);
+  const MaterialPtr paint = ball->look3D->OwnMaterial();
+  const Color red = Color::Hex(0xff4060), green = Color::Hex(0x50e050), blue = Color::Hex(0x40c0ff);
+  const Color yellow = Color::Hex(0xffe040);
+  for (const Color c : {red, green, blue, yellow}) ball->SetColorBall(c);
+  EXPECT_EQ(paint->GetColor("_Color_1"), red);
+  EXPECT_EQ(paint->GetColor("_Color_2"), green);
+  EXPECT_EQ(paint->GetColor("_Color_3"), blue) << "a fourth colour changes none of the three";
+  EXPECT_FLOAT_EQ(paint->GetFloat("_Color_1_power"), 1);
+  EXPECT_FLOAT_EQ(paint->GetFloat("_Color_2_power"), 0.6f);
+  EXPECT_FLOAT_EQ(paint->GetFloat("_Color_3_power"), 0.3f);
+  ball->SetColorByLine(blue.WithAlpha(0.5f));  // the trail fading: only the last slot follows it
+  EXPECT_FLOAT_EQ(paint->GetFloat("_Color_3_power"), 0.15f);
+  EXPECT_EQ(ball->spriteColor->color, Color(blue.r, blue.g, blue.b, 0.4f));
+  ball->SetPaintBall(false);
+  for (const char* power : {"_Color_1_power", "_Color_2_power", "_Color_3_power"}) {
+    EXPECT_EQ(paint->GetFloat(power), 0) << power;
+  }
+  EXPECT_EQ(ball->spriteColor->color.a, 0);
+  EXPECT_TRUE(ball->listBolts.empty());
 }
 
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {

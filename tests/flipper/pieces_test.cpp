@@ -103,6 +103,25 @@ TEST_F(FlipperPieces, GlassBricksShatterAndThePlungerScores) {
   EXPECT_NEAR(board->steamTimer->nodeTolkushka->LocalPosition().y, 0, 1e-4f);
 }
 
+TEST_F(FlipperPieces, TheSteamClockShowsItsFirstTimeAtOnceAndFadesFromDigitToDigit) {
+  OpenLab();
+  const Handle<SteamTimerNumbers> units = board->steamTimer->timerNumbers_0, tens = board->steamTimer->timerNumbers_1;
+  EXPECT_EQ(tens->index_active, 5);
+  EXPECT_EQ(units->index_active, 5);
+  EXPECT_EQ(AlphaOf(units->active), 1) << "from the first frame";
+  const Handle<Node> five = units->active;
+  units->SetNumber(4);
+  EXPECT_TRUE(units->listNumbers[4]->IsActiveSelf());
+  RunSeconds(0.1f);
+  EXPECT_GT(AlphaOf(five), 0.05f);
+  EXPECT_LT(AlphaOf(units->listNumbers[4]), 0.99f) << "half way";
+  RunSeconds(0.15f);
+  EXPECT_FALSE(five->IsActiveSelf());
+  EXPECT_EQ(AlphaOf(units->listNumbers[4]), 1);
+  board->steamTimer->SetClock(12, 3);
+  EXPECT_EQ(tens->index_active, 9) << "100 s or more shows 99";
+}
+
 TEST_F(FlipperPieces, TheLoaderKeepsAWindowUntilItIsHidden) {
   OpenLab();
   GUILoader& loader = *GUILoader::Q();

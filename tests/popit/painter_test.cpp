@@ -88,5 +88,36 @@ TEST_F(PopItPainterTest, MarksCanBeTakenBackUntilTheyAreFlattened) {
   EXPECT_TRUE(red({150, 40}));
 }
 
+// A numbered picture is flattened before it is kept, with a square shot of the screen's middle two frames later; read
+// back, it is the base again, and a missing one leaves an empty base.
+TEST_F(PopItPainterTest, ANumberedPictureIsFlattenedKeptAndReadBack) {
+  const auto toy = Node::Create("toy")->Add<PopToy>();
+  painter->Paint(toy);
+  hub::Canvas* canvas = painter->CurrentCanvas();
+  ASSERT_TRUE(canvas);
+  painter->SetBrushColor({1, 0, 0, 1});
+  painter->LayAt({60, 60});
+  const Color32 painted = canvas->At({60, 60});
+  ASSERT_TRUE(painter->SaveMyTex(2));
+  EXPECT_TRUE(painter->marks.empty()) << "flattened";
+  EXPECT_FALSE(std::filesystem::exists(TexturePainter::PicturePath("Shot2")));
+  RunFrames(3);
+  const auto shot = Image::Load(TexturePainter::PicturePath("Shot2"));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Width(), 540);
+  EXPECT_EQ(shot->Height(), 540);
+
+  painter->ClearAll();
+  painter->LoadTexture();
+  EXPECT_EQ(canvas->At({60, 60}), (Color32{255, 255, 255, 255}));
+  painter->LoadTexFromFile(2);
+  EXPECT_EQ(canvas->At({60, 60}), painted);
+  painter->LoadTexFromFile(7);
+  EXPECT_EQ(canvas->At({60, 60}), (Color32{255, 255, 255, 255}));
+  EXPECT_FALSE(painter->LoadAsTexture2Dopt(TexturePainter::PicturePath("Tex7")));
+  EXPECT_TRUE(painter->LoadAsTexture2Dopt(TexturePainter::PicturePath("Tex2")));
+  EXPECT_EQ(painter->anyT->Pixels().Get(60, 60), painted);
+}
+
 }  // namespace
 }  // namespace PopIt

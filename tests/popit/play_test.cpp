@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.hpp"
+#include "engine/tween/tint.hpp"
+#include "look/look.hpp"
 #include "support/engine_test.hpp"
 #include "toys/popit_slimeshop/popit/pop_engine.hpp"
 #include "toys/popit_slimeshop/popit/pop_prizes.hpp"
@@ -101,16 +103,24 @@ TEST_F(PopItPlayTest, ATurnRunsAloneAndTheGameWaitsForItsEnd) {
   EXPECT_EQ(PressAll(), 36);
 }
 
+// The toy grows out of its box and shrinks back while the caption fades, and the next window shows the caption again.
 TEST_F(PopItPlayTest, AWonToyHoldsThePrizeWindowForOneSecond) {
   prizes->wonToy = engine->node->AddChild("won toy");
+  prizes->taTitle = look::Label(look::Screen(engine->node, "ui", look::Layer::Game), Text("won")).node;
   const auto box = engine->node->AddChild("box")->Add<PopPrize>();
   prizes->GiveToy(box);
-  RunSeconds(0.9);
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(AlphaOf(prizes->taTitle), 1);
+  RunSeconds(0.4);
   EXPECT_TRUE(prizes->isBusy);
   EXPECT_TRUE(prizes->wonToy->IsActiveSelf());
+  EXPECT_LT(AlphaOf(prizes->taTitle), 0.5f);
   RunSeconds(0.2);
   EXPECT_FALSE(prizes->isBusy);
   EXPECT_FALSE(prizes->wonToy->IsActiveSelf());
+  EXPECT_FLOAT_EQ(AlphaOf(prizes->taTitle), 0);
+  prizes->ResetPrizes();
+  EXPECT_FLOAT_EQ(AlphaOf(prizes->taTitle), 1);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/scene/scenes.hpp"
 #include "look/stage.hpp"
 #include "minigames/flipper/authoring.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/rehearsal.hpp"
@@ -370,6 +372,30 @@ void Shots(const std::string& style, const std::string& level, const std::string
   fmt::print("{} snapshots in {}\n", maker->saved, folder.string());
 }
 
+// The level menu's picture of one board, as the game's own screenshot takes it: the board at its start, without its
+// windows, into the data folder as style + "_" + level + "_progress.png".
+void Progress(const std::string& style, const std::string& level, const std::string& data) {
+  const std::filesystem::path folder =
+      data.empty() ? std::filesystem::temp_directory_path() / fmt::format("flipper-progress-{}", ::getpid())
+                   : std::filesystem::path(data);
+  std::filesystem::create_directories(folder);
+  Folders::UseSandbox(folder);
+  Core::Q();
+  if (!IsStyleName(style) || !IsLevelName(level)) throw std::runtime_error("There is no board " + style + " " + level);
+  Core::M().set_current_style(style);
+  Core::M().set_current_level(level);
+  TW_Helper::InitPhysicsSettings(Core::D());
+  Scenes::Register(kSceneName, BuildGameScene);
+  Engine& engine = CurrentEngine();
+  for (const SceneLoad load = Scenes::Load(kSceneName); !load.IsDone();) engine.Tick(1.0 / 60);
+  for (int frame = 0; frame < 30; ++frame) engine.Tick(1.0 / 60);  // the board's pieces have settled in
+  GameManager::Instance->Screenshot(style, level);
+  for (int frame = 0; frame < 3; ++frame) engine.Tick(1.0 / 60);
+  const auto file = folder / fmt::format("{}_{}_progress.png", style, level);
+  if (!std::filesystem::exists(file)) throw std::runtime_error("No picture was written");
+  fmt::print("{}\n", file.string());
+}
+
 // A picture of a board's cells, as an SVG of 520 by 940 for the board's 5.2 by 9.4: a group "group" whose elements
 // are the cells' sprites, named as the designers name them and placed by `x` and `y`, or `cx` and `cy`.
 void Cells(const std::string& style, const std::string& level, const std::string& picture) {
@@ -431,6 +457,13 @@ void AddFlipperCommands(CLI::App& app) {
   shots->add_option("--data", data, "The data folder to write them to; a scratch one by default");
   shots->add_option("--height", height, "Their height in pixels");
   shots->callback([] { Shots(style, level, data, height); });
+  static std::string progressStyle, progressLevel, progressData;
+  CLI::App* progress =
+      app.add_subcommand("flipper-progress", "Saves the level menu's picture of a flipper board, as the game takes it");
+  progress->add_option("style", progressStyle, "wood, steam or neon")->required();
+  progress->add_option("level", progressLevel, "1 to 20, or boss")->required();
+  progress->add_option("--data", progressData, "The data folder to write it to; a scratch one by default");
+  progress->callback([] { Progress(progressStyle, progressLevel, progressData); });
   CLI::App* cellsFrom =
       app.add_subcommand("flipper-cells", "Reads a flipper board's colour cells off a picture of named sprites");
   cellsFrom->add_option("style", style, "wood, steam or neon")->required();

@@ -80,28 +80,35 @@ void Dump(const Player& player) {
          {"frames", player.Frames()}});
 }
 
+FrameMeter::FrameMeter() { Graphics::DrawOffscreen(kShotWidth, kShotHeight); }
+
+void FrameMeter::Frame(Player& player) {
+  double drawing = 0;
+  frames_.push_back(MillisecondsOf([&] {
+    player.Frame([&] { drawing = MillisecondsOf([] { Graphics::DrawOffscreen(kShotWidth, kShotHeight); }); });
+  }));
+  logic_.push_back(frames_.back() - drawing);
+  drawCalls_ = std::max(drawCalls_, Graphics::DrawCalls());
+  seconds_ += player.Step();
+}
+
+void FrameMeter::Print() const {
+  play::Print({{"logic_ms", Percentiles(logic_)},
+               {"frame_ms", Percentiles(frames_)},
+               {"draw_calls", drawCalls_},
+               {"rss_mb", ResidentMegabytes()}});
+}
+
 void Measure(Player& player, double seconds) {
-  const auto draw = [] { Graphics::DrawOffscreen(kShotWidth, kShotHeight); };
-  // Nothing was drawn so far: a player would have had the context, the shaders and the pictures long since.
-  draw();
-
+  FrameMeter meter;
   const std::map<int, Vec2> starts = player.HeldFingers();
-  std::vector<double> logic, frames;
-  int drawCalls = 0;
-  for (double time = 0; time < seconds || frames.empty(); time += player.Step()) {
+  while (meter.Seconds() < seconds || meter.Seconds() == 0) {
     const Vec2 arm{kCircleRadius, 0};
-    const Vec2 offset = Rotated(arm, static_cast<float>(time) * kCircleDegreesPerSecond) - arm;
+    const Vec2 offset = Rotated(arm, static_cast<float>(meter.Seconds()) * kCircleDegreesPerSecond) - arm;
     for (const auto& [finger, start] : starts) player.Place(finger, start + offset);
-
-    double drawing = 0;
-    frames.push_back(MillisecondsOf([&] { player.Frame([&] { drawing = MillisecondsOf(draw); }); }));
-    logic.push_back(frames.back() - drawing);
-    drawCalls = std::max(drawCalls, Graphics::DrawCalls());
+    meter.Frame(player);
   }
-  Print({{"logic_ms", Percentiles(logic)},
-         {"frame_ms", Percentiles(frames)},
-         {"draw_calls", drawCalls},
-         {"rss_mb", ResidentMegabytes()}});
+  meter.Print();
 }
 
 void MeasureOpening(Player& player, const std::string& control, const std::string& scene) {

@@ -17,6 +17,7 @@
 #include "minigames/runners/slime_road/slime_road_part.hpp"
 #include "minigames/runners/slime_road/slime_road_ring.hpp"
 #include "tools/play/player.hpp"
+#include "tools/play/reports.hpp"
 #include "tools/play/script.hpp"
 
 namespace play {
@@ -29,9 +30,12 @@ constexpr Vec2 kThumb{360, 300};
 constexpr float kThumbReach = 300;
 
 // Taps to go, then steers by one finger where `steering` says, until the run ends as asked or the score is reached.
+// With a `meter`, every frame of the run is timed, until it has timed `seconds`.
 void RunRoad(Player& player, const runners::RoadGame& game, bool isToWin, int score,
-             const std::function<bool()>& isWaitingForTap, const std::function<float()>& steering, const char* name) {
+             const std::function<bool()>& isWaitingForTap, const std::function<float()>& steering, const char* name,
+             FrameMeter* meter, double seconds) {
   const auto isDone = [&] {
+    if (meter && meter->Seconds() >= seconds) return true;
     if (score >= 0) return game.CurrentScore() >= score;
     return (isToWin ? game.gameOverWindowWin : game.gameOverWindowLose)->IsActiveSelf() || (!isToWin && game.IsOver());
   };
@@ -46,15 +50,16 @@ void RunRoad(Player& player, const runners::RoadGame& game, bool isToWin, int sc
       player.Tap(kThumb);
       continue;
     }
+    const auto frame = [&] { meter ? meter->Frame(player) : player.Frame(); };
     if (game.IsOver()) {
-      player.Frame();
+      frame();
       continue;
     }
     if (!isDown) {
       player.Down(0, thumb = kThumb);
       isDown = true;
     }
-    player.Frame();
+    frame();
     const float wanted = steering();
     player.Steer(thumb, Clamp((wanted - game.currentRotationValue) / perPixel, -longestMove, longestMove), kThumb,
                  kThumbReach);
@@ -149,18 +154,24 @@ float SlimeRoadSteering(const SlimeRoad_Controller& game, bool isToLose) {
 
 }  // namespace
 
-void PlayRoad(Player& player, bool isToWin, int score) {
+void PlayRoad(Player& player, bool isToWin, int score, FrameMeter* meter, double seconds) {
   const auto isOpen = [] { return SR_Controller::Instance || SlimeRoad_Controller::Instance; };
   if (!player.WaitUntil([&] { return static_cast<bool>(isOpen()); }, 10)) throw LineFailed("no runner is open");
   if (const auto game = SR_Controller::Instance) {
     RunRoad(
         player, *game, isToWin, score, [game] { return game->state == SR_Controller_State::S0_None; },
-        [game, isToWin] { return ColorRoadSteering(*game, !isToWin).value_or(0); }, "colour road");
+        [game, isToWin] { return ColorRoadSteering(*game, !isToWin).value_or(0); }, "colour road", meter, seconds);
   } else if (const auto slime = SlimeRoad_Controller::Instance) {
     RunRoad(
         player, *slime, isToWin, score, [slime] { return slime->state == State::S0_None; },
-        [slime, isToWin] { return SlimeRoadSteering(*slime, !isToWin); }, "slime road");
+        [slime, isToWin] { return SlimeRoadSteering(*slime, !isToWin); }, "slime road", meter, seconds);
   }
+}
+
+void MeasureRoad(Player& player, double seconds) {
+  FrameMeter meter;
+  PlayRoad(player, true, -1, &meter, seconds);
+  meter.Print();
 }
 
 }  // namespace play

@@ -83,12 +83,30 @@ void BallController::OnDestroy() {
   }
 }
 
-void BallController::ApplyMaterial(int ball) {
-  if (!trans3DView) return;
-  // The ball's dress: each is a pattern of the kit's colours.
-  const auto sprite = trans3DView->Get<SpriteRenderer>();
+const MaterialPtr& BallLook::PaintMaterial() {
+  static const MaterialPtr paint = Material::ForSprites("flipper_ball");
+  return paint;
+}
+
+void BallLook::Draw(Batcher& batcher) {
   if (!sprite) return;
-  if (const SpritePtr picture = FindSprite(fmt::format("flipper/balls/Ball_{}", ball + 1))) sprite->sprite = picture;
+  const Sprite::Region& region = sprite->GetRegion();
+  const float h = diameter / 2;
+  const Vec2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+  Vertex quad[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 c = corners[i];
+    quad[i].position = node->TransformPoint({c.x * h, c.y * h, 0});
+    quad[i].uv = {c.x < 0 ? region.uvMin.x : region.uvMax.x, c.y < 0 ? region.uvMin.y : region.uvMax.y};
+    quad[i].extra = {c.x, c.y, 0, 0};
+  }
+  batcher.Quads(quad, region.texture, MaterialToDraw());
+}
+
+void BallController::ApplyMaterial(int ball) {
+  // The ball's dress: each is a pattern of the kit's colours.
+  if (!look3D) return;
+  if (const SpritePtr picture = FindSprite(fmt::format("flipper/balls/Ball_{}", ball + 1))) look3D->sprite = picture;
 }
 
 void BallController::SetPaintBall(bool isPaint) {
@@ -101,17 +119,14 @@ void BallController::SetPaintBall(bool isPaint) {
 
 void BallController::SetPowers(float p1, float p2, float p3) {
   powers_ = {p1, p2, p3};
-  if (!spriteColor) return;
-  // The three paint slots mix on the ball's overlay, the first the strongest.
-  Color mixed{0, 0, 0, 0};
-  float total = 0;
+  if (!look3D) return;
+  const MaterialPtr paint = look3D->OwnMaterial();
+  const char* colors[] = {"_Color_1", "_Color_2", "_Color_3"};
+  const char* strengths[] = {"_Color_1_power", "_Color_2_power", "_Color_3_power"};
   for (int i = 0; i < 3; ++i) {
-    mixed.r += slots_[i].r * powers_[i];
-    mixed.g += slots_[i].g * powers_[i];
-    mixed.b += slots_[i].b * powers_[i];
-    total += powers_[i];
+    paint->SetColor(colors[i], slots_[i]);
+    paint->SetFloat(strengths[i], powers_[i]);
   }
-  if (total > 0) spriteColor->color = {mixed.r / total, mixed.g / total, mixed.b / total, std::min(total, 1.f) * 0.85f};
 }
 
 void BallController::AddColorTOBoltBall(Color color) {
@@ -902,8 +917,8 @@ void SteamTimer::Start() {
   Model& model = Core::M();
   if (const auto group = node->Get<SortingGroup>()) group->sortingOrder = Core::D().ordersLayers.ORDER_STEAM_TIMER;
   if (detectionCollider) detectionCollider->eventDetection.Add(this, &SteamTimer::AnimTolkushka);
-  model.eventTimeSecondUpdate.Add(this, &SteamTimer::Show);
-  Show(model._timer_number1_last, model._timer_number2_last);
+  model.eventTimeSecondUpdate.Add(this, &SteamTimer::SetClock);
+  SetClock(model._timer_number1_last, model._timer_number2_last);
 }
 
 void SteamTimer::OnDestroy() {
@@ -921,11 +936,37 @@ void SteamTimer::AnimTolkushka() {
   Sequence(plunger).Then(MoveTo(plunger, {at.x, 0.91f, at.z}, 0.1f)).Then(MoveTo(plunger, {at.x, 0, at.z}, 0.1f));
 }
 
-void SteamTimer::Show(int tensDigit, int unitsDigit) {
-  tensDigit = std::clamp(tensDigit, 0, 9);
-  unitsDigit = std::clamp(unitsDigit, 0, 9);
-  for (int i = 0; i < std::ssize(tens); ++i) tens[i]->SetActive(i == tensDigit);
-  for (int i = 0; i < std::ssize(units); ++i) units[i]->SetActive(i == unitsDigit);
+void SteamTimer::SetClock(int number2, int number1) {
+  if (!timerNumbers_0 || !timerNumbers_1) return;
+  // A time of 100 s or more shows 99.
+  timerNumbers_0->SetNumber(std::clamp(number1, 0, 9));
+  timerNumbers_1->SetNumber(std::clamp(number2, 0, 9));
+}
+
+void SteamTimerNumbers::SetNumber(int number) {
+  if (number == index_active || number < 0 || number >= std::ssize(listNumbers)) return;
+  const bool isFirst = index_active < 0;
+  if (active) HideAnim(active);
+  index_active = number;
+  active = listNumbers[number];
+  if (!isFirst) return ShowAnim(active);
+  for (const Handle<Node>& picture : listNumbers) {
+    picture->SetActive(picture == active);
+    SetAlpha(picture, picture == active ? 1.f : 0.f);
+  }
+}
+
+void SteamTimerNumbers::ShowAnim(Handle<Node> picture) {
+  Sequence::KillAll(picture);
+  picture->SetActive(true);
+  Animate(FadeTo(picture, 1, 0.2f, Ease::OutCirc));
+}
+
+void SteamTimerNumbers::HideAnim(Handle<Node> picture) {
+  Sequence::KillAll(picture);
+  Sequence(picture).Then(FadeTo(picture, 0, 0.2f, Ease::InCirc)).Call({picture, [](Node& gone) {
+                                                                         gone.SetActive(false);
+                                                                       }});
 }
 
 }  // namespace flipper

@@ -7,6 +7,7 @@
 #include "engine/core/color.hpp"
 #include "engine/core/event.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/sequence.hpp"
 
@@ -91,6 +92,18 @@ class DrawLine : public Component {
   TypeDrawLine type_ = TypeDrawLine::None;
 };
 
+// The ball's turning look: its dress over the three colours of paint it carries, as the material's "_Color_1" to
+// "_Color_3" with their "_power" strengths.
+class BallLook : public Renderer {
+ public:
+  SpritePtr sprite;
+  float diameter = 1;
+
+  void Draw(Batcher& batcher) override;
+  // The shared material of every ball; each look paints on its own copy.
+  static const MaterialPtr& PaintMaterial();
+};
+
 // The ball: launched by a drag, kept alive by the flippers, painting as it goes.
 class BallController : public Component, public ContactListener2D {
  public:
@@ -106,6 +119,7 @@ class BallController : public Component, public ContactListener2D {
   Handle<SpriteRenderer> spriteColor;     // its paint over it
   Handle<SpriteRenderer> spriteOurLine;   // the super ball's outline
   Handle<Node> trans3DView;
+  Handle<BallLook> look3D;  // on trans3DView
   std::vector<Color> listBolts;
   Color colorBall = kWhite;
   float ABS_FORCE = 250;
@@ -394,15 +408,28 @@ class DetectionCollider : public InterActionObject, public ContactListener2D {
   void OnCollisionEnter2D(const Collision2D& collision) override;
 };
 
+// One digit of the steam clock: the old one fades out as the new one fades in.
+class SteamTimerNumbers : public Component {
+ public:
+  std::vector<Handle<Node>> listNumbers;  // the picture of each digit
+  Handle<Node> active;
+  int index_active = -1;  // none shown yet
+
+  // The first digit shows at once, so that a board's time is there from its first frame.
+  void SetNumber(int number);
+  static void ShowAnim(Handle<Node> picture);
+  static void HideAnim(Handle<Node> picture);
+};
+
 // The steam clock: two digits and a plunger.
 class SteamTimer : public Component {
  public:
-  std::vector<Handle<Node>> tens, units;  // ten digit pictures each
+  Handle<SteamTimerNumbers> timerNumbers_0, timerNumbers_1;  // units, tens
   Handle<DetectionCollider> detectionCollider;
   Handle<Node> nodeTolkushka;  // the plunger's moving part
   void Start() override;
   void OnDestroy() override;
-  void Show(int tens, int units);
+  void SetClock(int number2, int number1);
   void AnimTolkushka();
 };
 

@@ -1,9 +1,16 @@
 #include "minigames/flipper/game_manager.hpp"
 
+#include <filesystem>
+#include <fstream>
+
 #include "economy/wallet/rewarded_video_controller.hpp"
+#include "engine/core/folders.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/image.hpp"
 #include "engine/tween/tint.hpp"
 #include "engine/ui/label.hpp"
+#include "look/look.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
@@ -131,6 +138,7 @@ void ManagerGUI::Show() {
 void ManagerGUI::Hide() {
   if (gui_manager_background) gui_manager_background->Hide();
   if (gui_manager_main) gui_manager_main->Hide();
+  if (hud) hud->SetActive(false);
   CloseSecondWindow();
 }
 
@@ -491,6 +499,25 @@ void GameManager::Leave() {
 void GameManager::TO_SHOP() {
   const DataGameDefines& data = Core::D();
   Show(data.typesScreens.SCREEN_SHOP, data.typesWindows.WINDOW_SHOP);
+}
+
+void GameManager::Screenshot(const std::string& style, const std::string& level) {
+  StartRoutine(ScreenshotRoutine(style, level), "screenshot");
+}
+
+Routine GameManager::ScreenshotRoutine(std::string style, std::string level) {
+  co_await EndOfFrame();
+  if (managerGUI) managerGUI->Hide();
+  co_await EndOfFrame();
+  const Image screen = Graphics::Capture(static_cast<int>(look::kScreenSize.x), static_cast<int>(look::kScreenSize.y));
+  const std::filesystem::path file = Folders::Data() / fmt::format("{}_{}_progress.png", style, level);
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  if (!(stream << screen.EncodeJpeg(90))) {
+    Log::Error("Cannot write {}", file.string());
+    co_return;
+  }
+  Log::Info("screenShotPath {}", file.string());
 }
 
 void GameManager::Show(const TypeScreen& screen, const TypeWindow& window) {

@@ -107,6 +107,9 @@ class GameManager : public Single<GameManager> {
   void LoadNext();
   void ToLevels();
   void TO_SHOP();
+  // Saves the board as it looks now, without its windows, as the level menu's picture of it: the data folder's
+  // style + "_" + level + "_progress.png" (a JPEG by its bytes). Nothing in the game calls it.
+  void Screenshot(const std::string& style, const std::string& level);
   // Leaves the board through a loading screen: `action` runs first, then the game scene is loaded again over the
   // hub, or the player goes home for any other scene.
   void LoadScene(const std::string& sceneName, std::function<void()> action = {});
@@ -117,6 +120,7 @@ class GameManager : public Single<GameManager> {
 
  private:
   void Show(const TypeScreen& screen, const TypeWindow& window);
+  Routine ScreenshotRoutine(std::string style, std::string level);
   void BallShopPressed(ButtonCustomNew& button);
   void BuyBall();
   void RatePressed(int stars);

@@ -316,8 +316,12 @@ Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers&
     b.spriteRenderer = AddDisc(ball, "picture", Shape::Disc, radius * 2, kWhite, orders.ORDER_BALL);
     b.spriteColor = AddDisc(ball, "paint", Shape::Disc, radius * 2, Color(1, 1, 1, 0), orders.ORDER_BALL + 1);
     b.trans3DView = ball->AddChild("look");
-    const auto dress = AddSprite(b.trans3DView, "dress", FindSprite("flipper/balls/Ball_1"), orders.ORDER_BALL + 2);
-    dress->size = Vec2(radius * 2);
+    b.look3D = b.trans3DView->Add<BallLook>([&](BallLook& look) {
+      look.sprite = FindSprite("flipper/balls/Ball_1");
+      look.diameter = radius * 2;
+      look.sortingOrder = orders.ORDER_BALL + 2;
+      look.SetMaterial(BallLook::PaintMaterial());
+    });
     const Handle<Node> shine = ball->AddChild("shine");
     AddDisc(shine, "spot", Shape::Disc, radius * 0.7f, kWhite.WithAlpha(0.75f), orders.ORDER_BALL + 3,
             {-radius * 0.35f, radius * 0.38f, 0});
@@ -336,8 +340,9 @@ void AddSteamClock(Handle<Node> parent, Handle<Level> level, const OrdersLayers&
   // Seven segments a digit, as the gauge's lamps.
   static constexpr std::array<uint8_t, 10> kSegments = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
   const auto digits = [&](float x) {
-    std::vector<Handle<Node>> pictures;
     const Handle<Node> place = clock->AddChild("digit", {x, 0, 0});
+    const auto number = place->Add<SteamTimerNumbers>();
+    std::vector<Handle<Node>>& pictures = number->listNumbers;
     for (int d = 0; d < 10; ++d) {
       const Handle<Node> picture = place->AddChild(fmt::format("digit {}", d));
       const Vec3 at[7] = {{0, 0.24f, 0},       {0.12f, 0.12f, 0},  {0.12f, -0.12f, 0}, {0, -0.24f, 0},
@@ -348,9 +353,10 @@ void AddSteamClock(Handle<Node> parent, Handle<Level> level, const OrdersLayers&
         segment->size = s == 0 || s == 3 || s == 6 ? Vec2(0.2f, 0.05f) : Vec2(0.05f, 0.2f);
         segment->color = Color::Hex(0xffb347);
       }
+      picture->SetActive(false);
       pictures.push_back(picture);
     }
-    return pictures;
+    return number;
   };
   // The plunger under the face kicks the ball away.
   const Handle<Node> plunger = clock->AddChild("plunger", {0, -0.78f, 0});
@@ -371,8 +377,8 @@ void AddSteamClock(Handle<Node> parent, Handle<Level> level, const OrdersLayers&
   AddDisc(rod, "cap", Shape::Disc, 0.33f, Color::Hex(0xf2c26b), orders.ORDER_BACKGROUND_CLOCK_BACK + 3);
   const auto kicker = plunger->Add<DetectionCollider>();
   level->steamTimer = clock->Add<SteamTimer>([&](SteamTimer& timer) {
-    timer.tens = digits(-0.19f);
-    timer.units = digits(0.19f);
+    timer.timerNumbers_1 = digits(-0.19f);
+    timer.timerNumbers_0 = digits(0.19f);
     timer.detectionCollider = kicker;
     timer.nodeTolkushka = rod;
   });

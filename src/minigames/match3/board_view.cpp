@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/batcher.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float kChipFill = 0.9f;  // of a cell
 constexpr float kAwakeSeconds = 0.18f;
+constexpr float kFrameCells = 0.16f;  // the rim round the board
 
 std::string_view ColorName(ItemColor color) {
   switch (color) {
@@ -72,6 +75,29 @@ SpritePtr TargetSprite(std::string_view name) {
   return LoadSprite("match3/stone");
 }
 
+void HSVSprite::Start() {
+  if (const auto sprite = node->Get<UISprite>()) {
+    sprite->material = Material::ForSprites("match3_hsv");
+    sprite->material->SetFloat("_Hue", hue);
+    sprite->material->SetFloat("_Saturation", saturation);
+    sprite->material->SetFloat("_Value", value);
+  }
+  Destroy();
+}
+
+void RegionView::Paint(Batcher& batcher) {
+  if (mesh.triangles.empty()) return;
+  const Mat4& transform = node->LocalToWorld();
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
+    vertices[i].uv = mesh.uv1[i];
+    vertices[i].extra = Vec4(mesh.uv2[i], 0, 0);
+    vertices[i].color = Color32(color);
+  }
+  batcher.Triangles(vertices, mesh.triangles, {}, material);
+}
+
 Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
   // The view lies straight under its screen, whose centre is the screen's.
   return kScreenSize / 2.f + Vec2(node->LocalPosition()) + ToPixels(boardPoint);
@@ -79,8 +105,11 @@ Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
 
 void BoardView::Clear() {
   chainLine_ = {};
+  region_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
+  helpers_.clear();
+  helpersFor_ = -1;
   flood_ = {};
   floodShown_ = -1;
   chips_.clear();
@@ -129,6 +158,10 @@ void BoardView::SyncLights(float dt) {
   }
 }
 
+void BoardView::Pulse(int slotIndex) {
+  if (slotIndex >= 0 && slotIndex < std::ssize(slotLooks_)) slotLooks_[slotIndex].pulse = 1;
+}
+
 void BoardView::Reset(const Board& board) {
   Clear();
   const LevelDesign& design = board.Design();
@@ -137,11 +170,12 @@ void BoardView::Reset(const Board& board) {
   const Area area = board.ActiveArea();
   origin = -Vec2(width, height) * cell / 2.f - Vec2(0, area.Down()) * cell;
   deepShift_ = deepTarget_ = 0;
-  const SpritePtr tile = LoadSprite("match3/cell");
-  for (const Slot& slot : board.Slots()) {
-    const Handle<UISprite> back = AddSprite(cells, "cell", tile, Vec2(cell));
-    back->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
-  }
+  static const MaterialPtr kRegionMaterial = Material::ForSprites("match3_region");
+  region_ = cells->AddChild("region")->Add<RegionView>([&](RegionView& region) {
+    region.material = kRegionMaterial;
+    region.ignoresPointer = true;
+  });
+  regionArea_.reset();
   // Walls, as bright bars along the cut edge.
   for (const Slot& slot : board.Slots()) {
     for (const Side side : {Side::Right, Side::Top}) {
@@ -204,6 +238,26 @@ void BoardView::Reset(const Board& board) {
   Sync(board, 0);
 }
 
+// The board shows through its window: the ground and the chips are cut to it, and a deep board slides under it.
+void BoardView::SyncWindow(const Board& board) {
+  const Area area = board.ActiveArea();
+  const Vec2 size = Vec2(board.Design().Width(), board.Design().Height()) * cell;
+  if (regionArea_ != area && region_) {
+    regionArea_ = area;
+    std::vector<Int2> slots;
+    for (const Slot& slot : board.Slots()) {
+      if (area.Includes(slot.position)) slots.push_back(slot.position);
+    }
+    region_->mesh = BuildRegion(slots, RegionArt::Frame(kFrameCells), kSlotOffset);
+    region_->origin = -size / 2.f - Vec2(0, area.Down()) * cell;
+    region_->scale = cell / kSlotOffset;
+    for (const auto& layer : {cells, chips}) {
+      layer->GetOrAdd<Widget>()->size = size + Vec2(2 * kFrameCells * cell);
+      layer->GetOrAdd<Widget>()->clipsChildren = true;
+    }
+  }
+}
+
 void BoardView::SyncObstacles(const Board& board) {
   const auto show = [&](Handle<UISprite>& sprite, std::string& shown, Handle<Node> layer, const std::string& name,
                         Vec2 at, float size) {
@@ -236,9 +290,13 @@ void BoardView::SyncObstacles(const Board& board) {
       case BlockKind::None: break;
     }
     show(look.block, look.blockName, blocks_, isShown ? block : "", at, cell);
+    const float jolt = 1 + 0.14f * std::sin(look.pulse * 3.14159f);
+    for (const Handle<UISprite>& under : {look.ground, look.glass}) {
+      if (under) under->node->SetLocalScale(jolt);
+    }
     if (look.block && !block.empty()) {
       const float t = slot.block.destroying ? Clamp01(slot.block.destroyAge / kDestroyingSeconds) : 0;
-      look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t));
+      look.block->node->SetLocalScale((1 + 0.2f * std::sin(t * 3.14159f)) * (1 - t) * jolt);
       look.block->color = slot.block.kind == BlockKind::Lock ? DisplayColor(slot.block.color) : kWhite;
     }
     // A lock counts down live while a chain holds it, and hides its count once the chain would open it.
@@ -283,12 +341,35 @@ void BoardView::SyncObstacles(const Board& board) {
   place(shellLooks_, board.Shells());
 }
 
-// The chain being drawn: a line through its slots in its colour, a dot on each.
+void LineView::Paint(Batcher& batcher) {
+  if (mesh.triangles.empty()) return;
+  const Mat4& transform = node->LocalToWorld();
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = Vec3(transform * Vec4(mesh.positions[i], 0, 1));
+    vertices[i].uv = mesh.uvs[i];
+    vertices[i].color = Color32(color);
+  }
+  batcher.Triangles(vertices, mesh.triangles, {}, material);
+}
+
+// The chain being drawn: a thread through its slots in its colour, a dot on each.
 void BoardView::SyncChain(const Board& board) {
   const std::vector<int>& chain = board.Chain();
   if (!chainLine_ && chain.empty()) return;
-  if (!chainLine_) chainLine_ = flights->AddChild("chain");
+  if (!chainLine_) {
+    chainLine_ = flights->AddChild("chain");
+    static const MaterialPtr kLineMaterial = Material::ForSprites("match3_line");
+    chainThread_ = chainLine_->AddChild("thread")->Add<LineView>([](LineView& line) {
+      line.material = kLineMaterial;
+      line.ignoresPointer = true;
+    });
+  }
   const Color color = DisplayColor(board.ChainColor());
+  std::vector<Vec2> points;
+  for (const int slot : chain) points.push_back(ToPixels(Board::SlotCenter(board.Slots()[slot].position)));
+  chainThread_->mesh = BuildLine(points, {.smooth = 4, .thickness = cell * 0.2f});
+  chainThread_->color = color;
   size_t used = 0;
   const auto piece = [&](Vec2 at, Vec2 size, float angle) {
     if (used == chainPieces_.size()) {
@@ -301,16 +382,35 @@ void BoardView::SyncChain(const Board& board) {
     sprite->node->SetLocalPosition(Vec3(at, 0));
     sprite->node->SetLocalEulerAngles({0, 0, angle});
   };
-  for (size_t i = 0; i < chain.size(); ++i) {
-    const Vec2 at = ToPixels(Board::SlotCenter(board.Slots()[chain[i]].position));
-    if (i > 0) {
-      const Vec2 from = ToPixels(Board::SlotCenter(board.Slots()[chain[i - 1]].position));
-      const Vec2 d = at - from;
-      piece((at + from) / 2.f, Vec2(Length(d), cell * 0.16f), std::atan2(d.y, d.x) * 57.29578f);
-    }
-    piece(at, Vec2(cell * 0.3f), 45);
-  }
+  for (const Vec2& at : points) piece(at, Vec2(cell * 0.3f), 45);
   for (size_t i = used; i < chainPieces_.size(); ++i) chainPieces_[i]->node->SetActive(false);
+}
+
+void BoardView::SyncHelpers(const Board& board) {
+  const bool isResting = board.Rule() == RuleKind::Click && board.Mode() == PlayingMode::Wait && board.IsPlaying();
+  const int key = isResting ? board.MatchDate() : -1;
+  if (key == helpersFor_) return;
+  helpersFor_ = key;
+  size_t used = 0;
+  if (isResting) {
+    for (const std::vector<int>& group : board.FindGroups()) {
+      const std::optional<ChipKind> bomb = board.GroupBomb(group);
+      if (!bomb) continue;
+      const std::string_view picture = *bomb == ChipKind::CrossGrayBomb ? "match3/mark_cross"
+                                       : *bomb == ChipKind::GrayBomb    ? "match3/gray_bomb"
+                                                                        : "match3/color_bomb";
+      for (const int slot : group) {
+        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.34f)));
+        const Handle<UISprite>& helper = helpers_[used++];
+        helper->sprite = LoadSprite(std::string(picture));
+        helper->color = *bomb == ChipKind::CrossGrayBomb ? Color::Hex(0x5a6070) : kWhite;
+        helper->node->SetActive(true);
+        helper->node->SetLocalPosition(
+            Vec3(ToPixels(Board::SlotCenter(board.Slots()[slot].position)) + Vec2(cell * 0.28f, cell * 0.28f), 0));
+      }
+    }
+  }
+  for (size_t i = used; i < helpers_.size(); ++i) helpers_[i]->node->SetActive(false);
 }
 
 BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
@@ -388,15 +488,13 @@ void BoardView::Sync(const Board& board, float dt) {
     const Area area = board.ActiveArea();
     origin = -Vec2(board.Design().Width(), board.Design().Height()) * cell / 2.f - Vec2(0, area.Down()) * cell +
              Vec2(0, deepTarget_ - deepShift_);
-    size_t i = 0;
-    const std::vector<Handle<UISprite>> tiles = cells->GetAllInChildren<UISprite>();
-    for (const Slot& slot : board.Slots()) {
-      if (i < tiles.size()) tiles[i++]->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(slot.position)), 0));
-    }
   }
+  SyncWindow(board);
+  for (SlotLook& look : slotLooks_) look.pulse = std::max(0.f, look.pulse - dt * 4);
   SyncObstacles(board);
   SyncLights(dt);
   SyncChain(board);
+  SyncHelpers(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);
     if (!chip) {

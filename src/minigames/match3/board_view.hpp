@@ -7,7 +7,10 @@
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "engine/ui/widget.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/line_mesh.hpp"
+#include "minigames/match3/engine/slot_renderer.hpp"
 
 namespace engine {
 class Label;
@@ -17,6 +20,26 @@ class UISprite;
 namespace match3 {
 
 using namespace engine;
+
+// The board's ground: one region mesh over every slot, framed, drawn by the region shader.
+class RegionView : public Widget {
+ public:
+  RegionMesh mesh;
+  Vec2 origin{0};   // where the board's (0, 0) corner lies, in pixels
+  float scale = 1;  // pixels to a board unit
+  MaterialPtr material;
+
+  void Paint(Batcher& batcher) override;
+};
+
+// A line over the board, in pixels, drawn by the line shader.
+class LineView : public Widget {
+ public:
+  LineMesh mesh;
+  MaterialPtr material;
+
+  void Paint(Batcher& batcher) override;
+};
 
 class BoardView : public Component, public PointerHandler {
  public:
@@ -33,6 +56,8 @@ class BoardView : public Component, public PointerHandler {
   void Clear();
   // A squash as it comes to rest.
   void Landed(int chipId);
+  // A cell's obstacle jolts as it loses a layer or is hit.
+  void Pulse(int slotIndex);
   // The slots' "Highlight" clip: a glow in each cell's colour that swells and breathes while it waits for a finger.
   // "Unlight" lets every glow die away.
   void Highlight(const Board& board, const std::vector<Int2>& cells);
@@ -68,11 +93,15 @@ class BoardView : public Component, public PointerHandler {
     Handle<Label> counter;  // a lock's
     std::string groundName, glassName, blockName;
     int counted = -1;
+    float pulse = 0;  // dies away from 1
   };
 
   void SyncObstacles(const Board& board);
   void SyncLights(float dt);
+  void SyncWindow(const Board& board);
   void SyncChain(const Board& board);
+  // On a tapped board at rest, each group that would leave a bomb shows that bomb's picture on its chips.
+  void SyncHelpers(const Board& board);
 
   void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
   ChipLook MakeChip(const Chip& chip);
@@ -97,13 +126,26 @@ class BoardView : public Component, public PointerHandler {
   };
   std::vector<ModifierLook> modifierLooks_;
   Handle<UISprite> flood_;
+  std::vector<Handle<UISprite>> helpers_;
+  int helpersFor_ = -1;    // the step of the board they were shown for
   float floodShown_ = -1;  // rows, as the water rises towards its line
   Handle<Node> grounds_, blocks_, chainLine_;
+  Handle<RegionView> region_;
+  std::optional<Area> regionArea_;  // the window the region is built over
   std::vector<Handle<UISprite>> chainPieces_;
+  Handle<LineView> chainThread_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board
   std::optional<Int2> pressedCell_;
   float deepShift_ = 0;  // pixels the board is moved up by, for a deep window
   float deepTarget_ = 0;
+};
+
+// Moves its sprite's colours in hue, saturation and value when it is made, then goes.
+class HSVSprite : public Component {
+ public:
+  float hue = 0, saturation = 1, value = 1;
+
+  void Start() override;
 };
 
 SpritePtr ChipSprite(ChipKind kind, ItemColor color);

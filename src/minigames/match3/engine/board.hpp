@@ -378,6 +378,8 @@ class Board {
   // The groups of two or more that a tap would take, in slot order.
   std::vector<std::vector<int>> FindGroups() const;
   std::vector<int> GroupOf(int slotIndex) const;
+  // The bomb that a tapped group or a released chain of these slots would leave, if any.
+  std::optional<ChipKind> GroupBomb(const std::vector<int>& slotIndices) const;
   bool StartChain();
   // The cell joins the chain, or, as the one before its end, shortens it by one.
   bool AddToChain(Int2 cell);

@@ -316,6 +316,15 @@ bool Board::ReleaseChain() {
 }
 
 // A bomb flies in from below the board to a plain chip, and takes its place.
+std::optional<ChipKind> Board::GroupBomb(const std::vector<int>& slotIndices) const {
+  std::vector<Int2> cells;
+  for (const int index : slotIndices) cells.push_back(slots_[index].position);
+  for (const GroupCombination& combination : groupCombinations_) {
+    if (combination.IsSuitable(cells)) return combination.bomb;
+  }
+  return std::nullopt;
+}
+
 void Board::DeliverBomb(ChipKind bomb, ItemColor color) {
   std::vector<int> targets;
   for (int i = 0; i < std::ssize(slots_); ++i) {

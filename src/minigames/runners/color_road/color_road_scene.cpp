@@ -204,8 +204,8 @@ void AddBall(Handle<Node> world, SR_Controller& game, const Data& road, Handle<C
     }
     ball.modelsParent = node->AddChild("look");
     ball.modelsParent->SetLocalScale(2 * kBallRadius);
-    ball.modelsNames =
-        runners::LooksOfShop(kShopTable, runners::ProvideBallLooks(SR_Ball::kModelsFolder, SR_Controller::kShopPrefix));
+    ball.modelsNames = runners::LooksOfShop(
+        kShopTable, runners::ProvideBallLooks(SR_Ball::kModelsFolder, SR_Controller::kShopPrefix, true));
     ball.tweenPosition_miniJump =
         AddTween<TweenPosition>(ball.modelsParent, {0, 0, 0}, {0, 1.4f * kBallRadius, 0}, 0.14f, Ease::OutQuad);
     ball.tweenPosition_miniJump->style = Tween::Style::PingPong;

@@ -11,6 +11,9 @@ namespace color_road {
 namespace {
 
 constexpr float kLeftBehindSqrDistance = 3;
+// Rings the ball has left behind shrink away in this time, so that they do not fill the view between the camera and
+// the ball.
+constexpr float kPassedRingSeconds = 0.2f;
 
 }  // namespace
 
@@ -62,9 +65,22 @@ void SR_Part::CalculateVertexInfo() {
 
 void SR_Part::Update() {
   if (isMoveRing) SlideRing();
+  if (isEnded_) ShrinkPassedRings();
   const auto ball = SR_Ball::Instance;
   if (isNeedDestroy && ball && SqrLength(ball->node->Position() - node->Position()) >= kLeftBehindSqrDistance) {
     DestroyPart();
+  }
+}
+
+void SR_Part::ShrinkPassedRings() {
+  for (const Handle<SR_Ring>& ring : rings) {
+    if (!ring || !ring->node->IsActiveSelf()) continue;
+    const float scale = ring->node->LocalScale().x - Time::Delta() / kPassedRingSeconds;
+    if (scale > 0) {
+      ring->node->SetLocalScale(scale);
+    } else {
+      ring->node->SetActive(false);
+    }
   }
 }
 

@@ -55,6 +55,7 @@ class SR_Part : public Component {
 
  private:
   void SlideRing();
+  void ShrinkPassedRings();
 
   bool isEnded_ = false;
 };

@@ -29,7 +29,7 @@ constexpr const char* kStoredBallKey = "SlimeRoad_Shop_Balls_CurrentItemNum";
 constexpr float kHopRate = 2.5f, kEndHopRate = 1.8f;
 constexpr float kSinkHeight = 0.15f, kSinkSpeed = 3;
 constexpr float kModelTurn = 3;
-constexpr float kCameraBehind = 1.1f, kCameraPitch = 17;
+constexpr float kCameraBehind = 0.7f, kCameraPitch = 17;
 constexpr float kBlotRay = 2, kBlotLift = 0.005f, kBlotScale = 0.2f;
 
 }  // namespace
@@ -39,7 +39,7 @@ constexpr float kBlotRay = 2, kBlotLift = 0.005f, kBlotScale = 0.2f;
 void SlimeRoad_Ball::ChangeModel(int index) {
   const Handle<Node> model = runners::WearLook(models, modelsNames, kModelsFolder, modelsParent, index);
   if (!model) return;
-  mr = model->Get<MeshRenderer>();
+  mr = runners::BallRendererOf(model);
   Store::SetInt(kLastModelKey, index);
   SetColor(color_);
 }
@@ -91,7 +91,11 @@ void SlimeRoad_Ball::Init() {
   MoveCamera(0, true);
   if (particleHit) particleHit->Clear();
   ModelSetActive(true);
-  modelsParent->SetLocalScale(tweenScale ? tweenScale->node->LocalScale() : Vec3(1));
+  // A level started over in the middle of a squash stands round again.
+  for (const auto& squash : {tweenScale, tweenScaleSuperJump, tweenScaleSuperJump_Reverse}) {
+    if (squash) squash->SetEnabled(false);
+  }
+  if (tweenScale) tweenScale->SetProgress(1);
   jit_vec_copy = jit_vec;
   DestroyBlots();
 }
@@ -205,7 +209,7 @@ void SlimeRoad_Ball::Land() {
   if (jumpSound) jumpSound->Play();
   InstantiateBlot();
   if (particleHit) {
-    particleHit->node->SetPosition(node->Position() - kUp * 0.1f * modelsParent->LocalScale().y);
+    particleHit->node->SetPosition(node->Position());
     particleHit->Play();
   }
   ParticleFlySetActive(false);

@@ -163,24 +163,25 @@ void AddBall(Handle<Node> world, SlimeRoad_Controller& game, const Data& road, H
     ball.jumpHeight = 0.16f;
     ball.jit_vec = {0, 0.8f, 1.4f};
     ball.ballCamera = camera;
-    ball.cameraPos = {0, 0.55f, 0};
+    ball.cameraPos = {0, 0.42f, 0};
     ball.cameraFollowSpeeds = {6, 4, 9};
-    ball.modelsParent = node->AddChild("look");
+    // The ball stands on its point and squashes onto the road: the look sits on a node at the ball's foot.
+    const Handle<Node> squash = node->AddChild("squash");
     const Vec3 round(2 * kBallRadius);
-    ball.modelsParent->SetLocalScale(round);
+    squash->SetLocalScale(round);
+    ball.modelsParent = squash->AddChild("look", {0, 0.5f, 0});
     ball.modelsNames =
         runners::LooksOfShop(kShopTable, runners::ProvideBallLooks(SlimeRoad_Ball::kModelsFolder, game.kShopPrefix));
-    ball.tweenScale =
-        AddTween<TweenScale>(ball.modelsParent, round * Vec3(1.35f, 0.65f, 1.35f), round, 0.35f, Ease::OutElastic);
+    ball.tweenScale = AddTween<TweenScale>(squash, round * Vec3(1.35f, 0.65f, 1.35f), round, 0.35f, Ease::OutElastic);
     ball.tweenScale->ignoreTimeScale = false;
     ball.tweenScale->SetEnabled(false);
     ball.tweenScaleSuperJump =
-        AddTween<TweenScale>(ball.modelsParent, round, round * Vec3(1.45f, 0.5f, 1.45f), 0.3f, Ease::OutQuad);
+        AddTween<TweenScale>(squash, round, round * Vec3(1.45f, 0.5f, 1.45f), 0.3f, Ease::OutQuad);
     ball.tweenScaleSuperJump->ignoreTimeScale = false;
     ball.tweenScaleSuperJump->SetEnabled(false);
     ball.tweenScaleSuperJump->onFinished.Add(&ball, &SlimeRoad_Ball::TweenSuperJumpEnd);
     ball.tweenScaleSuperJump_Reverse =
-        AddTween<TweenScale>(ball.modelsParent, round * Vec3(0.8f, 1.3f, 0.8f), round, 0.35f, Ease::OutBack);
+        AddTween<TweenScale>(squash, round * Vec3(0.8f, 1.3f, 0.8f), round, 0.35f, Ease::OutBack);
     ball.tweenScaleSuperJump_Reverse->ignoreTimeScale = false;
     ball.tweenScaleSuperJump_Reverse->SetEnabled(false);
     ball.jumpSound = minigames::AddSound(node, "runner_hop");

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/resources.hpp"
 #include "engine/scene/component.hpp"
+#include "toys/popit_slimeshop/popit/pop_singleton.hpp"
 
 namespace engine {
 class Animator;
@@ -91,7 +92,8 @@ class HeroSoundManager : public Single<HeroSoundManager> {
   Routine Stop_Cor(Handle<AudioSource> source, float time);
 };
 
-class HeroUtilities : public Single<HeroUtilities> {
+// Its own `Instance` is the one that counts; the base finds or makes one when asked.
+class HeroUtilities : public Single<HeroUtilities, Singleton<HeroUtilities>> {
  public:
   bool isVibro = true;
 
@@ -103,7 +105,7 @@ class HeroUtilities : public Single<HeroUtilities> {
 };
 
 // The interstitial gate.
-class AdsLocker : public Single<AdsLocker> {
+class AdsLocker : public Single<AdsLocker, Singleton<AdsLocker>> {
  public:
   bool isFreeAds = false;  // designers' switch: rewarded offers pay without a video
   bool isNewInt = false;

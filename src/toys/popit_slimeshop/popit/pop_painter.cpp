@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/ui_input.hpp"
@@ -165,14 +166,57 @@ std::filesystem::path TexturePainter::PicturePath(const std::string& name) {
 
 void TexturePainter::LoadTexFromFile(int index) {
   auto picture = LoadTexFromFileByName(fmt::format("Tex{}", index));
-  if (!canvas || !picture) return;
-  canvas->Reset(std::move(*picture));
+  if (!canvas) return;
+  // A missing picture leaves an empty base; the marks since the last flattening stay over either.
+  const Vec2 size = canvas->Size();
+  canvas->Reset(picture ? std::move(*picture)
+                        : Image(static_cast<int>(size.x), static_cast<int>(size.y), Color32{255, 255, 255}));
+  LayAgain();
 }
 
 TexturePtr TexturePainter::LoadAsTexture2D(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) return nullptr;
   auto picture = Image::Load(file);
   return picture ? Texture::From(std::move(*picture)) : nullptr;
+}
+
+TexturePtr TexturePainter::LoadAsTexture2Dopt(const std::filesystem::path& file) {
+  anyT.reset();
+  anyT = LoadAsTexture2D(file);
+  return anyT;
+}
+
+void TexturePainter::LoadTexture() {
+  brushCounter = 0;
+  marks.clear();
+  decals.clear();
+  strokeTip.reset();
+  if (!canvas) return;
+  const Vec2 size = canvas->Size();
+  canvas->Reset(Image(static_cast<int>(size.x), static_cast<int>(size.y), Color32{255, 255, 255}));
+  LayAgain();
+}
+
+bool TexturePainter::SaveMyTex(int index) {
+  SaveScreenshot(PicturePath(fmt::format("Shot{}", index)));
+  SaveTexture();
+  return SaveMyTexByName(fmt::format("Tex{}", index));
+}
+
+void TexturePainter::SaveScreenshot(std::filesystem::path file) {
+  StartRoutine(Screenshot_Cor(std::move(file)), "screenshot");
+}
+
+Routine TexturePainter::Screenshot_Cor(std::filesystem::path file) {
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  const int width = static_cast<int>(kScreenWidth), height = static_cast<int>(kScreenHeight);
+  const int side = width * 3 / 4;
+  const Image screen = Graphics::Capture(width, height);
+  Image shot(side, side, Color32{0, 0, 0, 255});
+  shot.Paste(screen.Cropped(width / 8, height / 4, width * 7 / 8, height * 3 / 4), 0, 0);
+  std::filesystem::create_directories(file.parent_path());
+  SaveTexToFile(shot, file);
 }
 
 bool TexturePainter::SaveMyTexByName(const std::string& name) const {

@@ -79,12 +79,23 @@ class TexturePainter : public Single<TexturePainter> {
   bool SaveMyTexByName(const std::string& name) const;
   static std::optional<Image> LoadTexFromFileByName(const std::string& name);
   static std::filesystem::path PicturePath(const std::string& name);
-  // Numbered pictures, for the lab: "Tex" + index.
-  bool SaveMyTex(int index) const { return SaveMyTexByName(fmt::format("Tex{}", index)); }
+  // Numbered pictures, for the lab: the picture flattened and kept as "Tex" + index, and two frames later the
+  // middle of the screen as "Shot" + index.
+  bool SaveMyTex(int index);
   void LoadTexFromFile(int index);
   // A picture file as a texture; none when it is missing or does not decode.
   static TexturePtr LoadAsTexture2D(const std::filesystem::path& file);
   static TexturePtr LoadPortrait(const std::filesystem::path& file) { return LoadAsTexture2D(file); }
+  // The same, letting go of the texture that it gave the last time.
+  TexturePtr LoadAsTexture2Dopt(const std::filesystem::path& file);
+  static bool SaveTexToFile(const Image& any, const std::filesystem::path& file) { return any.Save(file); }
+  static bool SaveAsTexture2D(const Image& any, const std::filesystem::path& file) { return SaveTexToFile(any, file); }
+  // An empty base with no marks over it, for the toy that is painted now.
+  void LoadTexture();
+  void LoadChanges() { LoadTexture(); }
+  // The screen's middle, ¾ of its width square, two frames from now.
+  void SaveScreenshot(std::filesystem::path file);
+  TexturePtr anyT;
 
   void Update() override;
 
@@ -95,6 +106,7 @@ class TexturePainter : public Single<TexturePainter> {
   void LayAgain() const;
   void UpdateCursor(const RaycastHit* hit);
   Routine Flatten_Cor();
+  static Routine Screenshot_Cor(std::filesystem::path file);
   std::map<Object*, std::shared_ptr<hub::Canvas>> canvases;  // by toy
   hub::Canvas* canvas = nullptr;
   std::optional<Vec2> strokeTip;  // where the finger's last brush mark ended

@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/sequence.hpp"
+#include "engine/tween/tint.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "shell/ads/ads_manager.hpp"
@@ -153,7 +154,6 @@ void PopPrizeManager::TryOpen() {
   }
   prizeProgress = 0;
   AddProgress(0);
-  Show(readyFill, false);
   Show(myPopup, true);
   Store::SetInt("PrizeOpened", ++opened);
   Store::SetInt("PrizeOpenedReal", ++openedReal);
@@ -227,7 +227,7 @@ Routine PopPrizeManager::Close_Cor() {
 void PopPrizeManager::ResetPrizes() {
   Show(labelGift, true);
   SetMax();
-  Show(readyFill, prizeProgress >= prizeProgressMax);
+  Show(readyFill, false);
   prizesCollected = 0;
   wasToy = false;
   Show(btnClose, false);
@@ -236,6 +236,11 @@ void PopPrizeManager::ResetPrizes() {
   if (coinsLabel) coinsLabel->SetText("");
   Show(flyObjectUI, false);
   Show(wonToy, false);
+  for (const Handle<Node>& faded : {taBgPrize, taPortrait, taTitle}) {
+    if (!faded) continue;
+    Sequence::KillAll(faded);
+    SetAlpha(faded, 1);
+  }
   StopAllRoutines();
   isBusy = false;
 }
@@ -318,7 +323,13 @@ Routine PopPrizeManager::FlyToy_Cor(Handle<PopPrize> prize) {
     // It grows for half a second and shrinks back in the next; the window is free again after that.
     Sequence(wonToy).Then(ScaleTo(wonToy, 1, 0.5f, Ease::OutBack)).Then(ScaleTo(wonToy, 0.01f, 0.5f, Ease::InBack));
   }
-  co_await Seconds(1);
+  co_await Seconds(0.5f);
+  for (const Handle<Node>& fading : {taBgPrize, taPortrait, taTitle}) {
+    if (!fading) continue;
+    Sequence::KillAll(fading);
+    Sequence(fading).Then(FadeTo(fading, 0, 0.5f));
+  }
+  co_await Seconds(0.5f);
   Show(wonToy, false);
   isBusy = false;
 }

@@ -76,6 +76,8 @@ class PopPrizeManager : public Component {
   SpritePtr coinSprite, crystalsSprite;
   Handle<Label> coinsLabel;
   Handle<Node> wonToy;
+  // What fades as the won toy shrinks back: the glow behind it, the window's portrait of the toy, and the caption.
+  Handle<Node> taBgPrize, taPortrait, taTitle;
 
   Handle<Node> btn;  // the toy offer during a game
   float maxTimer = 60, timer = 0;

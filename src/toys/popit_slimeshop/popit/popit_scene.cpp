@@ -200,6 +200,11 @@ void AddMenu(Scene& s) {
     tab.OnClick(scroll, [i](PinCamFollowScroll& follow) { follow.StartTransformTo(i); });
     scroll->tabs.push_back(tab.sprite);
     scroll->grids.push_back(Page(pages, i));
+    if (i == 1) {
+      s.gui->mainMenuNewSkin = look::NewBadge(tab).node;
+      s.gui->mainMenuNewSkin->name = "popit/new_skin";
+      s.gui->mainMenuNewSkin->SetActive(false);
+    }
   }
   const Vec2 listSize{700, 820};
   const float listY = kPageTop - 60 - listSize.y / 2;
@@ -429,6 +434,16 @@ void AddGameScreen(Scene& s) {
           painter.EraseSome();
         }
       });
+  // The eraser paints white, from a picture flattened as it stands; the bin takes away every mark since then.
+  look::Button(paintCard, "paint/eraser", look::Violet, look::Icon("eraser"))
+      .Round()
+      .Size(72)
+      .At(300, -50)
+      .OnClick(s.painter, &TexturePainter::SetEraser);
+  look::Button(paint, "paint/clear", look::Pink, look::Icon("trash"))
+      .Round()
+      .At(look::kRightX, 466)
+      .OnClick(s.painter, &TexturePainter::ClearAll);
   look::Button(paint, "paint/done", look::Green, Phrase("popit/done"))
       .Size(220, 96)
       .At(0, 466)
@@ -445,6 +460,13 @@ void AddGameScreen(Scene& s) {
 void AddPrizeWindow(Scene& s) {
   const auto window = look::Dialog(s.ui, "popit/prizes", Phrase("popit/gifts")).Size(660, 760);
   s.gui->popupPrize = s.prizes->myPopup = window;
+  // Nor while the boxes are open; the game goes on when they close.
+  window->Add<ActionOnEnable>([&](ActionOnEnable& relay) {
+    relay.myVireoEvent = {s.engine, [](PopEngine& engine) { engine.SetGameActive(false); }};
+    relay.actionOnDisable = {s.engine, [](PopEngine& engine) {
+                               if (engine.myCamera && engine.myCamera->IsEnabled()) engine.SetGameActive(true);
+                             }};
+  });
   window->SetActive(false);
   s.prizes->labelGift = look::Label(window, Phrase("popit/gift_caption")).At(0, 250);
   s.prizes->titleCoins = look::Label(window, Phrase("popit/no_toy"), look::Style::Title).At(0, -300);
@@ -471,8 +493,10 @@ void AddPrizeWindow(Scene& s) {
   const auto won = s.prizes->wonToy = look::Group(window, "won_toy");
   s.prizes->bgPrize = look::Sunburst(won, 300).node;
   s.prizes->portrait2 = look::Picture(won, look::Icon("gift"), 200).sprite;
-  look::Label(won, Phrase("popit/toy_won"), look::Style::Light).At(0, -130);
+  s.prizes->taTitle = look::Label(won, Phrase("popit/toy_won"), look::Style::Light).At(0, -130).node;
   s.prizes->portrait = look::Picture(window, look::Icon("gift"), 90).At(230, 250).sprite;
+  s.prizes->taBgPrize = s.prizes->bgPrize;
+  s.prizes->taPortrait = s.prizes->portrait->node;
   s.prizes->prizes = Data::Load("popit/prizes")["prizes"].Ints();
 
   const auto offerWindow = look::Dialog(s.ui, "popit/offer_popup", Phrase("popit/toy_won")).Closable();
@@ -485,6 +509,11 @@ void AddPrizeWindow(Scene& s) {
 void AddSettingsWindow(Scene& s) {
   const auto window = look::Dialog(s.ui, "popit/settings_window", Phrase("popit/settings")).Closable().Size(620, 700);
   s.gui->popupSettings = window;
+  // While the settings are open, the board behind them takes no press.
+  window->Add<ActionOnEnable>([&](ActionOnEnable& relay) {
+    relay.myVireoEvent = {s.engine, [](PopEngine& engine) { engine.SetPause(true); }};
+    relay.actionOnDisable = {s.engine, [](PopEngine& engine) { engine.SetPause(false); }};
+  });
   window->SetActive(false);
   const auto sound = window->Add<SoundVolumeController>();
   const auto vibration = window->Add<VibrationController>();
@@ -554,6 +583,9 @@ void AddTutorial(Scene& s) {
   s.tutorial = layer->Add<StrategyTutorial>();
   s.tutorial->events = layer->Add<TutorialEvents>();
   s.tutorial->rad.assign(64, false);
+  // Behind the hints, the screen dims; the toy still shows through and takes the fingers.
+  const auto fader = s.tutorial->bgFader = look::Group(layer, "fader").Hidden();
+  look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.35f)).sprite->ignoresPointer = true;
   s.tutorial->tutorialStarter = look::Group(layer, "starter");
   // Over the back button while the lesson runs.
   s.tutorial->block = look::Shape(layer, "solid", {130, 130}, Color{1, 1, 1, 0.01f}).At(look::kLeftX, 466);
@@ -602,7 +634,6 @@ void AddTutorial(Scene& s) {
       .At(250, 372)
       .OnClick(s.gui, &HeroGUI::HideSkins)
       .OnClick(s.tutorial, &StrategyTutorial::NextScreenNow);
-  s.tutorial->bgFader = look::Group(layer, "fader");
 }
 
 Scene Build(Handle<Node> root) {
@@ -671,6 +702,20 @@ void BuildPopItLabScene(Handle<Node> root) {
   look::Button(row, "lab/load", look::Blue, look::Icon("gallery"))
       .Size(120, 72)
       .OnClick(s.painter, [](TexturePainter& painter) { painter.LoadTexFromFile(0); });
+  const auto more = look::Column(lab, 12).At(look::kLeftX + 20, 160);
+  look::Button(more, "lab/new_int", look::Grey, Text("int"))
+      .Size(120, 72)
+      .OnClick(s.currency, &CurrencyManager::ShowNewBanner);
+  look::Button(more, "lab/lose_reset", look::Grey, Text("lose 0")).Size(120, 72).OnClick(s.root, [](Node&) {
+    if (const auto locker = AdsLocker::Instance) locker->ResetLoseCounter();
+  });
+  look::Button(more, "lab/skins_reset", look::Pink, Text("skins")).Size(120, 72).OnClick(s.gui, &HeroGUI::ResetSkins);
+  look::Button(more, "lab/new_skin", look::Pink, look::Icon("star_white"))
+      .Size(120, 72)
+      .OnClick(s.gui, [](HeroGUI& gui) { gui.ShowNewSkin(!gui.mainMenuNewSkin->IsActiveSelf()); });
+  look::Button(more, "lab/skins_close", look::Pink, look::Icon("close"))
+      .Size(120, 72)
+      .OnClick(s.gui, &HeroGUI::TryCloseSkins);
   look::Button(row, "lab/error", look::Grey, look::Icon("close"))
       .Size(120, 72)
       .OnClick(row->Add<ErrorSound>(), &ErrorSound::OnClick);

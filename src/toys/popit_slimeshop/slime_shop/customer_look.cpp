@@ -72,10 +72,18 @@ MeshPtr HeadMesh(const SM_CustomerLook& look) {
         break;
     }
   }
-  // An open smile.
-  head.Ball({0, -0.8f, -kHeadRadius * 0.88f}, {0.75f, 0.45f, 0.25f}, kMouth);
-  head.Ball({0, -0.55f, -kHeadRadius * 0.93f}, {0.8f, 0.22f, 0.22f}, look.body);
   return head.mesh;
+}
+
+// Where the mouth sits on the head, and the mouth about its own centre: an open smile, which turned upside down is
+// a glum one.
+constexpr Vec3 kMouthAt{0, -0.8f, -kHeadRadius * 0.88f};
+
+MeshPtr MouthMesh(const SM_CustomerLook& look) {
+  Sculpture mouth;
+  mouth.Ball({}, {0.75f, 0.45f, 0.25f}, kMouth);
+  mouth.Ball({0, 0.25f, -kHeadRadius * 0.05f}, {0.8f, 0.22f, 0.22f}, look.body);
+  return mouth.mesh;
 }
 
 MeshPtr BodyMesh(const SM_CustomerLook& look) {
@@ -107,48 +115,57 @@ Curve Wave(float length, float low, float high, int beats = 1) {
 
 void AddClips(Animator& animator) {
   const float hipsY = kHips.y, neckY = kNeck.y;
+  const AnimationClip::Track smile{"mouth", RotationZ, Curve{{0, 0}}}, glum{"mouth", RotationZ, Curve{{0, 180}}};
   animator.Add(Clip("Idle1", 2.4f, true,
-                    {{"hips", Y, Wave(2.4f, hipsY, hipsY + 0.15f)},
+                    {smile,
+                     {"hips", Y, Wave(2.4f, hipsY, hipsY + 0.15f)},
                      {"hips", ScaleY, Wave(2.4f, 1, 1.04f)},
                      {"head", RotationZ, Wave(2.4f, -4, 4)},
                      {"armL", RotationZ, Wave(2.4f, -8, -14)},
                      {"armR", RotationZ, Wave(2.4f, 8, 14)}}));
   animator.Add(Clip("Idle2", 3, true,
-                    {{"hips", Y, Wave(3, hipsY, hipsY + 0.1f, 2)},
+                    {smile,
+                     {"hips", Y, Wave(3, hipsY, hipsY + 0.1f, 2)},
                      {"head", RotationY, Wave(3, -14, 14)},
                      {"head", RotationX, Wave(3, 0, -6)},
                      {"armL", RotationZ, Wave(3, -10, -16)},
                      {"armR", RotationZ, Wave(3, 10, 40)}}));
   animator.Add(Clip("Move", 0.5f, true,
-                    {{"hips", Y, Wave(0.5f, hipsY, hipsY + 0.6f, 1)},
+                    {smile,
+                     {"hips", Y, Wave(0.5f, hipsY, hipsY + 0.6f, 1)},
                      {"hips", RotationZ, Wave(0.5f, -6, 6)},
                      {"armL", RotationX, Wave(0.5f, -25, 25)},
                      {"armR", RotationX, Wave(0.5f, 25, -25)}}));
   // The right paw comes forward, towards the camera, and stays there holding the slime.
   animator.Add(Clip("Take", 0.6f, false,
-                    {{"armR", RotationX, Curve{{0, 0}, {0.6f, 80}}},
+                    {smile,
+                     {"armR", RotationX, Curve{{0, 0}, {0.6f, 80}}},
                      {"armR", RotationZ, Curve{{0, 10}, {0.6f, -10}}},
                      {"head", RotationX, Curve{{0, 0}, {0.6f, 12}}}}));
   animator.Add(Clip("Win1", 1.2f, true,
-                    {{"hips", Y, Curve{{0, hipsY}, {0.3f, hipsY + 2.2f}, {0.6f, hipsY}, {1.2f, hipsY}}},
+                    {smile,
+                     {"hips", Y, Curve{{0, hipsY}, {0.3f, hipsY + 2.2f}, {0.6f, hipsY}, {1.2f, hipsY}}},
                      {"hips", ScaleY, Curve{{0, 0.9f}, {0.3f, 1.08f}, {0.6f, 0.88f}, {0.8f, 1}}},
                      {"armL", RotationZ, Curve{{0, -20}, {0.3f, -150}, {0.6f, -20}}},
                      {"armR", RotationX, Curve{{0, 80}}},
                      {"head", RotationZ, Wave(1.2f, -8, 8)}}));
   animator.Add(Clip("Win2", 1.6f, true,
-                    {{"hips", RotationY, Curve{{0, 0}, {0.8f, 180}, {1.6f, 360}}},
+                    {smile,
+                     {"hips", RotationY, Curve{{0, 0}, {0.8f, 180}, {1.6f, 360}}},
                      {"hips", Y, Wave(1.6f, hipsY, hipsY + 0.9f, 2)},
                      {"armL", RotationZ, Wave(1.6f, -120, -150, 2)},
                      {"armR", RotationX, Curve{{0, 80}}}}));
   animator.Add(Clip("Lose1", 2, true,
-                    {{"head", RotationX, Curve{{0, 0}, {0.4f, 22}}},
+                    {glum,
+                     {"head", RotationX, Curve{{0, 0}, {0.4f, 22}}},
                      {"head", RotationY, Wave(2, -18, 18, 2)},
                      {"hips", ScaleY, Curve{{0, 1}, {0.4f, 0.92f}}},
                      {"hips", Y, Curve{{0, hipsY}, {0.4f, hipsY - 0.25f}}},
                      {"armL", RotationZ, Curve{{0, -8}, {0.4f, -2}}},
                      {"armR", RotationX, Curve{{0, 80}, {0.4f, 60}}}}));
   animator.Add(Clip("Lose2", 1.4f, true,
-                    {{"hips", RotationZ, Wave(1.4f, -7, 7, 2)},
+                    {glum,
+                     {"hips", RotationZ, Wave(1.4f, -7, 7, 2)},
                      {"head", RotationX, Curve{{0, 0}, {0.3f, 16}}},
                      {"armL", RotationZ, Wave(1.4f, -30, -60, 2)},
                      {"armR", RotationX, Curve{{0, 70}}}}));
@@ -174,6 +191,7 @@ void BuildCustomer(Handle<Node> node, const SM_CustomerLook& look) {
   AddMesh(hips, "body", BodyMesh(look), skin);
   const Handle<Node> head = hips->AddChild("head", kNeck - kHips + Vec3(0, 0.8f, 0));
   AddMesh(head, "face", HeadMesh(look), skin);
+  AddMesh(head->AddChild("mouth", kMouthAt), "lips", MouthMesh(look), skin);
   const MeshPtr arm = ArmMesh(look);
   const Handle<Node> armL = hips->AddChild("armL", (kShoulder - kHips) * Vec3(-1, 1, 1));
   AddMesh(armL, "paw", arm, skin);

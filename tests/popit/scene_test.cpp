@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/store/store.hpp"
+#include "look/look.hpp"
+#include "support/engine_test.hpp"
+#include "toys/popit_slimeshop/popit/pop_engine.hpp"
+#include "toys/popit_slimeshop/popit/pop_kit.hpp"
+#include "toys/popit_slimeshop/popit/pop_painter.hpp"
+#include "toys/popit_slimeshop/popit/pop_shop.hpp"
+#include "toys/popit_slimeshop/popit/pop_tutorial.hpp"
+#include "toys/popit_slimeshop/popit/popit_scene.hpp"
+
+namespace PopIt {
+namespace {
+
+// The whole toy, past its lesson unless a test asks for it.
+class PopItSceneTest : public EngineTest {
+ protected:
+  void Open(bool lesson = false) {
+    Store::SetInt(StrategyTutorial::kKey, lesson ? 1 : 0);
+    LoadScene("PopIt", [&](Handle<Node> root) {
+      BuildPopItScene(root);
+      // A control over the middle of the toy, as the palette lies over its lower part.
+      const auto screen = look::Screen(root, "cover", look::Layer::Game, 9);
+      cover = look::Button(screen, "cover", look::Grey, Text("")).Size(200, 200).At(0, 40).node;
+      cover->SetActive(false);
+    });
+    engine = PopEngine::Instance;
+    shop = PopShop::Instance;
+  }
+  void Play(int toy) {
+    engine->StartGame(0, shop->popToysItems.at(toy));
+    RunFrames(3);
+  }
+  // A press on the middle of the board, where the cover lies.
+  void TapTheToy() { Tap({360, 640 + 40}); }
+  int PressAll() const {
+    int pressed = 0;
+    for (const auto& ball : engine->currentToy->popBalls) pressed += ball->PopMe() ? 1 : 0;
+    return pressed;
+  }
+
+  Handle<PopEngine> engine;
+  Handle<PopShop> shop;
+  Handle<Node> cover;
+};
+
+// The kit lives with its scene: a second visit neither finds the first visit's objects nor plays through them.
+TEST_F(PopItSceneTest, NothingButTheStorePassesBetweenVisits) {
+  Open();
+  const Handle<HeroSoundManager> sounds = HeroSoundManager::Instance;
+  const Handle<HeroUtilities> utilities = HeroUtilities::Instance;
+  const Handle<AdsLocker> locker = AdsLocker::Instance;
+  ASSERT_TRUE(sounds && utilities && locker && sounds->gsm);
+  LoadScene("Elsewhere", [](Handle<Node>) {});
+  EXPECT_FALSE(sounds || utilities || locker);
+  Open();
+  ASSERT_TRUE(HeroSoundManager::Instance && HeroSoundManager::Instance->gsm);
+  EXPECT_TRUE(HeroSoundManager::Instance->gsm->audioSource);
+  EXPECT_TRUE(HeroUtilities::Instance && AdsLocker::Instance);
+}
+
+// The hub's switch silences the listener; the toy's switch, showing "on", must make it heard again.
+TEST_F(PopItSceneTest, TheToysSoundSwitchOnMakesItHeardAfterTheHubsSwitchOff) {
+  Open();
+  const auto sound = HeroGUI::Instance->popupSettings->Get<SoundVolumeController>();
+  ASSERT_TRUE(sound);
+  sound->OnClick();
+  EXPECT_FALSE(sound->isOn);
+  Audio::SetListenerVolume(0);
+  sound->OnClick();
+  EXPECT_EQ(Audio::ListenerVolume(), 1);
+}
+
+// The settings pause the board and the prize boxes hold it; each lets it go again as it closes.
+TEST_F(PopItSceneTest, TheSettingsAndThePrizeBoxesHoldTheBoard) {
+  Open();
+  Play(0);
+  const auto gui = HeroGUI::Instance;
+  gui->popupSettings->SetActive(true);
+  RunFrames(1);
+  EXPECT_TRUE(engine->isPause);
+  gui->popupSettings->SetActive(false);
+  RunFrames(1);
+  EXPECT_FALSE(engine->isPause);
+  gui->popupPrize->SetActive(true);
+  RunFrames(1);
+  EXPECT_FALSE(engine->isActive);
+  gui->popupPrize->SetActive(false);
+  RunFrames(1);
+  EXPECT_TRUE(engine->isActive);
+}
+
+// A skin chosen on the shelves before any game has no toy to go on; the next toy still shows its own picture.
+TEST_F(PopItSceneTest, ASkinChosenBeforeAnyGameWaitsForAToy) {
+  Open();
+  ASSERT_FALSE(engine->currentToy);
+  const auto skin = shop->popSkinsItems.at(1);
+  skin->isUnlocked = true;
+  skin->Select();
+  Play(0);
+  EXPECT_EQ(engine->currentToy->skinnedMaterials.front()->GetTexture(), engine->currentToy->defaultTextures.front());
+  skin->Select();
+  EXPECT_EQ(engine->currentToy->skinnedMaterials.front()->GetTexture(), skin->texture);
+}
+
+// Leaving the lesson's game ends the lesson: its screens stay shut and the next game presses every bubble.
+TEST_F(PopItSceneTest, LeavingTheLessonsGameEndsTheLesson) {
+  Open(true);
+  const auto tutorial = StrategyTutorial::Instance;
+  ASSERT_TRUE(tutorial && tutorial->isTutorial);
+  RunFrames(3);
+  ASSERT_TRUE(engine->currentToy) << "the lesson plays the first toy";
+  engine->EndGame();
+  EXPECT_FALSE(tutorial->isTutorial);
+  EXPECT_EQ(Store::GetInt(StrategyTutorial::kKey), 0);
+  tutorial->NextScreen(true);
+  RunSeconds(3);
+  for (const auto& screen : tutorial->screens) EXPECT_FALSE(screen->IsActiveSelf());
+  Play(0);
+  EXPECT_EQ(PressAll(), static_cast<int>(engine->currentToy->popBalls.size()));
+}
+
+// Painting ends with the game, and each painted toy keeps a canvas, and a material, of its own.
+TEST_F(PopItSceneTest, PaintingEndsWithTheGameAndEachToyKeepsItsOwnPicture) {
+  Open();
+  const auto painter = TexturePainter::Instance;
+  const auto popPainter = PopPainter::Instance;
+  Play(0);
+  const auto first = engine->currentToy;
+  popPainter->StartPaint();
+  hub::Canvas* firstCanvas = painter->CurrentCanvas();
+  ASSERT_TRUE(firstCanvas);
+  TapTheToy();
+  EXPECT_EQ(painter->marks.size(), 1u) << "a press on the toy paints";
+  engine->EndGame();
+  EXPECT_FALSE(painter->isActive);
+
+  Play(1);
+  EXPECT_TRUE(engine->isActive);
+  EXPECT_EQ(PressAll(), static_cast<int>(engine->currentToy->popBalls.size())) << "the next game pops";
+  const auto second = engine->currentToy;
+  popPainter->StartPaint();
+  ASSERT_TRUE(painter->CurrentCanvas());
+  EXPECT_NE(painter->CurrentCanvas(), firstCanvas);
+  EXPECT_NE(first->skinnedMaterials.front(), second->skinnedMaterials.front());
+  EXPECT_EQ(first->skinnedMaterials.front()->GetTexture(), firstCanvas->GetTexture());
+  EXPECT_EQ(second->skinnedMaterials.front()->GetTexture(), painter->CurrentCanvas()->GetTexture());
+}
+
+// A finger that a control took paints nothing under it.
+TEST_F(PopItSceneTest, APressOnAControlOverTheToyDoesNotPaint) {
+  Open();
+  Play(0);
+  PopPainter::Instance->StartPaint();
+  const auto painter = TexturePainter::Instance;
+  cover->SetActive(true);
+  TapTheToy();
+  EXPECT_TRUE(painter->marks.empty());
+  cover->SetActive(false);
+  TapTheToy();
+  EXPECT_EQ(painter->marks.size(), 1u);
+}
+
+// A new scene makes its toys afresh: nothing painted or chosen in one visit changes the next one's materials.
+TEST_F(PopItSceneTest, EachVisitMakesItsToysMaterialsAfresh) {
+  Open();
+  Play(0);
+  const MaterialPtr before = engine->currentToy->skinnedMaterials.front();
+  engine->currentToy->ChooseSkin(1, shop->popSkinsItems.at(1)->texture);
+  LoadScene("Elsewhere", [](Handle<Node>) {});
+  Open();
+  Play(0);
+  EXPECT_NE(engine->currentToy->skinnedMaterials.front(), before);
+  EXPECT_EQ(engine->currentToy->skinnedMaterials.front()->GetTexture(), engine->currentToy->defaultTextures.front());
+}
+
+class Found : public Singleton<Found> {};
+class Made : public Singleton<Made> {};
+
+// The toy's find-or-make base takes the one in the scene, or makes one on a node that says what it is.
+TEST_F(PopItSceneTest, TheSingletonBaseFindsOneOrMakesOne) {
+  const auto placed = Node::Create("placed")->Add<Found>();
+  EXPECT_FALSE(Found::HasInstance());
+  EXPECT_EQ(Found::Instance(), placed);
+  EXPECT_TRUE(Found::HasInstance());
+  EXPECT_EQ(Found::Instance(), placed);
+
+  const auto made = Made::Instance();
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(made->node->name.starts_with("(singleton) ")) << made->node->name;
+  EXPECT_TRUE(made->node->name.ends_with("Made")) << made->node->name;
+  EXPECT_EQ(Made::Instance(), made);
+}
+
+}  // namespace
+}  // namespace PopIt
