@@ -1,5 +1,7 @@
+#include "engine/core/time.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/store/store.hpp"
 #include "engine/tween/tint.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -12,6 +14,7 @@
 #include "minigames/flipper/lab_scene.hpp"
 #include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sfg_tw.hpp"
 #include "support/engine_test.hpp"
 
 namespace flipper {
@@ -296,6 +299,29 @@ TEST_F(FlipperLabWindows, AWinOrLoseWindowNeverStacksOverAnother) {
   gui->OpenWindow(w.WINDOW_GAMEMENU);
   RunFrames(2);
   EXPECT_FALSE(lose);
+}
+
+TEST_F(FlipperLabWindows, TheOlderShopOwnsAndWearsTheBallItSelectsAndBuildsItsCellsOnce) {
+  Store::SetInt(TW_Shop::kLastShopIndexKey, 7);  // names no tab
+  const Handle<TW_Shop> shop = Scenes::Find<TW_Shop>();
+  ASSERT_TRUE(shop);
+  shop->BtnOpenShop();
+  EXPECT_TRUE(shop->shopContainer->IsActiveSelf());
+  EXPECT_EQ(Time::Scale(), 0) << "the board stands still under it";
+  EXPECT_EQ(Store::GetInt(TW_Shop::kLastShopIndexKey), 0);
+  TW_Shop_Info& balls = shop->shopsInfos[0];
+  ASSERT_EQ(balls.items.size(), 6u);
+  shop->OpenShop(0);
+  EXPECT_EQ(balls.objectShop->ChildCount(), 6) << "made once";
+  balls.items[3]->SelectThis();
+  EXPECT_EQ(Core::M().BallCurrent(), 3);
+  EXPECT_EQ(Value(D().typesIndication.INDICATION_BALLS).Text(3), "");
+  EXPECT_EQ(Store::GetInt("TW_Shop_Balls_CurrentItemNum"), 3);
+  EXPECT_TRUE(balls.items[3]->selectedObj->IsActiveSelf());
+  EXPECT_FALSE(balls.items[0]->selectedObj->IsActiveSelf());
+  EXPECT_TRUE(shop->shopContainer->IsActiveSelf()) << "it stays open";
+  shop->CloseShop();
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 // The rating prompt comes after the 8th counted win, or after the 11th once the player said "later", never once rated.

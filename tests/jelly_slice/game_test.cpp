@@ -474,5 +474,39 @@ TEST_F(JellySlice, GivingUpARunGoesBackToTheMenuAndCountsAsALoss) {
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 4);
 }
 
+TEST_F(JellySlice, ABubbleThatSticksOutOfWhatHoldsItGoes) {
+  Open(4);
+  const Handle<Node> holder = screen->Root()->AddChild("holder", {3, 0, 0});
+  holder->Add<BoxCollider>()->size = Vec3(1);
+  const auto bubble = [&](Vec3 at) {
+    const Handle<Node> node = holder->AddChild("bubble", at);
+    const auto small = node->Add<SphereCollider>([](SphereCollider& sphere) {
+      sphere.isTrigger = true;
+      sphere.radius = 0.1f;
+    });
+    node->Add<CheckCollider>()->small = small;  // `big` is found on the parent
+    return node;
+  };
+  const Handle<Node> inside = bubble({0.3f, 0, 0});
+  const Handle<Node> across = bubble({0, 0.45f, 0});
+  RunFrames(2);
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(across);
+}
+
+TEST_F(JellySlice, ASkinWithAPatternWearsItFromTheStartOnSurfaceAndCuts) {
+  Store::SetInt(JS_ShopSelector::kKey, 7);
+  Open(4);
+  const auto menu = JS_Game::Instance;
+  ASSERT_TRUE(menu->texturesBase.at(7));
+  EXPECT_EQ(jelly->matJellyShader->GetTexture(), menu->texturesBase[7]);
+  EXPECT_EQ(jelly->matSection->GetTexture(), menu->texturesCut[7]);
+  EXPECT_TRUE(jelly->matJellyShader->IsKeywordEnabled("HAS_MainTex"));
+  ASSERT_FALSE(menu->texturesBase.at(0));
+  menu->SetTexture(0);  // a plain skin
+  EXPECT_FALSE(jelly->matJellyShader->GetTexture());
+  EXPECT_FALSE(jelly->matSectionNoShader->IsKeywordEnabled("HAS_MainTex"));
+}
+
 }  // namespace
 }  // namespace jelly_slice

@@ -178,5 +178,23 @@ TEST_F(PopItSceneTest, EachVisitMakesItsToysMaterialsAfresh) {
   EXPECT_EQ(engine->currentToy->skinnedMaterials.front()->GetTexture(), engine->currentToy->defaultTextures.front());
 }
 
+class Found : public Singleton<Found> {};
+class Made : public Singleton<Made> {};
+
+// The toy's find-or-make base takes the one in the scene, or makes one on a node that says what it is.
+TEST_F(PopItSceneTest, TheSingletonBaseFindsOneOrMakesOne) {
+  const auto placed = Node::Create("placed")->Add<Found>();
+  EXPECT_FALSE(Found::HasInstance());
+  EXPECT_EQ(Found::Instance(), placed);
+  EXPECT_TRUE(Found::HasInstance());
+  EXPECT_EQ(Found::Instance(), placed);
+
+  const auto made = Made::Instance();
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(made->node->name.starts_with("(singleton) ")) << made->node->name;
+  EXPECT_TRUE(made->node->name.ends_with("Made")) << made->node->name;
+  EXPECT_EQ(Made::Instance(), made);
+}
+
 }  // namespace
 }  // namespace PopIt

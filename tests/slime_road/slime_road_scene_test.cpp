@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iostream>
+
 #include "engine/core/time.hpp"
 #include "engine/physics3d/rigidbody.hpp"
 #include "engine/tween/tween.hpp"
@@ -10,11 +13,34 @@
 #include "minigames/runners/slime_road/slime_road_color_settings.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
 #include "minigames/runners/slime_road/slime_road_effects.hpp"
+#include "minigames/runners/slime_road/slime_road_generator.hpp"
+#include "minigames/runners/slime_road/slime_road_part.hpp"
+#include "minigames/runners/slime_road/slime_road_ring.hpp"
 #include "minigames/runners/slime_road/slime_road_scene.hpp"
 #include "support/engine_test.hpp"
 
 namespace slime_road {
 namespace {
+
+// The slowest of the builds that `build` makes, in milliseconds.
+template <class Build>
+double SlowestMs(int count, const Build& build) {
+  double slowest = 0;
+  for (int i = 1; i <= count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    build(i);
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return slowest;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsTimed = false;  // the sanitizers' checks take their own time
+#else
+constexpr bool kIsTimed = true;
+#endif
+constexpr double kLevelBuildBudgetMs = 50;
 
 class SlimeRoadSceneTest : public engine::EngineTest {
  protected:
@@ -22,6 +48,19 @@ class SlimeRoadSceneTest : public engine::EngineTest {
     LoadScene(kSceneName, BuildSlimeRoadScene);
     game = SlimeRoad_Controller::Instance;
     ASSERT_TRUE(game);
+  }
+
+  // The first piece with a ring, its ring moved still to `across` of the ball's point, between passing through and
+  // missing wide.
+  Handle<SlimeRoad_Part> RingedPart(float across) const {
+    for (const auto& part : game->roadGenerator->parts) {
+      if (!part->ring) continue;
+      part->isMoveRing = false;
+      const Vec3 at = part->ring->node->Position();
+      part->ring->node->SetPosition({game->ball->targetPosition->Position().x + across, at.y, at.z});
+      return part;
+    }
+    return {};
   }
 
   Handle<SlimeRoad_Controller> game;
@@ -83,6 +122,94 @@ TEST_F(SlimeRoadSceneTest, GivingUpDuringTheSuperJumpsSquashStandsTheBallRoundAg
   RunSeconds(0.5);
   EXPECT_EQ(squash->LocalScale(), round);
   EXPECT_FALSE(ball.tweenScaleSuperJump->IsEnabled());
+}
+
+TEST_F(SlimeRoadSceneTest, ClippingARimLosesOnTheRoadAndOnlyEndsTheFlightInTheAir) {
+  const float rim =
+      (game->roadGenerator->partProtoform->distanceTake + game->roadGenerator->partProtoform->maxDistanceLose) / 2;
+  game->currentLevel = 10;
+  game->ResetGame();
+  game->GameTap();
+  game->currentStreak = 4;
+  const Handle<SlimeRoad_Part> onTheRoad = RingedPart(rim);
+  ASSERT_TRUE(onTheRoad);
+  game->ball->NextPart(onTheRoad);
+  EXPECT_TRUE(game->IsOver());
+  EXPECT_EQ(game->currentStreak, 0);
+
+  game->ResetGame();
+  game->GameTap();
+  RunFrames(2);
+  game->ChangeState(SlimeRoad_Controller_State::S2_StartFly);
+  ASSERT_EQ(game->state, SlimeRoad_Controller_State::S3_Fly);
+  ASSERT_EQ(game->roadGenerator->parts.size(), SlimeRoad_RoadGenerator::kFlyParts);
+  const Handle<SlimeRoad_Part> inTheAir = RingedPart(rim);
+  ASSERT_TRUE(inTheAir);
+  game->ball->NextPart(inTheAir);
+  EXPECT_FALSE(game->IsOver());
+  EXPECT_EQ(inTheAir->type, SlimeRoad_Part_Type::EndFly);
+  // The flight ends on that piece: the next frame drops the ball onto a new road below.
+  const float height = game->ball->node->Position().y;
+  RunFrames(2);
+  EXPECT_EQ(game->state, SlimeRoad_Controller_State::S1_Jumping);
+  ASSERT_FALSE(game->roadGenerator->parts.empty());
+  EXPECT_EQ(game->ball->curPart->type, SlimeRoad_Part_Type::StartJump);
+  EXPECT_LT(game->ball->curPart->node->Position().y, height - 1);
+}
+
+TEST_F(SlimeRoadSceneTest, AFlyingRoadCarriesRingsFromItsFifthPieceAndTwoCrystals) {
+  game->GameTap();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    game->ResetGame();
+    game->GameTap();
+    game->ChangeState(SlimeRoad_Controller_State::S2_StartFly);
+    const auto& parts = game->roadGenerator->parts;
+    ASSERT_EQ(parts.size(), 11u);
+    std::vector<int> crystals;
+    for (int i = 0; i < 11; ++i) {
+      const auto& ring = parts[static_cast<size_t>(i)]->ring;
+      EXPECT_EQ(static_cast<bool>(ring), i >= 4) << i;
+      if (ring && ring->type == SlimeRoad_Ring_Type::Crystal) crystals.push_back(i);
+    }
+    ASSERT_EQ(crystals.size(), 2u);
+    EXPECT_GE(crystals[0], 6);
+    EXPECT_LE(crystals[0], 8);
+    EXPECT_EQ(crystals[1], 10);
+    EXPECT_EQ(parts.back()->type, SlimeRoad_Part_Type::EndFly);
+  }
+}
+
+TEST_F(SlimeRoadSceneTest, TheFirstThreeLevelsAreOneRoadToTheTargetWithRingsPoppingInInTurn) {
+  for (const int level : {1, 3, 4}) {
+    game->currentLevel = level;
+    game->ResetGame();
+    const auto& parts = game->roadGenerator->parts;
+    EXPECT_EQ(parts.back()->type == SlimeRoad_Part_Type::JumpToTarget, level < 4) << level;
+    float reveal = 0;
+    for (const auto& part : parts) {
+      if (!part->ring) continue;
+      EXPECT_FLOAT_EQ(part->ring->reveal->delay, reveal) << level;
+      reveal += game->roadGenerator->ringRevealDelta;
+    }
+  }
+}
+
+TEST_F(SlimeRoadSceneTest, EveryLevelUpToFiveHundredAndItsRoadAfterAFlightAreBuiltWithinTheirTime) {
+  const double slowest = SlowestMs(500, [&](int level) {
+    game->currentLevel = level;
+    game->ResetGame();
+    const auto& parts = game->roadGenerator->parts;
+    ASSERT_EQ(parts.size() + 3, 50u) << level;  // the ball is past the first three
+    EXPECT_EQ(parts.back()->type == SlimeRoad_Part_Type::JumpToTarget, level < 4) << level;
+    game->GameTap();
+    game->ChangeState(SlimeRoad_Controller_State::S4_EndFly);
+    ASSERT_EQ(parts.size(), 50u) << level;
+    EXPECT_EQ(parts.front()->type, SlimeRoad_Part_Type::StartJump) << level;
+  });
+  std::cout << "the slowest level took " << slowest << " ms to build, with a road after a flight\n";
+  if (kIsTimed) {
+    EXPECT_LE(slowest, kLevelBuildBudgetMs);
+  }
 }
 
 }  // namespace

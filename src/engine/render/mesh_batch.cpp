@@ -155,7 +155,25 @@ void MeshBatch::Merge(Group& group) const {
 
 void MeshBatch::LateUpdate() { Gather(); }
 
+void MeshBatch::LeaveWhatHasChangedSinceGathering() {
+  const int frame = Time::FrameCount();
+  for (Member& member : members_) {
+    if (!member.isMerged || !member.renderer) continue;
+    const Node& place = *member.renderer->node;
+    if (place.IsActiveInScene() && place.LocalToWorld() == member.matrix) continue;
+    // Moved or hidden in a late update after the gathering: drawn by itself, or not at all, from this frame on. The
+    // next gathering sees the change as its own.
+    member.isMerged = false;
+    member.changedFrame = frame;
+    Touch(member);
+  }
+  for (Group& group : groups_) {
+    if (group.isDirty) Merge(group);
+  }
+}
+
 void MeshBatch::Draw(Batcher& batcher) {
+  LeaveWhatHasChangedSinceGathering();
   // Near to far, so that what is hidden is not shaded; blended ones far to near.
   const View& view = batcher.GetView();
   const auto depth = [&](const Bounds& box) { return glm::dot(box.Center() - view.position, view.forward); };

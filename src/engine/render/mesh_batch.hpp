@@ -15,8 +15,10 @@ class MeshRenderer;
 // sub-meshes, in world space, with those of the same material in its run: `runLength` renderers in the order they
 // came, which lie together when they are made along a road or a row, so that a run out of sight is not drawn. A
 // merged mesh is made again only when one of its renderers comes, goes, moves or changes; one that has moved in the
-// last `settleFrames` frames is drawn by itself meanwhile, so that a tween or a spin costs one call and no merging. A
-// hidden one waits to be shown again; one that is switched on again, or moved out from under the batch, is let go.
+// last `settleFrames` frames is drawn by itself meanwhile, so that a tween or a spin costs one call and no merging. One
+// that starts to move, or is hidden, in a late update after the batch's own leaves its merged mesh as the frame is
+// drawn. A hidden one waits to be shown again; one that is switched on again, or moved out from under the batch, is
+// let go.
 //
 //   road->Add<MeshBatch>();  // every piece and ring that lies still on the road
 class MeshBatch : public Renderer {
@@ -68,6 +70,9 @@ class MeshBatch : public Renderer {
   static std::vector<Slice> SlicesOf(const MeshRenderer& renderer);
   void Touch(const Member& member);
   void Merge(Group& group) const;
+  // Just before the frame is drawn: what has moved or been hidden since the gathering leaves the merged meshes, so
+  // that nothing is drawn a frame late.
+  void LeaveWhatHasChangedSinceGathering();
   void LetGoAll();
 
   std::vector<Member> members_;  // in the order they came

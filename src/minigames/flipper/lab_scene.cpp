@@ -1,6 +1,8 @@
 #include "minigames/flipper/lab_scene.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/templates.hpp"
 #include "engine/tween/tint.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/widget.hpp"
@@ -12,6 +14,8 @@
 #include "minigames/flipper/level.hpp"
 #include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sfg_tw.hpp"
+#include "minigames/flipper/texts.hpp"
 
 namespace flipper {
 namespace {
@@ -125,6 +129,38 @@ void BuildFlipperLabScene(Handle<Node> root) { root->AddChild("lab")->Add<LabBui
 
 namespace {
 
+// The older shop of balls, on its own keys, opened by the lab's button: one tab, a cell a ball.
+void AddOlderShop(Handle<Node> layer) {
+  Templates::Provide("TWOptimization/", [](std::string_view rest, Handle<Node> node) {
+    if (!rest.starts_with("Ball_")) return false;
+    const int number = std::atoi(std::string(rest.substr(5)).c_str());
+    if (number < 1) return false;
+    const look::CellView cell = look::Cell(node, "old shop cell");
+    cell.Fit({150, 160});
+    cell.Filled(FindSprite(fmt::format("flipper/balls/Ball_{}", number)));
+    const auto item = cell->Add<TW_SelectItem>([&](TW_SelectItem& i) {
+      i.itemIndex = number - 1;
+      i.spriteBall = cell.picture;
+      i.selectedObj = cell.selected;
+    });
+    cell.OnClick(item, &TW_SelectItem::SelectThis);
+    return true;
+  });
+  const look::DialogView dialog = look::Dialog(layer, "old shop", TLabelLocalize::Instance()->GetTextByKey("shop"));
+  dialog.title->node->Add<TLabel>()->keyLocalization = "shop";
+  dialog.Fit({620, 640});
+  const look::ListView grid = look::List(dialog, "old shop/cells", {580, 420}, 3, {180, 190}).At(0, -10);
+  const auto shop = layer->Add<TW_Shop>([&](TW_Shop& s) {
+    s.shopContainer = dialog;
+    TW_Shop_Info balls;
+    balls.name = "Balls";
+    balls.objectShop = grid.items;
+    for (int i = 1; i <= Core::M().BallCount(); ++i) balls.shopItemsNames.push_back(fmt::format("Ball_{}", i));
+    s.shopsInfos.push_back(std::move(balls));
+  });
+  dialog.OnClose(shop, &TW_Shop::CloseShop);
+}
+
 // A layer of the window manager: a canvas of its own over the lab's screen.
 template <class Layer>
 Handle<Layer> AddLayer(Handle<Node> root, const std::string& name, int order) {
@@ -188,6 +224,8 @@ void BuildLab(Handle<Node> root) {
   gui->gui_manager_popup = popup;
   GUILoader::Q()->windowsParent = popup->area;
 
+  AddOlderShop(gui->gui_manager_base->node);
+
   // The player's controls, as buttons.
   const Handle<Node> main = gui->gui_manager_main->node;
   const look::GroupView play = look::Row(main, 16).At(0, -560);
@@ -202,28 +240,32 @@ void BuildLab(Handle<Node> root) {
   // Every window of the game: the shop and the achievements by their buttons, the others by the moments that open
   // them. The wallet buttons fill the game's purses to try the shop with.
   const TypesButtons& b = Core::D().typesButtons;
-  const look::GroupView windows = look::Row(main, 8).At(50, 575);
-  Routed(look::Button(windows, "lab/shop", look::Blue, look::Icon("shop")).Round().Size(76), b.BUTTON_SHOP);
-  Routed(look::Button(windows, "lab/achievements", look::Blue, look::Icon("trophy")).Round().Size(76), b.BUTTON_ACHIVE);
-  look::Button(windows, "lab/daily", look::Blue, look::Icon("gift")).Round().Size(76).OnClick(screen.node, [](Node&) {
+  const look::GroupView windows = look::Row(main, 6).At(53, 575);
+  Routed(look::Button(windows, "lab/shop", look::Blue, look::Icon("shop")).Round().Size(68), b.BUTTON_SHOP);
+  Routed(look::Button(windows, "lab/achievements", look::Blue, look::Icon("trophy")).Round().Size(68), b.BUTTON_ACHIVE);
+  look::Button(windows, "lab/old_shop", look::Blue, look::Icon("flipper/ball_icon"))
+      .Round()
+      .Size(68)
+      .OnClick(gui->gui_manager_base->node, [](Node& base) { base.Get<TW_Shop>()->BtnOpenShop(); });
+  look::Button(windows, "lab/daily", look::Blue, look::Icon("gift")).Round().Size(68).OnClick(screen.node, [](Node&) {
     GUILoader::Q()->GetWindow(Core::D().typesWindows.WINDOW_WATCH_REWARDS);
   });
   look::Button(windows, "lab/rate", look::Blue, look::Icon("star_white"))
       .Round()
-      .Size(76)
+      .Size(68)
       .OnClick(game, [](GameManager& g) {
         Core::M().SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_WINDOW_RATE);
         g.managerGUI->OpenWindow(Core::D().typesWindows.WINDOW_RATE);
       });
-  look::Button(windows, "lab/win", look::Green, look::Icon("star")).Round().Size(76).OnClick(game, [](GameManager& g) {
+  look::Button(windows, "lab/win", look::Green, look::Icon("star")).Round().Size(68).OnClick(game, [](GameManager& g) {
     g.ActionOnEventGameOver(true);
   });
-  look::Button(windows, "lab/lose", look::Pink, look::Icon("retry")).Round().Size(76).OnClick(game, [](GameManager& g) {
+  look::Button(windows, "lab/lose", look::Pink, look::Icon("retry")).Round().Size(68).OnClick(game, [](GameManager& g) {
     g.ActionOnEventGameOver(false);
   });
   look::Button(windows, "lab/menu", look::Amber, look::Icon("list"))
       .Round()
-      .Size(76)
+      .Size(68)
       .OnClick(gui->gui_manager_base->node, [](Node& base) { OpenMenu(Handle<Node>(&base)); });
   const look::GroupView purses = look::Row(main, 8).At(0, 470);
   look::Button(purses, "lab/coins", look::Amber, look::Icon("coin"), "+1000")

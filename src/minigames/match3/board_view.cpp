@@ -75,6 +75,16 @@ SpritePtr TargetSprite(std::string_view name) {
   return LoadSprite("match3/stone");
 }
 
+void HSVSprite::Start() {
+  if (const auto sprite = node->Get<UISprite>()) {
+    sprite->material = Material::ForSprites("match3_hsv");
+    sprite->material->SetFloat("_Hue", hue);
+    sprite->material->SetFloat("_Saturation", saturation);
+    sprite->material->SetFloat("_Value", value);
+  }
+  Destroy();
+}
+
 void RegionView::Paint(Batcher& batcher) {
   if (mesh.triangles.empty()) return;
   const Mat4& transform = node->LocalToWorld();
@@ -360,12 +370,35 @@ void BoardView::SyncObstacles(const Board& board) {
   place(shellLooks_, board.Shells());
 }
 
-// The chain being drawn: a line through its slots in its colour, a dot on each.
+void LineView::Paint(Batcher& batcher) {
+  if (mesh.triangles.empty()) return;
+  const Mat4& transform = node->LocalToWorld();
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = Vec3(transform * Vec4(mesh.positions[i], 0, 1));
+    vertices[i].uv = mesh.uvs[i];
+    vertices[i].color = Color32(color);
+  }
+  batcher.Triangles(vertices, mesh.triangles, {}, material);
+}
+
+// The chain being drawn: a thread through its slots in its colour, a dot on each.
 void BoardView::SyncChain(const Board& board) {
   const std::vector<int>& chain = board.Chain();
   if (!chainLine_ && chain.empty()) return;
-  if (!chainLine_) chainLine_ = flights->AddChild("chain");
+  if (!chainLine_) {
+    chainLine_ = flights->AddChild("chain");
+    static const MaterialPtr kLineMaterial = Material::ForSprites("match3_line");
+    chainThread_ = chainLine_->AddChild("thread")->Add<LineView>([](LineView& line) {
+      line.material = kLineMaterial;
+      line.ignoresPointer = true;
+    });
+  }
   const Color color = DisplayColor(board.ChainColor());
+  std::vector<Vec2> points;
+  for (const int slot : chain) points.push_back(ToPixels(Board::SlotCenter(board.Slots()[slot].position)));
+  chainThread_->mesh = BuildLine(points, {.smooth = 4, .thickness = cell * 0.2f});
+  chainThread_->color = color;
   size_t used = 0;
   const auto piece = [&](Vec2 at, Vec2 size, float angle) {
     if (used == chainPieces_.size()) {
@@ -378,15 +411,7 @@ void BoardView::SyncChain(const Board& board) {
     sprite->node->SetLocalPosition(Vec3(at, 0));
     sprite->node->SetLocalEulerAngles({0, 0, angle});
   };
-  for (size_t i = 0; i < chain.size(); ++i) {
-    const Vec2 at = ToPixels(Board::SlotCenter(board.Slots()[chain[i]].position));
-    if (i > 0) {
-      const Vec2 from = ToPixels(Board::SlotCenter(board.Slots()[chain[i - 1]].position));
-      const Vec2 d = at - from;
-      piece((at + from) / 2.f, Vec2(Length(d), cell * 0.16f), std::atan2(d.y, d.x) * 57.29578f);
-    }
-    piece(at, Vec2(cell * 0.3f), 45);
-  }
+  for (const Vec2& at : points) piece(at, Vec2(cell * 0.3f), 45);
   for (size_t i = used; i < chainPieces_.size(); ++i) chainPieces_[i]->node->SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/pointer_handler.hpp"
 #include "engine/ui/widget.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/line_mesh.hpp"
 #include "minigames/match3/engine/slot_renderer.hpp"
 
 namespace engine {
@@ -26,6 +27,15 @@ class RegionView : public Widget {
   RegionMesh mesh;
   Vec2 origin{0};   // where the board's (0, 0) corner lies, in pixels
   float scale = 1;  // pixels to a board unit
+  MaterialPtr material;
+
+  void Paint(Batcher& batcher) override;
+};
+
+// A line over the board, in pixels, drawn by the line shader.
+class LineView : public Widget {
+ public:
+  LineMesh mesh;
   MaterialPtr material;
 
   void Paint(Batcher& batcher) override;
@@ -125,10 +135,19 @@ class BoardView : public Component, public PointerHandler {
   Handle<RegionView> region_;
   std::optional<Area> regionArea_;  // the window the region is built over
   std::vector<Handle<UISprite>> chainPieces_;
+  Handle<LineView> chainThread_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board
   std::optional<Int2> pressedCell_;
   float deepShift_ = 0;  // pixels the board is moved up by, for a deep window
   float deepTarget_ = 0;
+};
+
+// Moves its sprite's colours in hue, saturation and value when it is made, then goes.
+class HSVSprite : public Component {
+ public:
+  float hue = 0, saturation = 1, value = 1;
+
+  void Start() override;
 };
 
 SpritePtr ChipSprite(ChipKind kind, ItemColor color);

@@ -30,6 +30,7 @@ void Match3Game::SelectBooster(BoosterKind kind) {
   const BoosterInfo& info = BoosterOf(kind);
   if (!(info.multipleUse ? settings.mBoostersEnable : settings.sBoostersEnable)) return;
   if (booster_ || !board || !board->IsPlaying()) return;
+  SendKeys("Booster Button Pressed", {fmt::format("ItemID:{}", ItemName(info.item))});
   if (Count(info.item) < 1) return OpenShop();
   selectedBooster_ = kind;
   StartLevel();  // picked on the boosters menu, it also starts the level
@@ -108,6 +109,7 @@ void Match3Game::StepBooster(float dt) {
       return OpenShop();  // the "Store" page
     }
     if (!board->BeginBooster()) return;
+    SendKeys("Booster Started", {fmt::format("ItemID:{}", ItemName(info.item))});
     booster_ =
         std::make_unique<BoosterRun>(*board, info.kind, static_cast<uint64_t>(Random::Range(1, 1 << 30)), Points());
     if (boosterMessage) boosterMessage->SetText(Phrase(BoosterKey(info.item, "1message")));
@@ -126,6 +128,7 @@ void Match3Game::StepBooster(float dt) {
   if (!booster_->IsDone()) return;
   if (booster_->IsPaid()) {
     const ItemID item = BoosterOf(booster_->Kind()).item;
+    SendKeys("Booster Used", {fmt::format("ItemID:{}", ItemName(item))});
     user.SetCount(item, Count(item) - 1);
     SaveUser();
     RefreshCounters();

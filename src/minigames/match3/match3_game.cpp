@@ -9,6 +9,7 @@
 #include "economy/play_time/time_counter.hpp"
 #include "economy/wallet/pay.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -19,6 +20,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "hub/gifts/gift_window_events.hpp"
 #include "hub/select/make_way.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
@@ -51,6 +53,33 @@ void Match3Game::Start() {
   rate_it_showen = Store::GetInt(kRatedReadKey, 0) == 1;
   LoadLevel();
   RefreshCounters();
+}
+
+void Match3Game::OnEnable() {
+  hub::GiftWindow::OnGetGiftOpen.Add(this, &Match3Game::OnGiftOpen);
+  hub::GiftWindow::OnGetGiftClose.Add(this, &Match3Game::OnGiftClose);
+}
+
+void Match3Game::OnDisable() {
+  hub::GiftWindow::OnGetGiftOpen.Remove(this, &Match3Game::OnGiftOpen);
+  hub::GiftWindow::OnGetGiftClose.Remove(this, &Match3Game::OnGiftClose);
+}
+
+void Match3Game::OnGiftOpen() {
+  if (music) music->mute = true;
+}
+
+void Match3Game::OnGiftClose() {
+  if (music) music->mute = false;
+}
+
+void Match3Game::SendKeys(const std::string& eventName, const std::vector<std::string>& keys) {
+  std::vector<shell::AnalyticsEventer_Parameter> parameters;
+  for (const std::string& key : keys) {
+    const size_t colon = key.find(':');
+    parameters.push_back({key.substr(0, colon), colon == std::string::npos ? "" : key.substr(colon + 1)});
+  }
+  shell::AnalyticsEventer::AddLog(eventName, parameters);
 }
 
 void Match3Game::OnDestroy() {
@@ -316,6 +345,10 @@ void Match3Game::RecordEnd(bool isWin, bool isEscape) {
     ++statistic.failedCount;
   }
   SaveUser();
+  SendKeys(isWin      ? "Level Session Complete"
+           : isEscape ? "Level Session Escaped"
+                      : "Level Session Failed",
+           SessionEventKeys(user, playedLvl, board->Score()));
 }
 
 void Match3Game::SaveUser() {
@@ -329,7 +362,7 @@ void Match3Game::OnLevelComplete() {
   // The review is asked for after the fifth level, in place of that win's interstitial.
   if (currentLvl == kLevelToShowReviewDialog) {
     shell::AskForReview(false);
-  } else {
+  } else if (!tutorial_ || !tutorial_->WasShown()) {  // none after a level that taught
     shell::AdsManager::ShowInterstitial(true);
   }
   shell::PlaySound("YouWin");
@@ -416,7 +449,14 @@ void Match3Game::OpenLevelMap() {
     const bool isLocked = IsLocked(level);
     entry.lock->SetActive(isLocked);
     entry.button->Get<Button>()->interactable = !isLocked;
-    entry.button->Get<UISprite>()->color = isLocked ? Color::Hex(0xc9c2dd) : kWhite;
+    // A locked level is greyed out, its shading kept.
+    entry.button->Get<UISprite>()->material = nullptr;
+    if (isLocked) {
+      entry.button->Add<HSVSprite>([](HSVSprite& grey) {
+        grey.saturation = 0.15f;
+        grey.value = 0.92f;
+      });
+    }
     entry.glow->SetActive(IsItCurrentLevel(level));
     entry.avatar->node->SetActive(false);
     // A star for each score passed: strictly more than the star's score.

@@ -16,6 +16,7 @@
 #include "minigames/match3/engine/tutorial.hpp"
 
 namespace engine {
+class AudioSource;
 class Label;
 class UISprite;
 class ScrollView;
@@ -183,7 +184,14 @@ class Match3Game : public Single<Match3Game> {
   // Every level counts as won once.
   void UnlockAllLevels();
 
+  // Sends a keyed analytics event: each "Name:value" text is a parameter.
+  static void SendKeys(const std::string& eventName, const std::vector<std::string>& keys);
+
+  Handle<AudioSource> music;
+
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
   void OnQuit() override { SettleWin(); }
@@ -224,6 +232,9 @@ class Match3Game : public Single<Match3Game> {
   void BuildGoals();
   void ShowBanner(Handle<Node> banner, float seconds);
   void StepBooster(float dt);
+  // A received gift's window silences the music until it closes; the player's volume is left as it is.
+  void OnGiftOpen();
+  void OnGiftClose();
   void ResetBoosters();
   // Shows the boosters that the level's rule takes, side by side.
   void LayOutBoosters();

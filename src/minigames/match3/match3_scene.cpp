@@ -149,7 +149,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
 void BuildMatch3Scene(Handle<Node> root) {
   const auto game = root->AddChild("game")->Add<Game>();
   root->AddChild("clock")->Add<NetworkClock>();
-  root->AddChild("music")->Add<AudioSource>([](AudioSource& music) {
+  game->music = root->AddChild("music")->Add<AudioSource>([](AudioSource& music) {
     music.clip = LoadAudioClip("Sounds/music_match3");
     music.loop = true;
     music.volume = 0.8f;

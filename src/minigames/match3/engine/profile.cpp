@@ -148,4 +148,17 @@ User User::FromXml(std::string_view xml) {
   return user;
 }
 
+std::vector<std::string> SessionEventKeys(const User& user, int level, int score) {
+  const auto it = user.levels.find(level);
+  const LevelStatistic statistic = it == user.levels.end() ? LevelStatistic{} : it->second;
+  return {fmt::format("Level Number:{}", level),
+          fmt::format("Score:{}", score),
+          fmt::format("Best Score:{}", user.BestScore(level)),
+          fmt::format("Total Session Count:{}", user.sessionCount),
+          fmt::format("Session Count:{}", statistic.totalCount),
+          fmt::format("Successed Count:{}", statistic.successedCount),
+          fmt::format("Failed Count:{}", statistic.failedCount),
+          fmt::format("Escaped Count:{}", statistic.escapedCount)};
+}
+
 }  // namespace match3

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "minigames/match3/engine/item_id.hpp"
 
@@ -46,5 +47,8 @@ struct User {
   // Empty on anything malformed.
   static User FromXml(std::string_view xml);
 };
+
+// The texts of a level attempt's analytics events, "Level Number:7" and so on, after its statistic is counted.
+std::vector<std::string> SessionEventKeys(const User& user, int level, int score);
 
 }  // namespace match3

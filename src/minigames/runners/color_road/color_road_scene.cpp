@@ -85,7 +85,7 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
     switch (type) {
       case SR_Ring_Type::Ball: {
         const auto film = AddMesh(ring.takeObjects, "film", Shapes::Cylinder(kRingRadius - kRingTube, 0.004f, 0, 24),
-                                  Material::Lit(kWhite.WithAlpha(0.35f), 0.9f));
+                                  Material::Unlit(kWhite.WithAlpha(0.22f)));
         film->node->SetLocalPosition({0, kRingHeight, 0});
         film->node->SetLocalEulerAngles({90, 0, 0});
         ring.mr = AddMesh(node, "rim", torus);
@@ -204,8 +204,8 @@ void AddBall(Handle<Node> world, SR_Controller& game, const Data& road, Handle<C
     }
     ball.modelsParent = node->AddChild("look");
     ball.modelsParent->SetLocalScale(2 * kBallRadius);
-    ball.modelsNames =
-        runners::LooksOfShop(kShopTable, runners::ProvideBallLooks(SR_Ball::kModelsFolder, SR_Controller::kShopPrefix));
+    ball.modelsNames = runners::LooksOfShop(
+        kShopTable, runners::ProvideBallLooks(SR_Ball::kModelsFolder, SR_Controller::kShopPrefix, true));
     ball.tweenPosition_miniJump =
         AddTween<TweenPosition>(ball.modelsParent, {0, 0, 0}, {0, 1.4f * kBallRadius, 0}, 0.14f, Ease::OutQuad);
     ball.tweenPosition_miniJump->style = Tween::Style::PingPong;

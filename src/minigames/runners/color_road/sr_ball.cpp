@@ -35,8 +35,7 @@ constexpr int64_t kJumpVibrationMS = 80;
 void SR_Ball::ChangeModel(int index) {
   const Handle<Node> model = runners::WearLook(models, modelsNames, kModelsFolder, modelsParent, index);
   if (!model) return;
-  mr = model->Get<MeshRenderer>();
-  isWearingSlime_ = !mr;
+  mr = runners::BallRendererOf(model);
   Store::SetInt(kLastModelKey, index);
   // A look chosen in the shop wears the ball's colour at once.
   ChangeColor(color);

@@ -54,7 +54,7 @@ class SR_Ball : public Single<SR_Ball> {
   std::vector<Color> cameraColors;  // the sky for each ball colour, top and bottom in turn
   Handle<ParticleSystem> particleHit;
   Handle<ParticleSystem> trail;
-  Handle<MeshRenderer> mr;  // of the look being worn; none for the player's slime, which keeps its own
+  Handle<MeshRenderer> mr;  // of the look being worn: its own mesh, or the sphere of the player's slime
   Vec3 jit_vec{0};          // the flight into the target
   Vec3 jit_vec_copy{0};
   Handle<Node> modelsParent;
@@ -90,8 +90,6 @@ class SR_Ball : public Single<SR_Ball> {
   void PlaceShadow();
   // Moves the chased point off the piece it lies on, keeping its pose, so it outlives the piece.
   void DetachTarget();
-
-  bool isWearingSlime_ = false;
 };
 
 }  // namespace color_road

@@ -315,6 +315,7 @@ void BuildJellySliceLabScene(Handle<Node> root) {
   look::Button(top, "lab/forget", look::Pink, look::Icon("trash"))
       .OnClick(root->GetInChildren<JS_Game>(Inactive::Include), &JS_Game::ClearKeystash);
   look::Button(top, "lab/rate", look::Amber, look::Icon("star_white")).OnClick(game, &JS_Controller::AlternativeRate);
+  look::Button(top, "lab/ad", look::Blue, look::Icon("video_white")).OnClick(game, &JS_Controller::ShowIntBanner);
   const look::ButtonView older = look::Button(top, "lab/older_skin", look::Violet, look::Icon("jelly_slice/skin_1"));
   const auto selector = older->Add<ShopSelector>([](ShopSelector& self) { self.itemIndex = 1; });
   older.OnClick(selector, &ShopSelector::OnClick);

@@ -7,6 +7,7 @@
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/templates.hpp"
+#include "hub/slots/slime_in_game.hpp"
 #include "hub/slots/slots_scene.hpp"
 #include "look/palette.hpp"
 #include "look/stage.hpp"
@@ -72,8 +73,9 @@ void Beach(Handle<Node> model) {
   AddTrim(model, bands);
 }
 
-void UserSlime(Handle<Node> model, const std::string& gameName) {
-  hub::MakeSlimeBall(AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink)), gameName);
+void UserSlime(Handle<Node> model, const std::string& gameName, bool isSlimeColored) {
+  hub::MakeSlimeBall(AddMesh(model, "slime", Shapes::Sphere(), look::Toy(look::kPink)), gameName)->isIgnoreColor =
+      isSlimeColored;
 }
 
 struct Look {
@@ -87,10 +89,10 @@ constexpr std::string_view kUserSlime = "UserSlime";
 
 }  // namespace
 
-std::vector<std::string> ProvideBallLooks(const std::string& folder, const std::string& gameName) {
-  Templates::Provide(folder, [gameName](std::string_view name, Handle<Node> node) {
+std::vector<std::string> ProvideBallLooks(const std::string& folder, const std::string& gameName, bool isSlimeColored) {
+  Templates::Provide(folder, [gameName, isSlimeColored](std::string_view name, Handle<Node> node) {
     if (name == kUserSlime) {
-      UserSlime(node, gameName);
+      UserSlime(node, gameName, isSlimeColored);
       return true;
     }
     const Look* look = std::ranges::find(kLooks, name, &Look::name);
@@ -113,6 +115,13 @@ std::vector<std::string> LooksOfShop(std::string_view table, const std::vector<s
     names[static_cast<size_t>(item.index)] = model.String();
   }
   return names;
+}
+
+Handle<MeshRenderer> BallRendererOf(Handle<Node> look) {
+  if (const auto own = look->Get<MeshRenderer>()) return own;
+  const auto slime = look->GetInChildren<hub::SlimeInGame>(Inactive::Include);
+  if (!slime || !slime->isIgnoreColor || !slime->ballRenderer) return {};
+  return slime->ballRenderer->node->Get<MeshRenderer>();
 }
 
 Handle<Node> WearLook(std::vector<Handle<Node>>& looks, const std::vector<std::string>& names,

@@ -39,7 +39,7 @@ constexpr float kBlotRay = 2, kBlotLift = 0.005f, kBlotScale = 0.2f;
 void SlimeRoad_Ball::ChangeModel(int index) {
   const Handle<Node> model = runners::WearLook(models, modelsNames, kModelsFolder, modelsParent, index);
   if (!model) return;
-  mr = model->Get<MeshRenderer>();
+  mr = runners::BallRendererOf(model);
   Store::SetInt(kLastModelKey, index);
   SetColor(color_);
 }

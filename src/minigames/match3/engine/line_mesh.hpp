@@ -1,0 +1,29 @@
+// A textured polyline as a mesh: a mitred strip along the points, smoothed into curves when asked (a thread), or a
+// quad on each segment (the links of a chain) or on every second one (bricks). uv.x runs across, uv.y along.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace match3 {
+
+enum class ConnectionType { Thread = 0, Chain = 1, Brick = 2 };
+
+struct LineMesh {
+  std::vector<engine::Vec2> positions, uvs;
+  std::vector<uint32_t> triangles;
+};
+
+struct LineStyle {
+  ConnectionType type = ConnectionType::Thread;
+  int smooth = 0;  // samples a segment; a thread of more than two points is curved from 2 on
+  float smoothPower = 0.33f;
+  float thickness = 1;
+  bool loop = false;
+};
+
+LineMesh BuildLine(const std::vector<engine::Vec2>& points, const LineStyle& style);
+
+}  // namespace match3
