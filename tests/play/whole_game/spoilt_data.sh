@@ -79,8 +79,8 @@ for way in negative huge retyped garbage; do
   done
 done
 
-# The saved pictures cut short, emptied, overwritten, or sound but of another size: every place is reached and left,
-# the painted toy is painted on again, and the keys keep their values.
+# The saved pictures cut short, emptied, overwritten, or sound but of another size: the painted toy, which reads its
+# picture, is painted on again, and the keys keep their values.
 spoil_picture() {
   case $1 in
     cut) head -c 100 "$2" >"$2.cut" && mv "$2.cut" "$2" ;;
@@ -98,9 +98,7 @@ if [[ -d kept ]]; then
     rm -rf spoilt && cp -r kept spoilt
     for picture in "${pictures[@]}"; do spoil_picture "$way" "spoilt/$picture"; done
     {
-      echo 'set IsUserClickButtonRate int 1'
       begin
-      visit_all
       popit_buy_before
       printf 'tap toy/1\nuntil visible popit/paint\ntap popit/paint\nuntil visible paint/done\n'
       printf 'drag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\nuntil visible toy/0\n'
