@@ -21,6 +21,8 @@ if [[ -z ${KEYS:-} ]]; then
     # What the new games keep once they have paid: won levels, opened boxes and chests, looks bought.
     for name in $paying_cases; do tr ';' '\n' <<<"${store[$name]:-}" | sed -n 's/^ *\(.*[^ ]\)/set \1/p'; done |
       grep -v ' shopcurrency ' | sort -u
+    # The slime shop's lists, as a video for an unlocked colour, form and item leaves them.
+    printf 'set SM_LockList_%s_isLocked_%s int 0\n' Colors 3 Forms 2 Items 4
     echo start
     for name in $paying_cases; do
       "${name}_before"
