@@ -2,6 +2,7 @@
 
 #include "minigames/match3/board_view.hpp"
 
+#include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/scenes.hpp"
@@ -106,6 +107,28 @@ void BuildMatch3LabScene(Handle<Node> root) {
   panel->Register("Clear Data", [game] { game->ClearData(); });
   panel->Register("Unlock all levels", [game] { game->UnlockAllLevels(); });
   panel->Register("Show Video Ads", [] { shell::AdsManager::ShowRewarded(); });
+  // The session's: only while the board waits for a move.
+  panel->Register("Complete the level", [game] {
+    if (game->board) game->board->Complete();
+  });
+  panel->Register("Fail the level", [game] {
+    if (game->board) game->board->Fail();
+  });
+  panel->Register("Add a bomb", [game] {
+    if (!game->board || !game->board->IsPlaying()) return;
+    std::vector<Int2> free;
+    for (const Slot& slot : game->board->Slots()) {
+      const Chip* chip = game->board->ChipAt(slot.position);
+      if (slot.active && !slot.HasBlock() && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
+        free.push_back(slot.position);
+      }
+    }
+    std::vector<ChipKind> bombs;
+    for (const ChipKind kind : kAllChipKinds) {
+      if (IsBomb(kind)) bombs.push_back(kind);
+    }
+    if (!free.empty()) game->board->PlaceChip(Random::Pick(free), Random::Pick(bombs));
+  });
   const look::GroupView buttons = look::Group(folder, "lab/actions").At(150, -40);
   float y = 0;
   for (const auto& [name, action] : panel->Actions()) {

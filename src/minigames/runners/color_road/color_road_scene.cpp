@@ -85,7 +85,7 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
     switch (type) {
       case SR_Ring_Type::Ball: {
         const auto film = AddMesh(ring.takeObjects, "film", Shapes::Cylinder(kRingRadius - kRingTube, 0.004f, 0, 24),
-                                  Material::Lit(kWhite.WithAlpha(0.35f), 0.9f));
+                                  Material::Unlit(kWhite.WithAlpha(0.22f)));
         film->node->SetLocalPosition({0, kRingHeight, 0});
         film->node->SetLocalEulerAngles({90, 0, 0});
         ring.mr = AddMesh(node, "rim", torus);

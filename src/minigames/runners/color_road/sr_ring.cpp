@@ -12,10 +12,13 @@ void SR_Ring::Init() {
   if (!generator || !mr || ringType == SR_Ring_Type::Coin) return;
   const MaterialPtr& material = generator->GetMaterialColor(color);
   if (ringType == SR_Ring_Type::Selector) {
-    mr->SetMaterial(generator->SelectorMaterial(color, mr->SharedMaterial(1)), 1);
-  } else {
-    mr->SetMaterial(material);
+    mr->SetMaterial(generator->TintedMaterial(color, mr->SharedMaterial(1)), 1);
+    return;
   }
+  mr->SetMaterial(material);
+  // The film across a coloured ring is of its colour, and goes when the ball passes it in that colour.
+  const auto film = takeObjects ? takeObjects->GetInChildren<MeshRenderer>(Inactive::Include) : Handle<MeshRenderer>();
+  if (film) film->SetMaterial(generator->TintedMaterial(color, film->SharedMaterial()));
 }
 
 void SR_Ring::Take() {

@@ -187,13 +187,14 @@ const MaterialPtr& SR_RoadGenerator::GetMaterialColor(runners::SR_RoadGenerator_
   return colorsMaterials_settings.at(static_cast<size_t>(color));
 }
 
-const MaterialPtr& SR_RoadGenerator::SelectorMaterial(runners::SR_RoadGenerator_Colors color, const MaterialPtr& disc) {
+const MaterialPtr& SR_RoadGenerator::TintedMaterial(runners::SR_RoadGenerator_Colors color, const MaterialPtr& base) {
+  std::vector<MaterialPtr>& tinted = tintedMaterials_[base.get()];
   const auto index = static_cast<size_t>(color);
-  if (selectorMaterials_.size() <= index) selectorMaterials_.resize(index + 1);
-  MaterialPtr& material = selectorMaterials_[index];
+  if (tinted.size() <= index) tinted.resize(index + 1);
+  MaterialPtr& material = tinted[index];
   if (!material) {
-    material = std::make_shared<Material>(*disc);
-    material->SetColor(GetMaterialColor(color)->GetColor());
+    material = std::make_shared<Material>(*base);
+    material->SetColor(GetMaterialColor(color)->GetColor().WithAlpha(base->GetColor().a));
   }
   return material;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/render/resources.hpp"
@@ -63,13 +64,14 @@ class SR_RoadGenerator : public Single<SR_RoadGenerator> {
   void DestroyPart(Handle<SR_Part> part);
   void DestroyAllParts(bool isImmediately);
   const MaterialPtr& GetMaterialColor(runners::SR_RoadGenerator_Colors color) const;
-  // The selectors' disc of `color`: `disc` tinted, one for all the selectors of that colour, so they draw together.
-  const MaterialPtr& SelectorMaterial(runners::SR_RoadGenerator_Colors color, const MaterialPtr& disc);
+  // `base` in `color`, with the alpha of `base`: one for all the rings of that colour, so that they draw together. The
+  // selectors' discs and the coloured rings' films wear these.
+  const MaterialPtr& TintedMaterial(runners::SR_RoadGenerator_Colors color, const MaterialPtr& base);
   int RoadCount() const { return levelConfig ? static_cast<int>(levelConfig->roads.size()) : 0; }
 
  private:
   Routine Streaming_Cor();
-  std::vector<MaterialPtr> selectorMaterials_;  // by colour
+  std::map<const Material*, std::vector<MaterialPtr>> tintedMaterials_;  // by base, then by colour
   Handle<SR_Ring> RingProtoform(runners::SR_Ring_Type type) const;
 };
 
