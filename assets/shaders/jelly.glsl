@@ -1,6 +1,7 @@
 // The jelly: clear, two-toned from its foot to its top, with a soft-box highlight, a fresnel rim, and a glow that
 // deepens where the jelly is thick. _InsideMassMatrix takes a point of the world into the uncut jelly's space, so the
-// tones stay put as pieces are cut away. SECTION draws the cut faces: denser, with a wet sheen.
+// tones stay put as pieces are cut away. SECTION draws the cut faces: denser, with a wet sheen. A skin may wear a
+// pattern, _MainTex: its white lightens the jelly where it is opaque, laid from three sides in the same space.
 #include "common.glsl"
 
 uniform vec4 _Color_1 = vec4(0.35, 0.95, 0.6, 1);
@@ -8,6 +9,9 @@ uniform vec4 _Color_2 = vec4(0.1, 0.7, 0.9, 1);
 uniform float Alpha_color_1 = 0.75;
 uniform float Alpha_color_2 = 0.9;
 uniform mat4 _InsideMassMatrix;
+uniform sampler2D _MainTex;
+uniform float _PatternScale = 1.2;
+uniform float _PatternStrength = 0.6;
 
 varying vec3 vNormal;
 varying vec3 vToCamera;
@@ -31,6 +35,15 @@ void main() {
   float height = clamp(vInside.y / 0.8, 0.0, 1.0);
   vec3 tone = mix(_Color_1.rgb, _Color_2.rgb, smoothstep(0.0, 1.0, height));
   float alpha = mix(Alpha_color_1, Alpha_color_2, height);
+#ifdef HAS_MainTex
+  vec3 side = abs(normal);
+  side /= side.x + side.y + side.z;
+  vec3 at = vInside * _PatternScale;
+  float pattern = texture(_MainTex, at.zy).a * side.x + texture(_MainTex, at.xz).a * side.y +
+                  texture(_MainTex, at.xy).a * side.z;
+  tone = mix(tone, vec3(1), pattern * _PatternStrength);
+  alpha = min(alpha + pattern * 0.1, 1.0);
+#endif
 
   float facing = clamp(dot(normal, toCamera), 0.0, 1.0);
   float rim = pow(1.0 - facing, 3.0);

@@ -494,5 +494,19 @@ TEST_F(JellySlice, ABubbleThatSticksOutOfWhatHoldsItGoes) {
   EXPECT_FALSE(across);
 }
 
+TEST_F(JellySlice, ASkinWithAPatternWearsItFromTheStartOnSurfaceAndCuts) {
+  Store::SetInt(JS_ShopSelector::kKey, 7);
+  Open(4);
+  const auto menu = JS_Game::Instance;
+  ASSERT_TRUE(menu->texturesBase.at(7));
+  EXPECT_EQ(jelly->matJellyShader->GetTexture(), menu->texturesBase[7]);
+  EXPECT_EQ(jelly->matSection->GetTexture(), menu->texturesCut[7]);
+  EXPECT_TRUE(jelly->matJellyShader->IsKeywordEnabled("HAS_MainTex"));
+  ASSERT_FALSE(menu->texturesBase.at(0));
+  menu->SetTexture(0);  // a plain skin
+  EXPECT_FALSE(jelly->matJellyShader->GetTexture());
+  EXPECT_FALSE(jelly->matSectionNoShader->IsKeywordEnabled("HAS_MainTex"));
+}
+
 }  // namespace
 }  // namespace jelly_slice

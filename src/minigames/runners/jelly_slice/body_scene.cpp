@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/tween/tweens.hpp"
@@ -354,7 +355,15 @@ void AddSkins(JS_Game& menu, SliceManager& jelly) {
     jelly.matInfoJelly.push_back(tones("jelly"));
     jelly.matInfoBubbles.push_back(tones("bubbles"));
     menu.skinsSprites.push_back(LoadSprite("jelly_slice/" + row["picture"].String()));
+    const TexturePtr pattern =
+        row.Has("pattern") ? LoadTexture("jelly_slice/" + row["pattern"].String()) : TexturePtr{};
+    menu.texturesBase.push_back(pattern);
+    menu.texturesCut.push_back(pattern);
   }
+  menu.shaderBase = jelly.matJellyShader;
+  menu.noShaderBase = jelly.matJellyNoShader;
+  menu.shaderCut = jelly.matSection;
+  menu.noShaderCut = jelly.matSectionNoShader;
 }
 
 }  // namespace jelly_slice

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tweens.hpp"
@@ -29,6 +30,11 @@ void Show(Handle<Node> node, bool isShown) {
   if (node) node->SetActive(isShown);
 }
 
+int SkinCount() {
+  const auto jelly = SliceManager::Instance;
+  return jelly ? jelly->SkinCount() : 1;
+}
+
 }  // namespace
 
 // ---- The menu
@@ -38,7 +44,21 @@ void JS_Game::OnCreate() {
   UpdateLevelGUI();
 }
 
+void JS_Game::Start() { SetTexture(rules::ValidIndex(Store::GetInt(JS_ShopSelector::kKey, 0), SkinCount())); }
+
 void JS_Game::ClearKeystash() { Store::DeleteAll(); }
+
+void JS_Game::SetTexture(int skin) {
+  const auto at = [skin](const std::vector<TexturePtr>& textures) {
+    return skin >= 0 && skin < static_cast<int>(textures.size()) ? textures[static_cast<size_t>(skin)] : TexturePtr{};
+  };
+  for (const auto& material : {shaderBase, noShaderBase}) {
+    if (material) material->SetTexture(at(texturesBase));
+  }
+  for (const auto& material : {shaderCut, noShaderCut}) {
+    if (material) material->SetTexture(at(texturesCut));
+  }
+}
 
 void JS_Game::UpdateLevelGUI() {
   level = std::max(Store::GetInt("JS_CurrentLevel", 1), 1);
@@ -156,11 +176,6 @@ void BallSelector::SelectMe(Handle<Node> button) {
 }
 
 namespace {
-
-int SkinCount() {
-  const auto jelly = SliceManager::Instance;
-  return jelly ? jelly->SkinCount() : 1;
-}
 
 // The check mark goes on the button, and the jelly wears the skin at once.
 void WearSkin(Handle<Node> button, int skin) {

@@ -76,10 +76,16 @@ class JS_Game : public Single<JS_Game> {
   std::string sceneHG = "HalfGlass";
   std::string sceneKH;
   std::vector<SpritePtr> skinsSprites;
+  // The jelly's surface and cut faces, and the patterns that each skin lays on them: none for a plain skin.
+  MaterialPtr shaderBase, shaderCut, noShaderBase, noShaderCut;
+  std::vector<TexturePtr> texturesBase, texturesCut;
 
   void OnCreate() override;
+  // The stored skin's pattern is worn from the start, as its colours are.
+  void Start() override;
   void UpdateLevelGUI();
   void ClearKeystash();
+  void SetTexture(int skin);
   void OpenMiniGame(MiniGameType game);
   // The scene of a game, or empty where there is none.
   std::string SceneOf(MiniGameType game) const;

@@ -115,6 +115,7 @@ void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::Butt
       self.lockItem = lock;
     });
     cell.OnClick(selector, &JS_ShopSelector::OnClick);
+    cell.OnClick(Handle<JS_Game>(&menu), [i](JS_Game& self) { self.SetTexture(i); });
   }
   (void)game;
 }
