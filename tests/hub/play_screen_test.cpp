@@ -138,6 +138,28 @@ TEST_F(PlayScreenTest, AStoredBonusGoesOnAndItsEndBringsTheStarBack) {
   EXPECT_TRUE(IsOffered(0));
 }
 
+// A star that nobody takes is on offer for 15 s, beats faster and shrinks as it goes, and comes back whole after its
+// rest.
+TEST_F(PlayScreenTest, AnUntakenStarHurriesAwayAndComesBackWhole) {
+  Open();
+  const Handle<Node> star = game->bonuses[0]->star3d;
+  RunSeconds(11);
+  EXPECT_EQ(star->LocalScale().x, 1);
+  float smallest = 1, largest = 1;
+  for (int step = 0; step < 500 && star->IsActiveSelf(); ++step) {
+    RunSeconds(0.01);
+    smallest = std::min(smallest, star->LocalScale().x);
+    largest = std::max(largest, star->LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.05f);
+  EXPECT_LT(smallest, 0.5f);
+  RunSeconds(1);
+  EXPECT_FALSE(IsOffered(0));
+  RunSeconds(80);
+  ASSERT_TRUE(IsOffered(0));
+  EXPECT_EQ(star->LocalScale(), Vec3(1));
+}
+
 TEST_F(PlayScreenTest, PaintingHasNoPickupsStarsOrBonuses) {
   Store::SetFloat("YoxGame_Timer_Bonus", 30);
   Open(3);

@@ -282,6 +282,33 @@ TEST(Tap, FiveLeaveAGreyBombThatTheNextTapSetsOff) {
   EXPECT_FALSE(board.ChipAt({0, 1}) && board.ChipAt({0, 1})->kind == ChipKind::CrossGrayBomb);
 }
 
+TEST(Chain, ALockCountsDownLiveWhileTheChainHoldsIt) {
+  LevelDesign design = Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule");
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position != Int2{3, 2}) continue;
+    SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
+    lock["layer"].SetInt(5);
+    lock["color"].SetInt(4);  // purple
+    slot.content.push_back(lock);
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  const Block& lock = board.SlotAt({3, 2})->block;
+  ASSERT_EQ(lock.kind, BlockKind::Lock);
+  EXPECT_EQ(lock.Counter(), 5);
+  ASSERT_TRUE(board.StartChain());
+  for (const Int2 cell : {Int2{0, 3}, Int2{1, 3}, Int2{2, 3}, Int2{3, 3}, Int2{3, 2}}) {
+    ASSERT_TRUE(board.AddToChain(cell));
+  }
+  EXPECT_EQ(lock.Counter(), 1) << "four plain chips in the chain; the lock is no plain chip";
+  ASSERT_TRUE(board.AddToChain({3, 1}));
+  EXPECT_EQ(lock.Counter(), 0) << "the chain would open it";
+  ASSERT_TRUE(board.AddToChain({3, 2}));  // back one
+  EXPECT_EQ(lock.Counter(), 1);
+  ASSERT_TRUE(board.AddToChain({3, 3}));  // back past the lock, which leaves the chain
+  EXPECT_EQ(lock.Counter(), 5);
+}
+
 TEST(Chain, OfSevenTakesTheWholeColour) {
   Board board(Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule"), kOptions);
   ASSERT_TRUE(Settle(board));

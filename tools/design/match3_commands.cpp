@@ -269,7 +269,7 @@ const std::vector<Plan>& Plans() {
        .goals = Goals{{"score", {}}},
        .rule = kChainRule},
       // Ingredients ride down with the chips and leave the board at the bottom; the generators send more as they go.
-      {.rows = Grid(8, 9, {{2, 8, 'N'}, {5, 8, 'N'}}), .moves = 24, .goals = Goals{{"ingredients", {3, 2}}}},
+      {.rows = Grid(7, 9, {{1, 8, 'N'}, {5, 8, 'N'}}), .moves = 24, .goals = Goals{{"ingredients", {3, 2}}}},
       // Ingredients again, down a board shaped round holes that they fall across.
       {.rows = Rows({".........", ".........", "..N.N.N..", "... . ...", "..  .  ..", "... . ...", ".........",
                      ".........", "........."}),
@@ -321,6 +321,7 @@ const std::vector<Plan>& Plans() {
       // Two boards side by side: the chips that reach the bottom of the left one come out at the top of the right.
       {.rows = Rows({".... ....", ".... ....", ".... ....", ".... ....", ".... ....", ".... ....", ".... ....",
                      ".... ....", ".... ...."}),
+       .colors = 6,
        .moves = 26,
        .goals = Goals{{"colors", {18, 18}}},
        .teleports = {{{0, 0}, {5, 8}}, {{1, 0}, {6, 8}}, {{2, 0}, {7, 8}}, {{3, 0}, {8, 8}}}},
@@ -603,6 +604,7 @@ struct Proof {
   std::vector<float> fps{60, 50};
   int first = 1, last = 0;
   bool setStars = false;
+  bool mendStars = false;  // only where the first star is not below the best player's lowest win
   bool hangsOnly = false;  // what a short run can tell: no hang and no fault
 };
 
@@ -679,7 +681,8 @@ void Prove(const Proof& proof) {
     const int median = Percentile(wins, 0.5), p90 = Percentile(wins, 0.9);
     // A score level's third star is its goal, which the tuning sets.
     const bool isScoreLevel = design.goals.size() == 1 && design.goals[0].type == "StarsGoal";
-    if (proof.setStars && !wins.empty() && !isScoreLevel) {
+    const bool isStarToMend = proof.mendStars && !wins.empty() && design.firstStarScore >= lowest;
+    if ((proof.setStars || isStarToMend) && !wins.empty() && !isScoreLevel) {
       design.firstStarScore = std::max(1, lowest - std::max(5, lowest / 10));
       design.secondStarScore = std::max(design.firstStarScore + 1, median);
       design.thirdStarScore = std::max(design.secondStarScore + 1, p90);
@@ -815,6 +818,8 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_option("--first", proof->first, "The first level")->capture_default_str();
   prove->add_option("--last", proof->last, "The last level; 0 for all");
   prove->add_flag("--set-stars", proof->setStars, "Writes the star scores that the best player's wins give");
+  prove->add_flag("--mend-stars", proof->mendStars,
+                  "Writes them only where the first star is not below the best player's lowest win");
   prove->add_flag("--check-hangs-only", proof->hangsOnly, "Fails only on a hang, for a run of a few seeds");
   prove->callback([proof] { Prove(*proof); });
   auto tuning = std::make_shared<Tuning>();

@@ -108,6 +108,7 @@ void BoardView::Clear() {
   region_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
+  waterRegions_.clear();
   helpers_.clear();
   helpersFor_ = -1;
   flood_ = {};
@@ -197,9 +198,32 @@ void BoardView::Reset(const Board& board) {
     look->node->SetLocalEulerAngles({0, 0, angle});
     modifierLooks_.push_back({look, at, offset});
   };
+  // Water and rivers: each a region of its own tints, the rivers a deeper blue.
+  const auto waterMaterial = [](Color light, Color dark, Color edge) {
+    MaterialPtr material = Material::ForSprites("match3_region");
+    material->SetColor("_Light", light);
+    material->SetColor("_Dark", dark);
+    material->SetColor("_Edge", edge);
+    return material;
+  };
+  static const MaterialPtr kWaterMaterial =
+      waterMaterial(Color::Hex(0x8fdcff).WithAlpha(0.9f), Color::Hex(0x6fcaf7).WithAlpha(0.9f), Color::Hex(0x2a8fe0));
+  static const MaterialPtr kRiverMaterial =
+      waterMaterial(Color::Hex(0x5cb8ff).WithAlpha(0.92f), Color::Hex(0x48a6f2).WithAlpha(0.92f), Color::Hex(0x1f6fd0));
+  for (const bool isRiver : {false, true}) {
+    std::vector<Int2> wet;
+    for (const Slot& slot : board.Slots()) {
+      if (isRiver ? slot.river.has_value() : slot.water) wet.push_back(slot.position);
+    }
+    if (wet.empty()) continue;
+    const Handle<RegionView> region = floor->AddChild(isRiver ? "river" : "water")->Add<RegionView>([&](RegionView& r) {
+      r.material = isRiver ? kRiverMaterial : kWaterMaterial;
+      r.ignoresPointer = true;
+      r.mesh = BuildRegion(wet, RegionArt::Frame(0.06f), kSlotOffset);
+    });
+    waterRegions_.push_back(region);
+  }
   for (const Slot& slot : board.Slots()) {
-    if (slot.river) lay(floor, "match3/river", slot.position, cell, ToAngle(*slot.river));
-    if (slot.water) lay(floor, "match3/water", slot.position, cell * 0.96f, 0);
     if (slot.holder) lay(floor, "match3/holder", slot.position, cell, 0);
   }
   // A teleport shows over the chips, as a badge on the edge a chip leaves by and the edge it comes in by.
@@ -312,6 +336,11 @@ void BoardView::SyncObstacles(const Board& board) {
       }
     }
     if (look.counter && counted >= 0) look.counter->node->SetLocalPosition(Vec3(at + Vec2(0, -cell * 0.12f), 0));
+  }
+  for (const Handle<RegionView>& region : waterRegions_) {
+    if (!region_) break;
+    region->origin = region_->origin;
+    region->scale = region_->scale;
   }
   for (const ModifierLook& look : modifierLooks_) {
     look.sprite->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(look.cell)) + look.offset * cell, 0));

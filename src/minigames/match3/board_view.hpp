@@ -125,6 +125,8 @@ class BoardView : public Component, public PointerHandler {
     Vec2 offset{0};  // from the cell's centre, in cells
   };
   std::vector<ModifierLook> modifierLooks_;
+  // Water and rivers are regions of their own over the ground, framed as the board is.
+  std::vector<Handle<RegionView>> waterRegions_;
   Handle<UISprite> flood_;
   std::vector<Handle<UISprite>> helpers_;
   int helpersFor_ = -1;    // the step of the board they were shown for

@@ -90,15 +90,20 @@ void AddShop(look::GroupView screen, Handle<Game> game) {
       look::Dialog(screen, "shop", Phrase("match3/store"), look::Amber).OnClose(game, &Game::CloseShop).Size(660, 1010);
   game->shopWindow = shop;
   using enum economy::offers::Index;
-  const ShopRow rows[] = {{ItemID::glove, 3, 12, kMatch3Booster0},
-                          {ItemID::firework, 2, 15, kMatch3Booster1},
-                          {ItemID::tornado, 3, 10, kMatch3Booster2},
-                          {ItemID::extramoves, 2, 12, kMatch3Booster3},
+  const ShopRow rows[] = {{ItemID::glove, 3, 12, kMatch3Booster0},   {ItemID::firework, 2, 15, kMatch3Booster1},
+                          {ItemID::tornado, 3, 10, kMatch3Booster2}, {ItemID::extramoves, 2, 12, kMatch3Booster3},
+                          {ItemID::paint, 2, 14, std::nullopt},      {ItemID::pearl, 2, 14, std::nullopt},
                           {ItemID::surprise, 2, 8, std::nullopt}};
-  float y = shop.Top() - 140;
+  // A row an item, on a list that scrolls: the tapped and chained levels' paint and pearls come after the rest.
+  const look::ListView list = look::List(shop, "shop/list", {620, 860}, 1, {610, 150}).At(0, -34);
+  const auto addRow = [&](const std::string& name) {
+    const look::GroupView row = look::Group(list.items, name);
+    row->Add<Widget>()->size = {600, 140};
+    return row;
+  };
   for (const ShopRow& entry : rows) {
     const std::string name(ItemName(entry.item));
-    const look::GroupView row = look::Group(shop, "shop/" + name).At(0, y);
+    const look::GroupView row = addRow("shop/" + name);
     look::Plate(row, {600, 140}).Corners(36);
     look::Picture(row, look::Icon(IconOf(entry.item)), 100).At(-236, 0);
     const look::LabelView title =
@@ -127,10 +132,9 @@ void AddShop(look::GroupView screen, Handle<Game> game) {
         .At(238, -14)
         .OnClick(price, &Match3StoreItem::OnClick);
     look::Badge(row, look::Green, fmt::format("+{}", entry.amount)).Size(70, 40).At(238, 44);
-    y -= 150;
   }
   // A hidden prize for a video.
-  const look::GroupView mystery = look::Group(shop, "shop/mystery").At(0, y);
+  const look::GroupView mystery = addRow("shop/mystery");
   look::Plate(mystery, {600, 140}, Color::Hex(0xfff1c2)).Corners(36);
   look::Picture(mystery, look::Icon("match3/boosters/surprise"), 100).At(-236, 0);
   look::Label(mystery, Phrase("match3/mystery"), look::Style::Body).Size(260, 44).At(-44, 24);

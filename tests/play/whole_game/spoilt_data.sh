@@ -21,6 +21,8 @@ if [[ -z ${KEYS:-} ]]; then
     # What the new games keep once they have paid: won levels, opened boxes and chests, looks bought.
     for name in $paying_cases; do tr ';' '\n' <<<"${store[$name]:-}" | sed -n 's/^ *\(.*[^ ]\)/set \1/p'; done |
       grep -v ' shopcurrency ' | sort -u
+    # The slime shop's lists, as a video for an unlocked colour, form and item leaves them.
+    printf 'set SM_LockList_%s_isLocked_%s int 0\n' Colors 3 Forms 2 Items 4
     echo start
     for name in $paying_cases; do
       "${name}_before"
@@ -79,8 +81,8 @@ for way in negative huge retyped garbage; do
   done
 done
 
-# The saved pictures cut short, emptied, overwritten, or sound but of another size: every place is reached and left,
-# the painted toy is painted on again, and the keys keep their values.
+# The saved pictures cut short, emptied, overwritten, or sound but of another size: the painted toy, which reads its
+# picture, is painted on again, and the keys keep their values.
 spoil_picture() {
   case $1 in
     cut) head -c 100 "$2" >"$2.cut" && mv "$2.cut" "$2" ;;
@@ -98,9 +100,7 @@ if [[ -d kept ]]; then
     rm -rf spoilt && cp -r kept spoilt
     for picture in "${pictures[@]}"; do spoil_picture "$way" "spoilt/$picture"; done
     {
-      echo 'set IsUserClickButtonRate int 1'
       begin
-      visit_all
       popit_buy_before
       printf 'tap toy/1\nuntil visible popit/paint\ntap popit/paint\nuntil visible paint/done\n'
       printf 'drag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\nuntil visible toy/0\n'

@@ -267,9 +267,10 @@ void SlimeRoad_Ball::MoveCamera(float dt, bool isSnap) {
   }
   const Handle<Node> eye = ballCamera->node;
   if (isSnap) {
+    // At once, with the piece's roll, which eases away as the camera follows.
     eye->SetPosition(ballCameraTargetPosition->Position());
-    const Vec3 angles = ballCameraTargetPosition->EulerAngles();
-    eye->SetEulerAngles({kCameraPitch, angles.y, angles.z});
+    const float roll = curPart ? curPart->node->EulerAngles().z : ballCameraTargetPosition->EulerAngles().z;
+    eye->SetEulerAngles({kCameraPitch, ballCameraTargetPosition->EulerAngles().y, roll});
     return;
   }
   eye->SetRotation(Slerp(eye->Rotation(), ballCameraTargetPosition->Rotation(), Clamp01(dt)));

@@ -263,7 +263,8 @@ void BuildSlimeRoadScene(Handle<Node> root) {
   game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 56, false);
   game->rewardAfterTargetProtoform = runners::RewardTemplate(hud.screen, "target reward", 84, true);
   game->tapToGoWindow = look::Group(hud.screen, "before the run");
-  look::TapToPlay(game->tapToGoWindow, Phrase("slime_road/hint"), {300, 0});
+  // Under the ball, which stands low on the screen.
+  look::TapToPlay(game->tapToGoWindow, Phrase("slime_road/hint"), {300, 0}).At(0, -400);
   game->buttonsContainer = look::Group(game->tapToGoWindow, "buttons");
   hub::AddSlimeSlots(root, SlimeRoad_Controller::kShopPrefix);
   const auto shop = economy::AddShop<SFG_SlimeRoad>(hud.screen, kShopTable, {.addSlotView = hub::AddSlotView});
