@@ -207,6 +207,17 @@ TEST_F(FlipperFlow, TheBallWearsUpToThreeColoursOfPaintAtFallingStrengths) {
   EXPECT_TRUE(ball->listBolts.empty());
 }
 
+TEST_F(FlipperFlow, AMadeLoaderStartsEmptyAndShowsItsShareInWholePercent) {
+  Open("wood", "1");
+  const Handle<GUI_Loader> loader = game->CreateLoader();
+  ASSERT_TRUE(loader);
+  EXPECT_TRUE(loader->node->IsActiveSelf());
+  EXPECT_EQ(loader->textProgress->GetText(), "0%");
+  loader->SetValue(0.999f);
+  EXPECT_EQ(loader->textProgress->GetText(), "99%");
+  EXPECT_NEAR(loader->fillProgress->size.x, 0.999f * loader->fullWidth, 1e-3);
+}
+
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {
   Open("wood", "1");
   const Handle<BallController> ball = board->ballController;

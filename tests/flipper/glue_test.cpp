@@ -2,6 +2,7 @@
 
 #include "economy/economy_test.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/label.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/level.hpp"
@@ -123,6 +124,36 @@ TEST_F(FlipperGlue, TheHubStartRidsAnEarlierVisitOfItsLastingObjects) {
   RunFrames();
   EXPECT_FALSE(Scenes::Find<GUILoader>(Inactive::Include));
   EXPECT_FALSE(Scenes::Find<ObjectLoader>(Inactive::Include));
+}
+
+TEST_F(FlipperGlue, TheHubsMoneyLabelsGiveWayToTheGamesOwnUntilTheBoardIsOver) {
+  Open(1);
+  const Handle<Node> coinHolder = screen->AddChild("coins"), crystalHolder = screen->AddChild("crystals");
+  helper->baseLabelMoney = coinHolder->AddChild("label")->Add<Label>();
+  helper->baseLabelCrystals = crystalHolder->AddChild("label")->Add<Label>();
+  helper->baseLabelMoney->SetText("300");
+  const Handle<TW_GameScene_Helper> scene = TW_GameScene_Helper::Instance;
+  scene->newMoney = screen->AddChild("game coins");
+  scene->copyLabelMoney = scene->newMoney->Add<CopyLabel>();
+  scene->copyLabelMoney->labelTo = scene->newMoney->Add<Label>();
+  scene->Init();
+  RunFrames();
+  EXPECT_FALSE(coinHolder->IsActiveSelf());
+  EXPECT_FALSE(crystalHolder->IsActiveSelf());
+  EXPECT_TRUE(scene->newMoney->IsActiveSelf());
+  EXPECT_EQ(scene->copyLabelMoney->labelTo->GetText(), "300") << "a copy of the hub's coins";
+  scene->SwitchUI(true);  // a shop opens
+  EXPECT_TRUE(coinHolder->IsActiveSelf());
+  scene->SwitchUI(false);
+  helper->GameOver(false);
+  EXPECT_TRUE(crystalHolder->IsActiveSelf()) << "the end of a board shows the hub's";
+  scene->SwitchUI(false);  // a shop closing over the lose window
+  EXPECT_TRUE(crystalHolder->IsActiveSelf()) << "and keeps them";
+  EXPECT_FALSE(scene->newMoney->IsActiveSelf());
+  scene->node->Destroy();
+  helper->isGameOver = false;
+  RunFrames();
+  EXPECT_TRUE(coinHolder->IsActiveSelf());
 }
 
 }  // namespace

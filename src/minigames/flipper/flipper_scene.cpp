@@ -165,7 +165,13 @@ void AddSkip(Handle<Node> screen, Handle<GameManager>) {
   offer->view = skip;
   skip.OnClick(offer, &TW_TBI::OnClick);
   skip->SetActive(false);
-  screen->Add<TW_GameScene_Helper>()->skipLevel_TBI = offer;
+  const auto helper = screen->Add<TW_GameScene_Helper>();
+  helper->skipLevel_TBI = offer;
+  // The game's own coin label, a copy of the hub's, which it stands in for while a board is played.
+  const look::WalletView coins = look::Wallet(screen, look::Icon("coin"), "label/game_coins");
+  coins->SetActive(false);
+  helper->newMoney = coins;
+  helper->copyLabelMoney = coins->Add<CopyLabel>([&](CopyLabel& copy) { copy.labelTo = coins.label; });
 }
 
 // The trophy stands where the stars would be when no star is new.
@@ -264,7 +270,14 @@ void BuildGameScene(Handle<Node> root) {
   shop->objectsForSetActive = {game->managerGUI->hud};
 }
 
-void AddFlipperToHub(const hub::Hub& hub) { hub.services->AddChild("flipper")->Add<TW_Helper>(); }
+void AddFlipperToHub(const hub::Hub& hub) {
+  const auto helper = hub.services->AddChild("flipper")->Add<TW_Helper>();
+  if (!hub.walletBar) return;
+  for (const auto& [name, label] :
+       {std::pair{"label/coins", &helper->baseLabelMoney}, std::pair{"label/crystals", &helper->baseLabelCrystals}}) {
+    if (const Handle<Node> found = hub.walletBar->Find(name)) *label = found->Get<Label>();
+  }
+}
 
 hub::Card FlipperCard() {
   return {"game/flipper", "flipper/title", "flipper/card", hub::OpensWith<TW_BtnLoadGame>(kSceneName),

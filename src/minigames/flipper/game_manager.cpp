@@ -13,6 +13,7 @@
 #include "look/look.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
 #include "platform/device.hpp"
@@ -428,6 +429,10 @@ void GameManager::LoadScene(const std::string& sceneName, std::function<void()> 
   const DataGameDefines& data = Core::D();
   Show(data.typesScreens.SCREEN_LOADING, data.typesWindows.WINDOW_LOADING);
   if (action) action();
+  if (loader) {
+    loader->SetStartValue();
+    loader->SetIsShow(true);
+  }
   if (level && level->ballController) level->ballController->SetView(false);
   const bool isGame = sceneName == data.STR_NAME_GAME_SCENE;
   Sequence(this).Wait(0.01f).Call({this, [isGame](GameManager& self) {
@@ -499,6 +504,17 @@ void GameManager::Leave() {
 void GameManager::TO_SHOP() {
   const DataGameDefines& data = Core::D();
   Show(data.typesScreens.SCREEN_SHOP, data.typesWindows.WINDOW_SHOP);
+}
+
+Handle<GUI_Loader> GameManager::CreateLoader() {
+  AddMenuTemplates();
+  const look::GroupView screen = look::Screen(node, "loader", look::Layer::Overlay);
+  const Handle<Component> made = GUILoader::Instantiate("GUI/Canvas_LOADER", screen);
+  const Handle<GUI_Loader> created = made ? made->node->Get<GUI_Loader>() : Handle<GUI_Loader>();
+  if (!created) return created;
+  created->SetStartValue();
+  created->SetIsShow(true);
+  return created;
 }
 
 void GameManager::Screenshot(const std::string& style, const std::string& level) {

@@ -27,6 +27,7 @@ class GUI_MANAGER_MAIN;
 class GUI_MANAGER_BASE;
 class GUI_MANAGER_POPUP;
 class GUI_Window_Dialog;
+class GUI_Loader;
 class WindowGUI;
 
 // The windows of the play screen, opened by their tokens. Every press of a window's button comes here through the
@@ -71,6 +72,7 @@ class GameManager : public Single<GameManager> {
   Handle<Level> level;
   Handle<ManagerGUI> managerGUI;
   Handle<Node> boardParent;
+  Handle<GUI_Loader> loader;  // shown while a scene change of the game's own loads
   int value_star = 0;
   int current_level_index = -1;
   int delta_reward = 0;
@@ -107,6 +109,8 @@ class GameManager : public Single<GameManager> {
   void LoadNext();
   void ToLevels();
   void TO_SHOP();
+  // A loading screen of its own, at 0 and shown. Nothing in the game calls it.
+  Handle<GUI_Loader> CreateLoader();
   // Saves the board as it looks now, without its windows, as the level menu's picture of it: the data folder's
   // style + "_" + level + "_progress.png" (a JPEG by its bytes). Nothing in the game calls it.
   void Screenshot(const std::string& style, const std::string& level);

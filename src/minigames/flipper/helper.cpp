@@ -10,6 +10,7 @@
 #include "engine/store/store.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/tween/tint.hpp"
+#include "engine/ui/label.hpp"
 #include "hub/select/make_way.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
@@ -85,6 +86,7 @@ void TW_Helper::InitLevelSettings() {
 void TW_Helper::GameOver(bool isWin) {
   isGameOver = true;
   const auto scene = TW_GameScene_Helper::Instance;
+  if (scene) scene->SwitchUI(true);
   if (!isWin) {
     if (currentLevel != 0 && currentLevel % 10 == 0 && scene) scene->ShowIntBanner_Cor(false, 2);
     return;
@@ -154,7 +156,48 @@ void TW_TBI::SetActive(bool isActive) {
                                                                       }});
 }
 
-void TW_GameScene_Helper::Init() { hub::MakeWayForGame(); }
+void TW_GameScene_Helper::Init() {
+  hub::MakeWayForGame();
+  const auto helper = TW_Helper::Instance;
+  if (copyLabelMoney && helper) {
+    copyLabelMoney->labelFrom = helper->baseLabelMoney;
+    copyLabelMoney->isEnableCopy = true;
+  }
+  // The game's label where the hub's coins were.
+  if (newMoney && helper && helper->baseLabelMoney) {
+    const Handle<Node> holder = helper->baseLabelMoney->node->Parent();
+    if (holder) newMoney->SetPosition(holder->Position());
+  }
+  SwitchUI(false);
+}
+
+void TW_GameScene_Helper::SwitchUI(bool isActivateBaseUI) {
+  const auto helper = TW_Helper::Instance;
+  if (!isActivateBaseUI && helper && helper->isGameOver) return;
+  if (helper) {
+    for (const Handle<Label>& label : {helper->baseLabelMoney, helper->baseLabelCrystals}) {
+      if (label && label->node->Parent()) label->node->Parent()->SetActive(isActivateBaseUI);
+    }
+  }
+  if (useCustomUI && newMoney) newMoney->SetActive(!isActivateBaseUI);
+}
+
+void TW_GameScene_Helper::OnDestroy() {
+  if (const auto helper = TW_Helper::Instance) {
+    for (const Handle<Label>& label : {helper->baseLabelMoney, helper->baseLabelCrystals}) {
+      if (label && label->node->Parent()) label->node->Parent()->SetActive(true);
+    }
+  }
+}
+
+void CopyLabel::Update() {
+  if (!isEnableCopy) return;
+  if (!labelFrom || !labelTo) {
+    isEnableCopy = false;
+    return;
+  }
+  if (labelTo->GetText() != labelFrom->GetText()) labelTo->SetText(labelFrom->GetText());
+}
 
 void TW_GameScene_Helper::ShowIntBanner_Cor(bool isBannerTimerCheck, float delay) {
   Sequence(this).RealTime().Wait(delay).Call(

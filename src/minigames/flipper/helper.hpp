@@ -10,9 +10,21 @@
 #include "shell/ads/ads_manager.hpp"
 #include "shell/loading/button_load_game.hpp"
 
+namespace engine {
+class Label;
+}
+
 namespace flipper {
 
 inline constexpr const char* kSceneName = "GAME_SCENE";
+
+// Mirrors one label's text in another, every frame, for as long as both are there.
+class CopyLabel : public Component {
+ public:
+  bool isEnableCopy = true;
+  Handle<Label> labelFrom, labelTo;
+  void Update() override;
+};
 
 struct TW_Helper_Levels {
   std::string level;  // "1" to "20" or "boss"
@@ -32,6 +44,8 @@ class TW_Helper : public Single<TW_Helper> {
   int crystalRewardValue = 1;
   int curRewardCrystal = 1;
   int levelToShowReviewDialog = 3;
+  // The hub's coin and crystal labels, each in a holder that the game hides while a board is played.
+  Handle<Label> baseLabelMoney, baseLabelCrystals;
 
   static constexpr const char* kCurrentLevelKey = "TW_Helper_CurrentLevel";
   static constexpr const char* kLevelToLoadKey = "TW_Helper_LevelToLoad";
@@ -67,9 +81,16 @@ class TW_TBI : public economy::ActionOffer {
 // Lives in the game scene.
 class TW_GameScene_Helper : public Single<TW_GameScene_Helper> {
  public:
+  bool useCustomUI = true;
+  Handle<Node> newMoney;  // the game's own coin label, in place of the hub's
+  Handle<CopyLabel> copyLabelMoney;
   Handle<TW_TBI> skipLevel_TBI;
   void Init();
   void Start() override { Init(); }
+  // The hub's money labels shown (true) or the game's own; a board that is over keeps the hub's.
+  void SwitchUI(bool isActivateBaseUI);
+  // The hub has its labels back when the game is left.
+  void OnDestroy() override;
   // After `delay` seconds of real time, an interstitial: one that waits out the ads' own timer when
   // `isBannerTimerCheck`, else one at once. A reload of the scene before then drops it.
   void ShowIntBanner_Cor(bool isBannerTimerCheck, float delay);

@@ -349,6 +349,26 @@ void MenuLevels::UpdateLevelsButtons(ValuesIndication* states) {
 
 void AddMenuTemplates() {
   if (GUILoader::HasTemplate("GUI/GUI_Button_SelectLevel_wood")) return;
+  // The loading screen: a bar that fills with the load, and its share in percent.
+  GUILoader::AddTemplate("GUI/Canvas_LOADER", [](Handle<Node> parent) -> Handle<Component> {
+    const look::GroupView screen = look::Group(parent, "Canvas_LOADER");
+    screen->Add<Widget>([](Widget& w) {
+      w.size = look::kScreenSize;
+      w.takesPointer = true;
+    });
+    look::Plate(screen, look::kScreenSize, look::kInk);
+    look::Picture(screen, look::Icon("flipper/ball_icon"), 160).At(0, 120);
+    look::Plate(screen, {420, 36}, look::kWell).Corners(18).At(0, -40);
+    const look::PictureView fill = look::Plate(screen, {400, 24}, look::kSunlight).Corners(12).At(-200, -40);
+    fill.sprite->pivot = {0, 0.5f};
+    const auto loader = screen->Add<GUI_Loader>([&](GUI_Loader& l) {
+      l.fillProgress = fill.sprite;
+      l.textProgress = look::Label(screen, "0%", look::Style::Light).At(0, -100).label;
+      l.fullWidth = 400;
+    });
+    loader->Init();
+    return loader;
+  });
   for (const std::string style : {"wood", "steam", "neon"}) {
     GUILoader::AddTemplate("GUI/GUI_Button_SelectLevel_" + style, [style](Handle<Node> parent) -> Handle<Component> {
       const look::CellView view = look::Cell(parent, "level cell");

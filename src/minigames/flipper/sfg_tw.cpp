@@ -7,6 +7,7 @@
 #include "engine/ui/phrase.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "shell/bases/simple_informer.hpp"
 #include "shell/resources_loader.hpp"
@@ -25,6 +26,7 @@ void SFG_TW::SelectItem(const std::string& type, int index, bool isStartItit) {
 
 void SFG_TW::ShopSetActive(bool active) {
   SFG::ShopSetActive(active);
+  if (const auto scene = TW_GameScene_Helper::Instance) scene->SwitchUI(active);
   SetActiveObjects(!active);
 }
 
@@ -119,6 +121,7 @@ void TW_Shop::SelectItem(TW_SelectItem_Type type, int index, bool) {
 
 void TW_Shop::ShopSetActive(bool active) {
   if (shopContainer) shopContainer->SetActive(active);
+  if (const auto scene = TW_GameScene_Helper::Instance) scene->SwitchUI(active);
   Time::SetScale(active ? 0 : 1);
   SetActiveObjects(!active);
   economy::ShowPlusButtons(active);

@@ -57,7 +57,9 @@ void RoadGame::PayStreak(Color color) {
   const int coins = StreakCoins(currentLevel, tier ? tier->multiplier : 1);
   PayPlayCoins(coins);
   if (!rewardProtoform) return;
-  const Handle<SR_Reward> label = Instantiate(rewardProtoform, rewardsParent);
+  // The newest label takes the place of one still rising, which it would cover.
+  if (lastReward_) lastReward_->node->Destroy();
+  const Handle<SR_Reward> label = lastReward_ = Instantiate(rewardProtoform, rewardsParent);
   label->ChangeText(tier ? Phrase("sr/compliment/" + tier->textStreak).Resolve() : "", RewardText(coins));
   label->ChangeColor(color);
 }

@@ -75,7 +75,8 @@ class RoadGame : public minigames::LevelGame {
   bool HasEarnedSecondChance() const override;
 
   int currentScore_ = 0;
-  bool isOver_ = false;  // the first result holds until a retry or the second chance
+  bool isOver_ = false;           // the first result holds until a retry or the second chance
+  Handle<SR_Reward> lastReward_;  // the streak's label, while it rises
 };
 
 // The piece after `oldPart`, which leaves the list: the first that is left, or none.
