@@ -1,10 +1,14 @@
+#include "economy/economy_scene.hpp"
 #include "economy/locks/lock_info.hpp"
 #include "economy/shop/shop_table.hpp"
+#include "economy/wallet/custom_currency_data.hpp"
+#include "economy/wallet/rewarded_video_controller.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/label.hpp"
 #include "support/engine_test.hpp"
 #include "toys/popit_slimeshop/slime_shop/slime_shop_scene.hpp"
+#include "toys/popit_slimeshop/slime_shop/sm_game_over.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_main_controller.hpp"
 #include "toys/popit_slimeshop/slime_shop/sm_progression.hpp"
 
@@ -53,6 +57,75 @@ TEST_F(SlimeShopRoomTest, TimeRunsAgainWhenTheItemShopClosesOrItsSceneGoes) {
   LoadScene("Elsewhere", [](Handle<Node>) {});
   EXPECT_FALSE(SFG_SlimeShop::Instance);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The upgrade button: refused without the coins, and gone at the top step with no offer of one more.
+TEST_F(SlimeShopRoomTest, AnUpgradeNeedsTheCoinsAndTheTopStepHasNoButtonOrOffer) {
+  Store::SetInt(SM_MainController::kMoneyKey, 100);
+  LoadScene("SlimeShopLab", BuildSlimeShopLabScene);
+  const auto room = SM_RoomUpgrader::Instance;
+  ASSERT_TRUE(room);
+  const int steps = static_cast<int>(room->costsUpgrade.size());
+  ASSERT_GT(steps, 1);
+  ASSERT_GT(room->currentCost, 100);
+  room->BtnUpgrade();
+  EXPECT_EQ(TakeLogged("Open Window NO MONEY Here"), 1);
+  RunSeconds(1.5);
+  EXPECT_EQ(room->curLevelUpgrade(), 0);
+  EXPECT_EQ(Store::GetInt(SM_MainController::kMoneyKey), 100);
+  EXPECT_FALSE(room->roomUpgradeForAdsWindow->IsActiveSelf());
+
+  Store::SetInt(SM_MainController::kMoneyKey, 100'000);
+  room->set_curLevelUpgrade(steps - 2);
+  room->BtnUpgrade();
+  RunSeconds(1.5);
+  EXPECT_EQ(room->curLevelUpgrade(), steps - 1);
+  EXPECT_TRUE(room->btnUpgrade->IsActiveSelf());
+  EXPECT_TRUE(room->roomUpgradeForAdsWindow->IsActiveSelf());
+  room->BtnCloseRoomUpgrade();
+
+  const int money = Store::GetInt(SM_MainController::kMoneyKey);
+  const int cost = room->currentCost;
+  room->BtnUpgrade();
+  RunSeconds(1.5);
+  EXPECT_EQ(room->curLevelUpgrade(), steps);
+  EXPECT_EQ(Store::GetInt(SM_MainController::kMoneyKey), money - cost);
+  EXPECT_FALSE(room->btnUpgrade->IsActiveSelf());
+  EXPECT_FALSE(room->roomUpgradeForAdsWindow->IsActiveSelf());
+  room->BtnUpgrade();
+  EXPECT_EQ(Store::GetInt(SM_MainController::kMoneyKey), money - cost);
+}
+
+// The reward stays owed until it has been paid: it is still in the store while either wallet takes it.
+TEST_F(SlimeShopRoomTest, AnOwedRewardIsStillOwedWhileItIsPaid) {
+  LoadScene("SlimeShop", [](Handle<Node> root) {
+    economy::AddEconomy(root);
+    BuildSlimeShopScene(root);
+  });
+  const auto mc = SM_MainController::Instance;
+  ASSERT_TRUE(mc && economy::RewardedVideoController::Instance && economy::CustomCurrencyData::Instance);
+  std::vector<bool> owedWhilePaid;
+  economy::RewardedVideoController::OnCurrencyChange.Add(
+      this, [&](int) { owedWhilePaid.push_back(Store::Has(SM_GameOver::kOwedCoinsKey)); });
+  economy::CustomCurrencyData::OnCustomCurrencyChange.Add(
+      this, [&](int, bool) { owedWhilePaid.push_back(Store::Has(SM_GameOver::kOwedCrystalsKey)); });
+  const auto owe = [](int coins, int crystals) {
+    Store::SetInt(SM_GameOver::kOwedCoinsKey, coins);
+    Store::SetInt(SM_GameOver::kOwedCrystalsKey, crystals);
+  };
+
+  owe(80, 2);
+  mc->gameOver->curReward = 80;
+  mc->gameOver->curCrystalsReward = 2;
+  mc->gameOver->BtnGetReward();
+  EXPECT_EQ(owedWhilePaid, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(Store::Has(SM_GameOver::kOwedCoinsKey) || Store::Has(SM_GameOver::kOwedCrystalsKey));
+
+  owedWhilePaid.clear();
+  owe(40, 1);
+  SM_GameOver::SettleOwedReward();
+  EXPECT_EQ(owedWhilePaid, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(Store::Has(SM_GameOver::kOwedCoinsKey) || Store::Has(SM_GameOver::kOwedCrystalsKey));
 }
 
 }  // namespace

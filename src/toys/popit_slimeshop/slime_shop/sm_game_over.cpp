@@ -109,10 +109,11 @@ void SM_GameOver::ShowEmotionUI(bool win) {
 }
 
 void SM_GameOver::BtnGetReward() {
-  Store::Delete(kOwedCoinsKey);
-  Store::Delete(kOwedCrystalsKey);
+  // Paid before it stops being owed, so a stop in between cannot lose it.
   mc->AddMoney(curReward);
   economy::PayCrystals(curCrystalsReward);
+  Store::Delete(kOwedCoinsKey);
+  Store::Delete(kOwedCrystalsKey);
   gameOverWindow->SetActive(false);
   mc->SetState(SM_MainController_State::CheckUnlock);
 }
@@ -129,8 +130,6 @@ void SM_GameOver::RewardAfterAds() {
 void SM_GameOver::SettleOwedReward() {
   const int coins = Store::GetInt(kOwedCoinsKey, 0);
   const int crystals = Store::GetInt(kOwedCrystalsKey, 0);
-  Store::Delete(kOwedCoinsKey);
-  Store::Delete(kOwedCrystalsKey);
   // Without the hub's wallets (a developer scene) the store holds the balances.
   if (coins > 0) {
     if (economy::RewardedVideoController::Instance) {
@@ -146,6 +145,8 @@ void SM_GameOver::SettleOwedReward() {
       Store::SetInt(kCrystalsKey, Store::GetInt(kCrystalsKey) + crystals);
     }
   }
+  Store::Delete(kOwedCoinsKey);
+  Store::Delete(kOwedCrystalsKey);
 }
 
 // ---- Offers
