@@ -5,6 +5,7 @@
 #include "engine/render/material.hpp"
 #include "engine/store/store.hpp"
 #include "look/look.hpp"
+#include "shell/ads/ads_manager.hpp"
 #include "support/engine_test.hpp"
 #include "toys/popit_slimeshop/popit/pop_engine.hpp"
 #include "toys/popit_slimeshop/popit/pop_kit.hpp"
@@ -163,6 +164,22 @@ TEST_F(PopItSceneTest, APressOnAControlOverTheToyDoesNotPaint) {
   cover->SetActive(false);
   TapTheToy();
   EXPECT_EQ(painter->marks.size(), 1u);
+}
+
+// A shown video's receivers stop waiting, so a long visit's videos do not pile up; a failed one drops them too.
+TEST_F(PopItSceneTest, NoReceiverWaitsOnceItsVideoHasAnswered) {
+  Open();
+  const auto currency = CurrencyManager::Instance;
+  ASSERT_TRUE(currency);
+  for (int video = 0; video < 3; ++video) {
+    PayAfterVideo(currency, &CurrencyManager::GiveX4Time);
+    EXPECT_EQ(VideoReceiversWaiting(), 1);
+    shell::AdsManager::OnRewardedVideoShown();
+    EXPECT_EQ(VideoReceiversWaiting(), 0) << "after video " << video;
+  }
+  PayAfterVideo(currency, &CurrencyManager::GiveX4Time);
+  shell::AdsManager::OnRewardedVideoFailed();
+  EXPECT_EQ(VideoReceiversWaiting(), 0);
 }
 
 // A new scene makes its toys afresh: nothing painted or chosen in one visit changes the next one's materials.

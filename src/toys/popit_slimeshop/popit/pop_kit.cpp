@@ -227,15 +227,21 @@ void AdsLocker::TryLoseInt() {
 namespace {
 
 // Those who wait for the video now asked for. If it cannot be shown they are dropped, or the next one would pay them.
+// Once it is shown they have answered, and each has left the video's list by itself.
 class VideoReceivers : public Single<VideoReceivers> {
  public:
   std::vector<Callback<>> waiting;
 
-  void OnEnable() override { shell::AdsManager::OnRewardedVideoFailed.Add(this, &VideoReceivers::Drop); }
+  void OnEnable() override {
+    shell::AdsManager::OnRewardedVideoFailed.Add(this, &VideoReceivers::Drop);
+    shell::AdsManager::OnRewardedVideoShown.Add(this, &VideoReceivers::Answered);
+  }
   void OnDisable() override {
     shell::AdsManager::OnRewardedVideoFailed.Remove(this, &VideoReceivers::Drop);
+    shell::AdsManager::OnRewardedVideoShown.Remove(this, &VideoReceivers::Answered);
     Drop();
   }
+  void Answered() { waiting.clear(); }
   void Drop() {
     for (const auto& receiver : waiting) shell::AdsManager::OnRewardedVideoShown.Remove(receiver);
     waiting.clear();
@@ -243,6 +249,11 @@ class VideoReceivers : public Single<VideoReceivers> {
 };
 
 }  // namespace
+
+int VideoReceiversWaiting() {
+  const auto receivers = VideoReceivers::Instance;
+  return receivers ? static_cast<int>(receivers->waiting.size()) : 0;
+}
 
 void RequestVideo(Callback<> receiver, Handle<Object> owner) {
   auto& shown = shell::AdsManager::OnRewardedVideoShown;

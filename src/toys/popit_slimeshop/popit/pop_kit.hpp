@@ -125,6 +125,8 @@ class AdsLocker : public Single<AdsLocker, Singleton<AdsLocker>> {
 template <class Owner, class Method>
 void PayAfterVideo(const Owner& owner, Method method);
 void RequestVideo(Callback<> receiver, Handle<Object> owner);
+// How many receivers wait for the video asked for.
+int VideoReceiversWaiting();
 
 class FlagAnimator;
 
