@@ -198,6 +198,31 @@ TEST_F(PopItSceneTest, EachVisitMakesItsToysMaterialsAfresh) {
 class Found : public Singleton<Found> {};
 class Made : public Singleton<Made> {};
 
+// The room's looks colour this visit's planks and wallpaper alone: the next visit, with no look kept, is as built.
+TEST_F(PopItSceneTest, EachVisitBuildsItsRoomsLooksAfresh) {
+  Open();
+  ASSERT_TRUE(!shop->shelves.empty() && shop->wall && shop->wallPattern);
+  const Color plank = shop->shelves.front()->color, wall = shop->wall->color, pattern = shop->wallPattern->color;
+  RoomLookDescription look;
+  look.color = Color(0.9f, 0.1f, 0.2f, 1);
+  look.accent = Color(0.1f, 0.8f, 0.3f, 1);
+  ASSERT_NE(look.color, plank);
+  ASSERT_NE(look.color, wall);
+  ASSERT_NE(look.accent, pattern);
+  shop->ApplyShelfSkin(look, 0);
+  shop->ApplyWallSkin(look, 0);
+  for (const auto& each : shop->shelves) EXPECT_EQ(each->color, look.color);
+  EXPECT_EQ(shop->wall->color, look.color);
+  EXPECT_EQ(shop->wallPattern->color, look.accent);
+  LoadScene("Elsewhere", [](Handle<Node>) {});
+  Store::Delete("CurrentShelf");
+  Store::Delete("CurrentWall");
+  Open();
+  for (const auto& each : shop->shelves) EXPECT_EQ(each->color, plank);
+  EXPECT_EQ(shop->wall->color, wall);
+  EXPECT_EQ(shop->wallPattern->color, pattern);
+}
+
 // The toy's find-or-make base takes the one in the scene, or makes one on a node that says what it is.
 TEST_F(PopItSceneTest, TheSingletonBaseFindsOneOrMakesOne) {
   const auto placed = Node::Create("placed")->Add<Found>();
