@@ -40,6 +40,7 @@ constexpr int kSlimeLayer = 9;
 constexpr uint32_t kAimMask = MaskOfLayer(kBenchLayer) | MaskOfLayer(kSlimeLayer);
 constexpr float kFloorY = -3.5f;
 constexpr int kPictureSide = 192;
+constexpr int kOutlineSide = 512;
 constexpr const char* kCustomersPath = "SlimeShop/Customers/";
 constexpr const char* kSlimesPath = "SlimeShop/Slimes/";
 constexpr const char* kShopTable = "shops/slime_shop";
@@ -345,8 +346,14 @@ void AddPaintStage(World& world, Controllers& c, const ShopData& data) {
   paint->dottedLineMat = Material::Unlit(look::kInk.WithAlpha(0), {});
   paint->dottedLineMat->SetBlend(Blend::Alpha);
   paint->dottedLineMat->queue = Material::kTransparentQueue;
-  for (size_t i = 0; i < Forms().size(); ++i)
-    paint->dottedSprites.push_back(Texture::From(FormOutline(Forms()[i], 512)));
+  // Each outline is drawn the first time an order asks for its form, and kept for later visits to the shop.
+  static const std::vector<TexturePtr> outlines = [] {
+    std::vector<TexturePtr> made;
+    for (size_t i = 0; i < Forms().size(); ++i)
+      made.push_back(Texture::Lazy(kOutlineSide, kOutlineSide, [i] { return FormOutline(Forms()[i], kOutlineSide); }));
+    return made;
+  }();
+  paint->dottedSprites = outlines;
   const auto outline =
       AddMesh(world.root, "outline", Shapes::Ground(Vec2(kFormSide)), paint->dottedLineMat, {0, 0.03f, 0.5f});
   (void)outline;

@@ -29,6 +29,7 @@ void SM_Order::GenerateOrder() {
   slimeIndex = mc->lockController->lockLists.at(0).GetRandomUnlockedIndex(Random::Source());
   if (Store::GetInt(SM_FillingFormController::kTutorialKey, 0) == 0) slimeIndex = 0;
   slime = mc->fillingFormController->GetSlime(slimeIndex);
+  if (mc->paintController) mc->paintController->PrepareOutline(slimeIndex);
   GenerateOreder_Colors();
   GenerateOrder_Items();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/paint/mesh_painter.hpp"
 #include "shell/vibration/vibration.hpp"
@@ -99,6 +100,10 @@ void SM_PaintController::PreInit() {
   forwardPainter->SetEnabled(false);
   widgetUI->SetActive(false);
   SetDottedLineAlpha(0);
+}
+
+void SM_PaintController::PrepareOutline(int form) {
+  if (form >= 0 && form < static_cast<int>(dottedSprites.size())) dottedSprites[form]->Pixels();
 }
 
 void SM_PaintController::SetState(State newState) {

@@ -87,6 +87,8 @@ class SM_PaintController : public Component {
   float dottedLineAlpha() const { return dottedLineAlpha_; }
   void SetDottedLineAlpha(float alpha);
   void PreInit();
+  // Draws the form's outline ahead of the stage, so that the stage opens without a pause.
+  void PrepareOutline(int form);
   void Init() { SetState(SM_PaintController_State::Start); }
   void SetState(SM_PaintController_State newState);
   void SetColor(int colorIndex);
