@@ -6,6 +6,7 @@
 #include "engine/store/store.hpp"
 #include "look/look.hpp"
 #include "shell/ads/ads_manager.hpp"
+#include "shell/sound/sound_volume_controller.hpp"
 #include "support/engine_test.hpp"
 #include "toys/popit_slimeshop/popit/pop_engine.hpp"
 #include "toys/popit_slimeshop/popit/pop_kit.hpp"
@@ -74,6 +75,29 @@ TEST_F(PopItSceneTest, TheToysSoundSwitchOnMakesItHeardAfterTheHubsSwitchOff) {
   Audio::SetListenerVolume(0);
   sound->OnClick();
   EXPECT_EQ(Audio::ListenerVolume(), 1);
+}
+
+// The real order: the hub's switch is thrown off before the toy opens. The toy's switch shows it off, the toy stays
+// silent, and switching it on makes the toy heard and turns the hub's setting on too.
+TEST_F(PopItSceneTest, TheHubsSwitchOffBeforeEnteringIsUndoneByTheToysSwitch) {
+  Handle<shell::SoundVolumeController> hubSwitch;
+  LoadScene("hub",
+            [&](Handle<Node> root) { hubSwitch = root->AddChild("sound")->Add<shell::SoundVolumeController>(); });
+  ASSERT_TRUE(hubSwitch && hubSwitch->isOn);
+  hubSwitch->OnClick();
+  EXPECT_EQ(Audio::ListenerVolume(), 0);
+  Open();
+  const auto settings = HeroGUI::Instance->popupSettings;
+  settings->SetActive(true);
+  RunFrames(1);
+  const auto sound = settings->Get<SoundVolumeController>();
+  ASSERT_TRUE(sound);
+  EXPECT_FALSE(sound->isOn);
+  EXPECT_EQ(Audio::ListenerVolume(), 0);
+  sound->OnClick();
+  EXPECT_TRUE(sound->isOn);
+  EXPECT_EQ(Audio::ListenerVolume(), 1);
+  EXPECT_EQ(Store::GetInt(shell::SoundVolumeController::kKey), 1);
 }
 
 // The settings pause the board and the prize boxes hold it; each lets it go again as it closes.

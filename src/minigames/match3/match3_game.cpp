@@ -84,7 +84,8 @@ void Match3Game::SendKeys(const std::string& eventName, const std::vector<std::s
 
 void Match3Game::OnDestroy() {
   shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
-  // Leaving with the app closing or the scene going: a level left midway counts as an escape.
+  // Leaving with the app closing or the scene going: a win on show is paid, a level left midway counts as an escape.
+  SettleWin();
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
 }
 
@@ -396,7 +397,7 @@ void Match3Game::OnLevelComplete() {
 
 void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
-  shell::PlaySound("lose");
+  shell::PlaySound("YouLose");
   if (loseWindow) loseWindow->SetActive(true);
   if (++looseCount >= kLossesForInterstitial) {
     looseCount = 0;
@@ -415,7 +416,15 @@ void Match3Game::BtnNextLevelAfterWin() {
   LoadLevel();
 }
 
-void Match3Game::RestartLevel() { StartBoard(playedLvl); }
+// The lose page's retry, and any restart: an attempt still running ends as a loss, and the counter's level loads
+// afresh, whichever level was on the board. An attempt that has ended was counted already.
+void Match3Game::RestartLevel() {
+  if (board && isLevelRunning_ && board->IsPlaying()) {
+    RecordEnd(false, false);
+    shell::PlaySound("YouLose");
+  }
+  LoadLevel();
+}
 
 void Match3Game::IncreaseMoney4Video() {
   if (!isRewardOwed || std::exchange(isRewardIncreased, true)) return;
