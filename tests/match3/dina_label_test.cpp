@@ -13,8 +13,11 @@ TEST(DinaLabel, FillsEveryPlaceholderOfEveryMaskWithItsWordOrItem) {
   const DinaLabel::Words words = {{"CurrentLevel", [] { return std::string("7"); }},
                                   {"CurrentMoves", [] { return std::string("12"); }}};
   EXPECT_EQ(DinaLabel::Fill("Level {L}", {{.key = "L", .value = "CurrentLevel"}}, words, Tornadoes), "Level 7");
-  // Each occurrence, and a word that holds its own placeholder is not filled again.
+  // Each occurrence; a placeholder that no mask names stays, and a word that holds its own placeholder is not filled
+  // again.
   EXPECT_EQ(DinaLabel::Fill("{m}/{m} {L}", {{.key = "m", .value = "CurrentMoves"}}, words, Tornadoes), "12/12 {L}");
+  const DinaLabel::Words echo = {{"Echo", [] { return std::string("<{e}>"); }}};
+  EXPECT_EQ(DinaLabel::Fill("{e} {e}", {{.key = "e", .value = "Echo"}}, echo, Tornadoes), "<{e}> <{e}>");
   const struct {
     const char* key;
     const char* shown;

@@ -1,7 +1,17 @@
-// The controller over the board: what a win pays, whichever way the player leaves it.
+// The controller over the board: the level counter and the replays, what a win pays whichever way the player leaves
+// it, restarts, the gift window's silence, the labels' words and the developers' actions.
 #include "minigames/match3/match3_game.hpp"
 
 #include "economy/economy_test.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "hub/gifts/gift_window_events.hpp"
+#include "minigames/match3/dina_label.hpp"
+#include "minigames/match3/engine/ai_player.hpp"
+#include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
 
 namespace match3 {
@@ -10,19 +20,29 @@ namespace {
 class Match3GameTest : public economy::EconomyTest {
  protected:
   // Opens the game at its counter's level, past the loading card and the boosters menu.
-  void Open() {
-    Store::SetInt("TutorialComplete4Level_1", 1);
-    Load([&] { BuildMatch3Scene(screen->Root()); });
+  void Open(bool isLab = false) {
+    for (int level = 1; level <= 4; ++level) Store::SetInt(fmt::format("TutorialComplete4Level_{}", level), 1);
+    Load([&] { (isLab ? BuildMatch3LabScene : BuildMatch3Scene)(screen->Root()); });
     game = Match3Game::Instance;
+    Begin();
+  }
+
+  // Past the loading card and the boosters menu of the level just loaded.
+  void Begin() {
     RunSeconds(1);
     game->StartLevel();
-    RunFrames();
+    RunSeconds(0.5);
   }
 
   void Win() {
     game->board->Complete();
     for (int i = 0; i < 600 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
     ASSERT_TRUE(game->winWindow->IsActiveSelf());
+  }
+
+  int Bombs() const {
+    return static_cast<int>(std::ranges::count_if(
+        game->board->Chips(), [](const auto& entry) { return IsBomb(entry.second.kind) && !entry.second.destroying; }));
   }
 
   Handle<Match3Game> game;
@@ -45,6 +65,22 @@ TEST_F(Match3GameTest, AWinOnShowIsPaidOnceHoweverTheSceneGoes) {
   }
 }
 
+// The video doubles the win's coins and crystals once, and Next pays the doubled amounts once.
+TEST_F(Match3GameTest, TheDoubledWinIsPaidDoubledAndOnce) {
+  Open();
+  Win();
+  const int crystals = Crystals().currentValue;
+  const int coins = Coins().currency;
+  const int plain = game->curRewardMoney;
+  ASSERT_EQ(plain, 2 * game->board->Score());
+  game->IncreaseMoney4Video();
+  game->IncreaseMoney4Video();
+  game->BtnNextLevelAfterWin();
+  RunFrames();
+  EXPECT_EQ(Coins().currency, coins + 2 * plain);
+  EXPECT_EQ(Crystals().currentValue, crystals + 2 * 2 * Match3Game::kCrystalRewardValue);
+}
+
 // A restart while the level runs ends the attempt as a loss, once, and its saved record goes.
 TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
   Open();
@@ -57,6 +93,152 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
   EXPECT_TRUE(game->board->IsPlaying());
   game->RestartLevel();  // the new attempt, ended at once: one more loss, not two
   EXPECT_EQ(game->user.levels[1].failedCount, 2);
+}
+
+// Stored numbers that name no level still start one: a counter below 1 is 1, a replay number or pool outside the
+// levels draws a level that exists.
+TEST_F(Match3GameTest, StoredNumbersOutsideTheLevelsStillStartALevel) {
+  const struct {
+    const char* name;
+    int counter, nextRandom;
+    const char* pool;
+  } cases[] = {
+      {"a counter of 0", 0, 0, ""},
+      {"a counter of -3", -3, 0, ""},
+      {"no replay number", 1000, 0, ""},
+      {"a replay number past the last level", 1000, 999, ""},
+      {"a replay number past the last level and a pool of nothing valid", 1000, -2, "x_0_999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store::SetInt(Match3Game::kLevelKey, c.counter);
+    Store::SetInt(Match3Game::kNextRandomLevelKey, c.nextRandom);
+    Store::SetString(Match3Game::kFutureLevelsKey, c.pool);
+    Open();
+    ASSERT_TRUE(game->board);
+    EXPECT_EQ(game->currentLvl, std::max(1, c.counter));
+    EXPECT_GE(game->playedLvl, 1);
+    EXPECT_LE(game->playedLvl, game->LevelCount());
+    EXPECT_EQ(game->playedLvl, game->realLvl);
+  }
+}
+
+// Past the last level, a win takes the pool's next valid number for the next counter; what is not a number is dropped.
+TEST_F(Match3GameTest, AWinPastTheLastLevelTakesThePoolsNextValidNumber) {
+  Store::SetInt(Match3Game::kLevelKey, 1000);
+  Store::SetInt(Match3Game::kNextRandomLevelKey, 6);
+  Store::SetString(Match3Game::kFutureLevelsKey, "7_x_9");
+  Open();
+  EXPECT_EQ(game->playedLvl, 6);
+  Win();
+  EXPECT_EQ(Store::GetInt(Match3Game::kLevelKey), 1001);
+  EXPECT_EQ(Store::GetInt(Match3Game::kNextRandomLevelKey), 7);
+  EXPECT_EQ(Store::GetString(Match3Game::kFutureLevelsKey), "9");
+}
+
+// A level replayed from the map pays and moves the counter only when it is the counter's own; the label words read
+// the level on the board.
+TEST_F(Match3GameTest, AReplayFromTheMapMovesTheCounterOnlyAtItsOwnLevel) {
+  const struct { int played, counterAfter; } cases[] = {{3, 7}, {7, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.played);
+    Store::SetInt(Match3Game::kLevelKey, 7);
+    Open();
+    game->PlayLevel(c.played);
+    Begin();
+    EXPECT_EQ(DinaLabel::GameWords().at("CurrentLevel")(), std::to_string(c.played));
+    EXPECT_EQ(DinaLabel::GameWords().at("RealLevel")(), "7");
+    Win();
+    EXPECT_TRUE(game->isRewardOwed);
+    EXPECT_EQ(game->currentLvl, c.counterAfter);
+    EXPECT_EQ(Store::GetInt(Match3Game::kLevelKey), c.counterAfter);
+  }
+}
+
+// Closing the more-moves window declines the moves: the level is lost, not left waiting.
+TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
+  Open();
+  game->board->GrantMoves(1 - game->board->MovesLeft());
+  RandomSource random(1);
+  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
+  ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
+  const Handle<Node> close = game->moreMovesWindow->Find("window/close");
+  ASSERT_TRUE(close);
+  close->Get<Button>()->onClick.Raise();
+  for (int i = 0; i < 600 && !game->loseWindow->IsActiveSelf(); ++i) RunFrames();
+  EXPECT_TRUE(game->loseWindow->IsActiveSelf());
+  EXPECT_FALSE(game->moreMovesWindow->IsActiveSelf());
+  EXPECT_EQ(game->user.levels[1].failedCount, 1);
+}
+
+// The win shows every star that its score reached, from the score and not from a count of star events.
+TEST_F(Match3GameTest, TheWinShowsEveryStarItsScoreReached) {
+  Open();
+  Win();
+  const int stars = Board::StarsFor(game->board->Design(), game->board->Score());
+  const SpritePtr lit = LoadSprite("match3/star");
+  EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
+            stars);
+}
+
+// A received gift's window silences the music while it shows; the music's own volume is left as it was.
+TEST_F(Match3GameTest, AGiftsWindowSilencesTheMusicUntilItCloses) {
+  Open();
+  ASSERT_TRUE(game->music);
+  const float volume = game->music->volume;
+  hub::GiftWindow::OnGetGiftOpen();
+  EXPECT_TRUE(game->music->mute);
+  hub::GiftWindow::OnGetGiftClose();
+  EXPECT_FALSE(game->music->mute);
+  EXPECT_EQ(game->music->volume, volume);
+}
+
+// A label on a timer refreshes at most five times a second, however fast its word changes.
+TEST_F(Match3GameTest, ATimedLabelRefreshesAtMostFiveTimesASecond) {
+  Open();
+  const Handle<Node> node = game->node->AddChild("timed");
+  const Handle<Label> label = node->Add<Label>();
+  node->Add<DinaLabel>([](DinaLabel& timed) {
+    timed.text = "{L}";
+    timed.masks = {{.key = "L", .value = "RealLevel"}};
+    timed.update = true;
+  });
+  RunFrames();
+  int refreshes = 0;
+  std::string shown = label->GetText();
+  for (int frame = 0; frame < 60; ++frame) {
+    ++game->currentLvl;
+    RunFrames();
+    if (label->GetText() != shown) ++refreshes, shown = label->GetText();
+  }
+  EXPECT_GE(refreshes, 4);
+  EXPECT_LE(refreshes, 6);
+}
+
+// The developers' bomb goes only onto a board that waits for a move, and takes the colour of the chip it replaces.
+TEST_F(Match3GameTest, TheDevelopersBombWaitsForTheBoardAndHasAColour) {
+  Open(true);
+  ASSERT_EQ(game->board->Mode(), PlayingMode::Wait);
+  const int before = Bombs();
+  DebugPanel::Run("Add a bomb");
+  ASSERT_EQ(Bombs(), before + 1);
+  for (const auto& [id, chip] : game->board->Chips()) {
+    if (IsBomb(chip.kind) && IsColoredKind(chip.kind)) {
+      EXPECT_TRUE(IsPhysicalColor(chip.color)) << id;
+    }
+  }
+  RandomSource random(1);
+  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  for (int i = 0; i < 60 && game->board->Mode() == PlayingMode::Wait; ++i) RunFrames();
+  ASSERT_NE(game->board->Mode(), PlayingMode::Wait);
+  const int during = Bombs();
+  DebugPanel::Run("Add a bomb");
+  EXPECT_EQ(Bombs(), during);
 }
 
 }  // namespace

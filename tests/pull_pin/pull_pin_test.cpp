@@ -250,7 +250,7 @@ TEST_F(PullPinTest, PinsPulledFromTheTopDownWinTheFirstLevelsAndFewLaterOnes) {
   struct Band {
     int first, last, atLeast, atMost;
   };
-  for (const auto& [first, last, atLeast, atMost] : {Band{1, 6, 5, 6}, Band{7, 16, 0, 4}, Band{17, 32, 0, 2}}) {
+  for (const auto& [first, last, atLeast, atMost] : {Band{1, 6, 5, 6}, Band{7, 16, 0, 1}, Band{17, 32, 0, 0}}) {
     std::string won;
     for (int level = first; level <= last; ++level) won += wins(level) ? std::to_string(level) + " " : "";
     SCOPED_TRACE("won: " + won);

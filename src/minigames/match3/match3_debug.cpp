@@ -115,11 +115,13 @@ void BuildMatch3LabScene(Handle<Node> root) {
     if (game->board) game->board->Fail();
   });
   panel->Register("Add a bomb", [game] {
-    if (!game->board || !game->board->IsPlaying()) return;
+    if (!game->board || !game->board->IsPlaying() || game->board->Mode() != PlayingMode::Wait) return;
     std::vector<Int2> free;
+    // A plain chip of a real colour, which the bomb takes on.
     for (const Slot& slot : game->board->Slots()) {
       const Chip* chip = game->board->ChipAt(slot.position);
-      if (slot.active && !slot.HasBlock() && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
+      if (slot.active && !slot.HasBlock() && chip && chip->kind == ChipKind::Simple && !chip->destroying &&
+          IsPhysicalColor(chip->color)) {
         free.push_back(slot.position);
       }
     }
