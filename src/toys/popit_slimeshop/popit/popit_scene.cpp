@@ -31,6 +31,7 @@ constexpr float kFieldOfView = 40;
 constexpr int kPopTakes = 6;
 constexpr int kEffectSlots = 10;
 constexpr float kPageTop = 380;
+constexpr int kSkinWidth = 512, kSkinHeight = 256;  // a skin's pattern, as the toy wears it
 
 struct Scene {
   Handle<Node> root, ui;
@@ -249,7 +250,10 @@ void AddMenu(Scene& s) {
   const auto skins = look::List(scroll->grids[1], "skins", listSize, 3).At(0, listY);
   for (const SkinDescription& skin : LoadSkinList()) {
     const int index = static_cast<int>(s.shop->popSkinsItems.size());
-    const TexturePtr texture = index == 0 ? nullptr : Texture::From(SkinPicture(skin));
+    // A skin's pattern is drawn when a toy first wears it.
+    const TexturePtr texture = index == 0 ? nullptr : Texture::Lazy(kSkinWidth, kSkinHeight, [skin] {
+      return SkinPicture(skin, kSkinWidth, kSkinHeight);
+    });
     const SpritePtr portrait = index == 0 ? look::Icon("rainbow").sprite : Sprite::Lazy({192, 192}, [skin] {
       return SkinPicture(skin, 192, 192, {6, 6});
     });
