@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iostream>
+
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/store/store.hpp"
@@ -17,6 +20,26 @@ namespace color_road {
 namespace {
 
 using runners::SR_RoadGenerator_Colors;
+
+// The slowest of the builds that `build` makes, in milliseconds.
+template <class Build>
+double SlowestMs(int count, const Build& build) {
+  double slowest = 0;
+  for (int i = 1; i <= count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    build(i);
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return slowest;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsTimed = false;  // the sanitizers' checks take their own time
+#else
+constexpr bool kIsTimed = true;
+#endif
+constexpr double kLevelBuildBudgetMs = 50;
 
 class ColorRoadSceneTest : public engine::EngineTest {
  protected:
@@ -147,6 +170,23 @@ TEST_F(ColorRoadSceneTest, AWrongColourLosesOnceAndLeavesAStreakOfOne) {
   // The streak outlives the attempt.
   game->BtnReset();
   EXPECT_EQ(game->currentStreak, 1);
+}
+
+TEST_F(ColorRoadSceneTest, EveryLevelUpToFiveHundredIsBuiltWithinItsTime) {
+  const double slowest = SlowestMs(500, [&](int level) {
+    game->currentLevel = level;
+    game->ResetGame();
+    const auto& generator = *game->roadGenerator;
+    ASSERT_EQ(generator.RoadCount(), level < 6 ? 1 : level / 15 + 2) << level;
+    ASSERT_EQ(game->scoreToEndLevel, 40 * generator.RoadCount()) << level;
+    ASSERT_EQ(generator.parts.size(), 7u) << level;  // ten built at once, and the ball past the first three
+    EXPECT_EQ(game->isLastBasicRoad, level < 6) << level;
+    EXPECT_EQ(game->ball->curPart, generator.parts.front()) << level;
+  });
+  std::cout << "the slowest level took " << slowest << " ms to build\n";
+  if (kIsTimed) {
+    EXPECT_LE(slowest, kLevelBuildBudgetMs);
+  }
 }
 
 }  // namespace

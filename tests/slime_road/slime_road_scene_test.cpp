@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iostream>
+
 #include "engine/core/time.hpp"
 #include "engine/physics3d/rigidbody.hpp"
 #include "engine/tween/tween.hpp"
@@ -18,6 +21,26 @@
 
 namespace slime_road {
 namespace {
+
+// The slowest of the builds that `build` makes, in milliseconds.
+template <class Build>
+double SlowestMs(int count, const Build& build) {
+  double slowest = 0;
+  for (int i = 1; i <= count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    build(i);
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return slowest;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsTimed = false;  // the sanitizers' checks take their own time
+#else
+constexpr bool kIsTimed = true;
+#endif
+constexpr double kLevelBuildBudgetMs = 50;
 
 class SlimeRoadSceneTest : public engine::EngineTest {
  protected:
@@ -168,6 +191,24 @@ TEST_F(SlimeRoadSceneTest, TheFirstThreeLevelsAreOneRoadToTheTargetWithRingsPopp
       EXPECT_FLOAT_EQ(part->ring->reveal->delay, reveal) << level;
       reveal += game->roadGenerator->ringRevealDelta;
     }
+  }
+}
+
+TEST_F(SlimeRoadSceneTest, EveryLevelUpToFiveHundredAndItsRoadAfterAFlightAreBuiltWithinTheirTime) {
+  const double slowest = SlowestMs(500, [&](int level) {
+    game->currentLevel = level;
+    game->ResetGame();
+    const auto& parts = game->roadGenerator->parts;
+    ASSERT_EQ(parts.size() + 3, 50u) << level;  // the ball is past the first three
+    EXPECT_EQ(parts.back()->type == SlimeRoad_Part_Type::JumpToTarget, level < 4) << level;
+    game->GameTap();
+    game->ChangeState(SlimeRoad_Controller_State::S4_EndFly);
+    ASSERT_EQ(parts.size(), 50u) << level;
+    EXPECT_EQ(parts.front()->type, SlimeRoad_Part_Type::StartJump) << level;
+  });
+  std::cout << "the slowest level took " << slowest << " ms to build, with a road after a flight\n";
+  if (kIsTimed) {
+    EXPECT_LE(slowest, kLevelBuildBudgetMs);
   }
 }
 

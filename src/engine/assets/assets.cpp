@@ -76,13 +76,17 @@ std::vector<std::function<void()>>& Caches() {
 
 void AddCache(std::function<void()> releaseUnused) { Caches().push_back(std::move(releaseUnused)); }
 
-void ReleaseUnused() {
-  for (const auto& release : Caches()) release();
-}
-
 namespace {
 bool isReleaseAsked = false;
+int releases = 0;
 }  // namespace
+
+void ReleaseUnused() {
+  for (const auto& release : Caches()) release();
+  ++releases;
+}
+
+int Releases() { return releases; }
 
 void ReleaseUnusedAtFrameEnd() { isReleaseAsked = true; }
 

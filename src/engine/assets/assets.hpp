@@ -34,6 +34,8 @@ void ReportMissing(std::string_view kind, std::string_view path);
 // Tables stay: they are small, and slow to read again.
 void AddCache(std::function<void()> releaseUnused);
 void ReleaseUnused();
+// How many releases there were. What a cache can make again, it may also give back when it was not used since the last.
+int Releases();
 void ReleaseUnusedAtFrameEnd();
 // At the frame's end: whether a release was asked for, and is done.
 bool ReleaseIfAsked();

@@ -28,6 +28,9 @@ class Page {
   }
   Page(const Page&) = delete;
 
+  // All of its room is free again, while the texture stays as it is.
+  void Empty() { stbrp_init_target(&packer_, kBlocksAcross, kBlocksAcross, nodes_.data(), nodes_.size()); }
+
   std::optional<Vec2i> Reserve(Vec2i blocks) {
     stbrp_rect room{};
     room.w = blocks.x;
@@ -101,8 +104,16 @@ bool IsAtlasPage(const TexturePtr& texture) {
   return std::ranges::any_of(Pages(), [&](const Page& page) { return page.texture == texture; });
 }
 
+// One page that nothing holds stays, emptied, for what is packed next: a fresh page would cost the driver a large block
+// each time, and it does not always give the last one back at once.
 void ReleaseUnusedAtlasPages() {
-  Pages().remove_if([](const Page& page) { return page.texture.use_count() == 1; });
+  std::list<Page>& pages = Pages();
+  const auto isUnheld = [](const Page& page) { return page.texture.use_count() == 1; };
+  const auto spare = std::ranges::find_if(pages, isUnheld);
+  if (spare == pages.end()) return;
+  spare->Empty();
+  pages.splice(pages.begin(), pages, spare);
+  pages.remove_if([&](const Page& page) { return &page != &pages.front() && isUnheld(page); });
 }
 
 }  // namespace engine

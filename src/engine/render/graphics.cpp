@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <list>
 
+#include "engine/assets/assets.hpp"
 #include "engine/render/batcher.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
@@ -22,19 +23,37 @@ constexpr Color kLetterbox = Color::Hex(0x241a3d);
 
 int lastFrameDrawCalls = 0;
 
-// Working targets by size, the last used first. A window that is being resized would leave hundreds behind.
+// Working targets by size, the last used first. A window that is being resized would leave hundreds behind. Those that
+// were not drawn to since the assets were last released go with the next release: a game's do not stay with the hub.
+struct KeptTarget {
+  int samples;
+  RenderTexturePtr target;
+  int lastUse;  // the count of the assets' releases then
+};
+
+std::list<KeptTarget>& KeptTargets() {
+  static std::list<KeptTarget> kept;
+  static const bool isCache =
+      (Assets::AddCache(
+           [] { std::erase_if(kept, [](const KeptTarget& entry) { return entry.lastUse != Assets::Releases(); }); }),
+       true);
+  (void)isCache;
+  return kept;
+}
+
 RenderTexturePtr Scratch(Vec2i size, int samples) {
   constexpr size_t kMostKept = 4;
-  static std::list<std::pair<int, RenderTexturePtr>> kept;
+  std::list<KeptTarget>& kept = KeptTargets();
   const auto found = std::ranges::find_if(
-      kept, [&](const auto& entry) { return entry.first == samples && Vec2i(entry.second->Size()) == size; });
+      kept, [&](const auto& entry) { return entry.samples == samples && Vec2i(entry.target->Size()) == size; });
   if (found != kept.end()) {
     kept.splice(kept.begin(), kept, found);
   } else {
-    kept.emplace_front(samples, std::make_shared<RenderTexture>(size.x, size.y, TextureFormat::Rgba8, samples));
+    kept.push_front({samples, std::make_shared<RenderTexture>(size.x, size.y, TextureFormat::Rgba8, samples), 0});
     if (kept.size() > kMostKept) kept.pop_back();
   }
-  return kept.front().second;
+  kept.front().lastUse = Assets::Releases();
+  return kept.front().target;
 }
 
 View Sized(View view, const Texture& target) {

@@ -89,25 +89,36 @@ std::string Shader::Locate(const std::string& message) const {
 
 ShaderProgram* Shader::Program(const std::vector<std::string>& keywords) {
   const auto [entry, isNew] = programs_.try_emplace(keywords);
-  if (!isNew) return entry->second.get();
+  Compiled& compiled = entry->second;
+  compiled.lastUse = Assets::Releases();
+  if (!isNew) return compiled.program.get();
 
   std::string errors;
-  entry->second = ShaderProgram::Compile(*this, text_, keywords, errors);
-  if (!entry->second) {
+  compiled.program = ShaderProgram::Compile(*this, text_, keywords, errors);
+  if (!compiled.program) {
     std::string located;
     std::istringstream messages(errors);
     for (std::string message; std::getline(messages, message);) located += "\n  " + Locate(message);
     Log::Fault("The shader \"{}\" does not compile:{}", name_, located);
   }
-  return entry->second.get();
+  return compiled.program.get();
+}
+
+void Shader::ReleaseIdlePrograms() {
+  // One that did not compile stays, so that its errors are told once.
+  std::erase_if(programs_,
+                [](const auto& entry) { return entry.second.program && entry.second.lastUse != Assets::Releases(); });
 }
 
 ShaderPtr LoadShader(std::string_view name) {
   static std::map<std::string, ShaderPtr, std::less<>> loaded;
-  // With its programs: a shader that only a game's materials used goes with them.
-  static const bool isCache =
-      (Assets::AddCache([] { std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }); }),
-       true);
+  // With its programs: a shader that only a game's materials used goes with them. One that stays keeps only the
+  // programs that were drawn with lately.
+  static const bool isCache = (Assets::AddCache([] {
+                                 std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+                                 for (const auto& [name, shader] : loaded) shader->ReleaseIdlePrograms();
+                               }),
+                               true);
   (void)isCache;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
   const auto source = Assets::Read(std::string(kFolder).append(name), ".glsl");

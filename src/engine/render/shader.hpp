@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ class Shader {
 
   // For the renderer. What does not compile is logged once, with file and line, and gives null.
   ShaderProgram* Program(const std::vector<std::string>& keywords);
+  // Gives back the compiled programs that nothing drew with since the assets were last released. They are compiled
+  // again when next drawn with.
+  void ReleaseIdlePrograms();
+  // How many sets of keywords it holds a program for.
+  size_t ProgramCount() const { return programs_.size(); }
 
  private:
   void Append(const std::string& file, std::string_view source);
@@ -37,7 +43,11 @@ class Shader {
   std::vector<std::string> files_;
   std::vector<std::pair<int, int>> origins_;  // file and line, for each line of the text
   std::map<std::string, Vec4, std::less<>> defaults_;
-  std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> programs_;
+  struct Compiled {
+    std::unique_ptr<ShaderProgram> program;
+    int lastUse = 0;  // the count of the assets' releases when it was last drawn with
+  };
+  std::map<std::vector<std::string>, Compiled> programs_;
 };
 
 // "lit" is assets/shaders/lit.glsl. A missing shader is logged and gives nothing.

@@ -1,6 +1,8 @@
 #include "engine/render/sprite.hpp"
 
 #include <map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/assets/assets.hpp"
 #include "engine/assets/data.hpp"
@@ -43,28 +45,32 @@ struct Loaded {
 
 void ReleaseUnusedSprites();
 
-std::map<std::string, Loaded, std::less<>>& LoadedSprites() {
-  static std::map<std::string, Loaded, std::less<>> loaded;
+void AddSpriteCache() {
   static const bool isCache = (Assets::AddCache(ReleaseUnusedSprites), true);
   (void)isCache;
+}
+
+// The lazy sprites that hold a picture made by their maker, which can be given back and made again. Never destroyed,
+// as static sprites leave it while the program ends.
+std::unordered_set<Sprite*>& MadeSprites() {
+  static auto* made = new std::unordered_set<Sprite*>;
+  AddSpriteCache();
+  return *made;
+}
+
+std::map<std::string, Loaded, std::less<>>& LoadedSprites() {
+  static std::map<std::string, Loaded, std::less<>> loaded;
+  AddSpriteCache();
   return loaded;
 }
 
-// With the atlas pages that no picture holds any more. A picture on a page that stays stays too: its room would not be
-// handed out again, and it would only be packed again elsewhere when it is next shown.
+// Every picture leaves its atlas page, as room on a page is never handed out again, and the pages go: what the scenes
+// that stay still show is packed afresh, and tightly, when it is next drawn. A picture with a texture of its own gives
+// it back when it was not drawn since the last release.
 void ReleaseUnusedSprites() {
-  const auto isUnheld = [](const Loaded& loaded) { return !loaded.isProvided && loaded.sprite.use_count() == 1; };
-  std::map<const Texture*, long> unheldOnPage;
-  for (const auto& [path, loaded] : LoadedSprites()) {
-    if (isUnheld(loaded) && loaded.sprite->PackedTexture()) ++unheldOnPage[loaded.sprite->PackedTexture().get()];
-  }
-  std::erase_if(LoadedSprites(), [&](const auto& entry) {
-    const Loaded& loaded = entry.second;
-    if (!isUnheld(loaded)) return false;
-    const TexturePtr& page = loaded.sprite->PackedTexture();
-    if (!page || !IsAtlasPage(page)) return true;
-    return unheldOnPage[page.get()] == page.use_count() - 1;  // the page itself holds it once
-  });
+  std::erase_if(LoadedSprites(),
+                [](const auto& entry) { return !entry.second.isProvided && entry.second.sprite.use_count() == 1; });
+  for (Sprite* sprite : std::vector(MadeSprites().begin(), MadeSprites().end())) sprite->GiveBack();
   ReleaseUnusedAtlasPages();
 }
 
@@ -141,6 +147,7 @@ const SpritePtr& Sprite::Builtin(Shape shape) {
 }
 
 const Sprite::Region& Sprite::GetRegion() {
+  lastDrawn_ = Assets::Releases();
   if (region_.texture) return region_;
   Image picture = ReadPixels();
   const auto core = FindPlainCore(picture, size, border);
@@ -148,12 +155,28 @@ const Sprite::Region& Sprite::GetRegion() {
   region_ = sharesAtlas ? PackIntoAtlas(std::move(picture)) : Region{TextureOf(picture)};
   region_.core = core;
   region_.inked = inked;
+  if (make_) MadeSprites().insert(this);
   return region_;
+}
+
+// Only one that was made is listed, so that a static one that never was does not touch the list as the program ends.
+Sprite::~Sprite() {
+  if (make_ && region_.texture) MadeSprites().erase(this);
 }
 
 void Sprite::Unload() {
   // An atlas page has other holders.
-  if (make_ && region_.texture.use_count() == 1) region_ = {};
+  if (make_ && region_.texture.use_count() == 1) Forget();
+}
+
+void Sprite::GiveBack() {
+  if (!make_ || !region_.texture) return;
+  if (IsAtlasPage(region_.texture) || (lastDrawn_ != Assets::Releases() && region_.texture.use_count() == 1)) Forget();
+}
+
+void Sprite::Forget() {
+  region_ = {};
+  MadeSprites().erase(this);
 }
 
 Image Sprite::ReadPixels() const {

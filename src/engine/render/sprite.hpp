@@ -19,6 +19,11 @@ struct Border {
 // baked. Small pictures share atlas pages, so that they draw together.
 class Sprite {
  public:
+  Sprite() = default;
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+  ~Sprite();
+
   // Where the picture is to be sampled.
   struct Region {
     TexturePtr texture;
@@ -33,7 +38,8 @@ class Sprite {
   static SpritePtr From(TexturePtr texture);
   static SpritePtr From(TexturePtr texture, Rect texels);
   // `make` runs when the sprite is first drawn, and may itself draw. Its picture may have any resolution. Atlas room is
-  // not given back but with its whole page: keep lazy sprites, do not make them over and over.
+  // given back only when a scene loads alone, when every packed picture is packed again on its next draw: keep lazy
+  // sprites, do not make them over and over.
   static SpritePtr Lazy(Vec2 size, std::function<Image()> make);
   static const SpritePtr& Builtin(Shape shape);
   static const SpritePtr& White() { return Builtin(Shape::Square); }
@@ -52,12 +58,18 @@ class Sprite {
   const TexturePtr& PackedTexture() const { return region_.texture; }
   // Gives back a lazy sprite's own texture. It is made again when next drawn.
   void Unload();
+  // For the release of the assets: a lazy sprite leaves its room on an atlas page, and its own texture if it was not
+  // drawn since the last release. It is made again when next drawn.
+  void GiveBack();
   // A copy of the picture, made anew on each call.
   Image ReadPixels() const;
 
  private:
+  void Forget();
+
   Region region_;
   std::function<Image()> make_;
+  int lastDrawn_ = 0;  // the count of the assets' releases then
 };
 
 // The packaged picture at `path` (no extension), shared. A missing or bad one is logged and gives nothing.

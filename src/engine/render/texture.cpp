@@ -69,12 +69,27 @@ const TexturePtr& Texture::White() {
 }
 
 const Image& Texture::Pixels() {
-  if (make_) SetPixels(std::exchange(make_, nullptr)());
+  if (make_) {
+    std::function<Image()> maker = std::exchange(make_, nullptr);
+    SetPixels(maker());
+    remake_ = std::move(maker);
+  }
   return image_;
+}
+
+void Texture::GiveBackIfIdle() {
+  if (!remake_ || lastUpload_ == Assets::Releases()) return;
+  make_ = std::exchange(remake_, nullptr);
+  image_ = {};
+  editMin_ = editMax_ = {0, 0};
+  gpu_.Release();
+  allocatedLevels_ = 0;
+  applied_.reset();
 }
 
 Image& Texture::Edit(int x, int y, int editWidth, int editHeight) {
   Pixels();
+  remake_ = nullptr;
   const Vec2i size(image_.Width(), image_.Height());
   const Vec2i min = glm::clamp(Vec2i(x, y), Vec2i(0), size);
   const Vec2i max = glm::clamp(Vec2i(SaturatingAdd(x, editWidth), SaturatingAdd(y, editHeight)), min, size);
@@ -86,7 +101,7 @@ Image& Texture::Edit(int x, int y, int editWidth, int editHeight) {
 }
 
 void Texture::SetPixels(Image picture) {
-  make_ = nullptr;
+  make_ = remake_ = nullptr;
   image_ = picture.Empty() ? Image(1, 1) : std::move(picture);
   if (image_.Width() != width_ || image_.Height() != height_ || format_ != TextureFormat::Rgba8) allocatedLevels_ = 0;
   width_ = image_.Width();
@@ -104,10 +119,12 @@ void Texture::Write(int x, int y, int patchWidth, int patchHeight, std::span<con
       y + patchHeight > height_ >> mipLevel || bytes.size() < needed) {
     throw std::out_of_range("a patch does not fit the texture " + name);
   }
+  remake_ = nullptr;
   patches_.push_back({x, y, patchWidth, patchHeight, mipLevel, {bytes.begin(), bytes.begin() + needed}});
 }
 
 unsigned Texture::Upload() {
+  lastUpload_ = Assets::Releases();
   Pixels();
   if (allocatedLevels_ != LevelCount()) Allocate();
   if (editMin_ != editMax_) UploadEdits();
@@ -142,7 +159,8 @@ void Texture::Allocate() {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, rows, layout.channels, layout.type, zeros.data());
     }
   } else {
-    Edit();
+    editMin_ = {0, 0};
+    editMax_ = {width_, height_};
   }
 }
 
@@ -188,9 +206,11 @@ void Texture::ApplySampling() {
 
 TexturePtr LoadTexture(std::string_view path) {
   static std::map<std::string, TexturePtr, std::less<>> loaded;
-  static const bool isCache =
-      (Assets::AddCache([] { std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }); }),
-       true);
+  static const bool isCache = (Assets::AddCache([] {
+                                 std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+                                 for (const auto& [name, texture] : loaded) texture->GiveBackIfIdle();
+                               }),
+                               true);
   (void)isCache;
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
 

@@ -60,6 +60,9 @@ class Texture {
 
   // For the renderer: brings the driver's copy up to date and gives its name.
   unsigned Upload();
+  // A lazy texture that was not changed, and not drawn since the assets were last released, gives back its pixels and
+  // the driver's copy. They are made again when next needed.
+  void GiveBackIfIdle();
   void BindAsImage(int binding);  // for a kernel to write
 
  private:
@@ -83,6 +86,8 @@ class Texture {
   TextureFormat format_;
   Image image_;
   std::function<Image()> make_;
+  std::function<Image()> remake_;  // while the pixels are still what it made
+  int lastUpload_ = 0;             // the count of the assets' releases then
   Vec2i editMin_{0}, editMax_{0};
   std::vector<Patch> patches_;
   GpuObject gpu_{GpuObject::Kind::Texture};

@@ -25,6 +25,8 @@ namespace {
 using Moment = RoutineScheduler::Moment;
 using Phase = Lifecycle::Phase;
 
+constexpr int kLargestHeapBlock = 1 << 20;
+
 struct InstalledSystem {
   std::unique_ptr<System> system;
   System** instance;
@@ -72,6 +74,9 @@ void System::Install(std::unique_ptr<System> system, System*& instance) {
 }
 
 Engine::Engine() {
+  // A fixed bound, so that large blocks, such as the driver's textures, always go back to the system when they are
+  // freed. Left to itself the heap raises the bound to the largest block freed, and keeps the next ones in the heap.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   app = {};
   Time::Loop::Reset();
   Input::Loop::Reset();

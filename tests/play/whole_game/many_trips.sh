@@ -8,11 +8,13 @@ weigh() {
   go_to maze
   leave maze
   # Long enough for a review sheet, and its sound, to come and go.
-  printf 'wait 15\ndump\nmeasure 0\n'
+  printf 'wait 15\ndump\nmeasure 0.2\n'
 }
 
 {
   begin
+  # The hub as it opens at first start, which a visit to every game must come back to.
+  printf 'wait 3\ndump\nmeasure 0.2\n'
   for ((trip = 1; trip <= trips; ++trip)); do
     stop=${places[trip % ${#places[@]}]}
     go_to "$stop"
@@ -20,13 +22,15 @@ weigh() {
     # Drawn once, so that its pictures and shaders are in memory too.
     echo 'shot trip.png'
     leave "$stop"
-    # After the first, once every place has been visited (n), twice over (2n), and at the end.
+    # After the first trip, once every place has been visited (n), twice over (2n), and at the end.
     if ((trip == 1 || trip == ${#places[@]} || trip == 2 * ${#places[@]} || trip == trips)); then weigh; fi
   done
 } | "$1/slime-play" - >reports.json
 
 jq -rs 'map(.nodes // empty) as $nodes | map(.rss_mb // empty) as $mb | "nodes \($nodes), MB \($mb)"' reports.json
-jq -es 'map(.nodes // empty) | unique | length == 1' reports.json >/dev/null
-# What a game used alone goes when the hub returns: after 2n trips and at the end, memory is within 5% of trip n's.
-# The sanitizer holds on to freed memory, so only a plain build can be weighed.
-[[ $1 == *sanitize ]] || jq -es 'map(.rss_mb // empty) | .[2] <= .[1] * 1.05 and .[3] <= .[1] * 1.05' reports.json >/dev/null
+jq -es 'map(.nodes // empty) | .[1:] | unique | length == 1' reports.json >/dev/null
+# What a game used alone goes when the hub returns: once every game was visited, memory is within 10% of the hub's at
+# first start; after 2n trips and at the end, within 5% of trip n's. The sanitizer holds on to freed memory, so only a
+# plain build can be weighed.
+[[ $1 == *sanitize ]] ||
+  jq -es 'map(.rss_mb // empty) | .[2] <= .[0] * 1.1 and .[3] <= .[2] * 1.05 and .[4] <= .[2] * 1.05' reports.json >/dev/null
