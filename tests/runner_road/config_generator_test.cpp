@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/assets/data.hpp"
 #include "minigames/runners/road/config_generator.hpp"
 #include "minigames/runners/road/road_solver.hpp"
@@ -45,10 +47,11 @@ LaneGeometry RealLanes() {
           .reachMax = reach};
 }
 
-TEST(RoadCountTest, GrowsEveryFifteenLevelsAndIsDrawnAgainAfterAVeryLongLevel) {
+TEST(RoadCountTest, GrowsEveryFifteenLevelsUpTo105AndIsDrawnAgainAfterAVeryLongLevel) {
   engine::RandomSource random(3);
   ConfigGenerator generator;
-  const std::pair<int, int> table[] = {{1, 1}, {5, 1}, {6, 2}, {14, 2}, {15, 3}, {29, 3}, {30, 4}, {500, 35}};
+  const std::pair<int, int> table[] = {{1, 1},  {5, 1},    {6, 2},      {14, 2},     {15, 3},       {29, 3},
+                                       {30, 4}, {500, 35}, {1559, 105}, {1560, 105}, {INT_MAX, 105}};
   for (const auto& [level, roads] : table) EXPECT_EQ(generator.RoadCount(level, random), roads) << level;
 
   generator._countRoads = 104;

@@ -65,6 +65,7 @@ constexpr Command kCommands[] = {
     {"start", While::Stopped, [](Player& p, const Line&) { p.Start(); }},
     {"quit", While::Running, [](Player& p, const Line&) { p.Quit(); }},
     {"kill", While::Running, [](Player&, const Line&) {}},  // ends the life with no notice: see lives.cpp
+    {"kill after N", While::Running, [](Player& p, const Line& l) { p.KillAfter(l.Int(2)); }},
     {"wait SECONDS", While::Either, [](Player& p, const Line& l) { p.Wait(l.Number(1)); }},
     {"frames N", While::Either, RunFrames},
 
@@ -138,12 +139,17 @@ std::vector<Line> Compile(const std::vector<Line>& script) {
   }
 
   bool isRunning = false;
+  const Line* armed = nullptr;  // a `kill after` that waits for its `kill`
   for (const Line& line : lines) {
     if (CommandOf(line).when == (isRunning ? While::Stopped : While::Running)) {
       throw BadScript(line.Describe() + (isRunning ? ": the app is running" : ": the app is not running"));
     }
+    if (line.Matches("quit") && armed) throw BadScript(armed->Describe() + ": no `kill` follows it in its life");
+    if (line.Matches("kill after N")) armed = &line;
+    if (line.Matches("kill")) armed = nullptr;
     if (line.Matches("start|quit|kill")) isRunning = !isRunning;
   }
+  if (armed) throw BadScript(armed->Describe() + ": no `kill` follows it in its life");
   return lines;
 }
 

@@ -42,7 +42,9 @@ void Complain(const std::vector<Line>& lines, size_t index, std::string_view pro
 }
 
 // As if by SIGKILL between two frames: the game is told nothing, and only what it has stored already survives.
-[[noreturn]] void Die(World& world, Handover& handover) {
+// The next life begins after the `kill` line, also when a `kill after` came sooner, in the middle of another line.
+[[noreturn]] void Die(const std::vector<Line>& lines, World& world, Handover& handover) {
+  while (!lines[handover.line].Matches("kill")) ++handover.line;
   engine::Store::Sync();
   world.clock = engine::WallClock::Now();
   ++handover.line;
@@ -55,9 +57,10 @@ ExitStatus Live(const std::vector<Line>& lines, const Options& options, World& w
   try {
     {
       Player player(options, world);
+      player.die = [&] { Die(lines, world, handover); };
       for (bool hasQuit = false; !hasQuit && handover.line < lines.size(); ++handover.line) {
         Execute(player, lines[handover.line]);
-        if (lines[handover.line].Matches("kill")) Die(world, handover);
+        if (lines[handover.line].Matches("kill")) Die(lines, world, handover);
         hasQuit = lines[handover.line].Matches("quit");
       }
       player.Quit();

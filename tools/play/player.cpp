@@ -76,6 +76,8 @@ double Player::Step() const {
 
 void Player::Frame(const std::function<void()>& draw) {
   if (!engine_) return WallClock::Advance(Step());
+  if (killIn_ >= 0 && killIn_-- == 0 && die) die();
+  ++frames_;
   engine_->Tick(Step(), draw);
   ThrowIfFaulted();
 }

@@ -51,10 +51,15 @@ class Player : public engine::Object {
   // A frame's length: longer while a scene asks for fewer frames a second.
   double Step() const;
   void Frame(const std::function<void()>& draw = {});
+  // How many frames this life has run.
+  int Frames() const { return frames_; }
   void Wait(double seconds);
   // Answers whether it came to hold in time.
   bool WaitUntil(const std::function<bool()>& holds, double seconds);
   void ThrowIfFaulted();
+  // The app dies between two frames, `frames` frames from now, in whatever line is running then. `die` ends the life.
+  void KillAfter(int frames) { killIn_ = frames; }
+  std::function<void()> die;
 
   void Down(int finger, engine::Vec2 point);
   void Place(int finger, engine::Vec2 point);
@@ -80,6 +85,8 @@ class Player : public engine::Object {
   std::unique_ptr<engine::Engine> engine_;
   std::map<int, engine::Vec2> held_;
   std::vector<std::string> faults_;
+  int killIn_ = -1;
+  int frames_ = 0;
 };
 
 }  // namespace play

@@ -76,7 +76,8 @@ void Dump(const Player& player) {
          {"shared", player.world.shared},
          {"nodes", Scenes::NodeCount()},
          {"sounds", player.world.sounds},
-         {"playing", player.IsRunning() ? System::Use<AudioSystem>().Heard() : std::vector<std::string>{}}});
+         {"playing", player.IsRunning() ? System::Use<AudioSystem>().Heard() : std::vector<std::string>{}},
+         {"frames", player.Frames()}});
 }
 
 FrameMeter::FrameMeter() { Graphics::DrawOffscreen(kShotWidth, kShotHeight); }

@@ -128,9 +128,12 @@ Image Image::Resized(int newWidth, int newHeight) const {
   Image resized(newWidth, newHeight);
   if (Empty() || resized.Empty()) return resized;
   constexpr int kAlphaChannel = 3;
-  stbir_resize_uint8_generic(&pixels_[0].r, width_, height_, 0, &resized.pixels_[0].r, newWidth, newHeight, 0,
-                             kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE,
-                             STBIR_COLORSPACE_LINEAR, nullptr);
+  // The library's triangle filter aborts on many shrinking ratios (72 to 47 pixels, say): a side that shrinks is
+  // averaged by boxes instead, and one that grows keeps the triangle.
+  const auto filter = [](int from, int to) { return to < from ? STBIR_FILTER_BOX : STBIR_FILTER_TRIANGLE; };
+  stbir_resize(&pixels_[0].r, width_, height_, 0, &resized.pixels_[0].r, newWidth, newHeight, 0, STBIR_TYPE_UINT8,
+               kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, filter(width_, newWidth),
+               filter(height_, newHeight), STBIR_COLORSPACE_LINEAR, nullptr);
   return resized;
 }
 

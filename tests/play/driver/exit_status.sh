@@ -19,6 +19,10 @@ status_is 2 'line 1: jump' 'jump'
 status_is 2 'line 3: down 10 0 0' 'start\ndump\ndown 10 0 0'
 status_is 2 'line 2: set a int 1' 'start\nset a int 1'
 status_is 2 'line 1: expect key a ~ 1' 'expect key a ~ 1'
+# A kill that comes in the middle of a line skips the rest of that life, up to its `kill`.
+status_is 0 '' 'start\nkill after 3\nwait 10\nexpect key a == 1\nkill\nstart\nexpect absent a'
+status_is 1 'line 4: expect key a == 1' 'start\nkill after 3000\nwait 10\nexpect key a == 1\nkill'
+status_is 2 'line 2: kill after 3: no `kill` follows it' 'start\nkill after 3\nquit'
 
 for options in '--step 0' '--step nan' '--clock noon' '--scene Nowhere'; do
   status=0

@@ -13,7 +13,7 @@ END
 
 jq -es '
   length == 3
-  and (.[0] | keys_unsorted == ["scenes", "controls", "keys", "events", "shared", "nodes", "sounds", "playing"]
+  and (.[0] | keys_unsorted == ["scenes", "controls", "keys", "events", "shared", "nodes", "sounds", "playing", "frames"]
     and .keys.tenth == 0.1 and .keys["two words"] == "a # b" and .nodes > 0
     and (.controls[] | select(.name == "label/coins") | (.rect | length == 4 and .[1] > 1000) and .text == "300"))
   and (.[1] | .frame_ms.p99 >= .frame_ms.p50 and .frame_ms.p50 > .logic_ms.p50 and .draw_calls > 0 and .rss_mb > 0)

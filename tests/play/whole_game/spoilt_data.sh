@@ -1,6 +1,6 @@
 # Whatever the stored keys hold, every place can be reached and left, and the keys that were sound keep their values.
 # KEYS names a `dump` whose keys are used instead of those of a tour.
-source "$(dirname "$0")/tour.bash"
+source "$(dirname "$0")/paying.bash"
 play=$1/slime-play
 
 if [[ -z ${KEYS:-} ]]; then
@@ -17,12 +17,26 @@ if [[ -z ${KEYS:-} ]]; then
     go_to maker
     printf 'tap cell/%s\ndrag 250 700 480 760 5.2\n' 2 4 1
     printf 'tap slime/games\ntap play/Helix\nuntil scene Helix\n'
-    printf 'monkey 120\nquit\ndump\n'
-  } | "$play" - | tail -n 1 >"$KEYS"
+    printf 'monkey 120\nquit\n'
+    # What the new games keep once they have paid: won levels, opened boxes and chests, looks bought.
+    for name in $paying_cases; do tr ';' '\n' <<<"${store[$name]:-}" | sed -n 's/^ *\(.*[^ ]\)/set \1/p'; done |
+      grep -v ' shopcurrency ' | sort -u
+    echo start
+    for name in $paying_cases; do
+      "${name}_before"
+      "${name}_during"
+      echo restart
+    done
+    # A pop-it toy painted, which keeps its picture in the data folder.
+    popit_buy_before
+    printf 'tap toy/1\nuntil visible popit/paint\ndrag 150 600 570 700 0.5\ntap popit/paint\nuntil visible paint/done\n'
+    printf 'tap paint/color/4\ndrag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\n'
+    printf 'until visible toy/0\nquit\ndump\n'
+  } | "$play" --data "$PWD/kept" - | tail -n 1 >"$KEYS"
 fi
 
 # What a player has earned, which only playing may change.
-precious='^(lockitem_[0-9]+|UserSlime_.*|CountUserSlimes|.*_CurrentLevel|shopcurrency)$'
+precious='^(lockitem_[0-9]+|UserSlime_.*|CountUserSlimes|.*_CurrentLevel|shopcurrency|Match3_CurrentLvl|Pop(Toy|Skin|Shelf|Wall)_[A-Za-z]+|SM_RoomUpgrader_curLevelUpgrade)$'
 
 # Lines that store the profile, with the keys that match $2 (or, with $3 "not", the others) spoilt in the way $1.
 profile() {
@@ -37,6 +51,18 @@ profile() {
       "set \"\(.key)\" \(if (.key | test($keys)) == ($not == "") then .value | spoilt else .value | typed end)"' "$KEYS"
 }
 
+# Every place, reached and left.
+visit_all() {
+  for stop in $(stops); do
+    go_to "$stop"
+    echo 'wait 1'
+    # Match-three may open on its boosters window, which covers home until a level is begun.
+    if [[ $stop == match3 ]]; then printf 'restart\nuntil visible tab/games\n'; else leave "$stop"; fi
+  done
+}
+
+precious_of() { jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' "$1"; }
+
 for way in negative huge retyped garbage; do
   for not in '' not; do
     echo "$way, $not precious"
@@ -46,14 +72,40 @@ for way in negative huge retyped garbage; do
       echo 'set IsUserClickButtonRate int 1'
       begin
       printf 'wait 2\ndump\n'
-      for stop in $(stops); do
-        go_to "$stop"
-        echo 'wait 1'
-        leave "$stop"
-      done
+      visit_all
       echo 'monkey 60'
     } | "$play" - | sed -n 1p >after.json
-    [[ -z $not ]] || diff <(jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' "$KEYS") \
-      <(jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' after.json)
+    [[ -z $not ]] || diff <(precious_of "$KEYS") <(precious_of after.json)
   done
 done
+
+# The saved pictures cut short, emptied, overwritten, or sound but of another size: every place is reached and left,
+# the painted toy is painted on again, and the keys keep their values.
+spoil_picture() {
+  case $1 in
+    cut) head -c 100 "$2" >"$2.cut" && mv "$2.cut" "$2" ;;
+    empty) : >"$2" ;;
+    garbage) printf '../<x>_%%s {0} \u2603 __' >"$2" ;;
+    one-pixel) base64 -d >"$2" <<<'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==' ;;
+  esac
+}
+
+if [[ -d kept ]]; then
+  mapfile -t pictures < <(cd kept && find . -name '*.png' -o -name '*.jpg')
+  ((${#pictures[@]} > 0))
+  for way in cut empty garbage one-pixel; do
+    echo "pictures, $way"
+    rm -rf spoilt && cp -r kept spoilt
+    for picture in "${pictures[@]}"; do spoil_picture "$way" "spoilt/$picture"; done
+    {
+      echo 'set IsUserClickButtonRate int 1'
+      begin
+      visit_all
+      popit_buy_before
+      printf 'tap toy/1\nuntil visible popit/paint\ntap popit/paint\nuntil visible paint/done\n'
+      printf 'drag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\nuntil visible toy/0\n'
+      printf 'quit\ndump\n'
+    } | "$play" --data "$PWD/spoilt" - | tail -n 1 >after.json
+    diff <(precious_of "$KEYS") <(precious_of after.json)
+  done
+fi

@@ -1,5 +1,6 @@
 #include "minigames/runners/road/config_generator.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/data.hpp"
@@ -21,7 +22,9 @@ constexpr int kRandomColors = 3;  // a random colour is one of the first three
 
 int ConfigGenerator::RoadCount(int level, RandomSource& random) const {
   if (level < kOneRoadBelowLevel) return 1;
-  if (_countRoads <= kLongestCountedRoads) return level / kLevelsPerRoad + 2;
+  // Counted no further than the first count that is drawn again: a stored level of two billion asked for a hundred
+  // million roads, which no memory holds.
+  if (_countRoads <= kLongestCountedRoads) return std::min(level / kLevelsPerRoad + 2, kLongestCountedRoads + 1);
   return random.Range(kFewestDrawnRoads, kMostDrawnRoads + 1);
 }
 

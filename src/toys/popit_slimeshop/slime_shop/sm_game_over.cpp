@@ -4,6 +4,7 @@
 #include "economy/wallet/custom_currency_data.hpp"
 #include "economy/wallet/pay.hpp"
 #include "economy/wallet/rewarded_video_controller.hpp"
+#include "engine/core/math.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
@@ -75,7 +76,7 @@ void SM_GameOver::GameOver() {
       shrink->PlayForward();
     }
   }
-  const int made = countMadeSlimes() + 1;
+  const int made = SaturatingAdd(countMadeSlimes(), 1);
   Store::SetInt(kCountKey, made);
   // Counted now, so owed now: leaving with the window open still pays it.
   Store::SetInt(kOwedCoinsKey, curReward);

@@ -1,4 +1,7 @@
 #include "toys/popit_slimeshop/slime_shop/sm_main_controller.hpp"
+
+#include <cstdint>
+
 #include "toys/popit_slimeshop/slime_shop/sm_stage_lesson.hpp"
 
 #include "economy/play_time/time_counter.hpp"
@@ -184,8 +187,9 @@ void SM_MainController::ResetLevelsUI() {
   currentLevel = SM_GameOver::countMadeSlimes();
   if (progressTween) progressTween->SetEnabled(false);
   if (progressBar) progressBar->fillAmount = 0;
-  if (labelCurLevel) labelCurLevel->SetText(std::to_string(currentLevel + 1));
-  if (labelNextLevel) labelNextLevel->SetText(std::to_string(currentLevel + 2));
+  // Counted wide, since a spoilt store can hold the largest level there is.
+  if (labelCurLevel) labelCurLevel->SetText(std::to_string(int64_t{currentLevel} + 1));
+  if (labelNextLevel) labelNextLevel->SetText(std::to_string(int64_t{currentLevel} + 2));
 }
 
 void SM_MainController::ShowInterstitial(bool isInstant) {
