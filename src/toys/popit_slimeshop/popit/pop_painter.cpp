@@ -199,7 +199,6 @@ void TexturePainter::LoadTexture() {
 
 bool TexturePainter::SaveMyTex(int index) {
   SaveScreenshot(PicturePath(fmt::format("Shot{}", index)));
-  SaveTexture();
   return SaveMyTexByName(fmt::format("Tex{}", index));
 }
 
@@ -219,8 +218,10 @@ Routine TexturePainter::Screenshot_Cor(std::filesystem::path file) {
   SaveTexToFile(shot, file);
 }
 
-bool TexturePainter::SaveMyTexByName(const std::string& name) const {
-  return canvas && canvas->GetTexture()->Pixels().Save(PicturePath(name));
+bool TexturePainter::SaveMyTexByName(const std::string& name) {
+  if (!canvas) return false;
+  SaveTexture();
+  return canvas->GetTexture()->Pixels().Save(PicturePath(name));
 }
 
 std::optional<Image> TexturePainter::LoadTexFromFileByName(const std::string& name) {
@@ -315,7 +316,7 @@ void PopPainter::EndPaint() {
   if (!painter || !painter->isActive) return;
   painter->isActive = false;
   painter->SaveTexture();
-  // The picture stays the toy's skin, in this visit and the next.
+  // The picture stays the toy's skin, in this visit and the next; saving it flattens it again, which changes nothing.
   if (currentToy) {
     const auto shop = PopShop::Instance;
     for (const auto& item : shop ? shop->popToysItems : std::vector<Handle<PopToyItem>>{}) {

@@ -76,7 +76,8 @@ class TexturePainter : public Single<TexturePainter> {
   // Puts a picture kept from an earlier visit back on a newly made toy.
   void Restore(Handle<PopToy> toy, const std::string& name);
   // The pictures live in the data folder, one for each toy by its name. A file that does not decode gives none.
-  bool SaveMyTexByName(const std::string& name) const;
+  // Flattens first, so that the file holds the picture as it stands.
+  bool SaveMyTexByName(const std::string& name);
   static std::optional<Image> LoadTexFromFileByName(const std::string& name);
   static std::filesystem::path PicturePath(const std::string& name);
   // Numbered pictures, for the lab: the picture flattened and kept as "Tex" + index, and two frames later the
