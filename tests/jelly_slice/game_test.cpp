@@ -20,6 +20,7 @@
 #include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "minigames/runners/road/cubes_generator.hpp"
 
 namespace jelly_slice {
 namespace {
@@ -213,8 +214,11 @@ TEST_F(JellySlice, TheRoadWearsTheChosenStyleAndItsEdgeTheColourTheJellyRidesIn)
   EXPECT_NEAR(edge.g / edge.r, red.g / red.r, 1e-3);
   EXPECT_NEAR(edge.b / edge.r, red.b / red.r, 1e-3);
   EXPECT_EQ(jelly->col1, game->ball->cameraColors[0]);
-  // The background cubes glow in it too.
+  // The background cubes glow in it too, in their pool, which waits hidden.
   EXPECT_EQ(settings->cubesMaterial->GetColor("_EmissionColor"), settings->cubesColors[0]);
+  const auto pool = runners::SR_CubesGenerator::Instance;
+  ASSERT_EQ(pool->cubes.size(), 70u);
+  EXPECT_FALSE(pool->cubes.front()->IsActiveSelf());
 
   settings->ChangeRoad(1);
   EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey, 0), 1);

@@ -283,6 +283,7 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
   colors->cubesMaterial->SetColor(runners::SR_MaterialEmission::kProperty, colors->cubesColors.front());
   const Handle<Node> cube = Templates::Create(world, "cube");
   AddMesh(cube, "cube", Shapes::RoundedBox(Vec3(0.3f), 0.06f), colors->cubesMaterial);
+  cube->SetActive(false);  // the pool's cubes wait hidden, and cost nothing while they do
   runners::AddBatchedNode(world, "cubes", {0, -100, 0})->Add<JS_CubesGenerator>()->cubeProtoform = cube;
 }
 
