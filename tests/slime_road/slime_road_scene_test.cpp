@@ -18,28 +18,13 @@
 #include "minigames/runners/slime_road/slime_road_ring.hpp"
 #include "minigames/runners/slime_road/slime_road_scene.hpp"
 #include "support/engine_test.hpp"
+#include "support/slowest.hpp"
 
 namespace slime_road {
 namespace {
 
-// The slowest of the builds that `build` makes, in milliseconds.
-template <class Build>
-double SlowestMs(int count, const Build& build) {
-  double slowest = 0;
-  for (int i = 1; i <= count; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    build(i);
-    slowest =
-        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  return slowest;
-}
-
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kIsTimed = false;  // the sanitizers' checks take their own time
-#else
-constexpr bool kIsTimed = true;
-#endif
+using support::kIsTimed;
+using support::SlowestMs;
 constexpr double kLevelBuildBudgetMs = 50;
 
 class SlimeRoadSceneTest : public engine::EngineTest {
