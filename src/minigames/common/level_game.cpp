@@ -125,9 +125,9 @@ void LevelGame::LevelUp() {
   Store::SetInt(names.levelKey, currentLevel);
 }
 
-void LevelGame::PayPlayCoins(int coins) {
+void LevelGame::PayPlayCoins(int coins, bool useSound) {
   curRewardMoney = coins;
-  economy::PayCoins(coins, false);
+  economy::PayCoins(coins, useSound);
   coinsWon = SaturatingAdd(coinsWon, coins);
 }
 

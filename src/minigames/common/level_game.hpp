@@ -133,8 +133,8 @@ class LevelGame : public Component {
   // "Win_Lvl1_" + tag for 2, and likewise for 4, 11 and 51.
   void LogMilestone(int level) const;
   int WinCrystals() const { return 2 * crystalRewardValue; }
-  // Coins earned in play, at once and without the coin sound; the win window adds them up.
-  void PayPlayCoins(int coins);
+  // Coins earned in play, at once, with the coin sound only where the game asks for it; the win window adds them up.
+  void PayPlayCoins(int coins, bool useSound = false);
   void PayWinCrystals();
   void CountDailyWin() const;
   // The review if `level` is `levelToShowReviewDialog`; otherwise an instant interstitial if IsNeedShowIntBanner.

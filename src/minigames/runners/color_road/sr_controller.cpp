@@ -171,7 +171,7 @@ void SR_Controller::GameOver(bool isWin) {
 
 void SR_Controller::GameOver_Target(const std::string& text, int money, Color color) {
   // Paid before the window opens, so that it shows them.
-  PayPlayCoins(2 * money);
+  PayPlayCoins(2 * money, true);
   GameOver(true);
   ball->ModelSetActive(false);
   ShowTargetReward(text, money, color);

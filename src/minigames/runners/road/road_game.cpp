@@ -55,7 +55,7 @@ void RoadGame::ResetControls() {
 void RoadGame::PayStreak(Color color) {
   const SR_Streak* tier = GetStreak();
   const int coins = StreakCoins(currentLevel, tier ? tier->multiplier : 1);
-  PayPlayCoins(coins);
+  PayPlayCoins(coins, true);
   if (!rewardProtoform) return;
   // The newest label takes the place of one still rising, which it would cover.
   if (lastReward_) lastReward_->node->Destroy();

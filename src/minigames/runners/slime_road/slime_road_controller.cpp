@@ -133,7 +133,7 @@ void SlimeRoad_Controller::GameOver(bool isWin) {
 }
 
 void SlimeRoad_Controller::GameOver_Target(const std::string& text, int money, Color color) {
-  PayPlayCoins(2 * money);
+  PayPlayCoins(2 * money, true);
   GameOver(true);
   ball->ModelSetActive(false);
   ShowTargetReward(text, money, color);
