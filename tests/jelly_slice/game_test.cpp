@@ -397,6 +397,22 @@ TEST_F(JellySlice, TapsOnTheAdChestWithNoVideoLeaveNoListenerBehind) {
   EXPECT_LE(Coins().currency - coins, 150);
 }
 
+TEST_F(JellySlice, AnAdChestWhoseVideoFailedIsNotOpenedByTheKeysVideo) {
+  Open(4);
+  for (int i = 1; i < static_cast<int>(JS_Game::Instance->skinsSprites.size()); ++i) {
+    Store::SetInt(fmt::format("lockitem_{}", 3200 + i), 1);  // every skin owned: the chest gives coins
+  }
+  game->chestsManager->node->SetActive(true);
+  const Handle<AdsChest> adsChest = game->chestsManager->node->GetInChildren<AdsChest>();
+  adsChest->OnClick();
+  shell::AdsManager::OnRewardedVideoFailed();  // the ad chest's video does not display
+  const int coins = Coins().currency;
+  game->chestsManager->ShowAds();  // the video for three more keys
+  WatchVideo();
+  EXPECT_TRUE(adsChest->chest->IsActiveSelf());
+  EXPECT_EQ(Coins().currency, coins);
+}
+
 TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
   static int loads = 0;
   Scenes::Register("JellySliceTestGame", [](Handle<Node>) { ++loads; });

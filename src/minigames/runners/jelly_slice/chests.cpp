@@ -176,13 +176,17 @@ void AdsChest::OnClick() {
     shell::PlaySound("deny");
     return;
   }
-  // Only one listener however often it is tapped, so a later video pays once.
-  shell::AdsManager::OnRewardedVideoShown.RemoveAll(this);
+  // Only one listener however often it is tapped, and none once its video has failed, so no other video pays it.
+  AbortedAds();
   shell::AdsManager::OnRewardedVideoShown.Add(this, &AdsChest::AfterAds);
+  shell::AdsManager::OnRewardedVideoFailed.Add(this, &AdsChest::AbortedAds);
   shell::AdsManager::ShowRewarded();
 }
 
-void AdsChest::AbortedAds() { shell::AdsManager::OnRewardedVideoShown.RemoveAll(this); }
+void AdsChest::AbortedAds() {
+  shell::AdsManager::OnRewardedVideoShown.RemoveAll(this);
+  shell::AdsManager::OnRewardedVideoFailed.RemoveAll(this);
+}
 
 void AdsChest::AfterAds() {
   AbortedAds();
@@ -285,7 +289,10 @@ void ChestsManager::ShowAds() {
   if (adsUsed) return;
   // Listen only while a video of ours is on, so no later video pays these keys.
   AbortedAds();
-  if (!shell::AdsManager::IsRewardedAvailable()) return;
+  if (!shell::AdsManager::IsRewardedAvailable()) {
+    shell::PlaySound("deny");  // as the ad chest answers when there is no video
+    return;
+  }
   shell::AdsManager::OnRewardedVideoShown.Add(this, &ChestsManager::AfterAds);
   shell::AdsManager::OnRewardedVideoFailed.Add(this, &ChestsManager::AbortedAds);
   shell::AdsManager::ShowRewarded();
