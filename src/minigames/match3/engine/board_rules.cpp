@@ -261,7 +261,12 @@ bool Board::ReleaseChain() {
   if (!filling_) return false;
   filling_ = false;
   const std::vector<int> chain = std::exchange(chain_, {});
-  if (chain.size() < 2 || !isPlaying_ || moves_ < 1 || mode_ != PlayingMode::Wait) {
+  // A lesson's chain is taken only whole: every cell it names, and no other.
+  const bool isTaught =
+      !interactive || (chain.size() == interactive->size() && std::ranges::all_of(chain, [&](int s) {
+                         return std::ranges::find(*interactive, slots_[s].position) != interactive->end();
+                       }));
+  if (chain.size() < 2 || !isTaught || !isPlaying_ || moves_ < 1 || mode_ != PlayingMode::Wait) {
     for (const int slot : std::vector<int>(lit_.begin(), lit_.end())) Light(slot, false);
     Raise({.type = BoardEvent::Type::ChainChanged, .value = 0});
     return false;
