@@ -273,13 +273,14 @@ bool Board::ReleaseChain() {
   }
   moves_ = std::max(0, moves_ - 1);
   SetMode(PlayingMode::Matching);
-  // A lock in the chain takes a hit for each plain chip that the chain held.
+  // Every lock the chain lit, in it or lit with the whole colour by a long one, takes a hit for each plain chip that
+  // the chain held: as many as its counter showed.
   const int plain = static_cast<int>(std::ranges::count_if(chain, [&](int s) {
     const Chip* chip = ChipIn(s);
     return chip && chip->kind == ChipKind::Simple && !slots_[s].HasBlock();
   }));
-  for (const int s : chain) {
-    if (slots_[s].block.kind == BlockKind::Lock) slots_[s].block.damage = slots_[s].block.pressed ? plain : 0;
+  for (Slot& slot : slots_) {
+    if (slot.block.kind == BlockKind::Lock) slot.block.damage = slot.block.pressed ? plain : 0;
   }
   std::vector<int> lit(lit_.begin(), lit_.end());
   std::ranges::sort(lit);
