@@ -1,5 +1,7 @@
 #include "minigames/flipper/helper.hpp"
 
+#include <algorithm>
+
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/play_time/time_counter.hpp"
 #include "economy/wallet/custom_currency_data.hpp"
@@ -71,7 +73,8 @@ void TW_Helper::InitPhysicsSettings(const DataGameDefines& data) {
 }
 
 void TW_Helper::InitLevelSettings() {
-  currentLevel = Store::GetInt(kCurrentLevelKey, 1);
+  // A stored counter below 1 names no win yet: it counts from 1 again, so the next win stores 2.
+  currentLevel = std::max(Store::GetInt(kCurrentLevelKey, 1), 1);
   const int count = static_cast<int>(allLevels.size());
   int index = currentLevel > count ? Store::GetInt(kLevelToLoadKey, 0) : currentLevel - 1;
   if (customLevelToLoad >= 0) index = customLevelToLoad;

@@ -330,6 +330,8 @@ void Core::OnCreate() {
   model->InitCurrentLevel();
   model->SetListerIndicationValue(data->typesIndication.INDICATION_BALL_CURRENT, this, &Core::UpdateCurrentBall);
   model->ResetPaintOrders();
+  // The sound player hears this model's sound switch, and goes with it.
+  node->Add<SoundManager>();
 }
 
 void Core::OnDestroy() {
