@@ -1,4 +1,7 @@
+#include <set>
+#include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+
 #include "engine/store/store.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
@@ -177,6 +180,65 @@ TEST_F(FlipperFramework, TheSoundSwitchMutesTheGameOnEveryVisit) {
   M();  // the next visit's game
   EXPECT_FALSE(click()) << "the stored switch holds for the next visit";
   AudioSystem::OnHeard.RemoveAll(this);
+}
+
+// Sounds play on a pool of sources: muting stops those playing at once, and a freed source is reused.
+TEST_F(FlipperFramework, MutingStopsTheSoundsPlayingAndFreedSourcesAreReused) {
+  M();
+  const Handle<SoundManager> sounds = SoundManager::Instance;
+  ASSERT_TRUE(sounds);
+  for (const char* name : {"win", "lose", "paint"}) SoundManager::Play(name);
+  RunFrames();
+  ASSERT_EQ(sounds->pool_USE.size(), 3u);
+  std::vector<Handle<AudioSource>> playing;
+  for (const auto& player : sounds->pool_USE) {
+    EXPECT_TRUE(player->audioSource->IsPlaying());
+    playing.push_back(player->audioSource);
+  }
+  Value(T().INDICATION_SOUND).ChangeValue(true, 0);  // off
+  EXPECT_TRUE(sounds->IsMute());
+  EXPECT_TRUE(sounds->pool_USE.empty());
+  for (const Handle<AudioSource>& source : playing) EXPECT_FALSE(source) << "stopped and gone";
+  SoundManager::Play("click");
+  EXPECT_TRUE(sounds->pool_USE.empty()) << "dropped, not queued";
+  Value(T().INDICATION_SOUND).ChangeValue(true, 0);  // on
+  RunSeconds(1.5);
+  EXPECT_TRUE(sounds->pool_USE.empty()) << "unmuting plays nothing by itself";
+
+  SoundManager::Play("click");
+  ASSERT_EQ(sounds->pool_USE.size(), 1u);
+  const Handle<AudioSource> first = sounds->pool_USE[0]->audioSource;
+  const float length = first->clip->Length();
+  RunSeconds(length + 0.8);
+  EXPECT_EQ(sounds->pool_USE.size(), 1u) << "held one second past the clip's end";
+  RunSeconds(0.4);
+  EXPECT_TRUE(sounds->pool_USE.empty());
+  ASSERT_EQ(sounds->pool_UNuse.size(), 1u);
+  EXPECT_FALSE(sounds->pool_UNuse[0]->audioSource->clip);
+  SoundManager::Play("pop");
+  ASSERT_EQ(sounds->pool_USE.size(), 1u);
+  EXPECT_EQ(sounds->pool_USE[0]->audioSource, first) << "the freed source plays the next sound";
+}
+
+TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) {
+  M();
+  const Handle<SoundManager> sounds = SoundManager::Instance;
+  SoundManager::SoundNew& one = *sounds->Entry("paint");
+  SoundManager::SoundNew& three = *sounds->Entry("pop");
+  const AudioClipPtr a = LoadAudioClip("Sounds/flipper_pop"), b = LoadAudioClip("Sounds/flipper_bass"),
+                     c = LoadAudioClip("Sounds/flipper_tap");
+  ASSERT_TRUE(a && b && c);
+  one.clips = {b};
+  three.clips = {a, b, c};
+  std::set<const AudioClip*> picked;
+  for (int i = 0; i < 60; ++i) {
+    sounds->PlaySound(one);
+    EXPECT_EQ(sounds->pool_USE.back()->audioSource->clip, b);
+    sounds->PlaySound(three);
+    picked.insert(sounds->pool_USE.back()->audioSource->clip.get());
+  }
+  EXPECT_EQ(picked.size(), 3u);
+  EXPECT_EQ(sounds->Entry("nothing"), nullptr);
 }
 
 }  // namespace

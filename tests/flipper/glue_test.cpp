@@ -89,6 +89,25 @@ TEST_F(FlipperGlue, TheCounterPlaysItsEntryThenADrawnOneOnceItRunsPastTheList) {
   EXPECT_EQ(helper->levelToLoad, 4);
 }
 
+// Stored numbers that name no entry play wood 1, and a win from there stores the counter of wood 2.
+TEST_F(FlipperGlue, StoredCountersOutOfRangePlayTheFirstEntryAndAreCorrectedByTheNextWin) {
+  const int count = 63;
+  struct Case {
+    int counter;
+    int levelToLoad;
+    int after;  // the counter stored by a win
+  };
+  for (const Case& c : {Case{0, 0, 2}, {-5, 0, 2}, {count + 1, 99, count + 2}, {count + 1, -3, count + 2}}) {
+    Store::SetInt(TW_Helper::kLevelToLoadKey, c.levelToLoad);
+    Open(c.counter);
+    EXPECT_EQ(helper->levelToLoad, 0) << c.counter << " " << c.levelToLoad;
+    EXPECT_EQ(Core::M().current_style(), "wood");
+    EXPECT_EQ(Core::M().current_level(), "1");
+    helper->GameOver(true);
+    EXPECT_EQ(Store::GetInt(TW_Helper::kCurrentLevelKey), c.after) << c.counter;
+  }
+}
+
 TEST_F(FlipperGlue, TheThirdWinAsksForAReviewAndOddWinsAndEveryTenthLossShowAnInterstitial) {
   struct Case {
     int level;

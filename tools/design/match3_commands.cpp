@@ -425,10 +425,13 @@ LevelDesign Design(const Plan& plan, int number) {
   const auto isTeleported = [&](Int2 p) {
     return std::ranges::any_of(plan.teleports, [&](const auto& t) { return t.second == p; });
   };
+  // Under a flood's water chips rise, so its generators stand on the near end too, to feed the board from below.
+  const bool hasFlood = std::ranges::any_of(plan.goals, [](const auto& g) { return g.first == "flood"; });
   for (SlotSettings& slot : design.slots) {
     // A teleport's target is fed by the teleport alone.
     const bool isExtra = std::ranges::find(plan.generators, slot.position) != plan.generators.end();
-    if ((!isEnd(slot.position, -1) || isTeleported(slot.position)) && !isExtra) continue;
+    const bool isFeeding = isEnd(slot.position, -1) || (hasFlood && isEnd(slot.position, 1));
+    if ((!isFeeding || isTeleported(slot.position)) && !isExtra) continue;
     SlotContent generator{.name = std::string(kSlotGenerator), .type = SlotContent::Type::Modifier};
     if (!plan.extended.empty()) {
       generator.name = std::string(kSlotGeneratorExtended);
