@@ -230,7 +230,8 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   ASSERT_TRUE(game->winWindow->IsActiveSelf());
   ASSERT_EQ(game->board->StarCount(), 2);
   const SpritePtr lit = LoadSprite("match3/star");
-  EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }), 2);
+  EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
+            2);
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.

@@ -701,8 +701,8 @@ void Prove(const Proof& proof) {
     const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
     const float settleMax = settles.empty() ? 0 : settles.back();
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
-               random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,
-               isOk ? "" : "  <- not proven");
+               random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
+               design.thirdStarScore, isOk ? "" : "  <- not proven");
   }
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }
