@@ -9,6 +9,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
+#include "minigames/match3/board_view.hpp"
+#include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/match3_debug.hpp"
@@ -97,6 +99,33 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
 
 // Stored numbers that name no level still start one: a counter below 1 is 1, a replay number or pool outside the
 // levels draws a level that exists.
+TEST_F(Match3GameTest, TheBackdropTakesTheChainsColourAndGoesBackWhenItIsLetGo) {
+  Store::SetInt("TutorialComplete4Level_34", 1);
+  Store::SetInt(Match3Game::kLevelKey, 34);
+  Open();
+  ASSERT_TRUE(game->board);
+  ASSERT_TRUE(ColoredBackground::Instance);
+  const Handle<UISprite> image = ColoredBackground::Instance->image;
+  EXPECT_FALSE(image->node->IsActiveSelf()) << "clear while no chain is drawn";
+  Board& board = *game->board;
+  ASSERT_TRUE(board.StartChain());
+  const Int2 first = board.Slots()[0].position;
+  ASSERT_TRUE(board.AddToChain(first));
+  RunSeconds(0.15);
+  const Color halfway = image->color;
+  RunSeconds(0.3);
+  const Color chain = DisplayColor(board.ChainColor());
+  EXPECT_GT(halfway.a, 0.05f);
+  EXPECT_LT(halfway.a, image->color.a) << "it fades in";
+  EXPECT_NEAR(image->color.r, chain.r, 1e-3f);
+  EXPECT_NEAR(image->color.g, chain.g, 1e-3f);
+  EXPECT_NEAR(image->color.b, chain.b, 1e-3f);
+  EXPECT_GT(image->color.a, 0.2f);
+  board.ReleaseChain();
+  RunSeconds(0.5);
+  EXPECT_FALSE(image->node->IsActiveSelf());
+}
+
 TEST_F(Match3GameTest, StoredNumbersOutsideTheLevelsStillStartALevel) {
   const struct {
     const char* name;
