@@ -5,6 +5,7 @@
 
 #include "minigames/match3/engine/boosters.hpp"
 #include "minigames/match3/engine/profile.hpp"
+#include "shell/localization/localization_assistant.hpp"
 
 namespace match3 {
 namespace {
@@ -218,6 +219,21 @@ TEST(Boosters, PanelsOfferPaintAndPearlOnlyOffTheSwapRule) {
   }
   EXPECT_TRUE(std::ranges::is_sorted(Boosters(), {}, &BoosterInfo::name));
   EXPECT_EQ(BoosterOf(ItemID::pearl)->name, "PearlBooster");
+}
+
+TEST(Boosters, EveryPhraseThatABoosterNamesIsWrittenInEveryLanguage) {
+  const std::vector<std::string> keys = RequriedLocalizationKeys();
+  EXPECT_EQ(keys.size(), 3 * Boosters().size() + 1);
+  EXPECT_EQ(RequriedLocalizationKeys(BoosterOf(BoosterKind::Tornado)).back(), "booster/item/tornado/mixing");
+  EXPECT_EQ(RequriedLocalizationKeys(BoosterOf(BoosterKind::Glove)).front(), "booster/item/glove/1message");
+  for (const shell::SystemLanguage language : {shell::SystemLanguage::English, shell::SystemLanguage::Russian}) {
+    const shell::PhraseTable table = shell::LocalizationAssistant::Load(language);
+    ASSERT_FALSE(table.empty());
+    for (const std::string& key : keys) {
+      const auto it = table.find(key);
+      EXPECT_TRUE(it != table.end() && !it->second.empty()) << key << " in " << static_cast<int>(language);
+    }
+  }
 }
 
 // A tapped level of 7 by 7 that its top row refills, with pairs to tap in every row.

@@ -97,6 +97,35 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
   EXPECT_EQ(game->user.levels[1].failedCount, 2);
 }
 
+// Every booster says its first message over the board while it plays, a surprise as what it turned out to be; only a
+// booster that waits for its cell offers the cancel, which goes once the cell is picked, when the tornado says it
+// mixes.
+TEST_F(Match3GameTest, EveryBoosterSaysItsFirstMessageAndOnlyOneThatWaitsForACellOffersTheCancel) {
+  Open();
+  for (const BoosterKind kind : {BoosterKind::ExtraMoves, BoosterKind::Surprise, BoosterKind::Tornado}) {
+    SCOPED_TRACE(BoosterOf(kind).name);
+    RunSeconds(2);
+    game->SelectBooster(kind);
+    RunFrames(2);
+    ASSERT_TRUE(game->IsBoosterRunning());
+    EXPECT_TRUE(game->boosterOverlay->IsActiveSelf());
+    // On a swap level a surprise is always the extra moves.
+    const BoosterKind said = kind == BoosterKind::Surprise ? BoosterKind::ExtraMoves : kind;
+    EXPECT_EQ(game->boosterMessage->GetText(), Phrase(BoosterPhraseKey(BoosterOf(said), "1message")).Resolve());
+    EXPECT_EQ(game->boosterCancel->IsActiveSelf(), kind == BoosterKind::Tornado);
+    if (kind == BoosterKind::Tornado) {
+      ASSERT_TRUE(game->IsPickingCell());
+      game->TapCell(game->board->Slots()[0].position);
+      RunSeconds(0.3);
+      EXPECT_FALSE(game->boosterCancel->IsActiveSelf());
+      EXPECT_EQ(game->boosterMessage->GetText(), Phrase("booster/item/tornado/mixing").Resolve());
+    }
+    for (int i = 0; i < 600 && game->IsBoosterRunning(); ++i) RunFrames();
+    EXPECT_FALSE(game->IsBoosterRunning());
+    EXPECT_FALSE(game->boosterOverlay->IsActiveSelf());
+  }
+}
+
 // Stored numbers that name no level still start one: a counter below 1 is 1, a replay number or pool outside the
 // levels draws a level that exists.
 TEST_F(Match3GameTest, TheBackdropTakesTheChainsColourAndGoesBackWhenItIsLetGo) {
