@@ -70,7 +70,7 @@ std::string JS_Game::SceneOf(MiniGameType game) const {
     case MiniGameType::G1_ColorRoad: return sceneHelix;
     case MiniGameType::G2_SlimeRoad: return sceneSlimeRoad;
     case MiniGameType::G3_HG: return sceneHG;
-    case MiniGameType::G4_KH: return sceneKH;
+    case MiniGameType::G4_KH: return {};  // loads nothing, whatever `sceneKH` names
   }
   return {};
 }
