@@ -1,7 +1,12 @@
+#include <set>
+#include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+
 #include "engine/store/store.hpp"
+#include "engine/ui/label.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
+#include "minigames/flipper/texts.hpp"
 #include "shell/sound/sound_player.hpp"
 #include "support/engine_test.hpp"
 
@@ -177,6 +182,103 @@ TEST_F(FlipperFramework, TheSoundSwitchMutesTheGameOnEveryVisit) {
   M();  // the next visit's game
   EXPECT_FALSE(click()) << "the stored switch holds for the next visit";
   AudioSystem::OnHeard.RemoveAll(this);
+}
+
+// Sounds play on a pool of sources: muting stops those playing at once, and a freed source is reused.
+TEST_F(FlipperFramework, MutingStopsTheSoundsPlayingAndFreedSourcesAreReused) {
+  M();
+  const Handle<SoundManager> sounds = SoundManager::Instance;
+  ASSERT_TRUE(sounds);
+  for (const char* name : {"win", "lose", "paint"}) SoundManager::Play(name);
+  RunFrames();
+  ASSERT_EQ(sounds->pool_USE.size(), 3u);
+  std::vector<Handle<AudioSource>> playing;
+  for (const auto& player : sounds->pool_USE) {
+    EXPECT_TRUE(player->audioSource->IsPlaying());
+    playing.push_back(player->audioSource);
+  }
+  Value(T().INDICATION_SOUND).ChangeValue(true, 0);  // off
+  EXPECT_TRUE(sounds->IsMute());
+  EXPECT_TRUE(sounds->pool_USE.empty());
+  for (const Handle<AudioSource>& source : playing) EXPECT_FALSE(source) << "stopped and gone";
+  SoundManager::Play("click");
+  EXPECT_TRUE(sounds->pool_USE.empty()) << "dropped, not queued";
+  Value(T().INDICATION_SOUND).ChangeValue(true, 0);  // on
+  RunSeconds(1.5);
+  EXPECT_TRUE(sounds->pool_USE.empty()) << "unmuting plays nothing by itself";
+
+  SoundManager::Play("click");
+  ASSERT_EQ(sounds->pool_USE.size(), 1u);
+  const Handle<AudioSource> first = sounds->pool_USE[0]->audioSource;
+  const float length = first->clip->Length();
+  RunSeconds(length + 0.8);
+  EXPECT_EQ(sounds->pool_USE.size(), 1u) << "held one second past the clip's end";
+  RunSeconds(0.4);
+  EXPECT_TRUE(sounds->pool_USE.empty());
+  ASSERT_EQ(sounds->pool_UNuse.size(), 1u);
+  EXPECT_FALSE(sounds->pool_UNuse[0]->audioSource->clip);
+  SoundManager::Play("pop");
+  ASSERT_EQ(sounds->pool_USE.size(), 1u);
+  EXPECT_EQ(sounds->pool_USE[0]->audioSource, first) << "the freed source plays the next sound";
+}
+
+TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) {
+  M();
+  const Handle<SoundManager> sounds = SoundManager::Instance;
+  SoundManager::SoundNew& one = *sounds->Entry("paint");
+  SoundManager::SoundNew& three = *sounds->Entry("pop");
+  const AudioClipPtr a = LoadAudioClip("Sounds/flipper_pop"), b = LoadAudioClip("Sounds/flipper_bass"),
+                     c = LoadAudioClip("Sounds/flipper_tap");
+  ASSERT_TRUE(a && b && c);
+  one.clips = {b};
+  three.clips = {a, b, c};
+  std::set<const AudioClip*> picked;
+  for (int i = 0; i < 60; ++i) {
+    sounds->PlaySound(one);
+    EXPECT_EQ(sounds->pool_USE.back()->audioSource->clip, b);
+    sounds->PlaySound(three);
+    picked.insert(sounds->pool_USE.back()->audioSource->clip.get());
+  }
+  EXPECT_EQ(picked.size(), 3u);
+  EXPECT_EQ(sounds->Entry("nothing"), nullptr);
+}
+
+TEST_F(FlipperFramework, ATextTableTakesTheKeyAndTheTextOfEachLineWithABackslash) {
+  const auto table = TLabelLocalize::Parse("a\\one\\dropped\nno backslash\n\\empty key\\x\nr\\kept\r\n\nb\\");
+  EXPECT_EQ(table.at("a"), "one");
+  EXPECT_EQ(table.at(""), "empty key");
+  EXPECT_EQ(table.at("r"), "kept\r") << "a carriage return stays";
+  EXPECT_EQ(table.at("b"), "");
+  EXPECT_FALSE(table.contains("no backslash"));
+  EXPECT_EQ(table.size(), 4u);
+}
+
+// Labels show their key's text in the table's language, follow a change of language, and keep their own text when
+// they have no key.
+TEST_F(FlipperFramework, LabelsShowTheirTextInTheTablesLanguageAndFollowItsChanges) {
+  const Handle<TLabelLocalize> texts = TLabelLocalize::Instance();
+  texts->SetLanguage(Language::EN);
+  const Handle<Node> root = Node::Create("labels");
+  const auto next = root->AddChild("next")->Add<Label>();
+  next->node->Add<TLabel>([](TLabel& t) { t.keyLocalization = "next"; });
+  const auto own = root->AddChild("own")->Add<Label>();
+  own->SetText("authored");
+  own->node->Add<TLabel>();
+  const auto missing = root->AddChild("missing")->Add<Label>();
+  missing->node->Add<TLabel>([](TLabel& t) { t.keyLocalization = "no such key"; });
+  RunFrames();
+  EXPECT_EQ(next->GetText(), "Next");
+  EXPECT_EQ(missing->GetText(), "---");
+  texts->SetLanguage(Language::RU);
+  EXPECT_EQ(next->GetText(), "Дальше");
+  EXPECT_EQ(own->GetText(), "authored");
+  texts->SetLanguage(Language::NONE);
+  EXPECT_EQ(next->GetText(), "Дальше") << "no table of its own: the last one stays";
+  next->node->Destroy();
+  RunFrames();
+  texts->SetLanguage(Language::EN);
+  EXPECT_EQ(texts->_labels.size(), 2u) << "a destroyed label leaves the list";
+  EXPECT_EQ(texts->GetTextByKey("you_win"), "Board painted!");
 }
 
 }  // namespace

@@ -324,6 +324,23 @@ TEST_F(FlipperLabWindows, TheOlderShopOwnsAndWearsTheBallItSelectsAndBuildsItsCe
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// A stored ball cell that names no ball is ball 0, saved so and shown selected.
+TEST_F(FlipperPieces, TheOlderShopTakesBallZeroForAStoredCellOutOfRange) {
+  for (const int stored : {99, -2}) {
+    Store::SetInt("TW_Shop_Balls_CurrentItemNum", stored);
+    OpenLab();
+    const Handle<TW_Shop> shop = Scenes::Find<TW_Shop>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(Store::GetInt("TW_Shop_Balls_CurrentItemNum"), 0) << stored;
+    shop->BtnOpenShop();
+    shop->OpenShop(0);
+    TW_Shop_Info& balls = shop->shopsInfos[0];
+    ASSERT_FALSE(balls.items.empty());
+    EXPECT_TRUE(balls.items[0]->selectedObj->IsActiveSelf()) << stored;
+    shop->CloseShop();
+  }
+}
+
 // The rating prompt comes after the 8th counted win, or after the 11th once the player said "later", never once rated.
 TEST_F(FlipperPieces, TheRatingPromptWaitsForEnoughWinsAndAStarRatesForGood) {
   ValuesIndication& rate = Value(D().typesIndication.INDICATION_RATE);

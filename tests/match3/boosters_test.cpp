@@ -146,6 +146,24 @@ TEST(Boosters, TornadoShufflesThePlainChipsAndTheBoardWaitsAgain) {
   EXPECT_EQ(s.board.Mode(), PlayingMode::Wait);
 }
 
+TEST(Boosters, TheTornadoTakesNoLockedCellButTheGloveAndFireworkDo) {
+  LevelDesign design = Rows(kQuiet);
+  SlotContent lock{.name = std::string(kLockBlock), .type = SlotContent::Type::Block};
+  lock["color"].SetInt(0);
+  design.slots[5].content.push_back(lock);  // (1, 2), over a green chip
+  const Int2 locked = design.slots[5].position;
+  for (const BoosterKind kind : {BoosterKind::Tornado, BoosterKind::Glove, BoosterKind::Firework}) {
+    Board board(design, {.seed = 3});
+    Settle(board);
+    ASSERT_TRUE(IsPhysicalColor(board.CellColor(locked)));
+    ASSERT_TRUE(board.BeginBooster());
+    BoosterRun run(board, kind, 1);
+    const bool isCandidate = std::ranges::find(run.Candidates(), locked) != run.Candidates().end();
+    EXPECT_EQ(isCandidate, kind != BoosterKind::Tornado) << BoosterOf(kind).name;
+    EXPECT_EQ(run.Candidates().size(), kind == BoosterKind::Tornado ? 15u : 16u);
+  }
+}
+
 TEST(Boosters, PaintTrailsRunThroughNeighboursAndAreAsLongAsThePoolAllows) {
   engine::RandomSource random(4);
   EXPECT_EQ(PaintTrail({{0, 0}, {5, 5}, {9, 0}}, 12, random).size(), 3u);
@@ -262,12 +280,43 @@ TEST(Boosters, ASurpriseOffTheSwapRuleIsAnySingleUseBooster) {
   EXPECT_EQ(drawn, (std::set{BoosterKind::ExtraMoves, BoosterKind::Paint, BoosterKind::Pearl}));
 }
 
-TEST(Boosters, ATutorialsLimitRefusesSwapsOutsideItsCells) {
+TEST(Boosters, ATutorialsLimitRefusesSwapsTapsAndChainsOutsideItsCells) {
   Started s({"RGRR", "GBYB", "BYRG"});
   s.board.interactive = std::vector<Int2>{};
   EXPECT_FALSE(s.board.SwapByPlayer({1, 2}, Side::Left));
   s.board.interactive = std::vector<Int2>{{0, 2}, {1, 2}};
   EXPECT_TRUE(s.board.SwapByPlayer({1, 2}, Side::Left));
+
+  LevelDesign tapped = Rows({"RRGG", "BYBY", "YBYB"});
+  tapped.type = std::string(kClickRule);
+  Board tap(tapped, {.seed = 3});
+  Settle(tap);
+  tap.interactive = std::vector<Int2>{{0, 2}, {1, 2}};
+  EXPECT_FALSE(tap.Tap({2, 2})) << "a group outside the limit";
+  EXPECT_EQ(tap.MovesLeft(), 10);
+  EXPECT_TRUE(tap.Tap({0, 2}));
+
+  // The lesson's chain is taken whole or not at all: a part of it is no move.
+  LevelDesign chained = Rows({"RRRR", "BYBY", "BBYY"});
+  chained.type = std::string(kChainRule);
+  Board chain(chained, {.seed = 3});
+  Settle(chain);
+  chain.interactive = std::vector<Int2>{{0, 2}, {1, 2}, {2, 2}};
+  const auto draw = [&](std::vector<Int2> cells) {
+    if (!chain.StartChain()) return false;
+    for (const Int2 cell : cells) chain.AddToChain(cell);
+    return chain.ReleaseChain();
+  };
+  ASSERT_TRUE(chain.StartChain());
+  for (const Int2 cell : {Int2{0, 2}, Int2{1, 2}, Int2{2, 2}}) EXPECT_TRUE(chain.AddToChain(cell));
+  EXPECT_FALSE(chain.AddToChain({3, 2})) << "a cell outside the limit";
+  EXPECT_TRUE(chain.ReleaseChain());
+  Settle(chain);
+  chain.interactive = std::vector<Int2>{{0, 1}, {1, 0}, {0, 0}};
+  EXPECT_FALSE(draw({{0, 1}, {0, 0}})) << "two cells of three";
+  EXPECT_EQ(chain.MovesLeft(), 9);
+  EXPECT_TRUE(chain.Chain().empty());
+  EXPECT_TRUE(draw({{0, 1}, {0, 0}, {1, 0}}));
 }
 
 TEST(Profile, KeepsItemsAndSpinDatesAndReadsFirstStartCountsOnce) {

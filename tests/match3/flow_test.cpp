@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 
@@ -250,6 +252,31 @@ TEST(Flood, ABuoyRaisesTheWaterLineAndTheBuoysAreRestocked) {
   }
 }
 
+TEST(Flood, TheBoardUnderTheWaterIsFedFromBelow) {
+  // The line at row 2 holds rows 1 and 2; the reds matched in row 0 leave holes that only chips rising from the bottom
+  // can fill.
+  const std::vector<std::string> rows = {"BYGYPG", "YBRGYP", "GOBYPO", "RRBRYG"};
+  LevelGoalInfo goal{.type = "FloodGoal"};
+  goal["count"].SetInt(2);
+  std::vector<Int2> both;
+  for (int x = 0; x < 6; ++x) both.insert(both.end(), {Int2{x, 3}, Int2{x, 0}});
+  LevelDesign fed = Make(rows, {goal}, both);
+  EXPECT_TRUE(UnreachableSlots(fed).empty());
+  Board board(fed, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 0}, {3, 0}));
+  ASSERT_TRUE(Settle(board));
+  for (int x = 0; x < 6; ++x) EXPECT_NE(board.ChipAt({x, 0}), nullptr) << "at x " << x;
+
+  // Fed from the top alone, the rows under the water drain; and as the line rises, so does what drains.
+  const LevelDesign drained = Make(rows, {goal});
+  std::vector<Int2> unreachable = UnreachableSlots(drained);
+  std::ranges::sort(unreachable, [](Int2 a, Int2 b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+  ASSERT_EQ(unreachable.size(), 12u) << "rows 0 to 1 under the lines 2 and 3";
+  EXPECT_EQ(unreachable.front(), (Int2{0, 0}));
+  EXPECT_EQ(unreachable.back(), (Int2{5, 1}));
+}
+
 TEST(Timer, RunsOutWhileThePlayerWaitsAndIsMetWithTheOtherGoals) {
   LevelGoalInfo reds{.type = "ColorCollectionGoal"};
   reds["count"].SetInt(1);
@@ -271,6 +298,75 @@ TEST(Timer, RunsOutWhileThePlayerWaitsAndIsMetWithTheOtherGoals) {
   for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
            {75, "1:15"}, {5, "0:05"}, {600, "10:00"}, {59, "0:59"}, {61, "1:01"}, {-5, "0:00"}}) {
     EXPECT_EQ(TimerText(seconds), text);
+  }
+}
+
+TEST(Timer, TicksUnderElevenAndStandsStillWhileMoreMovesAreOffered) {
+  LevelGoalInfo reds{.type = "ColorCollectionGoal"};
+  reds["count"].SetInt(1);
+  reds["count_0"].SetInt(30);
+  LevelGoalInfo timer{.type = "TimerGoal"};
+  timer["timer"].SetInt(12);
+  LevelDesign design = Make(kReds, {reds, timer});
+  design.movesCount = 1;
+  Board board(design, kOptions);
+  std::vector<int> ticks;
+  const auto step = [&](float seconds) {
+    for (float t = 0; t < seconds; t += 1 / 60.f) {
+      board.Step(1 / 60.f);
+      for (const BoardEvent& e : board.TakeEvents()) {
+        if (e.type == BoardEvent::Type::TickTock) ticks.push_back(e.value);
+      }
+    }
+  };
+  step(4.5f);
+  EXPECT_EQ(ticks, (std::vector<int>{10, 9, 8})) << "no tick at 11";
+  // The last move misses the goal: the board asks for more moves, and the clock waits with it.
+  ASSERT_TRUE(board.SwapByPlayerRoutine(kRedFrom, kRedTo));
+  step(2);
+  ASSERT_TRUE(board.IsWaitingForMoves());
+  const int left = board.Goals()[1].count;
+  step(5);
+  EXPECT_EQ(board.Goals()[1].count, left);
+  EXPECT_FALSE(board.IsFinished());
+}
+
+TEST(Timer, TwoTimersWaitForTheOtherGoalsAndNotForEachOther) {
+  LevelGoalInfo reds{.type = "ColorCollectionGoal"};
+  reds["count"].SetInt(1);
+  reds["count_0"].SetInt(3);
+  LevelGoalInfo timer{.type = "TimerGoal"};
+  timer["timer"].SetInt(30);
+  Board board(Make(kReds, {reds, timer, timer}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_FALSE(board.IsGoalComplete(board.Goals()[1]));
+  ASSERT_TRUE(board.SwapByPlayerRoutine(kRedFrom, kRedTo));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_TRUE(board.IsWon());
+}
+
+TEST(Teleports, PassOneChipEvery150MillisecondsAtMost) {
+  // The same two columns: count the chips as they arrive on the right, at either rate.
+  for (const float fps : {60.f, 50.f}) {
+    LevelDesign design = Make({"..#.", "..#.", "..#.", "..#."}, {}, std::vector<Int2>{{0, 3}, {1, 3}});
+    for (SlotSettings& slot : design.slots) {
+      if (slot.position.x == 3) slot.content.clear();
+    }
+    Add(design, {1, 0}, kTeleport)["target"].coordinate = {3, 3};
+    Board board(design, kOptions);
+    std::vector<float> arrivals;
+    int count = 0;
+    for (float t = 0; t < 5; t += 1 / fps) {
+      board.Step(1 / fps);
+      board.TakeEvents();
+      int now = 0;
+      for (int y = 0; y < 4; ++y) now += board.ChipAt({3, y}) != nullptr;
+      for (; count < now; ++count) arrivals.push_back(t);
+    }
+    ASSERT_EQ(arrivals.size(), 4u) << fps;
+    for (size_t i = 1; i < arrivals.size(); ++i) {
+      EXPECT_GE(arrivals[i] - arrivals[i - 1], 0.15f - 0.5f / fps) << fps << " fps, chip " << i;
+    }
   }
 }
 
@@ -365,6 +461,105 @@ TEST(Linter, FollowsRiversAndChecksTheNewPieces) {
          g["case1"].text = chip.ToXml(), g["case2"].text = dynamite.ToXml();
        },
        "more than one time in twenty"},
+      {"dynamite from an extended generator that never counts down",
+       [](LevelDesign& d) {
+         SlotContent& g = Add(d, {0, 3}, kSlotGeneratorExtended);
+         SlotContent chip{.name = "SimpleChip", .type = SlotContent::Type::Chip};
+         SlotContent dynamite{.name = "Dynamite", .type = SlotContent::Type::Chip};
+         chip["_weight"].Float = 100, dynamite["_weight"].Float = 1, dynamite["layer"].SetInt(40);
+         g["case1"].text = chip.ToXml(), g["case2"].text = dynamite.ToXml();
+       },
+       "does not count down from 5 to 10"},
+      {"grey bombs made on a swap level",
+       [](LevelDesign& d) {
+         Add(d, {1, 3}, kSlotGenerator)["probability_CrossGrayBomb"].Float = 0.02f;
+       },
+       "not tapped"},
+      {"grey bombs from an extended generator on a swap level",
+       [](LevelDesign& d) {
+         SlotContent& g = Add(d, {0, 3}, kSlotGeneratorExtended);
+         SlotContent grey{.name = "GrayBomb", .type = SlotContent::Type::Chip};
+         g["case1"].text = grey.ToXml();
+       },
+       "not tapped"},
+      {"buoys made without a flood",
+       [](LevelDesign& d) {
+         Add(d, {1, 3}, kSlotGenerator)["probability_LifeBuoyChip"].Float = 0.02f;
+       },
+       "buoys without a flood"},
+      {"a buoy placed without a flood", [](LevelDesign& d) { d.slots[0].content[0].name = "LifeBuoyChip"; },
+       "without a flood"},
+      {"a loop cut by a wall",
+       [](LevelDesign& d) {
+         River(d, {0, 0}, Side::Right), River(d, {1, 0}, Side::Top), River(d, {1, 1}, Side::Left),
+             River(d, {0, 1}, Side::Bottom);
+         LevelExtension& walls = d.extensions.emplace_back(LevelExtension{.type = std::string(kWallExtension)});
+         SlotExtension record{.coord = {1, 0}};
+         Param(record.parameters, "v").SetInt(1);
+         walls.slots.push_back(record);
+       },
+       "cut by a wall"},
+      {"a teleport whose chips fall back into it",
+       [](LevelDesign& d) {
+         Add(d, {2, 0}, kTeleport)["target"].coordinate = {2, 2};
+       },
+       "back into itself"},
+      {"a timer alone",
+       [](LevelDesign& d) {
+         LevelGoalInfo timer{.type = "TimerGoal"};
+         timer["timer"].SetInt(60);
+         d.goals = {timer};
+       },
+       "only goal"},
+      {"two timers with a goal",
+       [](LevelDesign& d) {
+         LevelGoalInfo timer{.type = "TimerGoal"};
+         timer["timer"].SetInt(60);
+         d.goals = {{.type = "StarsGoal"}, timer, timer};
+       },
+       ""},
+      {"a colour goal beyond the colours",
+       [](LevelDesign& d) {
+         d.colorCount = 3;
+         LevelGoalInfo colours{.type = "ColorCollectionGoal"};
+         colours["count"].SetInt(4);
+         for (int i = 0; i < 4; ++i) colours[fmt::format("count_{}", i)].SetInt(5);
+         d.goals = {colours};
+       },
+       "without its colours"},
+      {"a lock of eight layers on a chain level",
+       [](LevelDesign& d) {
+         d.type = std::string(kChainRule);
+         SlotContent& lock = Add(d, {2, 2}, kLockBlock, SlotContent::Type::Block);
+         lock["layer"].SetInt(8), lock["color"].SetInt(1);
+       },
+       "layer of 1 to 7"},
+      {"ingredients that no generator makes",
+       [](LevelDesign& d) {
+         LevelGoalInfo goal{.type = "IngredientsGoal"};
+         goal["target"].SetInt(2);
+         goal["active"].SetInt(1);
+         d.goals = {goal};
+         Add(d, {2, 0}, kIngredientHolder);
+       },
+       "no generator that makes them"},
+      {"a region under a wall with no generator of its own",
+       [](LevelDesign& d) {
+         LevelExtension& walls = d.extensions.emplace_back(LevelExtension{.type = std::string(kWallExtension)});
+         SlotExtension record{.coord = {4, 1}};
+         Param(record.parameters, "h").SetInt(1);
+         walls.slots.push_back(record);
+       },
+       "no chip can fall into (4, 0)"},
+      {"a second record of a cell, which the board leaves out",
+       [](LevelDesign& d) {
+         LevelExtension& walls = d.extensions.emplace_back(LevelExtension{.type = std::string(kWallExtension)});
+         SlotExtension first{.coord = {4, 1}}, second{.coord = {4, 1}};
+         Param(first.parameters, "v").SetInt(1);
+         Param(second.parameters, "h").SetInt(1);
+         walls.slots.push_back(first), walls.slots.push_back(second);
+       },
+       ""},
   };
   for (const Case& c : cases) {
     LevelDesign design = Make({"......", "......", "......", "......"});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 
@@ -209,6 +211,52 @@ TEST(BigPieces, ABearWaitsForAHitAfterItsDirtAndAShellMakesAPearl) {
   EXPECT_EQ(onBoard + 5 - shelled->GoalRemaining(shelled->Goals()[0]), 1) << "one chip beside it, one pearl";
 }
 
+TEST(Reactions, LavaKillsWhatItEatsWithoutCountingIt) {
+  // The lava in the corner can eat one of the two yellows beside it; the purples matched far off are the move. No
+  // generator refills the board, so nothing else is destroyed.
+  std::vector<std::string> chips = kReds;
+  chips[0][0] = 'L';
+  LevelGoalInfo colours{.type = "ColorCollectionGoal"};
+  colours["count"].SetInt(4);
+  for (int i = 0; i < 4; ++i) colours[fmt::format("count_{}", i)].SetInt(50);
+  const auto eaten = After({.chips = chips, .goals = {colours}}, kAsideFrom, kAsideTo);
+  ASSERT_NE(eaten, nullptr);
+  ASSERT_EQ(std::ranges::count_if(eaten->Chips(), [](const auto& e) { return e.second.kind == ChipKind::Lava; }), 2);
+  EXPECT_EQ(eaten->GoalRemaining(eaten->Goals()[0], ItemColor::Yellow), 50) << "the eaten yellow is not collected";
+  EXPECT_EQ(eaten->Score(), 3) << "only the three purples score";
+}
+
+TEST(Dirt, AColourBombStrikeCleansIt) {
+  // A red colour bomb swapped with the yellow beside it strikes every red, the one over the dirt at (0, 1) among
+  // them; no line forms.
+  LevelDesign design = Make({.chips = kReds, .pieces = {"......", "......", "D.....", "......"}});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position == Int2{2, 1}) slot.SetChip({.name = "ColorBomb", .type = SlotContent::Type::Chip});
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  board.Repaint({2, 1}, ItemColor::Red);
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(At(board, {0, 1}).dirt, 0);
+}
+
+TEST(BigPieces, AShellTakesNoHitFromAHitWithoutAMatch) {
+  // A booster's strike on the chip under the shell destroys it without a match, and nothing falls after it: no
+  // pearl.
+  BigObjectSettings shell{.position = {3, 1}, .content = {.name = "Shell", .type = SlotContent::Type::Block}};
+  LevelGoalInfo pearls{.type = "PearlCollectionGoal"};
+  pearls["count"].SetInt(5);
+  Board board(Make({.chips = kReds, .goals = {pearls}, .big = {shell}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.BeginBooster());
+  EXPECT_GT(board.StrikeCell({3, 0}), 0);
+  board.EndBooster();
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(std::ranges::count_if(board.Chips(), [](const auto& e) { return e.second.kind == ChipKind::Pearl; }), 0);
+  EXPECT_EQ(board.GoalRemaining(board.Goals()[0]), 5);
+}
+
 TEST(Lint, ObstaclesAskForTheirRulesAndGround) {
   LevelDesign design = Make({.chips = kReds, .pieces = {"DDDDDD", "DDDDDD", "DDDDDD", "DDDDDD"}});
   SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
@@ -325,6 +373,61 @@ TEST(Chain, OfSevenTakesTheWholeColour) {
                 board.Chips(),
                 [](const auto& e) { return e.second.kind == ChipKind::Simple && e.second.color == ItemColor::Purple; }),
             0);
+}
+
+TEST(Chain, OfSevenOpensEveryLockItLightsAndBackToSixLightsOnlyItself) {
+  // The purple lock at (5, 3) lies apart from the chain: a chain of seven plain purples lights it with the whole
+  // colour, its counter goes out, and the release opens it as the counter said.
+  LevelDesign design = Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule");
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position != Int2{5, 3}) continue;
+    SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
+    lock["layer"].SetInt(5);
+    lock["color"].SetInt(4);  // purple
+    slot.content.push_back(lock);
+  }
+  const std::vector<Int2> seven = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
+  Board opened(design, kOptions);
+  ASSERT_TRUE(Settle(opened));
+  ASSERT_TRUE(opened.StartChain());
+  for (const Int2 cell : seven) ASSERT_TRUE(opened.AddToChain(cell));
+  const auto index = [&](const Board& b, Int2 p) { return static_cast<int>(b.SlotAt(p) - &b.Slots()[0]); };
+  EXPECT_TRUE(opened.IsLit(index(opened, {5, 3})));
+  EXPECT_EQ(opened.SlotAt({5, 3})->block.Counter(), 0);
+  ASSERT_TRUE(opened.ReleaseChain());
+  ASSERT_TRUE(Settle(opened));
+  EXPECT_NE(opened.SlotAt({5, 3})->block.kind, BlockKind::Lock) << "seven plain chips open a lock of five";
+
+  // Back from seven to six: the rest of the colour goes out and stays, and the lock shows its five again.
+  Board backed(design, kOptions);
+  ASSERT_TRUE(Settle(backed));
+  ASSERT_TRUE(backed.StartChain());
+  for (const Int2 cell : seven) ASSERT_TRUE(backed.AddToChain(cell));
+  ASSERT_TRUE(backed.AddToChain({3, 1}));
+  EXPECT_EQ(backed.Chain().size(), 6u);
+  EXPECT_FALSE(backed.IsLit(index(backed, {5, 3})));
+  EXPECT_FALSE(backed.IsLit(index(backed, {3, 0})));
+  EXPECT_EQ(backed.SlotAt({5, 3})->block.Counter(), 5);
+  ASSERT_TRUE(backed.ReleaseChain());
+  ASSERT_TRUE(Settle(backed));
+  const Block& lock = backed.SlotAt({5, 3})->block;
+  EXPECT_EQ(lock.kind, BlockKind::Lock);
+  EXPECT_EQ(lock.layer, 5) << "a chain of six does not reach it";
+}
+
+TEST(Dirt, ALongChainCleansTheDirtUnderTheColourItLights) {
+  // The purple at (0, 1) lies on dirt, apart from the chain of seven; the whole colour is one match.
+  Board board(
+      Ruled({"PPPPBP", "GYBPYG", "PGYPGB", "RBRPRY"}, "MatchChainRule", {"......", "......", "D.....", "......"}),
+      kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.StartChain());
+  for (const Int2 cell : {Int2{0, 3}, Int2{1, 3}, Int2{2, 3}, Int2{3, 3}, Int2{3, 2}, Int2{3, 1}, Int2{3, 0}}) {
+    ASSERT_TRUE(board.AddToChain(cell));
+  }
+  ASSERT_TRUE(board.ReleaseChain());
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.SlotAt({0, 1})->dirt, 0);
 }
 
 }  // namespace

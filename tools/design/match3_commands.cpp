@@ -425,10 +425,13 @@ LevelDesign Design(const Plan& plan, int number) {
   const auto isTeleported = [&](Int2 p) {
     return std::ranges::any_of(plan.teleports, [&](const auto& t) { return t.second == p; });
   };
+  // Under a flood's water chips rise, so its generators stand on the near end too, to feed the board from below.
+  const bool hasFlood = std::ranges::any_of(plan.goals, [](const auto& g) { return g.first == "flood"; });
   for (SlotSettings& slot : design.slots) {
     // A teleport's target is fed by the teleport alone.
     const bool isExtra = std::ranges::find(plan.generators, slot.position) != plan.generators.end();
-    if ((!isEnd(slot.position, -1) || isTeleported(slot.position)) && !isExtra) continue;
+    const bool isFeeding = isEnd(slot.position, -1) || (hasFlood && isEnd(slot.position, 1));
+    if ((!isFeeding || isTeleported(slot.position)) && !isExtra) continue;
     SlotContent generator{.name = std::string(kSlotGenerator), .type = SlotContent::Type::Modifier};
     if (!plan.extended.empty()) {
       generator.name = std::string(kSlotGeneratorExtended);
@@ -661,18 +664,20 @@ void Prove(const Proof& proof) {
   for (std::thread& thread : threads) thread.join();
 
   bool isProven = true;
-  fmt::print("level  best%  random%  hangs  lowest-win  median  p90  stars\n");
+  fmt::print("level  best%  random%  hangs  settle-p99  settle-max  lowest-win  median  p90  stars\n");
   for (size_t level = 0; level < designs.size(); ++level) {
     LevelDesign& design = designs[level];
     const LevelRuns& r = runs[level];
     std::vector<int> wins;
     int hangs = 0;
+    std::vector<float> settles;
     for (const AutoPlayResult& result : r.best) {
       if (result.won) wins.push_back(result.score);
     }
     for (const auto* list : {&r.best, &r.random}) {
       for (const AutoPlayResult& result : *list) {
         hangs += result.hung;
+        settles.push_back(result.longestSettle);
         if (result.hung) fmt::print("level {} hung in mode {}\n", design.number, static_cast<int>(result.hungIn));
       }
     }
@@ -692,9 +697,12 @@ void Prove(const Proof& proof) {
     const bool isOk = best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 &&
                       (isScoreLevel || design.firstStarScore < lowest);
     isProven = isProven && (proof.hangsOnly ? hangs == 0 : isOk);
-    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best, random, hangs,
-               lowest, median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,
-               isOk ? "" : "  <- not proven");
+    std::ranges::sort(settles);
+    const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
+    const float settleMax = settles.empty() ? 0 : settles.back();
+    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
+               random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
+               design.thirdStarScore, isOk ? "" : "  <- not proven");
   }
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }

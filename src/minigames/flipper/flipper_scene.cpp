@@ -18,48 +18,6 @@ namespace {
 constexpr float kHalfHeight = 4.4f;
 constexpr float kHudY = 496;  // under the wallets, over the board
 
-// Shows a saved value in a label, for as long as the label lives.
-class ValueLabel : public Component {
- public:
-  const TypeIndicationValue* token = nullptr;
-  Handle<Label> label;
-  std::function<std::string(const ValuesIndication&)> format;
-
-  void OnEnable() override {
-    if (token && Core::Q()->model) {
-      Core::M().SetListerIndicationValue(*token, this, [](ValueLabel& self, ValuesIndication* value) {
-        if (self.label) self.label->SetText(self.format(*value));
-      });
-    }
-  }
-  void OnDisable() override {
-    if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model && token) {
-      core->model->SetListerIndicationValueRemove(*token, this);
-    }
-  }
-};
-
-// Shows or hides a node by a saved value.
-class ValueSwitch : public Component {
- public:
-  const TypeIndicationValue* token = nullptr;
-  Handle<Node> target;
-  std::function<bool(const ValuesIndication&)> isShown;
-
-  void OnEnable() override {
-    if (token) {
-      Core::M().SetListerIndicationValue(*token, this, [](ValueSwitch& self, ValuesIndication* value) {
-        if (self.target) self.target->SetActive(self.isShown(*value));
-      });
-    }
-  }
-  void OnDisable() override {
-    if (const Handle<Core> core = Scenes::Find<Core>(); core && core->model && token) {
-      core->model->SetListerIndicationValueRemove(*token, this);
-    }
-  }
-};
-
 Handle<ButtonCustomNew> Route(const look::ButtonView& view, const TypeButton& type, std::string name = {}) {
   const auto custom = view->Add<ButtonCustomNew>([&](ButtonCustomNew& b) {
     b.typeButton = &type;
@@ -71,8 +29,6 @@ Handle<ButtonCustomNew> Route(const look::ButtonView& view, const TypeButton& ty
 
 void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gui) {
   Model& model = Core::M();
-  const DataGameDefines& data = Core::D();
-  const TypesIndication& t = data.typesIndication;
   const look::GroupView hud = look::Group(screen, "hud");
   gui->hud = hud;
 
@@ -82,11 +38,7 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
                                     .Named("label/balls")
                                     .Size(150, 64)
                                     .At(-240, kHudY);
-  balls->Add<ValueLabel>([&](ValueLabel& v) {
-    v.token = &t.INDICATION_COUNTER_BALL;
-    v.label = balls.label;
-    v.format = [](const ValuesIndication& value) { return std::to_string(value.Int() + 1); };
-  });
+  balls->Add<Tumblewick_CountBalls>([&](Tumblewick_CountBalls& count) { count.countLabel = balls.label; });
   balls->SetActive(!model.IsSteam() && !model.IsBoss());
 
   const look::BadgeView level =
@@ -98,52 +50,7 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
 
   const look::BadgeView score =
       look::Badge(hud, look::Amber, "0", look::Icon("star")).Named("label/score").Size(170, 64).At(140, kHudY);
-  score->Add<ValueLabel>([&](ValueLabel& v) {
-    v.token = &t.INDICATION_SCORE;
-    v.label = score.label;
-    v.format = [](const ValuesIndication& value) { return Model::GetNumLabel(value.Int()); };
-  });
-
-  // The two boosts, with what they cost when they are not charged.
-  const PricesValue& p = data.pricesValue;
-  const std::string& style = model.current_style();
-  const auto boost = [&](bool isLeft) {
-    const TypeIndicationValue& token = isLeft ? t.INDICATION_BOOST_LEFT : t.INDICATION_BOOST_RIGHT;
-    const int price = style == "steam" ? (isLeft ? p.PRICE_CRYSTAL_STEAM_LEFT_BOOST : p.PRICE_CRYSTAL_STEAM_RIGHT_BOOST)
-                      : style == "neon" ? (isLeft ? p.PRICE_CRYSTAL_NEON_LEFT_BOOST : p.PRICE_CRYSTAL_NEON_RIGHT_BOOST)
-                                        : (isLeft ? p.PRICE_CRYSTAL_WOOD_LEFT_BOOST : p.PRICE_CRYSTAL_WOOD_RIGHT_BOOST);
-    const std::string icon = isLeft ? (style == "neon" ? "flipper/boost_super" : "flipper/boost_slow")
-                                    : (style == "steam" ? "flipper/boost_time" : "flipper/boost_long");
-    const look::ButtonView button =
-        look::Button(hud, isLeft ? "boost/left" : "boost/right", isLeft ? look::Violet : look::Green, look::Icon(icon))
-            .Round()
-            .Size(116)
-            .At(isLeft ? -270 : 270, -560);
-    Route(button, isLeft ? data.typesButtons.BUTTON_BOOST_LEFT : data.typesButtons.BUTTON_BOOST_RIGHT);
-    const look::BadgeView cost = look::Badge(button, look::Amber, std::to_string(price), look::Icon("coin"))
-                                     .Named(isLeft ? "boost/left/price" : "boost/right/price")
-                                     .Size(110, 46)
-                                     .At(0, -66);
-    button->Add<ValueSwitch>([&](ValueSwitch& v) {
-      v.token = &token;
-      v.target = cost;
-      v.isShown = [](const ValuesIndication& value) { return !value.Bool() && value.Text() != "use"; };
-    });
-    const look::BadgeView ready = look::Badge(button, look::Green, Phrase("flipper/free")).Size(96, 40).At(0, -62);
-    button->AddChild("ready switch")->Add<ValueSwitch>([&](ValueSwitch& v) {
-      v.token = &token;
-      v.target = ready;
-      v.isShown = [](const ValuesIndication& value) { return value.Bool() && value.Text() != "use"; };
-    });
-    const look::BadgeView on = look::Badge(button, look::Pink, Phrase("flipper/on")).Size(96, 40).At(0, 64);
-    button->AddChild("use switch")->Add<ValueSwitch>([&](ValueSwitch& v) {
-      v.token = &token;
-      v.target = on;
-      v.isShown = [](const ValuesIndication& value) { return value.Text() == "use"; };
-    });
-  };
-  boost(true);
-  boost(false);
+  score->Add<GUI_Indication_SCORE>([&](GUI_Indication_SCORE& s) { s.textValue = score.label; });
 
   const look::GroupView hint = look::Group(hud, "hint/one_tap").At(0, -150);
   look::Plate(hint, {520, 100}, look::kInk).Corners(36);
@@ -264,6 +171,13 @@ void BuildGameScene(Handle<Node> root) {
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
   AddTouchPanels(screen, game->inputControl, camera);
   AddHud(screen, game, game->managerGUI);
+  // The boosts, or a boss's replay, made by the window loader when the game starts.
+  const Handle<Node> main = screen->AddChild("main layer");
+  main->Add<Widget>([](Widget& w) {
+    w.size = kScreenSize;
+    w.ignoresPointer = true;
+  });
+  game->managerGUI->gui_manager_main = main->Add<GUI_MANAGER_MAIN>();
   AddSkip(screen, game);
   AddWindows(screen, game->managerGUI);
   const Handle<SFG_TW> shop = economy::AddShop<SFG_TW>(screen, kShopTable, {.buttonPosition = {292, kHudY}});

@@ -24,6 +24,7 @@ namespace flipper {
 // ---- Buttons and windows
 
 void ButtonCustomNew::OnClick() {
+  if (_IsDisable) return;  // dropped at the button
   if (eventPressed.Count() > 0) return eventPressed.Raise(this);
   if (const auto game = GameManager::Instance; game && game->inputControl) game->inputControl->ClickButton(*this);
 }

@@ -6,21 +6,13 @@
 
 #include "minigames/flipper/input.hpp"
 #include "minigames/flipper/level.hpp"
+#include "minigames/flipper/widgets.hpp"
 
 namespace engine {
 class Label;
 }
 
 namespace flipper {
-
-// A button of the game's own windows, known by its token.
-class ButtonCustomNew : public Component {
- public:
-  const TypeButton* typeButton = nullptr;
-  std::string Name;
-  Event<ButtonCustomNew*> eventPressed;  // a window's buttons tell their window; the others go to the game
-  void OnClick();
-};
 
 class GUI_MANAGER_BACKGROUND;
 class GUI_MANAGER_MAIN;

@@ -10,6 +10,7 @@
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
 #include "minigames/flipper/texts.hpp"
+#include "minigames/flipper/widgets.hpp"
 
 namespace flipper {
 namespace {
@@ -144,6 +145,31 @@ void GUILoader::HideWindow(const TypeWindow& type) {
   }
 }
 
+template <class T>
+Handle<T> MakeButton(GUILoader& loader, const std::string& path, Handle<Node> parent) {
+  const Handle<Component> made = GUILoader::Instantiate(path, parent);
+  const Handle<T> button = made ? made->node->Get<T>() : Handle<T>();
+  if (!button) throw std::runtime_error("There is no button " + path);
+  button->eventPressed.Add(&loader, &GUILoader::EventPressedButton);
+  button->eventDestroy.Add(&loader, &GUILoader::Button_removeEvents);
+  return button;
+}
+
+Handle<ButtonGameMenu> GUILoader::GetMenuGameButton(const TypeButton& type, Handle<Node> parent) {
+  AddPlayMenuTemplates();
+  return MakeButton<ButtonGameMenu>(*this, STR_GUI + "GUI_PlayMenu_" + Core::M().current_style() + "_" + type.text,
+                                    parent);
+}
+
+Handle<ButtonStyleSwitch> GUILoader::GetButtonStyleSwitch(const TypeButton& type, Handle<Node> parent) {
+  return MakeButton<ButtonStyleSwitch>(*this, STR_GUI + "GUI_Button_" + type.text, parent);
+}
+
+void GUILoader::Button_removeEvents(ButtonCustomNew* button) {
+  button->eventPressed.RemoveAll(this);
+  button->eventDestroy.RemoveAll(this);
+}
+
 // ---- Layers
 
 void GUI_MANAGER_LAYER::InitCanvas(int order) {
@@ -160,7 +186,65 @@ void GUI_MANAGER_LAYER::SetShown(bool isShown, bool takesPointer) {
 }
 
 void GUI_MANAGER_BACKGROUND::Init() { InitCanvas(Core::D().ordersLayers.ORDER_GUI_BACKGROUND); }
-void GUI_MANAGER_MAIN::Init() { InitCanvas(Core::D().ordersLayers.ORDER_GUI_MAIN); }
+void GUI_MANAGER_MAIN::Init() {
+  InitCanvas(Core::D().ordersLayers.ORDER_GUI_MAIN);
+  Model& model = Core::M();
+  model.eventUpdateScreen.Add(this, &GUI_MANAGER_MAIN::SwitchButtons);
+  // The model declares the gauges' events for the boosts' fill, though it never raises them.
+  model.eventUpdateValueTimerBoostLeft.Add(
+      this, [](GUI_MANAGER_MAIN& self, float amount) { self.SetFill(self.buttonGameMenuLeftBoost, amount); });
+  model.eventUpdateValueTimerBoostRight.Add(
+      this, [](GUI_MANAGER_MAIN& self, float amount) { self.SetFill(self.buttonGameMenuRightBoost, amount); });
+  const TypesButtons& b = Core::D().typesButtons;
+  const Handle<GUILoader> loader = GUILoader::Q();
+  buttonGameMenuLeftBoost = loader->GetMenuGameButton(b.BUTTON_BOOST_LEFT, node);
+  buttonGameMenuRightBoost = loader->GetMenuGameButton(b.BUTTON_BOOST_RIGHT, node);
+  buttonGameMenuRightBossReplay = loader->GetMenuGameButton(b.BUTTON_REPLAY, node);
+  SetFill(buttonGameMenuLeftBoost, 1);
+  SetFill(buttonGameMenuRightBoost, 1);
+  buttonGameMenuLeftBoost->node->SetLocalPosition({leftPosition.x, leftPosition.y, 0});
+  buttonGameMenuRightBoost->node->SetLocalPosition({rightPosition.x, rightPosition.y, 0});
+  buttonGameMenuRightBossReplay->node->SetLocalPosition({rightPosition.x, rightPosition.y, 0});
+  for (const Handle<ButtonGameMenu>& button :
+       {buttonGameMenuLeftBoost, buttonGameMenuRightBoost, buttonGameMenuRightBossReplay}) {
+    button->node->SetLocalScale(1);
+  }
+  SwitchButtons(model.typeScreenCurrent());
+}
+
+void GUI_MANAGER_MAIN::SetFill(const Handle<ButtonGameMenu>& button, float amount) {
+  if (button && !button->listBack.empty() && button->listBack[0]) button->listBack[0]->SetFill(amount);
+}
+
+void GUI_MANAGER_MAIN::SwitchButtons(const TypeScreen* screen) {
+  const TypesScreens& s = Core::D().typesScreens;
+  const auto show = [](const Handle<ButtonGameMenu>& button, bool isShown) {
+    if (button) button->node->SetActive(isShown);
+  };
+  if (screen == &s.SCREEN_GAMEMENU || screen == &s.SCREEN_LOADING) {
+    show(buttonGameMenuLeftBoost, false);
+    show(buttonGameMenuRightBoost, false);
+    show(buttonGameMenuRightBossReplay, false);
+  } else if (screen == &s.SCREEN_GAMEPLAY) {
+    const bool isBoss = Core::M().IsBoss();
+    show(buttonGameMenuLeftBoost, !isBoss);
+    show(buttonGameMenuRightBoost, !isBoss);
+    show(buttonGameMenuRightBossReplay, isBoss);
+  }
+}
+
+void GUI_MANAGER_MAIN::SetButtonStyleSwitch(ButtonStyleSwitch& button, bool isLeft) {
+  button.node->SetParent(node, Node::Keep::LocalPose);
+  button.node->SetLocalPosition({isLeft ? leftPosition.x : rightPosition.x, 0, 0});
+}
+
+void GUI_MANAGER_MAIN::OnDestroy() {
+  if (const Handle<Core> core = Scenes::Find<Core>(Inactive::Include); core && core->model) {
+    core->model->eventUpdateScreen.RemoveAll(this);
+    core->model->eventUpdateValueTimerBoostLeft.RemoveAll(this);
+    core->model->eventUpdateValueTimerBoostRight.RemoveAll(this);
+  }
+}
 void GUI_MANAGER_BASE::Init() { InitCanvas(Core::D().ordersLayers.ORDER_GUI_BASE); }
 void GUI_MANAGER_POPUP::Init() {
   InitCanvas(Core::D().ordersLayers.ORDER_GUI_POPUP);

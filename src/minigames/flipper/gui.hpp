@@ -24,6 +24,8 @@ namespace flipper {
 using namespace engine;
 
 class ButtonCustomNew;
+class ButtonGameMenu;
+class ButtonStyleSwitch;
 
 // The base of the game's widgets: a fade group over the node, and the visibility last set.
 class ItemGUI : public Component {
@@ -72,6 +74,11 @@ class GUILoader : public shell::Singleton<GUILoader> {
 
   Handle<WindowGUI> GetWindow(const TypeWindow& type);
   void HideWindow(const TypeWindow& type);
+  // A new button at each call, from "GUI/GUI_PlayMenu_" + the current style + "_" + the token's text, under `parent`.
+  Handle<ButtonGameMenu> GetMenuGameButton(const TypeButton& type, Handle<Node> parent);
+  // Likewise from "GUI/GUI_Button_" + the token's text. Nothing in the game calls it.
+  Handle<ButtonStyleSwitch> GetButtonStyleSwitch(const TypeButton& type, Handle<Node> parent);
+  void Button_removeEvents(ButtonCustomNew* button);
   void EventPressedButton(ButtonCustomNew* button) { eventPressedButton.Raise(button); }
 };
 
@@ -95,13 +102,24 @@ class GUI_MANAGER_BACKGROUND : public GUI_MANAGER_LAYER {
   void Hide() { SetShown(false, true); }
 };
 
-// The play screen's own buttons; showing it changes only its alpha.
+// The play screen's own buttons, the boosts and a boss's replay; showing it changes only its alpha.
 class GUI_MANAGER_MAIN : public GUI_MANAGER_LAYER {
  public:
+  Handle<ButtonGameMenu> buttonGameMenuLeftBoost, buttonGameMenuRightBoost, buttonGameMenuRightBossReplay;
   Event<ButtonCustomNew*> eventPressedButton;
+  // Where the buttons stand, from the middle of the screen.
+  Vec2 leftPosition{-263.7f, -548}, rightPosition{263.7f, -548};
+
   void Init();
   void Show() { SetShown(true, false); }
   void Hide() { SetShown(false, false); }
+  // None before the launch or while loading; in play a boss's replay alone, or else the two boosts.
+  void SwitchButtons(const TypeScreen* screen);
+  void SetButtonStyleSwitch(ButtonStyleSwitch& button, bool isLeft);
+  void OnDestroy() override;
+
+ private:
+  void SetFill(const Handle<ButtonGameMenu>& button, float amount);
 };
 
 // Takes the whole-screen windows (the shop, the achievements) in its area.

@@ -1,5 +1,7 @@
 #include "minigames/flipper/helper.hpp"
 
+#include <algorithm>
+
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/play_time/time_counter.hpp"
 #include "economy/wallet/custom_currency_data.hpp"
@@ -71,7 +73,8 @@ void TW_Helper::InitPhysicsSettings(const DataGameDefines& data) {
 }
 
 void TW_Helper::InitLevelSettings() {
-  currentLevel = Store::GetInt(kCurrentLevelKey, 1);
+  // A stored counter below 1 names no win yet: it counts from 1 again, so the next win stores 2.
+  currentLevel = std::max(Store::GetInt(kCurrentLevelKey, 1), 1);
   const int count = static_cast<int>(allLevels.size());
   int index = currentLevel > count ? Store::GetInt(kLevelToLoadKey, 0) : currentLevel - 1;
   if (customLevelToLoad >= 0) index = customLevelToLoad;
@@ -115,19 +118,75 @@ void TW_Helper::GameOver(bool isWin) {
 void TW_Helper::ReloadGame() {
   isGameOver = false;
   InitLevelSettings();
-  StartRoutine(Reload(), "reload");
+  Reload();
 }
 
 void TW_Helper::ReloadScene() {
   isGameOver = false;
-  StartRoutine(Reload(), "reload");
+  Reload();
 }
 
-Routine TW_Helper::Reload() {
-  const std::string name = Data->STR_NAME_GAME_SCENE;
-  if (Scenes::IsLoaded(name)) co_await Scenes::Unload(name);
+void TW_Helper::Reload() {
   InitPhysicsSettings(*Data);
-  co_await Scenes::Load(name, LoadMode::Additive);
+  Handle<Daubix_SceneLoader> loader = Daubix_SceneLoader::Instance;
+  if (!loader) loader = node->AddChild("scene loader")->Add<Daubix_SceneLoader>();
+  loader->LoadNewLevel(Data->STR_NAME_GAME_SCENE, Data->STR_NAME_GAME_SCENE, true);
+}
+
+void TW_Helper::Editor_SetIndexes() {
+  for (int i = 0; i < std::ssize(allLevels); ++i) allLevels[i].level = std::to_string(i);
+}
+
+// ---- Scene swaps
+
+void Daubix_SceneLoader::OnCreate() {
+  if (Instance && Instance != this) return node->Destroy();
+  Instance = this;
+  if (isDontDestroyOnLoad && !node->Parent()) Scenes::KeepAcrossLoads(node);
+}
+
+void Daubix_SceneLoader::OnDestroy() {
+  if (Instance == this) Instance = {};
+}
+
+void Daubix_SceneLoader::LoadNewLevel(const std::string& unloadScene, const std::string& loadScene, bool isAdditive) {
+  if (isLoadingNow) return;
+  isLoadingNow = true;
+  StartRoutine(Swap(unloadScene, loadScene, isAdditive), "swap");
+}
+
+Routine Daubix_SceneLoader::Swap(std::string unloadScene, std::string loadScene, bool isAdditive) {
+  if (!unloadScene.empty() && Scenes::IsLoaded(unloadScene)) co_await Scenes::Unload(unloadScene);
+  if (!loadScene.empty()) co_await Scenes::Load(loadScene, isAdditive ? LoadMode::Additive : LoadMode::Single);
+  isLoadingNow = false;
+}
+
+// ---- The ball count
+
+void Tumblewick_CountBalls::OnEnable() {
+  Model& model = Core::M();
+  countBalls_VI = model.GetValuesIndication(Core::D().typesIndication.INDICATION_COUNTER_BALL);
+  if (!countBalls_VI) return;
+  countBalls_VI->eventUpdateIndication.Add(this, &Tumblewick_CountBalls::Show);
+  Show(countBalls_VI);
+}
+
+void Tumblewick_CountBalls::OnDisable() {
+  // The value goes with the model, which may have gone first.
+  const Handle<Core> core = Scenes::Find<Core>(Inactive::Include);
+  if (countBalls_VI && core && core->model &&
+      core->model->GetValuesIndication(core->data->typesIndication.INDICATION_COUNTER_BALL) == countBalls_VI) {
+    countBalls_VI->eventUpdateIndication.RemoveAll(this);
+  }
+  countBalls_VI = nullptr;
+}
+
+void Tumblewick_CountBalls::Show(ValuesIndication* balls) {
+  if (countLabel) countLabel->SetText(countLabelPrefix + std::to_string(balls->Int() + 1) + countLabelPostfix);
+  labelTweenAlpha.Kill();
+  if (!countLabel) return;
+  SetAlpha(countLabel->node, 0.3f);
+  labelTweenAlpha = Sequence(this).Then(FadeTo(countLabel->node, 1, 0.3f, Ease::OutCubic));
 }
 
 void TW_Helper::LoseBall() {

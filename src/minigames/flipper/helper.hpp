@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "economy/offers/action_offer.hpp"
+#include "engine/scene/routine.hpp"
+#include "engine/tween/sequence.hpp"
 #include "minigames/flipper/defines.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/loading/button_load_game.hpp"
@@ -25,6 +27,38 @@ class CopyLabel : public Component {
   Handle<Label> labelFrom, labelTo;
   void Update() override;
 };
+
+// Shows the balls still to play, the one in play included, and flashes in at each change.
+class Tumblewick_CountBalls : public Component {
+ public:
+  ValuesIndication* countBalls_VI = nullptr;
+  Handle<Label> countLabel;
+  std::string countLabelPrefix, countLabelPostfix;
+  Sequence labelTweenAlpha;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Show(ValuesIndication* balls);
+};
+
+// Swaps the game scene under the hub, one swap at a time.
+class Daubix_SceneLoader : public Component {
+ public:
+  static inline Handle<Daubix_SceneLoader> Instance;
+  bool isDontDestroyOnLoad = true;
+  bool isLoadingNow = false;
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  // Nothing while a swap runs. An empty name is skipped.
+  void LoadNewLevel(const std::string& unloadScene, const std::string& loadScene, bool isAdditive);
+  void LoadNewLevel(const std::string& loadScene, bool isAdditive) { LoadNewLevel({}, loadScene, isAdditive); }
+
+ private:
+  Routine Swap(std::string unloadScene, std::string loadScene, bool isAdditive);
+};
+
+class Daubix_LoadScene : public Component {};
 
 struct TW_Helper_Levels {
   std::string level;  // "1" to "20" or "boss"
@@ -66,9 +100,11 @@ class TW_Helper : public Single<TW_Helper> {
   void LoseBall();
   void StartBall();
   void SkipLevel();
+  // For the designers: entry i's level becomes the text of i.
+  void Editor_SetIndexes();
 
  private:
-  Routine Reload();
+  void Reload();
 };
 
 // The rewarded video that skips a board.

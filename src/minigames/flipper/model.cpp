@@ -6,6 +6,8 @@
 
 #include "economy/wallet/rewarded_video_controller.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/sprite.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/input.hpp"
 #include "minigames/flipper/sounds.hpp"
@@ -75,6 +77,21 @@ void Model::SelectBall(int index) {
 int Model::BallCurrent() const {
   const int index = Value(data_.typesIndication.INDICATION_BALL_CURRENT).Int();
   return index >= 0 && index < BallCount() ? index : 0;
+}
+
+SpritePtr Model::GetSpriteBall(int index) { return FindSprite(fmt::format("flipper/balls/Ball_{}", index + 1)); }
+
+MaterialPtr Model::GetMaterialBallCurrent() const {
+  const SpritePtr ball = GetSpriteBallCurrent();
+  if (!ball) return nullptr;
+  MaterialPtr material = Material::ForSprites("flipper_ball");
+  material->SetTexture(ball->GetRegion().texture);
+  return material;
+}
+
+void Model::UpdateAchiveState() {
+  ValuesIndication& achive = Value(data_.typesIndication.INDICATION_BUTTON_ACHIVE);
+  if (achive.Text() == "done") achive.SetValue("notification", 0);
 }
 
 // ---- Money
@@ -330,6 +347,8 @@ void Core::OnCreate() {
   model->InitCurrentLevel();
   model->SetListerIndicationValue(data->typesIndication.INDICATION_BALL_CURRENT, this, &Core::UpdateCurrentBall);
   model->ResetPaintOrders();
+  // The sound player hears this model's sound switch, and goes with it.
+  node->Add<SoundManager>();
 }
 
 void Core::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/resources.hpp"
 #include "minigames/flipper/defines.hpp"
 #include "shell/bases/singleton.hpp"
 
@@ -32,6 +33,8 @@ class Model {
   Handle<InputControl> inputControl;
   const TypeScreen* lastScreen = nullptr;
   Event<const TypeScreen*> eventUpdateScreen;
+  // Declared for the boosts' gauges; the game never raises them.
+  Event<float> eventUpdateValueTimerBoostLeft, eventUpdateValueTimerBoostRight;
   std::string current_ball = "ball";
   Event<bool> eventChangeBallOnBridge;
   PaletteStyle currentPaletteStyle;
@@ -64,6 +67,14 @@ class Model {
   // 0 for a stored number that names no ball.
   int BallCurrent() const;
   int BallCount() const;
+  // The ball's pictures, "flipper/balls/Ball_" + (index + 1); none for a missing one.
+  static SpritePtr GetSpriteBall(int index);
+  SpritePtr GetSpriteBallCurrent() const { return GetSpriteBall(BallCurrent()); }
+  // A new copy of the ball's paint material over the worn ball's picture.
+  MaterialPtr GetMaterialBallCurrent() const;
+  // Nothing in the game calls either.
+  void UpdateAchiveState();
+  void UpdateAchiveStateSecret() {}
 
   // ---- Money: the game's "crystals" are the hub's coins
   int Crystal() const;

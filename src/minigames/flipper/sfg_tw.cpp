@@ -70,7 +70,10 @@ void TW_Shop_Info::SetCurrentItemNum(int number) {
 
 void TW_Shop_Info::Init(int tab) {
   type = static_cast<TW_SelectItem_Type>(tab);
-  SetCurrentItemNum(Store::GetInt(Key(), 0));
+  int stored = Store::GetInt(Key(), 0);
+  // A stored ball that names none of the balls is ball 0, and is saved so.
+  if (type == TW_SelectItem_Type::balls && (stored < 0 || stored >= Core::M().BallCount())) stored = 0;
+  SetCurrentItemNum(stored);
   if (const auto shop = TW_Shop::Instance) shop->SelectItem(type, currentItemNum_, false);
 }
 

@@ -113,6 +113,7 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
         sinceProgress = 0;
       }
     }
+    result.longestSettle = std::max(result.longestSettle, sinceProgress);
     if (sinceProgress > options.patience) {
       result.hung = true;
       result.hungIn = board.Mode();

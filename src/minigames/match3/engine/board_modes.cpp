@@ -319,9 +319,11 @@ bool Board::IsGoalComplete(const Goal& goal) const {
     case GoalKind::Ingredients: return goal.count <= 0;
     case GoalKind::Flood: return goal.count >= FloodTarget();
     case GoalKind::Timer:
-      // Met once every other goal is met, and latched then: a timer alone is met at once.
-      return goal.complete ||
-             std::ranges::all_of(goals_, [&](const Goal& other) { return &other == &goal || IsGoalComplete(other); });
+      // Met once every goal that is not a timer is met, and latched then: a timer alone is met at once. Timers leave
+      // each other out, or two would ask each other for ever.
+      return goal.complete || std::ranges::all_of(goals_, [&](const Goal& other) {
+               return other.kind == GoalKind::Timer || IsGoalComplete(other);
+             });
   }
   return true;
 }

@@ -261,20 +261,26 @@ bool Board::ReleaseChain() {
   if (!filling_) return false;
   filling_ = false;
   const std::vector<int> chain = std::exchange(chain_, {});
-  if (chain.size() < 2 || !isPlaying_ || moves_ < 1 || mode_ != PlayingMode::Wait) {
+  // A lesson's chain is taken only whole: every cell it names, and no other.
+  const bool isTaught =
+      !interactive || (chain.size() == interactive->size() && std::ranges::all_of(chain, [&](int s) {
+                         return std::ranges::find(*interactive, slots_[s].position) != interactive->end();
+                       }));
+  if (chain.size() < 2 || !isTaught || !isPlaying_ || moves_ < 1 || mode_ != PlayingMode::Wait) {
     for (const int slot : std::vector<int>(lit_.begin(), lit_.end())) Light(slot, false);
     Raise({.type = BoardEvent::Type::ChainChanged, .value = 0});
     return false;
   }
   moves_ = std::max(0, moves_ - 1);
   SetMode(PlayingMode::Matching);
-  // A lock in the chain takes a hit for each plain chip that the chain held.
+  // Every lock the chain lit, in it or lit with the whole colour by a long one, takes a hit for each plain chip that
+  // the chain held: as many as its counter showed.
   const int plain = static_cast<int>(std::ranges::count_if(chain, [&](int s) {
     const Chip* chip = ChipIn(s);
     return chip && chip->kind == ChipKind::Simple && !slots_[s].HasBlock();
   }));
-  for (const int s : chain) {
-    if (slots_[s].block.kind == BlockKind::Lock) slots_[s].block.damage = slots_[s].block.pressed ? plain : 0;
+  for (Slot& slot : slots_) {
+    if (slot.block.kind == BlockKind::Lock) slot.block.damage = slot.block.pressed ? plain : 0;
   }
   std::vector<int> lit(lit_.begin(), lit_.end());
   std::ranges::sort(lit);

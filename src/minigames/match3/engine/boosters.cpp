@@ -76,9 +76,8 @@ void BoosterRun::Begin() {
   if (!BoosterOf(drawn_).multipleUse) return;
   // Firework and glove take any cell of a real colour; the tornado only those without a block.
   for (const Slot& slot : board_.Slots()) {
-    const Chip* chip = board_.ChipAt(slot.position);
     if (!slot.active || !IsPhysicalColor(board_.CellColor(slot.position))) continue;
-    if (drawn_ == BoosterKind::Tornado && chip && chip->kind == ChipKind::Stone) continue;
+    if (drawn_ == BoosterKind::Tornado && slot.HasBlock()) continue;
     candidates_.push_back(slot.position);
   }
   stage_ = Stage::Picking;

@@ -1,6 +1,7 @@
 #include "minigames/match3/engine/level_linter.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,11 +38,18 @@ std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
 
 }  // namespace
 
-static std::set<std::pair<Int2, Side>> WallsOf(const LevelDesign& design) {
-  std::set<std::pair<Int2, Side>> walls;
+namespace {
+
+using Walls = std::set<std::pair<Int2, Side>>;
+
+Walls WallsOf(const LevelDesign& design) {
+  Walls walls;
   const LevelExtension* extension = design.FindExtension(kWallExtension);
   if (!extension) return walls;
+  std::unordered_set<Int2> seen;
   for (const SlotExtension& wall : extension->slots) {
+    // As the board reads them: the first record of a cell holds, and any later one is left out.
+    if (!seen.insert(wall.coord).second) continue;
     if (const LevelParameter* v = FindParam(wall.parameters, "v"); v && v->Int() == 1) {
       walls.insert({wall.coord, Side::Left});
     }
@@ -55,31 +63,75 @@ static std::set<std::pair<Int2, Side>> WallsOf(const LevelDesign& design) {
   return walls;
 }
 
-std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
-  std::unordered_set<Int2> slots;
-  std::vector<Int2> open;
-  const std::set<std::pair<Int2, Side>> walls = WallsOf(design);
-  const std::unordered_set<Int2> stoppers = Stoppers(design);
-  std::unordered_map<Int2, Int2> jumps;  // rivers and teleports: a chip in the cell goes on to another
-  for (const SlotSettings& slot : design.slots) {
-    slots.insert(slot.position);
-    const bool isGenerator = slot.HasContent(kSlotGenerator) || slot.HasContent(kSlotGeneratorExtended);
-    if (isGenerator && !stoppers.contains(slot.position)) open.push_back(slot.position);
-    for (const SlotContent& content : slot.content) {
-      const LevelParameter* direction = FindParam(content.parameters, "direction");
-      if (content.name == kRiver && direction && IsStraight(static_cast<Side>(direction->Int())) &&
-          !IsCut(walls, slot.position, static_cast<Side>(direction->Int()))) {
-        jumps.emplace(slot.position, slot.position + static_cast<Side>(direction->Int()));
+using Directions = std::function<std::vector<Side>(Int2)>;
+
+// How the board's chips move through one layout of gravity: the slots and the cells that stop them, the walls, and
+// the rivers and teleports that take a chip from one cell on to another.
+struct Flow {
+  std::unordered_set<Int2> slots, stoppers;
+  Walls walls;
+  std::unordered_map<Int2, Int2> jumps;
+  Area area;
+  bool isRealistic = false;
+
+  explicit Flow(const LevelDesign& design)
+      : stoppers(Stoppers(design)),
+        walls(WallsOf(design)),
+        area(design.FullArea()),
+        isRealistic(design.chipPhysic == "Realistic") {
+    for (const SlotSettings& slot : design.slots) {
+      slots.insert(slot.position);
+      for (const SlotContent& content : slot.content) {
+        const LevelParameter* direction = FindParam(content.parameters, "direction");
+        if (content.name == kRiver && direction && IsStraight(static_cast<Side>(direction->Int())) &&
+            !IsCut(walls, slot.position, static_cast<Side>(direction->Int()))) {
+          jumps.emplace(slot.position, slot.position + static_cast<Side>(direction->Int()));
+        }
+        const LevelParameter* target = FindParam(content.parameters, "target");
+        if (content.name == kTeleport && target) jumps.emplace(slot.position, target->coordinate);
       }
-      const LevelParameter* target = FindParam(content.parameters, "target");
-      if (content.name == kTeleport && target) jumps.emplace(slot.position, target->coordinate);
     }
   }
-  // Every cell falls down, unless anti-gravity gives each cell its own directions.
+
+  // Every cell that chips starting in `open` can come to, falling the ways `directions` gives each cell.
+  std::unordered_set<Int2> Reach(std::vector<Int2> open, const Directions& directions, bool isJumping = true) const {
+    std::unordered_set<Int2> reached(open.begin(), open.end());
+    const auto reach = [&](Int2 p) {
+      if (slots.contains(p) && !stoppers.contains(p) && reached.insert(p).second) open.push_back(p);
+    };
+    while (!open.empty()) {
+      const Int2 p = open.back();
+      open.pop_back();
+      if (const auto jump = jumps.find(p); isJumping && jump != jumps.end()) reach(jump->second);
+      for (const Side g : directions(p)) {
+        // Straight on, across holes, until a wall or the edge of the board.
+        for (Int2 q = p; area.Includes(q) && !IsCut(walls, q, g);) {
+          q = q + g;
+          if (slots.contains(q)) {
+            reach(q);
+            break;
+          }
+          if (stoppers.contains(q)) break;
+        }
+        if (!isRealistic) continue;
+        for (const int turn : {-1, 1}) {
+          const Side h = RotateSide(g, 2 * turn);
+          const bool isLinked =
+              (!IsCut(walls, p, h) && !IsCut(walls, p + h, g)) || (!IsCut(walls, p, g) && !IsCut(walls, p + g, h));
+          if (isLinked) reach(p + RotateSide(g, turn));
+        }
+      }
+    }
+    return reached;
+  }
+};
+
+// The ways each cell falls: down, unless anti-gravity gives each cell its own directions.
+Directions GravityOf(const LevelDesign& design) {
   const LevelExtension* gravity = design.FindExtension(kAntiGravitation);
-  const auto directions = [&](Int2 p) {
+  if (!gravity) return [](Int2) { return std::vector<Side>{Side::Bottom}; };
+  return [gravity](Int2 p) {
     std::vector<Side> list;
-    if (!gravity) return std::vector<Side>{Side::Bottom};
     for (const SlotExtension& record : gravity->slots) {
       if (record.coord != p) continue;
       for (const Side side : kStraightSides) {
@@ -90,40 +142,79 @@ std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
     }
     return list;
   };
-  const Area area = design.FullArea();
-  const bool isRealistic = design.chipPhysic == "Realistic";
-  std::unordered_set<Int2> reached(open.begin(), open.end());
-  const auto reach = [&](Int2 p) {
-    if (slots.contains(p) && !stoppers.contains(p) && reached.insert(p).second) open.push_back(p);
+}
+
+std::vector<Int2> Generators(const LevelDesign& design, const Flow& flow) {
+  std::vector<Int2> generators;
+  for (const SlotSettings& slot : design.slots) {
+    const bool isGenerator = slot.HasContent(kSlotGenerator) || slot.HasContent(kSlotGeneratorExtended);
+    if (isGenerator && !flow.stoppers.contains(slot.position)) generators.push_back(slot.position);
+  }
+  return generators;
+}
+
+}  // namespace
+
+std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
+  const Flow flow(design);
+  const std::vector<Int2> generators = Generators(design, flow);
+  std::vector<Int2> unreachable;
+  const auto check = [&](const Directions& directions, const std::function<bool(Int2)>& isHeld) {
+    const std::unordered_set<Int2> reached = flow.Reach(generators, directions);
+    for (const SlotSettings& slot : design.slots) {
+      const Int2 p = slot.position;
+      if (reached.contains(p) || flow.stoppers.contains(p) || isHeld(p)) continue;
+      if (std::ranges::find(unreachable, p) == unreachable.end()) unreachable.push_back(p);
+    }
   };
-  while (!open.empty()) {
-    const Int2 p = open.back();
-    open.pop_back();
-    if (const auto jump = jumps.find(p); jump != jumps.end()) reach(jump->second);
-    for (const Side g : directions(p)) {
-      // Straight on, across holes, until a wall or the edge of the board.
-      for (Int2 q = p; area.Includes(q) && !IsCut(walls, q, g);) {
-        q = q + g;
-        if (slots.contains(q)) {
-          reach(q);
-          break;
-        }
-        if (stoppers.contains(q)) break;
-      }
-      if (!isRealistic) continue;
-      for (const int turn : {-1, 1}) {
-        const Side h = RotateSide(g, 2 * turn);
-        const bool isLinked =
-            (!IsCut(walls, p, h) && !IsCut(walls, p + h, g)) || (!IsCut(walls, p, g) && !IsCut(walls, p + g, h));
-        if (isLinked) reach(p + RotateSide(g, turn));
+  const auto flood = std::ranges::find_if(design.goals, [](const LevelGoalInfo& g) { return g.type == "FloodGoal"; });
+  const LevelParameter* line = flood == design.goals.end() ? nullptr : flood->Find("count");
+  if (!line) {
+    check(GravityOf(design), [](Int2) { return false; });
+    return unreachable;
+  }
+  // On a flood the water line sets every cell's way: under it chips rise, above it they fall, and the two rows at
+  // the line hold still. Every line the water passes on its way up must leave the rest of the board fed.
+  const int top = design.deep ? design.deepHeight : design.Height();
+  for (int at = std::max(0, line->Int()); at < top; ++at) {
+    check(
+        [at](Int2 p) {
+          return p.y == at - 1 || p.y == at ? std::vector<Side>{}
+                 : p.y < at                 ? std::vector<Side>{Side::Top}
+                                            : std::vector<Side>{Side::Bottom};
+        },
+        [at](Int2 p) { return p.y == at - 1 || p.y == at; });
+  }
+  return unreachable;
+}
+
+std::vector<std::string> LintFlow(const LevelDesign& design) {
+  std::vector<std::string> faults;
+  const Flow flow(design);
+  // A river that runs into a wall carries nothing, and its loop stands still.
+  for (const SlotSettings& slot : design.slots) {
+    for (const SlotContent& content : slot.content) {
+      const LevelParameter* direction = FindParam(content.parameters, "direction");
+      if (content.name != kRiver || !direction) continue;
+      const Side side = static_cast<Side>(direction->Int());
+      if (IsStraight(side) && IsCut(flow.walls, slot.position, side)) {
+        faults.push_back(fmt::format("the river at {} is cut by a wall", slot.position.ToString()));
       }
     }
   }
-  std::vector<Int2> unreachable;
+  // A chip sent on by a teleport must not fall back into it, or it would go round for ever.
+  const Directions gravity = GravityOf(design);
   for (const SlotSettings& slot : design.slots) {
-    if (!reached.contains(slot.position) && !stoppers.contains(slot.position)) unreachable.push_back(slot.position);
+    for (const SlotContent& content : slot.content) {
+      const LevelParameter* target = FindParam(content.parameters, "target");
+      if (content.name != kTeleport || !target || target->coordinate == slot.position) continue;
+      const std::unordered_set<Int2> reached = flow.Reach({target->coordinate}, gravity, false);
+      if (reached.contains(slot.position)) {
+        faults.push_back(fmt::format("the teleport at {} sends its chips back into itself", slot.position.ToString()));
+      }
+    }
   }
-  return unreachable;
+  return faults;
 }
 
 std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) {
@@ -166,6 +257,7 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
     }
   }
   for (const Int2 p : UnreachableSlots(design)) fault(fmt::format("no chip can fall into {}", p.ToString()));
+  for (const std::string& what : LintFlow(design)) fault(what);
   const auto hasStones = [&] {
     return std::ranges::any_of(design.slots, [](const SlotSettings& s) {
       return s.HasContent("StoneChip") || std::ranges::any_of(s.content, [](const SlotContent& c) {

@@ -11,8 +11,12 @@ namespace match3 {
 // The faults of one level's text; `expectedNumber` is its place in the list, from 1.
 std::vector<std::string> LintLevel(const std::string& text, int expectedNumber);
 
-// The cells that no generator's chips can reach by falling, straight or, with the realistic physics, aslant.
+// The cells that no generator's chips can reach by falling, straight or, with the realistic physics, aslant. On a
+// flood, at every water line from the first to the top, leaving out the two rows that hold still at the line.
 std::vector<Int2> UnreachableSlots(const LevelDesign& design);
+
+// Rivers cut by a wall, and teleports whose chips fall back into them.
+std::vector<std::string> LintFlow(const LevelDesign& design);
 
 }  // namespace match3
 

@@ -45,6 +45,25 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
       });
     });
   };
+  // What the generators make: by chance, or as one of an extended generator's cases.
+  const auto cases = [](const SlotContent& generator) {
+    std::vector<SlotContent> drawn;
+    if (generator.name != kSlotGeneratorExtended) return drawn;
+    for (const LevelParameter& p : generator.parameters) {
+      try {
+        drawn.push_back(SlotContent::FromXml(p.text));
+      } catch (const std::exception&) {
+      }
+    }
+    return drawn;
+  };
+  const auto makes = [&](std::string_view chip) {
+    return generates(chip) || std::ranges::any_of(design.slots, [&](const SlotSettings& s) {
+             return std::ranges::any_of(s.content, [&](const SlotContent& c) {
+               return std::ranges::any_of(cases(c), [&](const SlotContent& d) { return d.name == chip; });
+             });
+           });
+  };
   // Dirt is cleaned only by a match that touches clean ground, so each patch of it must touch some.
   std::unordered_set<Int2> dirty, cells;
   for (const SlotSettings& slot : design.slots) {
@@ -107,6 +126,11 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
       }
     }
   }
+  for (const std::string_view grey : {"GrayBomb", "CrossGrayBomb", "NodeGrayBomb"}) {
+    if (makes(grey) && !isTap)
+      faults.push_back(fmt::format("generators make \"{}\" on a level that is not tapped", grey));
+  }
+  if (makes("LifeBuoyChip") && !hasFlood) faults.push_back("generators make buoys without a flood");
   // Rivers are closed loops: each flows into a river, and each has one river flowing into it.
   std::unordered_map<Int2, Side> rivers;
   for (const SlotSettings& slot : design.slots) {
@@ -177,7 +201,14 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
             const LevelParameter* weight = FindParam(drawn.parameters, "_weight");
             const float w = weight ? weight->Float : 1;
             total += w;
-            if (drawn.name == "Dynamite") dynamite += w;
+            if (drawn.name == "Dynamite") {
+              dynamite += w;
+              const LevelParameter* layer = FindParam(drawn.parameters, "layer");
+              if (layer && (layer->Int() < kDynamiteLow || layer->Int() > kDynamiteHigh)) {
+                faults.push_back(fmt::format("the generator at {} makes dynamite that does not count down from 5 to 10",
+                                             slot.position.ToString()));
+              }
+            }
             if (!ChipKindByName(drawn.name)) {
               faults.push_back(fmt::format("the generator at {} makes \"{}\"", slot.position.ToString(), drawn.name));
             }
