@@ -51,7 +51,8 @@ void GatesController::TestActionAlt() {
   const auto renderer = composite->Add<MeshRenderer>();
   renderer->mesh = stamped.mesh;
   // The plain jelly, the box's faces as cut faces.
-  renderer->SetMaterials({jelly.matJellyNoShader, jelly.matSectionNoShader ? jelly.matSectionNoShader : jelly.matSection});
+  renderer->SetMaterials(
+      {jelly.matJellyNoShader, jelly.matSectionNoShader ? jelly.matSectionNoShader : jelly.matSection});
   jelly.MakeCurrentVisible(false);
   AboutBubbles(stamped.mesh->GetBounds());
 }

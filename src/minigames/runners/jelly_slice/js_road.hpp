@@ -144,7 +144,8 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   Routine Stream_Cor();
 
   Vec3 lastPartStart_;
-  std::vector<MaterialPtr> ringMaterials_, knifeRingMaterials_;  // of the road built last: the next road begins one jump beyond it
+  std::vector<MaterialPtr> ringMaterials_,
+      knifeRingMaterials_;  // of the road built last: the next road begins one jump beyond it
 };
 
 }  // namespace jelly_slice

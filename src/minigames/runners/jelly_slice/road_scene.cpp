@@ -228,7 +228,10 @@ Handle<Node> SlimeLineTemplate(Handle<Node> world) {
   for (int i = 0; i < kDrops; ++i) {
     const float x = (static_cast<float>(i) + 0.5f) / kDrops * kRoadWidth - kRoadWidth / 2;
     const float size = i % 2 == 0 ? 0.03f : 0.022f;
-    drops.push_back({Shapes::Sphere(0.5f, 10), {x, 0.001f, 0.16f}, i % 2 == 0 ? look::kGreen : kWhite, Vec3(0),
+    drops.push_back({Shapes::Sphere(0.5f, 10),
+                     {x, 0.001f, 0.16f},
+                     i % 2 == 0 ? look::kGreen : kWhite,
+                     Vec3(0),
                      Vec3(size, size * 0.35f, size)});
   }
   const MaterialPtr jelly = look::Toy(kWhite);
@@ -304,7 +307,6 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
   generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, "icons/slime", look::kPink);
   generator->takeKeyProtoform = PickupTemplate(world, Pickup::Kind::Key, "icons/key", look::kSunlight);
   generator->jellyJumper = RampTemplate(world);
-
 
   // The background cubes' pool, which waits far under the road: this road, nearly straight, places none of them. Their
   // glow takes the colour that the jelly rides in.

@@ -77,7 +77,8 @@ class SliceManager : public Single<SliceManager> {
   std::vector<MaterialInfo> matInfoJelly, matInfoBubbles;
   float curWidth = 1, origWidth = 1, curHeight = 1, origHeight = 1;
   Handle<ParticleSystem> particleMedkit;
-  Handle<Node> particleShieldOn, particleShieldOff, particleJellyDamage, particleJellyDeath, particleKnifeDestroy, particleFinish;
+  Handle<Node> particleShieldOn, particleShieldOff, particleJellyDamage, particleJellyDeath, particleKnifeDestroy,
+      particleFinish;
   Handle<UISprite> healthLevel, medkitFill;
   Handle<Label> healthText;
   Handle<Tween> medkitTween, tweenTremor;
