@@ -216,8 +216,11 @@ const std::vector<Plan>& Plans() {
        .moves = 26,
        .goals = Goals{{"sandwich", {}}},
        .layer = 2},
-      // Shells on the bottom make a pearl, of every colour, for each chip matched beside them.
-      {.rows = Grid(9, 9), .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{1, 0}, {6, 0}}},
+      // A shell on the bottom makes a pearl, which matches every colour, for each chip matched beside it and each
+      // blast on it. A pearl nearly always finishes a line where it lands, so two shells among five colours fed
+      // themselves: the pearls' matches and bombs hit the shells again, and one move could run on for forty
+      // seconds. One shell among six colours takes half the hits and finds fewer lines, and the chain dies out.
+      {.rows = Grid(9, 9), .colors = 6, .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{3, 0}}},
       // The undead blocker never breaks: the board is shaped round it.
       {.rows = Rows({".........", ".........", ".........", ".........", "....U....", "...U.U...", ".........",
                      ".........", "U.......U"}),
