@@ -216,8 +216,11 @@ const std::vector<Plan>& Plans() {
        .moves = 26,
        .goals = Goals{{"sandwich", {}}},
        .layer = 2},
-      // Shells on the bottom make a pearl, of every colour, for each chip matched beside them.
-      {.rows = Grid(9, 9), .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{1, 0}, {6, 0}}},
+      // A shell on the bottom makes a pearl, which matches every colour, for each chip matched beside it and each
+      // blast on it. A pearl nearly always finishes a line where it lands, so two shells among five colours fed
+      // themselves: the pearls' matches and bombs hit the shells again, and one move could run on for forty
+      // seconds. One shell among six colours takes half the hits and finds fewer lines, and the chain dies out.
+      {.rows = Grid(9, 9), .colors = 6, .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{3, 0}}},
       // The undead blocker never breaks: the board is shaped round it.
       {.rows = Rows({".........", ".........", ".........", ".........", "....U....", "...U.U...", ".........",
                      ".........", "U.......U"}),
@@ -609,6 +612,7 @@ struct Proof {
   bool setStars = false;
   bool mendStars = false;  // only where the first star is not below the best player's lowest win
   bool hangsOnly = false;  // what a short run can tell: no hang and no fault
+  int colors = 0;          // plays every level with this many colours instead of its own, to try a change; 0: its own
 };
 
 double WinRate(const std::vector<AutoPlayResult>& runs) {
@@ -627,6 +631,7 @@ void Prove(const Proof& proof) {
   for (int number = proof.first; proof.last == 0 || number <= proof.last; ++number) {
     std::optional<LevelDesign> design = ReadSource(number);
     if (!design) break;
+    if (proof.colors > 0) design->colorCount = proof.colors;
     designs.push_back(std::move(*design));
   }
   struct Job {
@@ -664,18 +669,20 @@ void Prove(const Proof& proof) {
   for (std::thread& thread : threads) thread.join();
 
   bool isProven = true;
-  fmt::print("level  best%  random%  hangs  lowest-win  median  p90  stars\n");
+  fmt::print("level  best%  random%  hangs  settle-p99  settle-max  lowest-win  median  p90  stars\n");
   for (size_t level = 0; level < designs.size(); ++level) {
     LevelDesign& design = designs[level];
     const LevelRuns& r = runs[level];
     std::vector<int> wins;
     int hangs = 0;
+    std::vector<float> settles;
     for (const AutoPlayResult& result : r.best) {
       if (result.won) wins.push_back(result.score);
     }
     for (const auto* list : {&r.best, &r.random}) {
       for (const AutoPlayResult& result : *list) {
         hangs += result.hung;
+        settles.push_back(result.longestSettle);
         if (result.hung) fmt::print("level {} hung in mode {}\n", design.number, static_cast<int>(result.hungIn));
       }
     }
@@ -685,7 +692,7 @@ void Prove(const Proof& proof) {
     // A score level's third star is its goal, which the tuning sets.
     const bool isScoreLevel = design.goals.size() == 1 && design.goals[0].type == "StarsGoal";
     const bool isStarToMend = proof.mendStars && !wins.empty() && design.firstStarScore >= lowest;
-    if ((proof.setStars || isStarToMend) && !wins.empty() && !isScoreLevel) {
+    if ((proof.setStars || isStarToMend) && !wins.empty() && !isScoreLevel && proof.colors == 0) {
       design.firstStarScore = std::max(1, lowest - std::max(5, lowest / 10));
       design.secondStarScore = std::max(design.firstStarScore + 1, median);
       design.thirdStarScore = std::max(design.secondStarScore + 1, p90);
@@ -695,9 +702,12 @@ void Prove(const Proof& proof) {
     const bool isOk = best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 &&
                       (isScoreLevel || design.firstStarScore < lowest);
     isProven = isProven && (proof.hangsOnly ? hangs == 0 : isOk);
-    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best, random, hangs,
-               lowest, median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,
-               isOk ? "" : "  <- not proven");
+    std::ranges::sort(settles);
+    const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
+    const float settleMax = settles.empty() ? 0 : settles.back();
+    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
+               random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
+               design.thirdStarScore, isOk ? "" : "  <- not proven");
   }
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }
@@ -824,6 +834,7 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_flag("--mend-stars", proof->mendStars,
                   "Writes them only where the first star is not below the best player's lowest win");
   prove->add_flag("--check-hangs-only", proof->hangsOnly, "Fails only on a hang, for a run of a few seeds");
+  prove->add_option("--colors", proof->colors, "Plays each level with this many colours, writing nothing");
   prove->callback([proof] { Prove(*proof); });
   auto tuning = std::make_shared<Tuning>();
   CLI::App* tune = app.add_subcommand("match3-tune", "Sets each level's difficulty and stars by the best-move player");
