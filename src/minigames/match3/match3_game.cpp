@@ -25,6 +25,7 @@
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
+#include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -164,12 +165,23 @@ void Match3Game::StartBoard(int number) {
   design = design.Load();                           // read once, then kept
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
-  board = std::make_unique<Board>(design, Board::Options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))});
+  const Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
+  // An attempt that the app left midway, killed or quit, is taken up where it stood: every other end of an attempt
+  // removes its record. A lesson still to come starts its level afresh, since it names the cells it teaches.
+  const std::string record = Store::GetString(kSessionKey);
+  const bool isLessonToCome = !LevelScript(design).empty() && !Store::Get(fmt::format("{}{}", kTutorialKey, number));
+  std::optional<SavedSession> saved;
+  if (!record.empty() && !isLessonToCome &&
+      Store::GetString(std::string(kSessionKey) + "@") == fmt::format("{}", CheckSum(record))) {
+    saved = ReadSession(record, design);
+  }
+  board = saved ? std::make_unique<Board>(*saved, options) : std::make_unique<Board>(design, options);
   moreMovesActivated = false;
   isLevelRunning_ = true;
   isRewardOwed = false;
   // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
   ResetBoosters();
+  if (saved) boosterSelected_ = saved->boosterSelected;  // the menu is not shown again
   MakeTutorial();
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
@@ -192,7 +204,7 @@ void Match3Game::Update() {
     menuPending_ = false;
     if (loadingPanel) loadingPanel->SetActive(false);
     // The boosters menu before the level, unless the project or the level's tutorial turns it off.
-    if (sBoostersEnable && settings.sBoostersEnable && boostersMenu) {
+    if (sBoostersEnable && settings.sBoostersEnable && boostersMenu && !boosterSelected_) {
       RefreshCounters();
       boostersMenu->SetActive(true);
     } else {
@@ -325,7 +337,7 @@ int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(boa
 
 void Match3Game::SaveSession() {
   if (!board || !board->IsPlaying() || !settings.allowsToSave) return;
-  const std::string record = board->SessionXml();
+  const std::string record = board->SessionXml(boosterSelected_);
   Store::SetString(kSessionKey, record);
   Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
 }
@@ -450,45 +462,12 @@ void Match3Game::SkipMoreMovesWindow() {
 
 void Match3Game::OpenLevelMap() {
   if (!levelMap) return;
-  for (int i = 0; i < std::ssize(mapButtons); ++i) {
-    const MapButton& entry = mapButtons[i];
-    const int level = i + 1;
-    entry.place->SetActive(level <= LevelCount());
-    if (level > LevelCount()) continue;
-    const bool isLocked = IsLocked(level);
-    entry.lock->SetActive(isLocked);
-    entry.button->Get<Button>()->interactable = !isLocked;
-    // A locked level is greyed out, its shading kept.
-    entry.button->Get<UISprite>()->material = nullptr;
-    if (isLocked) {
-      entry.button->Add<HSVSprite>([](HSVSprite& grey) {
-        grey.saturation = 0.15f;
-        grey.value = 0.92f;
-      });
-    }
-    entry.glow->SetActive(IsItCurrentLevel(level));
-    entry.avatar->node->SetActive(false);
-    // A star for each score passed: strictly more than the star's score.
-    const LevelDesign& design = designs[i];
-    const int best = user.BestScore(level);
-    const int passed =
-        (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
-    for (int s = 0; s < 3; ++s) {
-      entry.stars[s]->node->SetActive(best > 0);
-      entry.stars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
-    }
-  }
-  // The cast, each at the level it has come to; one a level.
   LoadPlayers();
-  for (const Player& player : players) {
-    const int level = player.Level();
-    if (!player.fake || level > std::ssize(mapButtons) || level > LevelCount()) continue;
-    const Handle<UISprite> avatar = mapButtons[level - 1].avatar;
-    if (avatar->node->IsActiveSelf()) continue;
-    avatar->sprite = LoadSprite(player.avatar);
-    avatar->node->SetActive(true);
+  if (levelMap->IsActiveSelf() && levelMapView) {
+    levelMapView->Refresh();
+  } else {
+    levelMap->SetActive(true);
   }
-  levelMap->SetActive(true);
 }
 
 void Match3Game::Leave() {
