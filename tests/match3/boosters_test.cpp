@@ -285,6 +285,27 @@ TEST(Boosters, PearlsDropEightAtOnceThenTwoOnEveryFifthMoveForTheRestOfTheLevel)
   }
 }
 
+TEST(Boosters, TheMoveAfterExtraMovesCountsTheDynamiteDown) {
+  LevelDesign design = Tapped();
+  SlotContent dynamite{.name = "Dynamite", .type = SlotContent::Type::Chip};
+  dynamite["color"].SetInt(0);
+  dynamite["layer"].SetInt(5);
+  design.slots.back().SetChip(dynamite);  // (6, 0), the bottom right corner
+  Board board(design, {.seed = 3, .showHints = false});
+  Settle(board);
+  const auto layer = [&] { return board.ChipAt({6, 0})->layer; };
+  ASSERT_EQ(board.ChipAt({6, 0})->kind, ChipKind::Dynamite);
+  ASSERT_TRUE(board.BeginBooster());
+  BoosterRun run(board, BoosterKind::ExtraMoves, 1);
+  ASSERT_TRUE(Play(board, run));
+  ASSERT_EQ(board.MovesLeft(), 35);
+  EXPECT_EQ(layer(), 5) << "moves that arrive are not spent ones";
+  // A tap far from the corner.
+  ASSERT_TRUE(board.Tap({0, 6}));
+  Settle(board);
+  EXPECT_EQ(layer(), 4);
+}
+
 TEST(Boosters, ASurpriseOffTheSwapRuleIsAnySingleUseBooster) {
   std::set<BoosterKind> drawn;
   for (uint64_t seed = 1; seed < 60; ++seed) {
