@@ -667,8 +667,9 @@ void AddFlipperCommands(CLI::App& app) {
     const BoardSpec spec = BoardSpec::Load(style, level);
     for (int phase = 0; phase < 6; ++phase) {
       const RehearsalResult result = Try(style, level, spec.solution, -1, phase);
-      fmt::print("phase {}: {}, {} of {} cells after {} frames\n", phase, result.isWon ? "won" : "lost",
-                 result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames);
+      fmt::print("phase {}: {}, {} of {} cells after {} frames, {} times on a bridge\n", phase,
+                 result.isWon ? "won" : "lost", result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames,
+                 result.bridgeEntries);
     }
     // How long the frames of a replay take, without drawing.
     std::vector<double> frames;
