@@ -152,6 +152,22 @@ void BoardView::Unlight() {
   for (auto& [cell, light] : lights_) light.isLit = false;
 }
 
+std::vector<Int2> BoardView::LitCells() const {
+  std::vector<Int2> cells;
+  for (const auto& [at, light] : lights_) {
+    if (light.isLit) cells.push_back(at);
+  }
+  return cells;
+}
+
+std::vector<Int2> BoardView::GlowingCells() const {
+  std::vector<Int2> cells;
+  for (const auto& [at, light] : lights_) {
+    if (light.glow->node->IsActiveSelf()) cells.push_back(at);
+  }
+  return cells;
+}
+
 void BoardView::SyncLights(float dt) {
   constexpr float kInSeconds = 0.25f, kOutSeconds = 0.2f;
   for (auto& [at, light] : lights_) {

@@ -74,6 +74,9 @@ class BoardView : public Component, public PointerHandler {
   // "Unlight" lets every glow die away.
   void Highlight(const Board& board, const std::vector<Int2>& cells);
   void Unlight();
+  // The cells whose glow is lit, or still dying away.
+  std::vector<Int2> LitCells() const;
+  std::vector<Int2> GlowingCells() const;
 
   Vec2 ToPixels(Vec2 boardPoint) const { return origin + boardPoint / kSlotOffset * cell; }
   Vec2 ToBoard(Vec2 pixels) const { return (pixels - origin) / cell * kSlotOffset; }
