@@ -7,7 +7,7 @@ varying vec2 vUv;
 #ifdef VERTEX
 void main() {
   vUv = aUv;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+  gl_Position = PlacedPosition();
 }
 #endif
 
