@@ -203,14 +203,35 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
 }
 
-// The win shows every star that its score reached, from the score and not from a count of star events.
-TEST_F(Match3GameTest, TheWinShowsEveryStarItsScoreReached) {
+// One score event can pass two stars: a level whose first two stars both stand at one point passes them with the
+// first chip it clears, and the win shows both, from the score and not from a count of star events.
+TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   Open();
-  Win();
-  const int stars = Board::StarsFor(game->board->Design(), game->board->Score());
+  LevelDesign& design = game->designs[game->playedLvl - 1];
+  ASSERT_EQ(design.goals.front().type, "ColorCollectionGoal");
+  design.goals.front()["count_0"].SetInt(1);  // the first match wins
+  design.firstStarScore = 1;
+  design.secondStarScore = 1;
+  design.thirdStarScore = 1 << 20;
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  ASSERT_EQ(game->board->Score(), 0);
+  engine::RandomSource random(5);
+  ASSERT_TRUE(PlayOneMove(*game->board, AiSelector::Best, random));
+  std::vector<int> stars;  // the stars announced in the step that scored the first point
+  for (int i = 0; i < 600 && game->board->Score() == 0; ++i) {
+    game->board->Step(1.f / 60);
+    for (const BoardEvent& event : game->board->TakeEvents()) {
+      if (event.type == BoardEvent::Type::StarReached) stars.push_back(event.value);
+    }
+  }
+  EXPECT_EQ(stars, (std::vector<int>{1, 2}));
+  for (int i = 0; i < 60 * 120 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
+  ASSERT_TRUE(game->winWindow->IsActiveSelf());
+  ASSERT_EQ(game->board->StarCount(), 2);
   const SpritePtr lit = LoadSprite("match3/star");
   EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
-            stars);
+            2);
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.
