@@ -209,10 +209,14 @@ Handle<FlipperZone> AddFlippers(Handle<Node> parent, const StyleKit& kit, const 
       box.isTrigger = true;
     });
     boost->Add<ColliderBoost>();
-    z.targetLine = zone->AddChild("aim", {0, 20, 0});
-    const auto aim = AddSprite(z.targetLine, "line", Sprite::White(), orders.ORDER_BALL - 1, {0, 0.6f, 0});
-    aim->size = Vec2(0.05f, 1.2f);
-    aim->color = kWhite.WithAlpha(0.8f);
+    z.zoneBoost = AddSprite(boost, "picture", Sprite::Builtin(Shape::Glow), orders.ORDER_BACKGROUND_BALL_POINT_VIEW);
+    z.zoneBoost->size = Vec2(4.2f, 1.4f);
+    z.zoneBoost->color = kit.wallEdge.WithAlpha(0);
+    const Handle<Node> aim = zone->AddChild("aim", {0, 20, 0});
+    const auto line = AddSprite(aim, "line", Sprite::White(), 0, {0, 0.6f, 0});
+    line->size = Vec2(0.05f, 1.2f);
+    line->color = kWhite.WithAlpha(0.8f);
+    z.targetLine = aim->Add<TargetLine>();
   });
 }
 
@@ -244,6 +248,7 @@ Handle<Sloper> AddSlope(Handle<Node> parent, bool isRight, const StyleKit& kit, 
   glow->size = Vec2(Distance(a, c) * 1.3f, 0.5f);
   glow->color = kit.slopeEdge.WithAlpha(0);
   const auto sloper = edge->Add<Sloper>([&](Sloper& s) {
+    s.typeSloper = isRight ? SloperType::Right : SloperType::Left;
     s.glow = glow;
     s.sloperActionPartNodeScale = scale;
     s.nodeSlowMotion = slope->AddChild("aim point", {Vec2(side * -1.7f, -1.1f), 0});
@@ -440,6 +445,8 @@ Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers&
             {-radius * 0.35f, radius * 0.38f, 0});
     b.spriteOurLine = AddDisc(ball, "outline", Shape::Ring, radius * 2.9f, Color::Hex(0xffe35a), orders.ORDER_BALL + 4);
     b.spriteOurLine->node->SetActive(false);
+    // The wall detector has no area of its own here: an area on the ball would burst cells from farther off.
+    b.detectionWallSound = ball->AddChild("wall detector")->Add<DetectionWallSound>();
     b.winEffect = ball->AddChild("win");
     AddDisc(b.winEffect, "glow", Shape::Glow, radius * 8, Color::Hex(0xfff3a0).WithAlpha(0.8f), orders.ORDER_BALL - 1);
     b.winEffect->SetActive(false);
@@ -696,7 +703,7 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
   for (const Data& p : board["posts"].Items()) spec.posts.push_back({p[0].Float(), p[1].Float(), p[2].Float(0.1f)});
   for (const Data& b : board["bars"].Items()) spec.bars.push_back({b[0].AsVec2(), b[1].AsVec2()});
   for (const Data& b : board["bridges"].Items()) {
-    if (b.Items().size() >= 2 && b[0].Items().size() == 2) {  // [from, to], as the first boards wrote them
+    if (b.IsList()) {  // [from, to], as the first boards wrote them
       spec.bridges.push_back({b[0].AsVec2(), b[1].AsVec2()});
       continue;
     }
@@ -717,14 +724,14 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
     for (const Data& c : cells["cells"].Items()) spec.cells.push_back({c["at"].AsVec2(), c["color"].IntIn(0, 2)});
     for (const Data& m : cells["movers"].Items()) {
       MoverSpec mover{.cells = m["cells"].Ints(), .speed = m["speed"].Float(0.4f)};
-      if (m["left"].Items().size() == 2 && m["right"].Items().size() == 2) {
+      if (m["left"].IsList() && m["right"].IsList()) {
         mover.corners = {{m["left"].AsVec2(), m["right"].AsVec2()}};
       }
       for (const Data& n : m["nodes"].Items()) mover.nodes.push_back(n.AsVec2());
       if (const std::string first = m["first"].String(); first == "left" || first == "right") {
         mover.isRightFirst = first == "right";
       }
-      if (m["rotate"].Items().empty() && m["rotate"].Float(0) != 0) mover.rotate = m["rotate"].Float();
+      if (const float angle = m["rotate"].Float(0); angle != 0) mover.rotate = angle;
       mover.rotateTime = m["rotateTime"].Float(2);
       mover.isCounted = m["counted"].Bool(false);
       std::erase_if(mover.cells, [&](int i) { return i < 0 || i >= std::ssize(spec.cells); });
