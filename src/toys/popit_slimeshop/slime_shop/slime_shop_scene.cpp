@@ -662,7 +662,7 @@ void AddRoomUpgrade(Handle<Node> startContainer, Handle<Node> screen, Controller
   room->btnUpgrade = button;
   room->costLabelUI = button.label;
   room->costLabelUI->node->name = "label/upgrade_cost";
-  look::Label(button, Phrase("slime_shop/upgrade"), look::Style::Light).Font(26).At(0, 72);
+  look::Label(button, Phrase("slime_shop/upgrade"), look::Style::Light).Font(26).At(0, 96);
   room->levelLabelUI = look::Badge(button, look::Violet, "0/8").Size(96, 44).At(84, 44).label;
   room->levelLabelUI->node->name = "label/upgrade_level";
   room->tabs.push_back(look::AlertMark(button).At(-100, 44));
