@@ -240,7 +240,11 @@ void AddMenu(Scene& s) {
     const auto cell = ShelfCell(toys.items, fmt::format("toy/{}", index), info.shopIcon, s.shop, &cube);
     const auto item = AddEntry<PopToyItem>(cell, description.entry, index, "PopToy");
     AddLock(cell, item, description.entry);
-    s.shop->prices.push_back(look::Label(cube->node, Text(""), look::Style::Caption).Font(22).label);
+    const auto price = look::Label(cube->node, Text(""), look::Style::Caption).Font(22);
+    // The lock plate shows no sign for crystals: the cube's price says what it is in.
+    if (description.entry.priceType == PopPriceType::Crystals)
+      look::Picture(price, look::Icon("crystal"), 26).At(-32, 0);
+    s.shop->prices.push_back(price.label);
     s.shop->cubes.push_back(cube);
     s.shop->popToysItems.push_back(item);
     s.shop->toysInfos.push_back(std::move(info));
