@@ -1,9 +1,10 @@
-// A line across the match-three board (the chain being drawn): a soft ribbon in its colour with a bright core, and
-// light running along it. uv.x goes across the line, uv.y along it, in pixels.
+// A line across the match-three board (the chain being drawn): a soft ribbon in its colour ("_TintColor") with a
+// bright core, and light running along it. uv.x goes across the line, uv.y along it, in pixels.
 #include "common.glsl"
 
 uniform float _Flow = 0.06;  // light waves a pixel
 uniform float _Speed = 9.0;
+uniform vec4 _TintColor = vec4(1, 1, 1, 1);  // the chain's colour
 
 varying vec2 vUv;
 varying vec4 vColor;
@@ -11,7 +12,7 @@ varying vec4 vColor;
 #ifdef VERTEX
 void main() {
   vUv = aUv;
-  vColor = aColor * vec4(1, 1, 1, uOpacity);
+  vColor = aColor * _TintColor * vec4(1, 1, 1, uOpacity);
   gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
 }
 #endif

@@ -117,6 +117,28 @@ TEST_F(FlipperFlow, ABallAtRestOutOfTheFlippersReachIsLost) {
   EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 1) << "lost after 3 s at rest";
 }
 
+// Only a ball held where nothing can move it is taken: not one waiting for its launch, one cradled over the
+// flippers, or one in slow motion.
+TEST_F(FlipperFlow, ABallAtRestBeforeTheLaunchOverTheFlippersOrInSlowMotionIsKept) {
+  enum class Where { BeforeLaunch, OverTheFlippers, InSlowMotion };
+  for (const Where where : {Where::BeforeLaunch, Where::OverTheFlippers, Where::InSlowMotion}) {
+    Open("wood", "1");
+    const Handle<BallController> ball = board->ballController;
+    const bool isLow = where == Where::OverTheFlippers;
+    const float shelfY = isLow ? Layout::kWaitZone.y + Layout::kWaitZone.height / 2 : 1;
+    const Handle<Node> shelf = board->node->AddChild("shelf", {0, shelfY, 0});
+    shelf->Add<BoxCollider2D>()->size = {1.5f, 0.1f};
+    if (where != Where::BeforeLaunch) {
+      ball->node->SetPosition({0, shelfY + 0.3f, 0});
+      game->StartBall({0, 1}, 0);
+    }
+    if (where == Where::InSlowMotion) board->SetSlowMotionProcess(true);
+    RunSeconds(5);
+    EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 2) << static_cast<int>(where);
+    EXPECT_FALSE(game->isLevelOver);
+  }
+}
+
 TEST_F(FlipperFlow, APaintOrderStartsAfreshOnEveryBoard) {
   Open("wood", "1");
   Core::M().current_order_color_paint += 40;

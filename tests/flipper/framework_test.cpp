@@ -3,8 +3,10 @@
 #include "engine/audio/audio_system.hpp"
 
 #include "engine/store/store.hpp"
+#include "engine/ui/label.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
+#include "minigames/flipper/texts.hpp"
 #include "shell/sound/sound_player.hpp"
 #include "support/engine_test.hpp"
 
@@ -239,6 +241,44 @@ TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) 
   }
   EXPECT_EQ(picked.size(), 3u);
   EXPECT_EQ(sounds->Entry("nothing"), nullptr);
+}
+
+TEST_F(FlipperFramework, ATextTableTakesTheKeyAndTheTextOfEachLineWithABackslash) {
+  const auto table = TLabelLocalize::Parse("a\\one\\dropped\nno backslash\n\\empty key\\x\nr\\kept\r\n\nb\\");
+  EXPECT_EQ(table.at("a"), "one");
+  EXPECT_EQ(table.at(""), "empty key");
+  EXPECT_EQ(table.at("r"), "kept\r") << "a carriage return stays";
+  EXPECT_EQ(table.at("b"), "");
+  EXPECT_FALSE(table.contains("no backslash"));
+  EXPECT_EQ(table.size(), 4u);
+}
+
+// Labels show their key's text in the table's language, follow a change of language, and keep their own text when
+// they have no key.
+TEST_F(FlipperFramework, LabelsShowTheirTextInTheTablesLanguageAndFollowItsChanges) {
+  const Handle<TLabelLocalize> texts = TLabelLocalize::Instance();
+  texts->SetLanguage(Language::EN);
+  const Handle<Node> root = Node::Create("labels");
+  const auto next = root->AddChild("next")->Add<Label>();
+  next->node->Add<TLabel>([](TLabel& t) { t.keyLocalization = "next"; });
+  const auto own = root->AddChild("own")->Add<Label>();
+  own->SetText("authored");
+  own->node->Add<TLabel>();
+  const auto missing = root->AddChild("missing")->Add<Label>();
+  missing->node->Add<TLabel>([](TLabel& t) { t.keyLocalization = "no such key"; });
+  RunFrames();
+  EXPECT_EQ(next->GetText(), "Next");
+  EXPECT_EQ(missing->GetText(), "---");
+  texts->SetLanguage(Language::RU);
+  EXPECT_EQ(next->GetText(), "Дальше");
+  EXPECT_EQ(own->GetText(), "authored");
+  texts->SetLanguage(Language::NONE);
+  EXPECT_EQ(next->GetText(), "Дальше") << "no table of its own: the last one stays";
+  next->node->Destroy();
+  RunFrames();
+  texts->SetLanguage(Language::EN);
+  EXPECT_EQ(texts->_labels.size(), 2u) << "a destroyed label leaves the list";
+  EXPECT_EQ(texts->GetTextByKey("you_win"), "Board painted!");
 }
 
 }  // namespace

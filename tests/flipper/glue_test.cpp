@@ -2,12 +2,17 @@
 
 #include "economy/economy_test.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics2d/physics2d.hpp"
 #include "engine/ui/label.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/level.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sounds.hpp"
 #include "platform/store_review.hpp"
+#include "shell/loading/hub_link.hpp"
 #include "shell/review/gpp_review.hpp"
 
 namespace flipper {
@@ -138,11 +143,45 @@ TEST_F(FlipperGlue, TheHubStartRidsAnEarlierVisitOfItsLastingObjects) {
   Open(1);
   GUILoader::Q();
   ObjectLoader::Q();
-  ASSERT_TRUE(Scenes::Find<Core>());
+  const Handle<Core> earlier = Scenes::Find<Core>();
+  ASSERT_TRUE(earlier);
+  const Handle<SoundManager> earlierSounds = SoundManager::Instance;
+  ASSERT_TRUE(earlierSounds);
   Open(1);  // the hub again
   RunFrames();
+  EXPECT_FALSE(earlier) << "the earlier visit's model is gone";
+  EXPECT_FALSE(earlierSounds) << "and its sounds with it";
   EXPECT_FALSE(Scenes::Find<GUILoader>(Inactive::Include));
   EXPECT_FALSE(Scenes::Find<ObjectLoader>(Inactive::Include));
+  EXPECT_TRUE(Scenes::Find<Core>()) << "a fresh one serves this visit";
+}
+
+// The board of a visit is built under its own entry's rules, and every ball falls under the game's gravity.
+TEST_F(FlipperGlue, TheFirstBoardOfAVisitIsBuiltUnderTheHubsEntryAndItsGravity) {
+  Open(1);  // wood 1 last time
+  std::string builtStyle, builtLevel;
+  Vec2 builtGravity;
+  Scenes::Register(kSceneName, [&](Handle<Node> root) {
+    builtStyle = Core::M().current_style();
+    builtLevel = Core::M().current_level();
+    builtGravity = Physics2D::Settings().gravity;
+    BuildGameScene(root);
+  });
+  Store::SetInt(TW_Helper::kCurrentLevelKey, 22);  // steam 1
+  Physics2D::Settings().gravity = {0, -3};
+  shell::HubLink::minigameLoaded = false;
+  helper->BtnLoadScene();
+  RunFrames(5);
+  ASSERT_TRUE(GameManager::Instance);
+  EXPECT_EQ(builtStyle, "steam");
+  EXPECT_EQ(builtLevel, "1");
+  EXPECT_EQ(builtGravity, Core::D().VALUE_GRAVITY_NORM);
+  EXPECT_EQ(GameManager::Instance->level->spec.style, "steam");
+  EXPECT_EQ(Core::M().Timer, Core::D().TIME_ROUND_GAME) << "the steam clock, not wood's";
+  GameManager::Instance->StartBall({0, 1}, 0.5f);
+  RunFrames();
+  EXPECT_EQ(Physics2D::Settings().gravity, Core::D().VALUE_GRAVITY_NORM) << "the first ball too";
+  shell::HubLink::minigameLoaded = false;
 }
 
 TEST_F(FlipperGlue, TheHubsMoneyLabelsGiveWayToTheGamesOwnUntilTheBoardIsOver) {

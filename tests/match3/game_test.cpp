@@ -9,6 +9,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
+#include "minigames/match3/board_view.hpp"
+#include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/match3_debug.hpp"
@@ -97,6 +99,33 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
 
 // Stored numbers that name no level still start one: a counter below 1 is 1, a replay number or pool outside the
 // levels draws a level that exists.
+TEST_F(Match3GameTest, TheBackdropTakesTheChainsColourAndGoesBackWhenItIsLetGo) {
+  Store::SetInt("TutorialComplete4Level_34", 1);
+  Store::SetInt(Match3Game::kLevelKey, 34);
+  Open();
+  ASSERT_TRUE(game->board);
+  ASSERT_TRUE(ColoredBackground::Instance);
+  const Handle<UISprite> image = ColoredBackground::Instance->image;
+  EXPECT_FALSE(image->node->IsActiveSelf()) << "clear while no chain is drawn";
+  Board& board = *game->board;
+  ASSERT_TRUE(board.StartChain());
+  const Int2 first = board.Slots()[0].position;
+  ASSERT_TRUE(board.AddToChain(first));
+  RunSeconds(0.15);
+  const Color halfway = image->color;
+  RunSeconds(0.3);
+  const Color chain = DisplayColor(board.ChainColor());
+  EXPECT_GT(halfway.a, 0.05f);
+  EXPECT_LT(halfway.a, image->color.a) << "it fades in";
+  EXPECT_NEAR(image->color.r, chain.r, 1e-3f);
+  EXPECT_NEAR(image->color.g, chain.g, 1e-3f);
+  EXPECT_NEAR(image->color.b, chain.b, 1e-3f);
+  EXPECT_GT(image->color.a, 0.2f);
+  board.ReleaseChain();
+  RunSeconds(0.5);
+  EXPECT_FALSE(image->node->IsActiveSelf());
+}
+
 TEST_F(Match3GameTest, StoredNumbersOutsideTheLevelsStillStartALevel) {
   const struct {
     const char* name;
@@ -174,14 +203,35 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
 }
 
-// The win shows every star that its score reached, from the score and not from a count of star events.
-TEST_F(Match3GameTest, TheWinShowsEveryStarItsScoreReached) {
+// One score event can pass two stars: a level whose first two stars both stand at one point passes them with the
+// first chip it clears, and the win shows both, from the score and not from a count of star events.
+TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   Open();
-  Win();
-  const int stars = Board::StarsFor(game->board->Design(), game->board->Score());
+  LevelDesign& design = game->designs[game->playedLvl - 1];
+  ASSERT_EQ(design.goals.front().type, "ColorCollectionGoal");
+  design.goals.front()["count_0"].SetInt(1);  // the first match wins
+  design.firstStarScore = 1;
+  design.secondStarScore = 1;
+  design.thirdStarScore = 1 << 20;
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  ASSERT_EQ(game->board->Score(), 0);
+  engine::RandomSource random(5);
+  ASSERT_TRUE(PlayOneMove(*game->board, AiSelector::Best, random));
+  std::vector<int> stars;  // the stars announced in the step that scored the first point
+  for (int i = 0; i < 600 && game->board->Score() == 0; ++i) {
+    game->board->Step(1.f / 60);
+    for (const BoardEvent& event : game->board->TakeEvents()) {
+      if (event.type == BoardEvent::Type::StarReached) stars.push_back(event.value);
+    }
+  }
+  EXPECT_EQ(stars, (std::vector<int>{1, 2}));
+  for (int i = 0; i < 60 * 120 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
+  ASSERT_TRUE(game->winWindow->IsActiveSelf());
+  ASSERT_EQ(game->board->StarCount(), 2);
   const SpritePtr lit = LoadSprite("match3/star");
   EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
-            stars);
+            2);
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.

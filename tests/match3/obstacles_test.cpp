@@ -211,6 +211,34 @@ TEST(BigPieces, ABearWaitsForAHitAfterItsDirtAndAShellMakesAPearl) {
   EXPECT_EQ(onBoard + 5 - shelled->GoalRemaining(shelled->Goals()[0]), 1) << "one chip beside it, one pearl";
 }
 
+TEST(BigPieces, PearlsMatchEveryColourWhetherAShellOrTheLevelFileMadeThem) {
+  BigObjectSettings shell{.position = {3, 1}, .content = {.name = "Shell", .type = SlotContent::Type::Block}};
+  LevelDesign design = Make({.chips = kReds, .big = {shell}});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position != Int2{0, 3}) continue;
+    SlotContent pearl{.name = "Pearl", .type = SlotContent::Type::Chip};
+    pearl["color"].SetInt(2);  // written with a colour, which a pearl has not
+    slot.SetChip(pearl);
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_EQ(board.ChipAt({0, 3})->kind, ChipKind::Pearl);
+  EXPECT_EQ(board.ChipAt({0, 3})->color, ItemColor::Universal);
+  // The reds matched beside the shell make a pearl each, in place of a plain chip of any colour.
+  ASSERT_TRUE(board.SwapByPlayerRoutine(kRedFrom, kRedTo));
+  int made = 0;
+  for (float t = 0; t < 10 && !(t > 1 && board.Mode() == PlayingMode::Wait); t += 1 / 60.f) {
+    board.Step(1 / 60.f);
+    for (const BoardEvent& event : board.TakeEvents()) {
+      const Chip* chip = event.type == BoardEvent::Type::ChipAdded ? board.FindChip(event.chip) : nullptr;
+      if (!chip || chip->kind != ChipKind::Pearl) continue;
+      ++made;
+      EXPECT_EQ(chip->color, ItemColor::Universal);
+    }
+  }
+  EXPECT_GE(made, 1);
+}
+
 TEST(Reactions, LavaKillsWhatItEatsWithoutCountingIt) {
   // The lava in the corner can eat one of the two yellows beside it; the purples matched far off are the move. No
   // generator refills the board, so nothing else is destroyed.

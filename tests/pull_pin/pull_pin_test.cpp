@@ -224,9 +224,9 @@ TEST_F(PullPinTest, OnlyTheFirstLevelShowsItsHintUnasked) {
   }
 }
 
-// A child who pulls every pin from the top down, one every 2.5 s, wins the first levels and few of the later ones,
+// A child who pulls every pin from the top down, one every 2.5 s, wins the first levels and none from the seventh on,
 // where a bomb must leave, grey water must wait or a lower pin must open first.
-TEST_F(PullPinTest, PinsPulledFromTheTopDownWinTheFirstLevelsAndFewLaterOnes) {
+TEST_F(PullPinTest, PinsPulledFromTheTopDownWinTheFirstLevelsAndNoLaterOne) {
   const Data table = Data::Load("pull_pin/levels");
   const auto wins = [&](int level) {
     Random::Seed(level);
@@ -250,7 +250,7 @@ TEST_F(PullPinTest, PinsPulledFromTheTopDownWinTheFirstLevelsAndFewLaterOnes) {
   struct Band {
     int first, last, atLeast, atMost;
   };
-  for (const auto& [first, last, atLeast, atMost] : {Band{1, 6, 5, 6}, Band{7, 16, 0, 1}, Band{17, 32, 0, 0}}) {
+  for (const auto& [first, last, atLeast, atMost] : {Band{1, 6, 5, 6}, Band{7, 32, 0, 0}}) {
     std::string won;
     for (int level = first; level <= last; ++level) won += wins(level) ? std::to_string(level) + " " : "";
     SCOPED_TRACE("won: " + won);

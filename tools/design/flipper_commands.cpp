@@ -167,7 +167,12 @@ void Solve(const std::string& style, const std::string& level, int seed, int bud
 
 // ---- Placing the cells of a board where a player's replays agree
 
-constexpr float kPassRadius = 0.18f;  // the ball's centre this near a cell bursts it
+// The ball's centre bursts a cell from 0.31 away (the cell's 0.17 and the ball's 0.14); a replay counts as passing a
+// cell from nearer, with a margin.
+float passRadius = 0.18f;
+// How much a replay that stays with the others counts against a cell more: keeping them together leaves room for the
+// flips after.
+int togetherWeight = 1;
 
 struct Runs {
   std::vector<std::vector<Vec2>> paths;  // one a nudge; 13 is the solution itself
@@ -193,7 +198,7 @@ Runs Play(const BoardSpec& board, const Solution& solution, int after) {
 }
 
 bool Passes(const std::vector<Vec2>& path, Vec2 point) {
-  return std::ranges::any_of(path, [&](Vec2 p) { return Distance(p, point) < kPassRadius; });
+  return std::ranges::any_of(path, [&](Vec2 p) { return Distance(p, point) < passRadius; });
 }
 
 bool IsFreeForCell(const BoardSpec& board, const std::vector<CellSpec>& cells, Vec2 p) {
@@ -241,7 +246,10 @@ int PlaceCells(const BoardSpec& board, const Runs& runs, std::vector<CellSpec>& 
   return added;
 }
 
-void Place(const std::string& style, const std::string& level, int wanted, int seed, int launchWanted) {
+constexpr int kCradleFrames = 100;  // long enough for the ball to come to rest on a raised blade
+
+void Place(const std::string& style, const std::string& level, int wanted, int seed, int launchWanted, int flips,
+           bool cradles) {
   Core::Q();
   RandomSource random(seed);
   const bool isBoss = IsBoss(level);
@@ -272,8 +280,9 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
   }
   fmt::print("launch {} {}: {} cells, {} runs together\n", best.solution.drag.x, best.solution.drag.y,
              best.cells.size(), best.together.size());
-  // Flips: each the one whose replays carry most cells further.
-  const int maxHolds = isBoss ? 1 : 4;
+  // Flips: each the one whose replays carry most cells further. A flip may follow a cradle: the blade held up until
+  // the ball lies still against it, so that the replays that drifted apart start again from one place.
+  const int maxHolds = isBoss ? 1 : flips;
   int launchCells = static_cast<int>(best.cells.size());
   for (int step = 0; step < maxHolds && std::ssize(best.cells) < wanted; ++step) {
     const int after = best.solution.holds.empty() ? 0 : best.solution.holds.back().to + 4;
@@ -281,22 +290,42 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
     const int approach = before.nominalApproach;
     if (approach < 0) break;
     Plan next;
+    const auto consider = [&](Plan plan, int from) {
+      const Hold& last = plan.solution.holds.back();
+      const Runs runs = Play(board, plan.solution, last.to + 4);
+      const int added = PlaceCells(board, runs, plan.cells, plan.together, keep,
+                                   wanted - static_cast<int>(best.cells.size()), from, random);
+      plan.score = added * 100 + static_cast<int>(plan.together.size()) * togetherWeight;
+      if (added > 0 && plan.score > next.score) next = plan;
+    };
     for (const bool isRight : {false, true}) {
       for (const int offset : {0, 3, 6, 9, 13}) {
         for (const int length : {9, 16}) {
           Plan plan = best;
           plan.solution.holds.push_back({isRight, approach + offset, approach + offset + length});
-          const Runs runs = Play(board, plan.solution, approach + offset + length + 4);
-          const int added = PlaceCells(board, runs, plan.cells, plan.together, keep,
-                                       wanted - static_cast<int>(best.cells.size()), approach + offset, random);
-          plan.score = added * 100 + static_cast<int>(plan.together.size());
-          if (added > 0 && plan.score > next.score) next = plan;
+          consider(plan, approach + offset);
+        }
+      }
+    }
+    if (!isBoss && cradles) {
+      for (const bool cradleRight : {false, true}) {
+        const int release = approach + 6 + kCradleFrames;
+        for (const bool isRight : {false, true}) {
+          for (const int delay : {25, 40, 55, 70}) {
+            for (const int length : {9, 16}) {
+              Plan plan = best;
+              plan.solution.holds.push_back({cradleRight, approach + 6, release});
+              plan.solution.holds.push_back({isRight, release + delay, release + delay + length});
+              consider(plan, release + delay);
+            }
+          }
         }
       }
     }
     if (next.score < 0) break;
     best = next;
-    fmt::print("flip {}: {} cells, {} runs together\n", step + 1, best.cells.size(), best.together.size());
+    fmt::print("flip {}: {} cells, {} runs together, {} holds\n", step + 1, best.cells.size(), best.together.size(),
+               best.solution.holds.size());
   }
   if (std::ssize(best.cells) <= launchCells) throw std::runtime_error("No flip adds a cell: try other pieces");
 
@@ -448,7 +477,13 @@ void AddFlipperCommands(CLI::App& app) {
   place->add_option("--seed", seed, "For the launches' small variations");
   static int launchCells = 0;
   place->add_option("--launch", launchCells, "How many of them the launch lays at most; a third by default");
-  place->callback([] { Place(style, level, cells, seed, launchCells); });
+  static int flips = 4;
+  static bool cradles = false;
+  place->add_option("--reach", passRadius, "How near a replay must pass a cell to count, at most 0.3");
+  place->add_option("--together", togetherWeight, "What keeping a replay with the others is worth, against 100 a cell");
+  place->add_option("--flips", flips, "How many flips to lay cells after at most");
+  place->add_flag("--cradles", cradles, "Also tries flips from a ball cradled on a raised blade");
+  place->callback([] { Place(style, level, cells, seed, launchCells, flips, cradles); });
   static std::string data, picture;
   static int height = 512;
   CLI::App* shots = app.add_subcommand("flipper-shots", "Takes a snapshot of every flipper board in turn");

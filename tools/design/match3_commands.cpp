@@ -216,8 +216,11 @@ const std::vector<Plan>& Plans() {
        .moves = 26,
        .goals = Goals{{"sandwich", {}}},
        .layer = 2},
-      // Shells on the bottom make a pearl, of every colour, for each chip matched beside them.
-      {.rows = Grid(9, 9), .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{1, 0}, {6, 0}}},
+      // A shell on the bottom makes a pearl, which matches every colour, for each chip matched beside it and each
+      // blast on it. A pearl nearly always finishes a line where it lands, so two shells among five colours fed
+      // themselves: the pearls' matches and bombs hit the shells again, and one move could run on for forty
+      // seconds. One shell among six colours takes half the hits and finds fewer lines, and the chain dies out.
+      {.rows = Grid(9, 9), .colors = 6, .moves = 26, .goals = Goals{{"pearl", {10}}}, .shells = {{3, 0}}},
       // The undead blocker never breaks: the board is shaped round it.
       {.rows = Rows({".........", ".........", ".........", ".........", "....U....", "...U.U...", ".........",
                      ".........", "U.......U"}),
@@ -664,18 +667,20 @@ void Prove(const Proof& proof) {
   for (std::thread& thread : threads) thread.join();
 
   bool isProven = true;
-  fmt::print("level  best%  random%  hangs  lowest-win  median  p90  stars\n");
+  fmt::print("level  best%  random%  hangs  settle-p99  settle-max  lowest-win  median  p90  stars\n");
   for (size_t level = 0; level < designs.size(); ++level) {
     LevelDesign& design = designs[level];
     const LevelRuns& r = runs[level];
     std::vector<int> wins;
     int hangs = 0;
+    std::vector<float> settles;
     for (const AutoPlayResult& result : r.best) {
       if (result.won) wins.push_back(result.score);
     }
     for (const auto* list : {&r.best, &r.random}) {
       for (const AutoPlayResult& result : *list) {
         hangs += result.hung;
+        settles.push_back(result.longestSettle);
         if (result.hung) fmt::print("level {} hung in mode {}\n", design.number, static_cast<int>(result.hungIn));
       }
     }
@@ -695,9 +700,12 @@ void Prove(const Proof& proof) {
     const bool isOk = best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 &&
                       (isScoreLevel || design.firstStarScore < lowest);
     isProven = isProven && (proof.hangsOnly ? hangs == 0 : isOk);
-    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best, random, hangs,
-               lowest, median, p90, design.firstStarScore, design.secondStarScore, design.thirdStarScore,
-               isOk ? "" : "  <- not proven");
+    std::ranges::sort(settles);
+    const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
+    const float settleMax = settles.empty() ? 0 : settles.back();
+    fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
+               random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
+               design.thirdStarScore, isOk ? "" : "  <- not proven");
   }
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/tween/tint.hpp"
 #include "engine/tween/tweens.hpp"
+#include "minigames/flipper/level.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
 
@@ -283,9 +284,16 @@ void BallController::Update() {
 void BallController::PickUpSplat() {
   Handle<SpriteRenderer> best;
   int order = -1;
+  const auto masks = Physics2D::OverlapPointAll(Position(), 1u << kLayerMask);
+  // A splat inside a mask is there for the ball only where the mask is.
+  const auto isShown = [&](const Bolt& bolt) {
+    return !bolt.clippingGroup || std::ranges::any_of(masks, [&](const auto& mask) {
+      return mask->node->template Get<ClippingGroup>() == bolt.clippingGroup;
+    });
+  };
   for (const auto& hit : Physics2D::OverlapPointAll(Position(), 1u << kLayerBolt)) {
     const auto bolt = hit->node->GetInParents<Bolt>();
-    if (!bolt || !bolt->sprite) continue;
+    if (!bolt || !bolt->sprite || !isShown(*bolt)) continue;
     if (!best || bolt->sprite->sortingOrder > order) {
       best = bolt->sprite;
       order = bolt->sprite->sortingOrder;
@@ -655,7 +663,8 @@ void ColorCell::SetBurstsColorCell(int orderLayerBoom) {
     const Handle<SpriteRenderer> splat = spriteRendererBoom;
     Animate(ValueTo(splat, 0, 1, 0.1f, {splat, [](SpriteRenderer& self, float alpha) { self.color.a = alpha; }},
                     Ease::InCubic));
-    if (const auto collider = splat->node->Get<Collider2D>()) collider->SetEnabled(true);
+    // The splat's area is on the holder above its picture.
+    if (const auto collider = splat->node->GetInParents<Collider2D>()) collider->SetEnabled(true);
   }
   BurstsColorCell();
 }
@@ -667,6 +676,108 @@ void ColorCell::BurstsColorCell() {
   if (viewNormal) viewNormal->SetActive(false);
   eventColorBurst.Raise(this);
   ActionEffectPoint();
+}
+
+void ColorCell::TempAttachBolts(Handle<Node> engine) {
+  if (!transBolts) return;
+  transBolts->SetParent(engine);
+  if (clippingGroup) clippingGroup->node->SetParent(engine);
+}
+
+void ColorCell::TempAttachBoltsGroup(Handle<Node> engine) {
+  tempEngineTransform = engine;
+  Log::Info("TempAttachBoltsGroup");
+  if (transBolts) transBolts->SetParent(engine);
+}
+
+void ColorCell::RecoveryAttachBolts() {
+  if (!transBolts) return;
+  transBolts->SetParent(nodeDetection);
+  transBolts->SetPosition(node->Position());
+}
+
+void ColorCell::RecoveryAttachBoltsGroup() {
+  Log::Info("RecoveryAttachBoltsGroup");
+  if (!transBolts) return;
+  transBolts->SetPosition(node->Position());
+  if (clippingGroup && tempEngineTransform) clippingGroup->node->SetParent(tempEngineTransform);
+}
+
+// ---- Bridges
+
+void Bridge::Start() {
+  if (enter1) enter1->eventDetection.Add(this, &Bridge::LogicBridge_enter1);
+  if (enter2) enter2->eventDetection.Add(this, &Bridge::LogicBridge_enter2);
+  if (exit1) exit1->eventDetection.Add(this, &Bridge::LogicBridge_exit1);
+  if (exit2) exit2->eventDetection.Add(this, &Bridge::LogicBridge_exit2);
+  if (!spriteRendererBridge) spriteRendererBridge = node->Get<SpriteRenderer>();
+  if (spriteRendererBridge) spriteRendererBridge->sortingOrder = Core::D().ordersLayers.ORDER_BRIDGE;
+  SetWalls(false);
+}
+
+void Bridge::LogicBridge_enter1(bool isInside) {
+  if (isInside && !isEnter1) {
+    isEnter1 = true;
+    if (!isEnter2) InBall();
+  } else if (!isInside && isEnter1) {
+    isEnter1 = false;
+    if (!isEnter2) OutBall();
+  } else {
+    isEnter1 = isInside;
+  }
+}
+
+void Bridge::LogicBridge_exit2(bool isInside) {
+  if (isInside && !isExit2) {
+    isExit2 = true;
+    if (!isExit1 && isAvaiableReturnMove) InBall();
+  } else if (!isInside && isExit2) {
+    isExit2 = false;
+    if (!isExit1) {
+      Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_BRIDGE_COMPLETE);
+      OutBall();
+    }
+  } else {
+    isExit2 = isInside;
+  }
+}
+
+void Bridge::SetWalls(bool isOn) {
+  for (const auto& wall : listPolygonCollider2D_wallBungs) wall->isTrigger = isOn;
+  for (const auto& rail : listPolygonCollider2D_wallGhosts) rail->isTrigger = !isOn;
+}
+
+void Bridge::InBall() {
+  Log::Info("InBall");
+  SetWalls(true);
+  isInBridge = true;
+  EventBallInAreaBridge(true);
+}
+
+void Bridge::OutBall() {
+  Log::Info("OutBall");
+  SetWalls(false);
+  isInBridge = false;
+  EventBallInAreaBridge(false);
+}
+
+// ---- Masks
+
+int ClippingGroup::RemapId(int id) {
+  switch (id) {
+    case 1: return 7;
+    case 2: return 8;
+    case 3: return 6;
+    default: return id;
+  }
+}
+
+void ClippingGroup::SetMask() {
+  if (isSetMask) return;
+  isSetMask = true;
+  clippingGroupId = RemapId(clippingGroupId);
+  if (!sprite) sprite = node->Get<SpriteRenderer>();
+  if (sprite) sprite->SetMaterial(ObjectLoader::Q()->GetMaterialStencil(clippingGroupId));
 }
 
 void ColorCellGroup::Init(const std::vector<Handle<ColorCell>>& cells) {
@@ -685,37 +796,6 @@ void ColorCellGroup::BurstsColorCell(ColorCell& cell) {
     if (listColorCell.empty()) eventCompleteBurstsColorCells.Raise();
   }
 }
-
-// ---- Movers
-
-void EngineColors::Start() {
-  if (colorCell) {
-    colorCell->eventEffectPoint.Add(this, [](EngineColors& self, Vec2) {
-      Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_COLOR_MOVE_CELL);
-      self.EndAnimation();
-    });
-    if (!transformMove) transformMove = colorCell->node;
-  }
-  for (const auto& cell : group) {
-    cell->eventColorBurst.Add(this, [](EngineColors& self, ColorCell*) {
-      Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_COLOR_MOVE_GROUP);
-      if (std::ranges::all_of(self.group, [](const Handle<ColorCell>& c) { return c->isTake; })) self.EndAnimation();
-    });
-  }
-  if (!transformMove) return;
-  const Vec3 p = transformMove->LocalPosition();
-  // The board says which way it sets off, so that a board plays the same every time.
-  const bool leftFirst = isLeftFirst;
-  const Vec3 a = leftFirst ? leftCorner : rightCorner, b = leftFirst ? rightCorner : leftCorner;
-  const auto leg = [&](Vec3 from, Vec3 to) { return std::max(Distance(from, to) / speed, 0.05f); };
-  seq_ = Sequence(this)
-             .Then(MoveTo(transformMove, a, leg(p, a), Ease::Linear))
-             .Then(MoveTo(transformMove, b, leg(a, b), Ease::Linear))
-             .Then(MoveTo(transformMove, p, leg(b, p), Ease::Linear))
-             .Loop();
-}
-
-void EngineColors::EndAnimation() { seq_.Kill(); }
 
 // ---- Bricks
 

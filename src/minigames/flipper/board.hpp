@@ -250,16 +250,32 @@ class BumperCircle : public InterActionObject, public ContactListener2D {
 };
 
 // A small target with a colour: the ball bursts it by entering it, and takes its colour.
+class ClippingGroup;
+
 class ColorCell : public InterActionObject {
  public:
   Event<ColorCell*> eventColorBurst;
   Handle<SpriteRenderer> spriteRendererBoom;  // the hidden splat
   Handle<Node> viewNormal, viewAction;
+  Handle<ClippingGroup> clippingGroup;  // the mask that the splat shows inside, if any
+  float koef_scale_bolt = 1;
   Color colorSet = kWhite;
   bool isTake = false;
+  Handle<Node> nodeDetection;        // where the splat lies when it is not carried
+  Handle<Node> transBolts;           // the splat
+  Handle<Node> tempEngineTransform;  // the group engine that carries it
 
+  Color color() const { return colorSet; }
+  void SetColor(Color) {}
+  bool IsBurstsColorCell() const { return isTake; }
   void SetBurstsColorCell(int orderLayerBoom);
   void BurstsColorCell();
+  void EventColorBurst() { eventColorBurst.Raise(this); }
+  // While an engine carries the cell its splat rides with the engine, and at the burst it is laid where the cell is.
+  void TempAttachBolts(Handle<Node> engine);
+  void TempAttachBoltsGroup(Handle<Node> engine);
+  void RecoveryAttachBolts();
+  void RecoveryAttachBoltsGroup();
 };
 
 class ColliderDetectionColorCell : public Component {
@@ -279,22 +295,25 @@ class ColorCellGroup : public Component {
 class Bolt : public Component {
  public:
   Handle<SpriteRenderer> sprite;
+  Handle<ClippingGroup> clippingGroup;  // the mask it shows inside, if any
+  float width = 1;                      // of the splat's picture at scale one
 };
 
-// Carries a cell, or a group of cells, back and forth until it has burst.
-class EngineColors : public Component {
- public:
-  Handle<ColorCell> colorCell;
-  std::vector<Handle<ColorCell>> group;
-  Handle<Node> transformMove;
-  Vec3 leftCorner, rightCorner;
-  float speed = 0.2f;
-  bool isLeftFirst = true;
-  void Start() override;
-  void EndAnimation();
+// A mask: the paint of its cells shows only inside it, and a ball outside it cannot take that paint.
+inline constexpr int kLayerMask = 17;
 
- private:
-  Sequence seq_;
+class ClippingGroup : public Component {
+ public:
+  int clippingGroupId = 1;
+  bool isSetMask = false;
+  Handle<SpriteRenderer> sprite;  // what it writes the mask with; its own sprite when not set
+
+  int ClippingGroupId() const { return clippingGroupId; }
+  void SetClippingGroupId(int id) { clippingGroupId = id; }
+  // Once: takes its id over to the numbers the masks are drawn with (1 to 7, 2 to 8, 3 to 6), and gives its sprite
+  // the mask material of that number.
+  void SetMask();
+  static int RemapId(int id);
 };
 
 // Shards of glass that a glass brick throws out when it breaks.
@@ -319,6 +338,33 @@ class Brick : public InterActionObject, public ContactListener2D {
 
  private:
   void Destruct();
+};
+
+// A raised lane: while the ball is on it, its rails hold the ball and the walls under it let the ball pass over.
+// The ball goes on through the outer zone at its entry and off through the outer zone at its exit; the inner zones
+// tell a ball that turns back from one that goes on.
+class Bridge : public Component {
+ public:
+  std::vector<Handle<PolygonCollider2D>> listPolygonCollider2D_wallBungs;   // solid while the ball is off it
+  std::vector<Handle<PolygonCollider2D>> listPolygonCollider2D_wallGhosts;  // its rails, solid while the ball is on it
+  Handle<SpriteRenderer> spriteRendererBridge;
+  Handle<DetectionZone> enter1, enter2, exit1, exit2;
+  bool isEnter1 = false, isEnter2 = false, isExit1 = false, isExit2 = false;
+  Event<bool> eventBallInAreaBridge;
+  bool isInBridge = false;
+  bool isAvaiableReturnMove = true;  // the ball may come back onto it from its exit
+
+  void EventBallInAreaBridge(bool isOn) { eventBallInAreaBridge.Raise(isOn); }
+  void LogicBridge_enter1(bool isInside);
+  void LogicBridge_enter2(bool isInside) { isEnter2 = isInside; }
+  void LogicBridge_exit1(bool isInside) { isExit1 = isInside; }
+  void LogicBridge_exit2(bool isInside);
+  void InBall();
+  void OutBall();
+  void Start() override;
+
+ private:
+  void SetWalls(bool isOn);
 };
 
 class Lazer;

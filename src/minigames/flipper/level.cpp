@@ -16,6 +16,7 @@
 #include "engine/tween/tint.hpp"
 #include "engine/tween/tweens.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/movers.hpp"
 #include "minigames/flipper/sounds.hpp"
 
 namespace flipper {
@@ -291,9 +292,121 @@ Handle<ColorCell> AddCell(Handle<Node> parent, const CellSpec& spec, Color color
     c.viewNormal = normal;
     c.viewAction = action;
     c.colorSet = color;
+    c.transBolts = splatNode;
+    c.nodeDetection = parent;
   });
   trigger->Add<ColliderDetectionColorCell>()->colorCell = colorCell;
   return colorCell;
+}
+
+// A thin wall from a to b, as a polygon.
+std::vector<Vec2> WallQuad(Vec2 a, Vec2 b, float thickness) {
+  const Vec2 d = Normalized(b - a);
+  const Vec2 n = Vec2(-d.y, d.x) * (thickness / 2);
+  return {a - n, b - n, b + n, a + n};
+}
+
+// A raised lane from one end to the other: a deck the paint under it stays under, two rails that hold a ball on it,
+// the walls it passes over, and a pair of zones at each end.
+Handle<Bridge> AddBridge(Handle<Node> root, const BridgeSpec& spec, int index, const StyleKit& kit,
+                         const OrdersLayers& orders) {
+  constexpr float kHalfWidth = 0.24f, kZone = 0.3f;
+  const Vec2 d = Normalized(spec.to - spec.from);
+  const Vec2 n(-d.y, d.x);
+  const float angle = std::atan2(d.y, d.x) * kRadToDeg;
+  const Handle<Node> node = root->AddChild(fmt::format("bridge {}", index));
+  AddStroke(node, "deck", {Vec3(spec.from, 0), Vec3(spec.to, 0)}, kHalfWidth * 2, kit.wall.WithAlpha(0.55f),
+            orders.ORDER_BRIDGE);
+  return node->Add<Bridge>([&](Bridge& bridge) {
+    bridge.isAvaiableReturnMove = spec.isReturnMove;
+    for (const float side : {-1.f, 1.f}) {
+      const Vec2 a = spec.from + n * (side * kHalfWidth), b = spec.to + n * (side * kHalfWidth);
+      const Handle<Node> rail = node->AddChild(side < 0 ? "rail right" : "rail left");
+      rail->layer = kLayerSolid;
+      bridge.listPolygonCollider2D_wallGhosts.push_back(rail->Add<PolygonCollider2D>([&](PolygonCollider2D& c) {
+        c.SetPoints(WallQuad(a, b, 0.05f));
+        c.material.bounciness = 0.2f;
+      }));
+      AddStroke(rail, "view", {Vec3(a, 0), Vec3(b, 0)}, 0.06f, kit.wallEdge, orders.ORDER_BRIDGE + 1);
+    }
+    for (int w = 0; w < std::ssize(spec.under); ++w) {
+      const auto& [a, b] = spec.under[w];
+      const Handle<Node> wall = node->AddChild(fmt::format("wall under {}", w));
+      wall->layer = kLayerSolid;
+      bridge.listPolygonCollider2D_wallBungs.push_back(wall->Add<PolygonCollider2D>([&](PolygonCollider2D& c) {
+        c.SetPoints(WallQuad(a, b, 0.08f));
+        c.material.bounciness = 0.3f;
+      }));
+      AddStroke(wall, "view", {Vec3(a, 0), Vec3(b, 0)}, kit.wallWidth * 0.8f, kit.wall, orders.ORDER_FRAMEGROUND);
+      AddStroke(wall, "edge", {Vec3(a, 0), Vec3(b, 0)}, kit.wallWidth * 0.3f, kit.wallEdge,
+                orders.ORDER_FRAMEGROUND + 1);
+    }
+    const auto zone = [&](const char* name, Vec2 at) {
+      const Handle<Node> z = node->AddChild(name, Vec3(at, 0));
+      z->SetLocalEulerAngles({0, 0, angle});
+      z->Add<BoxCollider2D>([&](BoxCollider2D& box) {
+        box.size = {kZone, kHalfWidth * 2};
+        box.isTrigger = true;
+      });
+      return z->Add<DetectionZone>();
+    };
+    bridge.enter1 = zone("enter1", spec.from - d * (kZone * 0.5f));
+    bridge.enter2 = zone("enter2", spec.from + d * (kZone * 0.4f));
+    bridge.exit1 = zone("exit1", spec.to - d * (kZone * 0.4f));
+    bridge.exit2 = zone("exit2", spec.to + d * (kZone * 0.5f));
+  });
+}
+
+// The cell's splat shows only inside the mask.
+void SetCellMask(ColorCell& cell, Handle<ClippingGroup> group) {
+  cell.clippingGroup = group;
+  group->SetMask();
+  const Handle<Node> splat = cell.transBolts;
+  cell.spriteRendererBoom->SetMaterial(ObjectLoader::Q()->GetMaterialBolt(group->clippingGroupId));
+  splat->Add<ClippingGroup>()->clippingGroupId = group->clippingGroupId;
+  splat->Get<Bolt>()->clippingGroup = group;
+}
+
+// A single cell goes between its corners by itself; a group, or a turning one, rides on a carrier at its middle.
+Handle<EngineColors> AddMover(Handle<Node> cells, const MoverSpec& mover,
+                              const std::vector<Handle<ColorCell>>& colorCells) {
+  const Handle<Node> engine = cells->AddChild("engine");
+  const bool isSingle = mover.cells.size() == 1 && !mover.rotate;
+  Vec3 rest;
+  for (const int index : mover.cells) rest += colorCells[index]->node->LocalPosition();
+  rest /= static_cast<float>(mover.cells.size());
+  return engine->Add<EngineColors>([&](EngineColors& e) {
+    e.speed = mover.speed;
+    e.isRightFirst = mover.isRightFirst;
+    if (mover.corners) {
+      e.leftCorner = cells->AddChild("left corner", rest + Vec3(mover.corners->first, 0));
+      e.rightCorner = cells->AddChild("right corner", rest + Vec3(mover.corners->second, 0));
+    }
+    for (int i = 0; i < std::ssize(mover.nodes); ++i) {
+      e.transformsNodeList.push_back(cells->AddChild(fmt::format("node {}", i), rest + Vec3(mover.nodes[i], 0)));
+    }
+    if (isSingle) {
+      e.colorCell = colorCells[mover.cells[0]];
+      return;
+    }
+    const Handle<Node> carrier = cells->AddChild("group", rest);
+    std::vector<Handle<ColorCell>> carried;
+    for (const int index : mover.cells) {
+      colorCells[index]->node->SetParent(carrier);
+      carried.push_back(colorCells[index]);
+    }
+    if (mover.isCounted) {
+      e.InterActionObject = carrier->Add<ColorGroupMove>([&](ColorGroupMove& g) { g.colorCellsList = carried; });
+    } else {
+      e.engineGroupColor = carrier->Add<EngineGroupColor>([&](EngineGroupColor& g) { g.listColorCells = carried; });
+      e.moveTransform = carrier;
+    }
+    if (mover.rotate) {
+      e.nodeRotate = carrier;
+      e.VALUE_ANGLE_ROTATE = *mover.rotate;
+      e.VALUE_TIME_ROTATE = mover.rotateTime;
+    }
+  });
 }
 
 Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers& orders, float radius) {
@@ -582,7 +695,16 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
   }
   for (const Data& p : board["posts"].Items()) spec.posts.push_back({p[0].Float(), p[1].Float(), p[2].Float(0.1f)});
   for (const Data& b : board["bars"].Items()) spec.bars.push_back({b[0].AsVec2(), b[1].AsVec2()});
-  for (const Data& b : board["bridges"].Items()) spec.bridges.push_back({b[0].AsVec2(), b[1].AsVec2()});
+  for (const Data& b : board["bridges"].Items()) {
+    if (b.Items().size() >= 2 && b[0].Items().size() == 2) {  // [from, to], as the first boards wrote them
+      spec.bridges.push_back({b[0].AsVec2(), b[1].AsVec2()});
+      continue;
+    }
+    BridgeSpec bridge{b["from"].AsVec2(), b["to"].AsVec2()};
+    for (const Data& w : b["under"].Items()) bridge.under.push_back({w[0].AsVec2(), w[1].AsVec2()});
+    bridge.isReturnMove = b["back"].Bool(true);
+    if (Distance(bridge.from, bridge.to) > 0.1f) spec.bridges.push_back(std::move(bridge));
+  }
   for (const Data& m : board["masks"].Items()) spec.masks.push_back({m[0].Float(), m[1].Float(), m[2].Float()});
   spec.hasSlopes = board["slopes"].Bool(true);
   const Data solution = board["solution"];
@@ -594,8 +716,19 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
     const Data cells = Data::Load(CellsPath(style, level));
     for (const Data& c : cells["cells"].Items()) spec.cells.push_back({c["at"].AsVec2(), c["color"].IntIn(0, 2)});
     for (const Data& m : cells["movers"].Items()) {
-      spec.movers.push_back({m["cells"].Ints(), m["left"].AsVec2(), m["right"].AsVec2(), m["speed"].Float(0.4f),
-                             m["first"].String("left") == "left"});
+      MoverSpec mover{.cells = m["cells"].Ints(), .speed = m["speed"].Float(0.4f)};
+      if (m["left"].Items().size() == 2 && m["right"].Items().size() == 2) {
+        mover.corners = {{m["left"].AsVec2(), m["right"].AsVec2()}};
+      }
+      for (const Data& n : m["nodes"].Items()) mover.nodes.push_back(n.AsVec2());
+      if (const std::string first = m["first"].String(); first == "left" || first == "right") {
+        mover.isRightFirst = first == "right";
+      }
+      if (m["rotate"].Items().empty() && m["rotate"].Float(0) != 0) mover.rotate = m["rotate"].Float();
+      mover.rotateTime = m["rotateTime"].Float(2);
+      mover.isCounted = m["counted"].Bool(false);
+      std::erase_if(mover.cells, [&](int i) { return i < 0 || i >= std::ssize(spec.cells); });
+      if (!mover.cells.empty()) spec.movers.push_back(std::move(mover));
     }
   }
   return spec;
@@ -607,6 +740,38 @@ Handle<Level> ObjectLoader::GetLevel(Handle<Node> parent) {
   return node->Add<Level>([&](Level& level) {
     level.spec = specOverride ? *specOverride : BoardSpec::Load(model.current_style(), model.current_level());
   });
+}
+
+MaterialPtr ObjectLoader::GetMaterialBolt(int id) {
+  MaterialPtr& material = materialsBolts[id];
+  if (!material) {
+    material = Material::DefaultSprite()->Clone();
+    material->SetFloat("_ClippingGroup", static_cast<float>(id));
+    material->stencil = {Stencil::Mode::Inside, id};
+  }
+  return material;
+}
+
+MaterialPtr ObjectLoader::GetMaterialBoltTest(int id) {
+  MaterialPtr& material = materialsBoltsTest[id];
+  if (!material) {
+    material = Material::DefaultSprite()->Clone();
+    material->SetFloat("_ClippingGroup", static_cast<float>(id));
+    material->stencil = {Stencil::Mode::Inside, id};
+  }
+  return material;
+}
+
+MaterialPtr ObjectLoader::GetMaterialStencil(int id) {
+  MaterialPtr& material = materialsStencil[id];
+  if (!material) {
+    material = Material::DefaultSprite()->Clone();
+    material->SetFloat("_ClippingGroup", static_cast<float>(id));
+    material->SetFloat("_ShowSprite", 0);
+    material->colorWrite = false;
+    material->stencil = {Stencil::Mode::Write, id};
+  }
+  return material;
 }
 
 // ---- Assembly
@@ -728,11 +893,9 @@ void Level::BuildBoard() {
   }
   for (int i = 0; i < std::ssize(spec.bricks); ++i) bricksList.push_back(AddBrick(root, spec.bricks[i], i, kit, data));
   for (int i = 0; i < std::ssize(spec.bridges); ++i) {
-    // A raised lane: the paint under it stays under it.
-    const auto& [from, to] = spec.bridges[i];
-    const Handle<Node> bridge = root->AddChild(fmt::format("bridge {}", i));
-    AddStroke(bridge, "deck", {{from, 0}, {to, 0}}, 0.42f, kit.wall.WithAlpha(0.55f), orders.ORDER_BRIDGE);
-    AddStroke(bridge, "rail", {{from, 0}, {to, 0}}, 0.08f, kit.wallEdge.WithAlpha(0.8f), orders.ORDER_BRIDGE + 1);
+    const Handle<Bridge> bridge = AddBridge(root, spec.bridges[i], i, kit, orders);
+    bridge->eventBallInAreaBridge.Add(this, &Level::Item_eventBallInAreaBridge);
+    bridgesList.push_back(bridge);
   }
 
   for (int i = 0; i < std::ssize(spec.lasers); ++i) lazersList.push_back(AddLazer(root, spec.lasers[i], i, orders));
@@ -754,36 +917,29 @@ void Level::BuildBoard() {
   for (int i = 0; i < std::ssize(spec.cells); ++i) {
     colorCellList.push_back(AddCell(cells, spec.cells[i], palette[spec.cells[i].color], orders, i, looks));
   }
-  for (const Vec3& mask : spec.masks) {
-    // A frame that a cell's paint shows inside.
-    AddDisc(cells, "mask", Shape::Ring, mask.z * 2, kWhite.WithAlpha(0.35f), orders.ORDER_BOLTS_MASKS,
-            {mask.x, mask.y, 0});
+  for (int i = 0; i < std::ssize(spec.masks); ++i) {
+    const Vec3 m = spec.masks[i];
+    // A frame that its cells' paint shows inside.
+    const Handle<Node> mask = cells->AddChild(fmt::format("mask {}", i), {m.x, m.y, 0});
+    AddDisc(mask, "frame", Shape::Ring, m.z * 2, kWhite.WithAlpha(0.35f), orders.ORDER_BOLTS_MASKS);
+    // Written before any paint is drawn, so that the paint under a bridge is held inside it too.
+    const auto writer = AddDisc(mask, "stencil", Shape::Disc, m.z * 2, kWhite, orders.ORDER_PAINT_START_UNDER - 1);
+    mask->layer = kLayerMask;
+    mask->Add<CircleCollider2D>([&](CircleCollider2D& c) {
+      c.radius = m.z;
+      c.isTrigger = true;
+    });
+    const auto group = mask->Add<ClippingGroup>([&](ClippingGroup& g) {
+      g.clippingGroupId = i + 1;
+      g.sprite = writer;
+    });
+    for (int c = 0; c < std::ssize(spec.cells); ++c) {
+      if (Distance(spec.cells[c].at, Vec2(m)) <= m.z) SetCellMask(*colorCellList[c], group);
+    }
   }
   colorCellGroup->Init(colorCellList);
   colorCellGroup->eventCompleteBurstsColorCells.Add(this, [](Level& self) { self.EventGameOver(true); });
-  for (const MoverSpec& mover : spec.movers) {
-    const Handle<Node> engine = cells->AddChild("engine");
-    enginesList.push_back(engine->Add<EngineColors>([&](EngineColors& e) {
-      e.speed = mover.speed;
-      e.isLeftFirst = mover.isLeftFirst;
-      if (mover.cells.size() == 1) {
-        e.colorCell = colorCellList.at(mover.cells[0]);
-        const Vec3 at = e.colorCell->node->LocalPosition();
-        e.leftCorner = {mover.left, at.z};
-        e.rightCorner = {mover.right, at.z};
-      } else {
-        const Handle<Node> carrier = cells->AddChild("group");
-        for (const int index : mover.cells) {
-          const Handle<ColorCell> cell = colorCellList.at(index);
-          cell->node->SetParent(carrier);
-          e.group.push_back(cell);
-        }
-        e.transformMove = carrier;
-        e.leftCorner = {mover.left, 0};
-        e.rightCorner = {mover.right, 0};
-      }
-    }));
-  }
+  for (const MoverSpec& mover : spec.movers) enginesList.push_back(AddMover(cells, mover, colorCellList));
 
   // The ball.
   ballController = AddBall(root, ballPoint->Position(), orders, data.RADIUS_BALL * data.SCALE_LEVEL);
@@ -809,7 +965,12 @@ void Level::BuildBoard() {
 
 int Level::CellsLeft() const { return colorCellGroup ? static_cast<int>(colorCellGroup->listColorCell.size()) : 0; }
 
-void Level::OnDestroy() {}
+void Level::OnDestroy() {
+  if (const auto loader = Scenes::Find<ObjectLoader>(Inactive::Include)) {
+    loader->ClearMaterialStencil();
+    loader->ClearMaterialBost();
+  }
+}
 
 // ---- Commands
 
@@ -966,6 +1127,12 @@ void Level::ActionOnEventBallInAreaColorCell(ColorCell& cell) {
   ballController->SetColorBall(cell.colorSet);
   eventUpperOrderPaint.Raise();
   if (colorCellGroup) colorCellGroup->BurstsColorCell(cell);
+  eventUpperOrderPaint.Raise();
+}
+
+void Level::Item_eventBallInAreaBridge(bool onBridge) {
+  ballController->SetBallBridge(onBridge);
+  Core::M().SetIsBallOnBridge(onBridge);
   eventUpperOrderPaint.Raise();
 }
 

@@ -1,6 +1,7 @@
 // A board: one level template with its cells, assembled with the pieces of its style.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,11 +29,17 @@ struct CellSpec {
   Vec2 at;
   int color = 0;
 };
+// An engine that carries cells: one alone, or a group on a carrier at their middle. Its corners and nodes are offsets
+// from where the cells rest.
 struct MoverSpec {
   std::vector<int> cells;
-  Vec2 left, right;
+  std::optional<std::pair<Vec2, Vec2>> corners;  // back and forth between them
+  std::vector<Vec2> nodes;                       // else along these, in 3 s
   float speed = 0.4f;
-  bool isLeftFirst = true;  // towards which corner it sets off
+  std::optional<bool> isRightFirst;  // towards which corner it sets off; drawn at the start when not given
+  std::optional<float> rotate;       // then the group turns so far, in degrees, and back
+  float rotateTime = 2;
+  bool isCounted = false;  // the group counts its bursts down, and the engine stops at the last
 };
 struct BumperSpec {
   Vec2 at;
@@ -44,8 +51,11 @@ struct BladeSpec {
   Vec2 at;
   float length = 0.6f;
 };
+// A raised lane from its entry to its exit, over the walls under it.
 struct BridgeSpec {
   Vec2 from, to;
+  std::vector<std::pair<Vec2, Vec2>> under;
+  bool isReturnMove = true;
 };
 struct BrickSpec {
   Vec2 at;
@@ -107,6 +117,17 @@ class ObjectLoader : public shell::Singleton<ObjectLoader> {
   // For the designers' tools: the board to build in place of the stored one.
   std::optional<BoardSpec> specOverride;
   Handle<class Level> GetLevel(Handle<Node> parent);
+
+  // One material a mask number, for the splats inside the mask and for the mask itself; a board starts with none.
+  MaterialPtr GetMaterialBolt(int id);
+  MaterialPtr GetMaterialBoltTest(int id);
+  MaterialPtr GetMaterialStencil(int id);
+  void ClearMaterialStencil() { materialsStencil.clear(); }
+  void ClearMaterialBost() {
+    materialsBolts.clear();
+    materialsBoltsTest.clear();
+  }
+  std::map<int, MaterialPtr> materialsBolts, materialsBoltsTest, materialsStencil;
 };
 
 class Level : public Component {
@@ -114,8 +135,9 @@ class Level : public Component {
   BoardSpec spec;
   std::vector<Handle<ColorCell>> colorCellList;
   std::vector<Handle<Brick>> bricksList;
+  std::vector<Handle<Bridge>> bridgesList;
   std::vector<Handle<Flipper>> flippersLevel;
-  std::vector<Handle<EngineColors>> enginesList;
+  std::vector<Handle<class EngineColors>> enginesList;
   std::vector<Handle<Lazer>> lazersList;
   std::vector<Handle<ButtonCircle>> buttonCirclesList;
   Handle<Clock> clock;
@@ -172,6 +194,7 @@ class Level : public Component {
   void ActionOnEventBallInAreaColorCell(ColorCell& cell);
   void ActionOnEventBallInAreaBoostSlowMotion(bool isArea);
   void ActionOnEventBallInAreaDeadPit();
+  void Item_eventBallInAreaBridge(bool onBridge);
   void BallController_eventBallAction();
   void BuildBoard();
   bool isSlowMotionProcess_ = false;

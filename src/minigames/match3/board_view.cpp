@@ -9,6 +9,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/labels.hpp"
+#include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "shell/sound/sound_player.hpp"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr float kChipFill = 0.9f;  // of a cell
 constexpr float kAwakeSeconds = 0.18f;
 constexpr float kFrameCells = 0.16f;  // the rim round the board
+constexpr float kFloodRowsASecond = 5;
+constexpr float kBackdropAlpha = 0.32f;  // of the chain's colour over the sky
 
 std::string_view ColorName(ItemColor color) {
   switch (color) {
@@ -105,6 +108,7 @@ Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
 
 void BoardView::Clear() {
   chainLine_ = {};
+  chainColorShown_ = -1;
   region_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
@@ -282,7 +286,7 @@ void BoardView::SyncWindow(const Board& board) {
   }
 }
 
-void BoardView::SyncObstacles(const Board& board) {
+void BoardView::SyncObstacles(const Board& board, float dt) {
   const auto show = [&](Handle<UISprite>& sprite, std::string& shown, Handle<Node> layer, const std::string& name,
                         Vec2 at, float size) {
     if (name != shown) {
@@ -347,9 +351,10 @@ void BoardView::SyncObstacles(const Board& board) {
     look.sprite->node->SetActive(board.ActiveArea().Includes(look.cell));
   }
   if (flood_) {
-    // The water rises five rows a second towards its line, and covers the rows under it.
+    // The water rises five rows a second towards its line, whatever the frame rate, and covers the rows under it.
     const float line = static_cast<float>(board.WaterLine());
-    floodShown_ = floodShown_ < 0 ? line : floodShown_ + Clamp(line - floodShown_, -0.1f, 0.1f);
+    const float reach = kFloodRowsASecond * dt;
+    floodShown_ = floodShown_ < 0 ? line : floodShown_ + Clamp(line - floodShown_, -reach, reach);
     const float bottom = static_cast<float>(board.ActiveArea().Down());
     const float rows = Clamp(floodShown_ - bottom, 0.f, static_cast<float>(board.Design().Height()));
     flood_->size = Vec2(cell * board.Design().Width(), rows * cell);
@@ -388,17 +393,27 @@ void BoardView::SyncChain(const Board& board) {
   if (!chainLine_ && chain.empty()) return;
   if (!chainLine_) {
     chainLine_ = flights->AddChild("chain");
-    static const MaterialPtr kLineMaterial = Material::ForSprites("match3_line");
     chainThread_ = chainLine_->AddChild("thread")->Add<LineView>([](LineView& line) {
-      line.material = kLineMaterial;
+      line.material = Material::ForSprites("match3_line");
       line.ignoresPointer = true;
     });
   }
   const Color color = DisplayColor(board.ChainColor());
+  // The line's tint and the backdrop follow the chain's colour; the backdrop goes back when the chain ends.
+  const int shown = chain.empty() ? -1 : static_cast<int>(board.ChainColor());
+  if (shown != chainColorShown_) {
+    chainColorShown_ = shown;
+    chainThread_->material->SetColor("_TintColor", color);
+    if (chain.empty()) {
+      ColoredBackground::SetEmpty();
+    } else {
+      ColoredBackground::SetTargetColor(color.WithAlpha(kBackdropAlpha), 1);
+    }
+  }
   std::vector<Vec2> points;
   for (const int slot : chain) points.push_back(ToPixels(Board::SlotCenter(board.Slots()[slot].position)));
   chainThread_->mesh = BuildLine(points, {.smooth = 4, .thickness = cell * 0.2f});
-  chainThread_->color = color;
+  chainThread_->color = kWhite;
   size_t used = 0;
   const auto piece = [&](Vec2 at, Vec2 size, float angle) {
     if (used == chainPieces_.size()) {
@@ -429,9 +444,13 @@ void BoardView::SyncHelpers(const Board& board) {
                                        : *bomb == ChipKind::GrayBomb    ? "match3/gray_bomb"
                                                                         : "match3/color_bomb";
       for (const int slot : group) {
-        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.34f)));
+        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.4f)));
         const Handle<UISprite>& helper = helpers_[used++];
-        helper->sprite = LoadSprite(std::string(picture));
+        // One material a picture, so that the helpers of a picture draw together.
+        MaterialPtr& material = helperMaterials_[std::string(picture)];
+        helper->material = material;
+        SetHelperTexture(*helper, LoadSprite(std::string(picture)));
+        material = helper->material;
         helper->color = *bomb == ChipKind::CrossGrayBomb ? Color::Hex(0x5a6070) : kWhite;
         helper->node->SetActive(true);
         helper->node->SetLocalPosition(
@@ -520,7 +539,7 @@ void BoardView::Sync(const Board& board, float dt) {
   }
   SyncWindow(board);
   for (SlotLook& look : slotLooks_) look.pulse = std::max(0.f, look.pulse - dt * 4);
-  SyncObstacles(board);
+  SyncObstacles(board, dt);
   SyncLights(dt);
   SyncChain(board);
   SyncHelpers(board);

@@ -96,7 +96,7 @@ class BoardView : public Component, public PointerHandler {
     float pulse = 0;  // dies away from 1
   };
 
-  void SyncObstacles(const Board& board);
+  void SyncObstacles(const Board& board, float dt);
   void SyncLights(float dt);
   void SyncWindow(const Board& board);
   void SyncChain(const Board& board);
@@ -136,6 +136,8 @@ class BoardView : public Component, public PointerHandler {
   std::optional<Area> regionArea_;  // the window the region is built over
   std::vector<Handle<UISprite>> chainPieces_;
   Handle<LineView> chainThread_;
+  int chainColorShown_ = -1;  // the chain's colour that the line and the backdrop show; -1 for none
+  std::unordered_map<std::string, MaterialPtr> helperMaterials_;
   std::optional<Vec2> pressed_;  // where the drag began, on the board
   std::optional<Int2> pressedCell_;
   float deepShift_ = 0;  // pixels the board is moved up by, for a deep window

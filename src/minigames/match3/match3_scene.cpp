@@ -7,6 +7,7 @@
 #include "engine/ui/widget.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
+#include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/network_clock.hpp"
@@ -157,6 +158,7 @@ void BuildMatch3Scene(Handle<Node> root) {
   });
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
   look::Background(screen, look::kCandySky);
+  AddColoredBackground(screen, engine::kScreenSize);
   look::HomeButton(screen).OnClick(game, &Game::Leave).OnClick(&shell::HubLink::ReturnToHub);
   AddPanel(screen, *game);
   AddBoard(screen, *game);

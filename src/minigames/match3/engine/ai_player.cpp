@@ -8,11 +8,22 @@ std::optional<Move> ChooseMove(Board& board, AiSelector selector, engine::Random
   std::vector<Move> moves = board.FindMoves();
   if (moves.empty()) return std::nullopt;
   if (selector == AiSelector::Random) return random.Pick(moves);
+  // Pearls come from the shells: each chip matched beside one brings a pearl.
+  const bool wantsPearls = std::ranges::any_of(board.Goals(), [&](const Goal& goal) {
+    return goal.kind == GoalKind::Collection && goal.targetName == "Pearl" && !board.IsGoalComplete(goal);
+  });
+  const auto isBesideShell = [&](Int2 cell) {
+    return std::ranges::any_of(kStraightSides, [&](Side side) {
+      const Slot* near = board.SlotAt(cell + side);
+      return near && near->block.kind == BlockKind::Shell;
+    });
+  };
   for (Move& move : moves) {
     for (const int id : move.solution.contents) {
       const Chip* chip = board.FindChip(id);
       if (!chip || chip->slot < 0) continue;
       move.potencial += board.Assess(chip->slot);
+      if (wantsPearls && isBesideShell(board.Slots()[chip->slot].position)) move.potencial += 10;
     }
   }
   // The first of the greatest.
@@ -113,6 +124,7 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
         sinceProgress = 0;
       }
     }
+    result.longestSettle = std::max(result.longestSettle, sinceProgress);
     if (sinceProgress > options.patience) {
       result.hung = true;
       result.hungIn = board.Mode();

@@ -29,7 +29,8 @@ struct AutoPlayResult {
   int score = 0;
   int stars = 0;
   int swaps = 0;
-  float seconds = 0;  // of game time
+  float seconds = 0;        // of game time
+  float longestSettle = 0;  // the most game time that one move (or a bonus run) took to come back to waiting
 };
 
 struct AutoPlayOptions {

@@ -59,8 +59,6 @@ void Board::AddChips(const std::vector<ChipKind>& protoforms, int count, IntRang
       if (!plain.empty()) {
         const int id = ReplaceChip(random_.Pick(plain), random_.Pick(protoforms), ItemColor::Unknown);
         chips_[id].birthDate = matchDate_;
-        // A dropped pearl matches every colour: it joins any group or chain.
-        if (chips_[id].kind == ChipKind::Pearl) chips_[id].color = ItemColor::Universal;
       }
       if (isLast) Unlock();
     });

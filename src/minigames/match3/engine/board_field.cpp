@@ -389,8 +389,12 @@ ItemColor Board::RandomMaskColor() { return random_.Pick(colorMask_); }
 
 int Board::AddChip(ChipKind kind, ItemColor color, int slotIndex, Vec2 offset) {
   Chip chip{.id = nextChipId_++, .kind = kind, .color = IsColoredKind(kind) ? color : ItemColor::Uncolored};
-  if (kind == ChipKind::Pearl) chip.color = ItemColor::Universal;
-  if (IsColoredKind(kind) && !IsPhysicalColor(chip.color)) chip.color = RandomMaskColor();
+  // A pearl matches every colour, wherever it comes from.
+  if (kind == ChipKind::Pearl) {
+    chip.color = ItemColor::Universal;
+  } else if (IsColoredKind(kind) && !IsPhysicalColor(chip.color)) {
+    chip.color = RandomMaskColor();
+  }
   if (kind == ChipKind::Dynamite) chip.layer = random_.Range(kDynamiteLow, kDynamiteHigh + 1);
   const Chip* old = ChipIn(slotIndex);
   chip.world = old ? old->world : SlotCenter(slots_[slotIndex].position) + offset;

@@ -177,14 +177,15 @@ Handle<Node> Page(Handle<Node> pages, int index) {
 
 void AddMenu(Scene& s) {
   const auto main = s.gui->popupMain = look::Group(s.ui, "menu");
-  // The room: a wall with a soft pattern, before which the shelves stand.
+  // The room: a wall with a soft pattern, before which the shelves stand. The pattern is painted at half the
+  // screen's size and drawn at its whole: its dots are soft, and it is painted in a quarter of the time.
   const auto wall = look::Shape(main, "solid", {720, 1280}, Color::Hex(0xffe4d6));
   s.shop->wall = wall.sprite;
   const auto dots = look::Picture(
       main,
       look::Icon(Sprite::From(Texture::From(SkinPicture(
           {.name = "wall", .pattern = SkinPattern::Dots, .colors = {Color{1, 1, 1, 0}, Color{1, 1, 1, 1}}, .entry = {}},
-          720, 1280, {8, 14})))),
+          360, 640, {8, 14})))),
       1280);
   s.shop->wallPattern = dots.sprite;
   dots.sprite->color = Color::Hex(0xffd0bb);

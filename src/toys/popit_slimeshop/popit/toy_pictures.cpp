@@ -16,35 +16,58 @@ Image ToyIcon(const ToyDesign& design, int side) {
   const float span = std::max(size.x, size.y) * 1.08f;
   const Vec2 middle = (toy.low + toy.high) / 2.0f;
   const float r = ToyGeometry::kBubbleRadius;
-  return Image::Painted(side, side, [&](Vec2 uv) {
-    const Vec2 p = middle + (uv - 0.5f) * span;
-    if (!Contains(toy.outline, p)) return Color32(0, 0, 0, 0);
-    const Vec2 share = FrontTextureCoord(toy, p);
-    Color color = picture
-                      .Get(std::clamp(static_cast<int>(share.x * picture.Width()), 0, picture.Width() - 1),
-                           std::clamp(static_cast<int>(share.y * picture.Height()), 0, picture.Height() - 1))
-                      .ToColor();
-    float nearest = INFINITY;
-    Vec2 offset{};
+  const float reach = r * 1.12f;  // a bubble shades nothing farther off than its hollow
+  Image icon(side, side);
+  std::vector<float> crossings;
+  std::vector<Vec2> near;
+  const std::vector<Vec2>& outline = toy.outline;
+  for (int y = 0; y < side; ++y) {
+    const float py = middle.y + ((y + 0.5f) / side - 0.5f) * span;
+    // Where the row crosses the outline, and the bubbles close enough to it to shade it, found once for the row.
+    crossings.clear();
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+      const Vec2 a = outline[i], b = outline[j];
+      if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+    }
+    near.clear();
     for (const Vec2& centre : toy.bubbles) {
-      const float d = glm::length(p - centre);
-      if (d < nearest) {
-        nearest = d;
-        offset = p - centre;
+      if (std::abs(centre.y - py) <= reach) near.push_back(centre);
+    }
+    for (int x = 0; x < side; ++x) {
+      const Vec2 p(middle.x + ((x + 0.5f) / side - 0.5f) * span, py);
+      const auto beyond = std::ranges::count_if(crossings, [&](float at) { return p.x < at; });
+      if (beyond % 2 == 0) {
+        icon.Set(x, y, Color32(0, 0, 0, 0));
+        continue;
       }
+      const Vec2 share = FrontTextureCoord(toy, p);
+      Color color = picture
+                        .Get(std::clamp(static_cast<int>(share.x * picture.Width()), 0, picture.Width() - 1),
+                             std::clamp(static_cast<int>(share.y * picture.Height()), 0, picture.Height() - 1))
+                        .ToColor();
+      float nearest = INFINITY;
+      Vec2 offset{};
+      for (const Vec2& centre : near) {
+        const float d = glm::length(p - centre);
+        if (d < nearest) {
+          nearest = d;
+          offset = p - centre;
+        }
+      }
+      if (nearest < r) {
+        const float along = nearest / r;
+        // A dome: light on its upper left, a soft shadow at its lower right rim, a glint.
+        const float slope = glm::dot(offset / r, glm::normalize(Vec2(-1, 1)));
+        color = Shade(color, 0.28f * slope * along);
+        if (along > 0.82f) color = Shade(color, -0.18f * (along - 0.82f) / 0.18f);
+        if (glm::length(offset / r - Vec2(-0.35f, 0.35f)) < 0.18f) color = Shade(color, 0.6f);
+      } else if (nearest < reach) {
+        color = Shade(color, -0.2f);  // the hollow round a bubble
+      }
+      icon.Set(x, y, Color32(color));
     }
-    if (nearest < r) {
-      const float along = nearest / r;
-      // A dome: light on its upper left, a soft shadow at its lower right rim, a glint.
-      const float slope = glm::dot(offset / r, glm::normalize(Vec2(-1, 1)));
-      color = Shade(color, 0.28f * slope * along);
-      if (along > 0.82f) color = Shade(color, -0.18f * (along - 0.82f) / 0.18f);
-      if (glm::length(offset / r - Vec2(-0.35f, 0.35f)) < 0.18f) color = Shade(color, 0.6f);
-    } else if (nearest < r * 1.12f) {
-      color = Shade(color, -0.2f);  // the hollow round a bubble
-    }
-    return Color32(color);
-  });
+  }
+  return icon;
 }
 
 Image SkinPicture(const SkinDescription& skin, int width, int height, Vec2 repeats) {

@@ -1,0 +1,283 @@
+#include "minigames/flipper/movers.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "minigames/flipper/flipper_scene.hpp"
+#include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/model.hpp"
+#include "support/engine_test.hpp"
+
+namespace flipper {
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float within = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, within);
+  EXPECT_NEAR(a.y, b.y, within);
+}
+
+TEST(FlipperMoverPlan, CornersAreVisitedInTheDrawnOrderAtTheirSpeedAndLead) {
+  const Vec3 start{0, 0, 0}, left{-1, 0, 0}, right{0.5f, 0, 0};
+  const auto rightFirst = Movers::CornerLegs(start, left, right, 0.5f, true);
+  ASSERT_EQ(rightFirst.size(), 3u);
+  ExpectNear(rightFirst[0].to, right);
+  ExpectNear(rightFirst[1].to, left);
+  ExpectNear(rightFirst[2].to, start);
+  EXPECT_FLOAT_EQ(rightFirst[0].seconds, 1);
+  EXPECT_FLOAT_EQ(rightFirst[1].seconds, 3);
+  EXPECT_FLOAT_EQ(rightFirst[2].seconds, 2);
+  const auto leftFirst = Movers::CornerLegs(start, left, right, 0.5f, false);
+  ExpectNear(leftFirst[0].to, left);
+  ExpectNear(leftFirst[1].to, right);
+
+  // The corners win over the nodes; the nodes alone make a path of 3 s at one speed.
+  const MoverPlan both = Movers::Plan(start, {{left, right}}, {{0, 1, 0}}, 0.5f, true, std::nullopt, 2);
+  EXPECT_FLOAT_EQ(both.MoveSeconds(), 6);
+  const MoverPlan path = Movers::Plan(start, std::nullopt, {{0, 1, 0}, {0, 3, 0}}, 0.5f, true, std::nullopt, 2);
+  ASSERT_EQ(path.legs.size(), 2u);
+  EXPECT_FLOAT_EQ(path.legs[0].seconds, 1);
+  EXPECT_FLOAT_EQ(path.legs[1].seconds, 2);
+  // Neither: it only turns.
+  const MoverPlan turn = Movers::Plan(start, std::nullopt, {}, 0.5f, true, 270.f, 1.5f);
+  EXPECT_TRUE(turn.legs.empty());
+  EXPECT_FLOAT_EQ(turn.angle, -90) << "the shortest way";
+  EXPECT_FLOAT_EQ(turn.Period(), 3);
+  EXPECT_FLOAT_EQ(Movers::Plan(start, std::nullopt, {}, 1, true, std::nullopt, 2).Period(), 0);
+}
+
+TEST(FlipperMoverPlan, APoseFollowsTheLegsThenTheTurnAndLoops) {
+  const Vec3 start{1, 1, 0};
+  const MoverPlan plan = Movers::Plan(start, {{{0, 1, 0}, {2, 1, 0}}}, {}, 1, false, 30.f, 1);
+  ASSERT_FLOAT_EQ(plan.Period(), 6);  // 1 + 2 + 1 s of moves, then 1 s out and 1 s back
+  const struct {
+    float time;
+    Vec3 position;
+    float angle;
+  } cases[] = {
+      {0, {1, 1, 0}, 0},     {0.5f, {0.5f, 1, 0}, 0}, {2, {1, 1, 0}, 0},     {3.5f, {1.5f, 1, 0}, 0},
+      {4.5f, {1, 1, 0}, 15}, {5, {1, 1, 0}, 30},      {5.5f, {1, 1, 0}, 15}, {6.5f, {0.5f, 1, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    const MoverPose pose = Movers::PoseAt(plan, start, c.time);
+    ExpectNear(pose.position, c.position);
+    EXPECT_NEAR(pose.angle, c.angle, 1e-3f);
+  }
+}
+
+class FlipperMovers : public EngineTest {
+ protected:
+  // A board of four cells far from the ball's way: one carried alone, two carried together, one that stays.
+  void Open(BoardSpec spec) {
+    Core::M().set_current_style("wood");
+    Core::M().set_current_level("1");
+    TW_Helper::InitPhysicsSettings(Core::D());
+    spec.style = "wood";
+    spec.level = "1";
+    ObjectLoader::Q()->specOverride = spec;
+    LoadScene(kSceneName, BuildGameScene);
+    ObjectLoader::Q()->specOverride.reset();
+    board = GameManager::Instance->level;
+  }
+  static BoardSpec FourCells() {
+    BoardSpec spec;
+    spec.cells = {{{-1, 1}, 0}, {{0.6f, 1.5f}, 1}, {{1.2f, 1.5f}, 2}, {{0, 2.2f}, 0}};
+    return spec;
+  }
+  int Score() { return Core::M().Value(Core::D().typesIndication.INDICATION_SCORE).Int(); }
+  void Burst(int cell) { board->colorCellGroup->BurstsColorCell(*board->colorCellList[cell]); }
+  Handle<Level> board;
+};
+
+TEST_F(FlipperMovers, AnEngineCarriesItsCellAsPlannedAndStopsWhereItBursts) {
+  BoardSpec spec = FourCells();
+  spec.movers.push_back({.cells = {0}, .corners = {{{-0.5f, 0}, {0.5f, 0}}}, .speed = 0.5f, .isRightFirst = true});
+  Open(spec);
+  ASSERT_EQ(board->enginesList.size(), 1u);
+  const Handle<Node> cell = board->colorCellList[0]->node;
+  RunSeconds(0.5);
+  EXPECT_NEAR(cell->Position().x, -1 + 0.25f, 0.03f) << "towards the right corner first";
+  RunSeconds(1.2);
+  EXPECT_NEAR(cell->Position().x, -1 + 0.5f - 0.35f, 0.03f) << "and back";
+  const int before = Score();
+  Burst(0);
+  const Vec3 burstAt = cell->Position();
+  const DataGameDefines& d = Core::D();
+  EXPECT_EQ(Score() - before, d.gamesPoints.GAME_POINT_COLOR_CELL + d.gamesPoints.GAME_POINT_COLOR_MOVE_CELL);
+  RunSeconds(1);
+  ExpectNear(cell->Position(), burstAt);
+  ExpectNear(board->colorCellList[0]->transBolts->Position(), burstAt);  // its paint lies where it burst
+}
+
+TEST_F(FlipperMovers, GroupsMoveAndTurnTogetherUntilTheirLastCellHasBurst) {
+  BoardSpec spec = FourCells();
+  // Two cells carried together; the same two turning as a counted group would stop at their second burst too.
+  spec.movers.push_back({.cells = {1, 2}, .corners = {{{0, -0.4f}, {0, 0.4f}}}, .speed = 0.4f, .isRightFirst = true});
+  Open(spec);
+  const Handle<Node> a = board->colorCellList[1]->node, b = board->colorCellList[2]->node;
+  RunSeconds(0.5);
+  EXPECT_NEAR(a->Position().y, 1.7f, 0.03f);
+  EXPECT_NEAR(b->Position().y - a->Position().y, 0, 1e-3f) << "together";
+  const int before = Score();
+  Burst(1);
+  const DataGameDefines& d = Core::D();
+  EXPECT_EQ(Score() - before, d.gamesPoints.GAME_POINT_COLOR_CELL + d.gamesPoints.GAME_POINT_COLOR_MOVE_GROUP);
+  const float y = a->Position().y;
+  RunSeconds(0.3);
+  EXPECT_GT(std::abs(a->Position().y - y), 0.05f) << "one burst of two: still moving";
+  Burst(2);
+  const float stopped = a->Position().y;
+  RunSeconds(0.5);
+  EXPECT_NEAR(a->Position().y, stopped, 1e-4f);
+
+  BoardSpec turning = FourCells();
+  turning.movers.push_back({.cells = {1, 2}, .isRightFirst = true, .rotate = 40.f, .rotateTime = 1, .isCounted = true});
+  Open(turning);
+  const Handle<Node> c = board->colorCellList[1]->node;
+  const Vec3 rest = c->Position();
+  RunSeconds(0.5);
+  // About the group's middle (0.9, 1.5): the cell 0.3 to the left of it swings down.
+  EXPECT_NEAR(c->Position().y, 1.5f - 0.3f * std::sin(20 * kDegToRad), 0.02f);
+  Burst(1);
+  Burst(2);
+  const Vec3 at = c->Position();
+  RunSeconds(0.6);
+  ExpectNear(c->Position(), at);
+  EXPECT_GT(Distance(at, rest), 0.02f);
+}
+
+TEST_F(FlipperMovers, AContainerRelaysTheEffectsOfTheObjectsUnderItsNodes) {
+  Open(FourCells());
+  const Handle<Node> cells = board->colorCellList[0]->node->Parent();
+  std::vector<Vec2> points;
+  {
+    InterActionConteiner container({cells});
+    container.eventEffectPoint.Add([&](Vec2 p) { points.push_back(p); });
+    EXPECT_EQ(std::ranges::count_if(container.interActionObject, [](const auto& o) { return bool(o); }), 4);
+    Burst(3);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0].y, 2.2f, 1e-4f);
+  }
+  Burst(0);  // after the container has gone
+  EXPECT_EQ(points.size(), 1u);
+}
+
+TEST_F(FlipperMovers, ABridgeTakesTheBallOnAtItsEntryAndOffAtItsExit) {
+  BoardSpec spec = FourCells();
+  spec.bridges.push_back({.from = {-1.5f, -0.5f}, .to = {-0.5f, 1.5f}, .under = {{{-1.6f, 0.7f}, {-0.4f, 0.3f}}}});
+  Open(spec);
+  ASSERT_EQ(board->bridgesList.size(), 1u);
+  Bridge& bridge = *board->bridgesList[0];
+  const auto rail = bridge.listPolygonCollider2D_wallGhosts[0];
+  const auto wall = bridge.listPolygonCollider2D_wallBungs[0];
+  EXPECT_TRUE(rail->isTrigger);
+  EXPECT_FALSE(wall->isTrigger);
+  std::vector<bool> changes;
+  bridge.eventBallInAreaBridge.Add([&](bool on) { changes.push_back(on); });
+
+  // Zone by zone: on at the outer entry, through, off past the outer exit.
+  bridge.LogicBridge_enter1(true);
+  EXPECT_TRUE(bridge.isInBridge);
+  EXPECT_FALSE(rail->isTrigger);
+  EXPECT_TRUE(wall->isTrigger);
+  EXPECT_TRUE(Core::M().IsBallOnBridge());
+  EXPECT_EQ(board->ballController->spriteRenderer->sortingOrder, Core::D().ordersLayers.ORDER_BALL_TUNEL);
+  bridge.LogicBridge_enter2(true);
+  bridge.LogicBridge_enter1(false);
+  bridge.LogicBridge_enter2(false);
+  EXPECT_TRUE(bridge.isInBridge) << "gone on past the inner zone";
+  bridge.LogicBridge_exit1(true);
+  bridge.LogicBridge_exit2(true);
+  bridge.LogicBridge_exit1(false);
+  const int before = Core::M().Value(Core::D().typesIndication.INDICATION_SCORE).Int();
+  bridge.LogicBridge_exit2(false);
+  EXPECT_FALSE(bridge.isInBridge);
+  EXPECT_TRUE(rail->isTrigger);
+  EXPECT_FALSE(Core::M().IsBallOnBridge());
+  EXPECT_EQ(Core::M().Value(Core::D().typesIndication.INDICATION_SCORE).Int() - before,
+            Core::D().gamesPoints.GAME_POINT_BRIDGE_COMPLETE);
+  // Turning back at the entry takes it off again; coming back in by the exit takes it on.
+  bridge.LogicBridge_enter1(true);
+  bridge.LogicBridge_enter1(false);
+  bridge.LogicBridge_exit2(true);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false, true}));
+  bridge.isAvaiableReturnMove = false;
+  bridge.LogicBridge_exit2(false);
+  bridge.LogicBridge_exit2(true);
+  EXPECT_FALSE(bridge.isInBridge) << "no way back on from the exit";
+}
+
+TEST_F(FlipperMovers, ABallRunsUpABridgeOverTheWallUnderIt) {
+  BoardSpec spec;
+  spec.cells = {{{1.5f, 2.5f}, 0}};
+  // A lane up the left side, and a wall across it that a ball off the lane would stop at.
+  spec.bridges.push_back({.from = {-1.2f, -0.8f}, .to = {-1.2f, 1.6f}, .under = {{{-1.6f, 0.4f}, {-0.8f, 0.2f}}}});
+  Open(spec);
+  const Handle<BallController> ball = board->ballController;
+  board->isRestRuleOn = false;
+  ball->node->SetPosition({-1.2f, -1.3f, 0});
+  GameManager::Instance->StartBall({}, 0);
+  ball->body->velocity = {0, 5.5f};
+  float highest = -10;
+  bool wasOn = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, ball->node->Position().y);
+    wasOn = wasOn || board->bridgesList[0]->isInBridge;
+  }
+  EXPECT_TRUE(wasOn);
+  EXPECT_GT(highest, 0.6f) << "over the wall at 0.3";
+
+  // Off the lane the same ball stops at the wall.
+  Open(spec);
+  board->isRestRuleOn = false;
+  board->ballController->node->SetPosition({-1.2f, -0.2f, 0});
+  GameManager::Instance->StartBall({}, 0);
+  board->ballController->body->velocity = {0, 5.5f};
+  float offHighest = -10;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    offHighest = std::max(offHighest, board->ballController->node->Position().y);
+  }
+  EXPECT_LT(offHighest, 0.3f);
+}
+
+TEST_F(FlipperMovers, AMaskHoldsItsCellsPaintAndTheBallTakesItOnlyInside) {
+  EXPECT_EQ(ClippingGroup::RemapId(1), 7);
+  EXPECT_EQ(ClippingGroup::RemapId(2), 8);
+  EXPECT_EQ(ClippingGroup::RemapId(3), 6);
+  EXPECT_EQ(ClippingGroup::RemapId(5), 5);
+  BoardSpec spec = FourCells();
+  spec.masks = {{-1, 1, 0.2f}, {0, 2.2f, 0.25f}};
+  Open(spec);
+  const ColorCell& masked = *board->colorCellList[0];
+  ASSERT_TRUE(masked.clippingGroup);
+  EXPECT_EQ(masked.clippingGroup->clippingGroupId, 7);
+  EXPECT_EQ(board->colorCellList[3]->clippingGroup->clippingGroupId, 8);
+  EXPECT_FALSE(board->colorCellList[1]->clippingGroup);
+  const MaterialPtr paint = masked.spriteRendererBoom->SharedMaterial();
+  EXPECT_EQ(paint->stencil.mode, Stencil::Mode::Inside);
+  EXPECT_EQ(paint->stencil.reference, 7);
+  const MaterialPtr writer = masked.clippingGroup->sprite->SharedMaterial();
+  EXPECT_EQ(writer->stencil.mode, Stencil::Mode::Write);
+  EXPECT_FALSE(writer->colorWrite);
+  EXPECT_EQ(ObjectLoader::Q()->GetMaterialBolt(7), paint) << "one material a mask";
+
+  Burst(0);
+  RunSeconds(0.3);
+  const Handle<BallController> ball = board->ballController;
+  GameManager::Instance->StartBall({}, 0);
+  ball->SetEnableGravitation(false);
+  // The splat reaches past the mask: just outside it the ball is over the splat, and takes nothing.
+  ball->node->SetPosition({-1 + 0.25f, 1, 0});
+  ball->body->velocity = {};
+  RunFrames(3);
+  EXPECT_FALSE(ball->isAreaBolt);
+  ball->node->SetPosition({-1 + 0.05f, 1, 0});
+  RunFrames(3);
+  EXPECT_TRUE(ball->isAreaBolt);
+  EXPECT_TRUE(SameColor(ball->colorBall, masked.colorSet));
+}
+
+}  // namespace
+}  // namespace flipper
