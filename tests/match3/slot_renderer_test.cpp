@@ -61,5 +61,32 @@ TEST(Region, RectanglesAreAskedForWithTheRightKindOfSide) {
   EXPECT_NE(CornerRect(art, Side::TopRight, true), CornerRect(art, Side::TopRight, false));
 }
 
+// A run of walls gets caps at its two ends only; an L of a lying and an upright wall shares the cap at its bend.
+TEST(Walls, CapsGoWhereARunEnds) {
+  const BorderArt art = BorderArt::Walls();
+  const BorderMesh run = BuildBorder({}, {{1, 2}, {2, 2}, {3, 2}}, art, kS);
+  EXPECT_EQ(run.walls, 3);
+  EXPECT_EQ(run.caps, 2);
+  ASSERT_EQ(run.positions.size(), 4u * 5);
+  ASSERT_EQ(run.triangles.size(), 6u * 5);
+  // The first wall lies along the bottom edge of cell (1, 2), centred on it; the caps at x 1 and 4 on that line.
+  const auto center = [&](int quad) { return (run.positions[4 * quad] + run.positions[4 * quad + 3]) / 2.f / kS; };
+  EXPECT_NEAR(center(0).x, 1.5f, 1e-5f);
+  EXPECT_NEAR(center(0).y, 2, 1e-5f);
+  EXPECT_NEAR(center(3).x, 1, 1e-5f);
+  EXPECT_NEAR(center(4).x, 4, 1e-5f);
+  // v is flipped: a quad's bottom row samples its rectangle's top.
+  EXPECT_FLOAT_EQ(run.uv1[0].y, 1 - art.hB.yMax);
+
+  const BorderMesh bend = BuildBorder({{2, 2}}, {{1, 2}}, art, kS);
+  EXPECT_EQ(bend.caps, 3) << "(1, 2), the shared (2, 2), and (2, 3)";
+  BorderArt bare = art;
+  bare.corners = false;
+  bare.vBorderScale = engine::Vec2(0, 1);
+  const BorderMesh none = BuildBorder({{2, 2}}, {{1, 2}}, bare, kS);
+  EXPECT_EQ(none.walls, 1) << "an upright wall of no width is not drawn";
+  EXPECT_EQ(none.caps, 0);
+}
+
 }  // namespace
 }  // namespace match3

@@ -612,6 +612,7 @@ struct Proof {
   bool setStars = false;
   bool mendStars = false;  // only where the first star is not below the best player's lowest win
   bool hangsOnly = false;  // what a short run can tell: no hang and no fault
+  int colors = 0;          // plays every level with this many colours instead of its own, to try a change; 0: its own
 };
 
 double WinRate(const std::vector<AutoPlayResult>& runs) {
@@ -630,6 +631,7 @@ void Prove(const Proof& proof) {
   for (int number = proof.first; proof.last == 0 || number <= proof.last; ++number) {
     std::optional<LevelDesign> design = ReadSource(number);
     if (!design) break;
+    if (proof.colors > 0) design->colorCount = proof.colors;
     designs.push_back(std::move(*design));
   }
   struct Job {
@@ -690,7 +692,7 @@ void Prove(const Proof& proof) {
     // A score level's third star is its goal, which the tuning sets.
     const bool isScoreLevel = design.goals.size() == 1 && design.goals[0].type == "StarsGoal";
     const bool isStarToMend = proof.mendStars && !wins.empty() && design.firstStarScore >= lowest;
-    if ((proof.setStars || isStarToMend) && !wins.empty() && !isScoreLevel) {
+    if ((proof.setStars || isStarToMend) && !wins.empty() && !isScoreLevel && proof.colors == 0) {
       design.firstStarScore = std::max(1, lowest - std::max(5, lowest / 10));
       design.secondStarScore = std::max(design.firstStarScore + 1, median);
       design.thirdStarScore = std::max(design.secondStarScore + 1, p90);
@@ -832,6 +834,7 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_flag("--mend-stars", proof->mendStars,
                   "Writes them only where the first star is not below the best player's lowest win");
   prove->add_flag("--check-hangs-only", proof->hangsOnly, "Fails only on a hang, for a run of a few seeds");
+  prove->add_option("--colors", proof->colors, "Plays each level with this many colours, writing nothing");
   prove->callback([proof] { Prove(*proof); });
   auto tuning = std::make_shared<Tuning>();
   CLI::App* tune = app.add_subcommand("match3-tune", "Sets each level's difficulty and stars by the best-move player");

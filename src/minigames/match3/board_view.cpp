@@ -1,6 +1,7 @@
 #include "minigames/match3/board_view.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/render/batcher.hpp"
 #include "engine/render/material.hpp"
@@ -110,6 +111,7 @@ void BoardView::Clear() {
   chainLine_ = {};
   chainColorShown_ = -1;
   region_ = {};
+  walls_ = {};
   chainPieces_.clear();
   modifierLooks_.clear();
   waterRegions_.clear();
@@ -181,17 +183,22 @@ void BoardView::Reset(const Board& board) {
     region.ignoresPointer = true;
   });
   regionArea_.reset();
-  // Walls, as bright bars along the cut edge.
+  // Walls: a wall on a cell's right edge is the upright border of the cell beyond, one on its top the lying border of
+  // the cell above. They lie over the chips and slide with them on a deep board.
+  std::vector<Int2> upright, lying;
   for (const Slot& slot : board.Slots()) {
-    for (const Side side : {Side::Right, Side::Top}) {
-      if (!board.HasWall(slot.position, side)) continue;
-      const Vec2 center =
-          ToPixels(Board::SlotCenter(slot.position)) + Vec2(ToInt2(side).x, ToInt2(side).y) * cell / 2.f;
-      const Handle<UISprite> bar =
-          AddSprite(cells, "wall", LoadSprite("look/solid"), side == Side::Right ? Vec2(10, cell) : Vec2(cell, 10));
-      bar->color = Color::Hex(0x7a58ee);
-      bar->node->SetLocalPosition(Vec3(center, 0));
-    }
+    if (board.HasWall(slot.position, Side::Right)) upright.push_back(slot.position + Side::Right);
+    if (board.HasWall(slot.position, Side::Top)) lying.push_back(slot.position + Side::Top);
+  }
+  if (!upright.empty() || !lying.empty()) {
+    static const MaterialPtr kWallMaterial = Material::ForSprites("match3_wall");
+    walls_ = chips->AddChild("walls")->Add<WallView>([&](WallView& walls) {
+      walls.mesh = BuildBorder(upright, lying, BorderArt::Walls(), kSlotOffset);
+      walls.material = kWallMaterial;
+      walls.scale = cell / kSlotOffset;
+      walls.origin = origin;
+      walls.ignoresPointer = true;
+    });
   }
   // Rivers and water lie on the cells, holders and teleports on them too; then bears under the dirt, the dirt and
   // glass under the chips, the blocks over them.
@@ -375,6 +382,18 @@ void BoardView::SyncObstacles(const Board& board, float dt) {
   place(shellLooks_, board.Shells());
 }
 
+void WallView::Paint(Batcher& batcher) {
+  if (mesh.triangles.empty()) return;
+  const Mat4& transform = node->LocalToWorld();
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
+    vertices[i].uv = mesh.uv1[i];
+    vertices[i].color = Color32(color);
+  }
+  batcher.Triangles(vertices, mesh.triangles, {}, material);
+}
+
 void LineView::Paint(Batcher& batcher) {
   if (mesh.triangles.empty()) return;
   const Mat4& transform = node->LocalToWorld();
@@ -464,6 +483,7 @@ void BoardView::SyncHelpers(const Board& board) {
 BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   ChipLook look{.kind = chip.kind, .color = chip.color};
   look.node = chips->AddChild(fmt::format("chip {}", chip.id));
+  if (walls_) walls_->node->SetSiblingIndex(std::numeric_limits<int>::max());  // the walls stay over the chips
   look.body = AddSprite(look.node, "body", ChipSprite(chip.kind, chip.color), Vec2(cell * kChipFill));
   std::string_view mark;
   if (chip.kind == ChipKind::LineBombH || chip.kind == ChipKind::LineBombV) mark = "match3/mark_line";
@@ -536,6 +556,7 @@ void BoardView::Sync(const Board& board, float dt) {
     const Area area = board.ActiveArea();
     origin = -Vec2(board.Design().Width(), board.Design().Height()) * cell / 2.f - Vec2(0, area.Down()) * cell +
              Vec2(0, deepTarget_ - deepShift_);
+    if (walls_) walls_->origin = origin;
   }
   SyncWindow(board);
   for (SlotLook& look : slotLooks_) look.pulse = std::max(0.f, look.pulse - dt * 4);

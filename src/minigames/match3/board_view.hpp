@@ -32,6 +32,17 @@ class RegionView : public Widget {
   void Paint(Batcher& batcher) override;
 };
 
+// The walls on the board's cut edges, framed as the chips are, drawn by the wall shader.
+class WallView : public Widget {
+ public:
+  BorderMesh mesh;
+  Vec2 origin{0};
+  float scale = 1;
+  MaterialPtr material;
+
+  void Paint(Batcher& batcher) override;
+};
+
 // A line over the board, in pixels, drawn by the line shader.
 class LineView : public Widget {
  public:
@@ -133,6 +144,7 @@ class BoardView : public Component, public PointerHandler {
   float floodShown_ = -1;  // rows, as the water rises towards its line
   Handle<Node> grounds_, blocks_, chainLine_;
   Handle<RegionView> region_;
+  Handle<WallView> walls_;
   std::optional<Area> regionArea_;  // the window the region is built over
   std::vector<Handle<UISprite>> chainPieces_;
   Handle<LineView> chainThread_;

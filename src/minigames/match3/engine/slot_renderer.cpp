@@ -244,4 +244,66 @@ RegionMesh BuildRegion(const std::vector<Int2>& coords, const RegionArt& art, fl
   return mesh;
 }
 
+BorderArt BorderArt::Walls() {
+  const auto tile = [](int column) { return UvRect{column / 3.f, 0, (column + 1) / 3.f, 1}; };
+  return {.vBorderOffset = Vec2(0),
+          .vBorderScale = Vec2(0.24f, 1.1f),
+          .hBorderOffset = Vec2(0),
+          .hBorderScale = Vec2(1.1f, 0.24f),
+          .cornerOffset = Vec2(0),
+          .cornerScale = Vec2(0.36f),
+          .corners = true,
+          .vB = tile(0),
+          .hB = tile(1),
+          .cR = tile(2)};
+}
+
+BorderMesh BuildBorder(const std::vector<Int2>& verticalBorders, const std::vector<Int2>& horizontalBorders,
+                       const BorderArt& art, float cellSize) {
+  BorderMesh mesh;
+  const auto quad = [&](Vec2 center, Vec2 size, const UvRect& r) {
+    const auto first = static_cast<uint32_t>(mesh.positions.size());
+    const Vec2 half = size / 2.f;
+    // bl, br, tl, tr; v is flipped
+    mesh.positions.insert(mesh.positions.end(), {center - half, center + Vec2(half.x, -half.y),
+                                                 center + Vec2(-half.x, half.y), center + half});
+    mesh.uv1.insert(mesh.uv1.end(), {Vec2(r.xMin, 1 - r.yMax), Vec2(r.xMax, 1 - r.yMax), Vec2(r.xMin, 1 - r.yMin),
+                                     Vec2(r.xMax, 1 - r.yMin)});
+    // (br, bl, tl) and (tl, tr, br)
+    mesh.triangles.insert(mesh.triangles.end(), {first + 1, first, first + 2, first + 2, first + 3, first + 1});
+  };
+  const auto isSet = [](Vec2 v) { return v.x != 0 && v.y != 0; };
+  const auto point = [](Int2 p) { return Vec2(static_cast<float>(p.x), static_cast<float>(p.y)); };
+  if (isSet(art.vBorderScale)) {
+    for (const Int2 v : verticalBorders) {
+      quad((point(v) + Vec2(0, 0.5f) + art.vBorderOffset) * cellSize, art.vBorderScale * cellSize, art.vB);
+      ++mesh.walls;
+    }
+  }
+  if (isSet(art.hBorderScale)) {
+    for (const Int2 h : horizontalBorders) {
+      quad((point(h) + Vec2(0.5f, 0) + art.hBorderOffset) * cellSize, art.hBorderScale * cellSize, art.hB);
+      ++mesh.walls;
+    }
+  }
+  if (art.corners && isSet(art.cornerScale)) {
+    const auto has = [](const std::vector<Int2>& list, Int2 p) { return std::ranges::find(list, p) != list.end(); };
+    std::vector<Int2> caps;
+    const auto cap = [&](Int2 p) {
+      if (!has(caps, p)) caps.push_back(p);
+    };
+    for (const Int2 h : horizontalBorders) {
+      if (!has(horizontalBorders, h - Int2(1, 0))) cap(h);
+      if (!has(horizontalBorders, h + Int2(1, 0))) cap(h + Int2(1, 0));
+    }
+    for (const Int2 v : verticalBorders) {
+      if (!has(verticalBorders, v - Int2(0, 1))) cap(v);
+      if (!has(verticalBorders, v + Int2(0, 1))) cap(v + Int2(0, 1));
+    }
+    for (const Int2 c : caps) quad((point(c) + art.cornerOffset) * cellSize, art.cornerScale * cellSize, art.cR);
+    mesh.caps = static_cast<int>(caps.size());
+  }
+  return mesh;
+}
+
 }  // namespace match3

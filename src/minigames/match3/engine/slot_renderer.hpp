@@ -41,4 +41,25 @@ struct RegionMesh {
 // `cellSize` is the slot offset: cell (x, y) covers (x, y) to (x + 1, y + 1) times it.
 RegionMesh BuildRegion(const std::vector<Int2>& cells, const RegionArt& art, float cellSize);
 
+// The walls' designer data: each wall and end cap is a quad, its offset and size in cells, its art in the atlas.
+struct BorderArt {
+  engine::Vec2 vBorderOffset{0}, vBorderScale{0}, hBorderOffset{0}, hBorderScale{0}, cornerOffset{0}, cornerScale{0};
+  bool corners = false;
+  UvRect vB, hB, cR;
+
+  // The board's walls: a bar a quarter of a cell thick along each cut edge, a round cap where a run ends; the art is a
+  // strip of three tiles (upright bar, lying bar, cap) that the wall shader draws.
+  static BorderArt Walls();
+};
+
+struct BorderMesh {
+  std::vector<engine::Vec2> positions, uv1;
+  std::vector<uint32_t> triangles;  // two a quad
+  int walls = 0, caps = 0;
+};
+
+// A vertical border (x, y) is the wall on the left edge of cell (x, y), a horizontal one the wall on its bottom edge.
+BorderMesh BuildBorder(const std::vector<Int2>& verticalBorders, const std::vector<Int2>& horizontalBorders,
+                       const BorderArt& art, float cellSize);
+
 }  // namespace match3
