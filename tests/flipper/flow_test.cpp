@@ -234,10 +234,12 @@ TEST_F(FlipperFlow, AMadeLoaderStartsEmptyAndShowsItsShareInWholePercent) {
   const Handle<GUI_Loader> loader = game->CreateLoader();
   ASSERT_TRUE(loader);
   EXPECT_TRUE(loader->node->IsActiveSelf());
-  EXPECT_EQ(loader->textProgress->GetText(), "0%");
+  const Handle<GUI_LoaderProgress> progress = loader->gUI_LoaderProgress;
+  ASSERT_TRUE(progress);
+  EXPECT_EQ(progress->textProgress->GetText(), "0%");
   loader->SetValue(0.999f);
-  EXPECT_EQ(loader->textProgress->GetText(), "99%");
-  EXPECT_NEAR(loader->fillProgress->size.x, 0.999f * loader->fullWidth, 1e-3);
+  EXPECT_EQ(progress->textProgress->GetText(), "99%");
+  EXPECT_NEAR(progress->fillProgress->fillAmount, 0.999f, 1e-6);
 }
 
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {

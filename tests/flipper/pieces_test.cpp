@@ -453,6 +453,55 @@ TEST_F(FlipperMenu, TheRightStyleButtonWrapsToTheFirstStyle) {
   EXPECT_EQ(Core::M().current_style(), "wood");
   EXPECT_TRUE(menu->listGUITopBox[0]->node->IsActiveSelf());
   EXPECT_FALSE(menu->listGUITopBox[2]->node->IsActiveSelf());
+  // Each style button shows the style it leads to.
+  const auto shownStyle = [](const ButtonStyleSwitch& button) {
+    std::string shown;
+    for (const auto& icon : button.listGUIIconStateThree) {
+      if (icon->IsVisible()) shown += icon->typeStyle->text;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownStyle(*menu->buttonRightStyle), "steam");
+  EXPECT_EQ(shownStyle(*menu->buttonLeftStyle), "neon");
+}
+
+// The level list's bar shows its back button, not the level list's, and none of play's ball count and score; on the
+// game menu it is the other way round. It shows the game's coins and crystals.
+TEST_F(FlipperMenu, TheTopBarFollowsTheScreenAndShowsTheGamesMoney) {
+  const Handle<GUIMenu> menu = Open("steam");
+  const Handle<GUI_TopBox> box = menu->listGUITopBox[1];
+  const TypesButtons& b = D().typesButtons;
+  const auto button = [&](const TypeButton& type) {
+    for (const auto& found : box->listButtonCustomNew) {
+      if (found->typeButton == &type) return found;
+    }
+    return Handle<ButtonCustomNew>();
+  };
+  ASSERT_TRUE(button(b.BUTTON_BACK) && button(b.BUTTON_TO_LEVELS));
+  EXPECT_TRUE(button(b.BUTTON_BACK)->node->IsActiveSelf());
+  EXPECT_FALSE(button(b.BUTTON_TO_LEVELS)->node->IsActiveSelf());
+  EXPECT_FALSE(box->GUI_Indication_SCORE->IsVisible());
+  EXPECT_FALSE(box->GUI_CountItems->IsVisible());
+  Core::M().SetTypeScreenCurrent(D().typesScreens.SCREEN_GAMEMENU);
+  EXPECT_FALSE(button(b.BUTTON_BACK)->node->IsActiveSelf());
+  EXPECT_TRUE(button(b.BUTTON_TO_LEVELS)->node->IsActiveSelf());
+  EXPECT_TRUE(box->GUI_Indication_SCORE->IsVisible());
+  Value(D().typesIndication.INDICATION_COIN).SetValue(1234, 0);
+  ASSERT_TRUE(box->indicationCoin && box->indicationCrystal);
+  EXPECT_EQ(box->indicationCoin->textValue->GetText(), "1234");
+  EXPECT_EQ(box->indicationCrystal->textValue->GetText(), std::to_string(Core::M().Crystal()));
+
+  // It slides out 200 above where it rests and back.
+  const float rest = box->node->LocalPosition().y;
+  box->SetIsShowFast(true);
+  box->Hide();
+  RunSeconds(0.5);
+  EXPECT_NEAR(box->node->LocalPosition().y, rest + box->OFFSET_ANIMATION_HIDE, 1e-3);
+  EXPECT_TRUE(box->isOutScreen);
+  box->Show();
+  RunSeconds(0.5);
+  EXPECT_NEAR(box->node->LocalPosition().y, rest, 1e-3);
+  EXPECT_FALSE(box->isOutScreen);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/store/store.hpp"
 #include "look/stage.hpp"
 #include "minigames/flipper/authoring.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
@@ -455,6 +456,32 @@ void Cells(const std::string& style, const std::string& level, const std::string
              fmt::format("{{\n  \"cells\": {}\n}}\n", list.dump()));
 }
 
+// The designers' store operations, on the data folder's store: a key of the game's saved values made, read or deleted.
+void Key(const std::string& operation, const std::string& type, const std::string& key, const std::string& value,
+         const std::string& data) {
+  const std::filesystem::path folder =
+      data.empty() ? std::filesystem::temp_directory_path() / fmt::format("flipper-key-{}", ::getpid())
+                   : std::filesystem::path(data);
+  std::filesystem::create_directories(folder);
+  if (!Store::Open(folder)) throw std::runtime_error("Another process owns " + folder.string());
+  if (type != "int" && type != "float" && type != "string") throw std::runtime_error("A key is int, float or string");
+  if (operation == "add") {
+    if (type == "int") SaveManager::EditorAddKey(key, std::stoi(value));
+    if (type == "float") SaveManager::EditorAddKey(key, std::stof(value));
+    if (type == "string") SaveManager::EditorAddKey(key, value);
+  } else if (operation == "get") {
+    if (type == "int") SaveManager::EditorGetKey<int>(key);
+    if (type == "float") SaveManager::EditorGetKey<float>(key);
+    if (type == "string") SaveManager::EditorGetKey<std::string>(key);
+  } else if (operation == "delete") {
+    SaveManager::EditorDeleteKey(key);
+  } else {
+    throw std::runtime_error("The operation is add, get or delete");
+  }
+  if (!Store::Sync()) throw std::runtime_error("The store could not be saved");
+  Store::Close();
+}
+
 }  // namespace
 
 void AddFlipperCommands(CLI::App& app) {
@@ -499,6 +526,14 @@ void AddFlipperCommands(CLI::App& app) {
   progress->add_option("level", progressLevel, "1 to 20, or boss")->required();
   progress->add_option("--data", progressData, "The data folder to write it to; a scratch one by default");
   progress->callback([] { Progress(progressStyle, progressLevel, progressData); });
+  static std::string keyOperation, keyType = "int", keyName, keyValue, keyData;
+  CLI::App* key = app.add_subcommand("flipper-key", "Makes, reads or deletes a key of the flipper's saved values");
+  key->add_option("operation", keyOperation, "add, get or delete")->required();
+  key->add_option("key", keyName, "The key after the game's prefix")->required();
+  key->add_option("value", keyValue, "The value to add");
+  key->add_option("--type", keyType, "int, float or string; int by default");
+  key->add_option("--data", keyData, "The data folder whose store it changes; a scratch one by default");
+  key->callback([] { Key(keyOperation, keyType, keyName, keyValue, keyData); });
   CLI::App* cellsFrom =
       app.add_subcommand("flipper-cells", "Reads a flipper board's colour cells off a picture of named sprites");
   cellsFrom->add_option("style", style, "wood, steam or neon")->required();

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_root.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/game_manager.hpp"
+#include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
 #include "minigames/flipper/texts.hpp"
@@ -89,6 +90,7 @@ void ItemGUI::Init() {
 
 void ItemGUI::SetIsVisible(bool isVisible) {
   isVisible_ = isVisible;
+  if (!cg) Init();  // shown or hidden before it started
   if (!cg) return;
   cg->alpha = isVisible ? 1.f : 0.f;
   cg->ignoresPointer = !isVisible;
@@ -163,6 +165,31 @@ Handle<ButtonGameMenu> GUILoader::GetMenuGameButton(const TypeButton& type, Hand
 
 Handle<ButtonStyleSwitch> GUILoader::GetButtonStyleSwitch(const TypeButton& type, Handle<Node> parent) {
   return MakeButton<ButtonStyleSwitch>(*this, STR_GUI + "GUI_Button_" + type.text, parent);
+}
+
+Handle<GUI_TopBox> GUILoader::Load_GUI_TopBox(const std::string& style, Handle<Node> parent) {
+  AddMenuTemplates();
+  const Handle<Component> made = Instantiate(STR_GUI + "GUI_TopBox_" + style, parent);
+  const Handle<GUI_TopBox> box = made ? made->node->Get<GUI_TopBox>() : Handle<GUI_TopBox>();
+  if (!box) throw std::runtime_error("There is no top box " + STR_GUI + "GUI_TopBox_" + style);
+  box->eventPressedButton.Add(this, &GUILoader::EventPressedButton);
+  box->eventDestroy.Add(this, &GUILoader::TopBox_eventDestroy);
+  box->Init();
+  return box;
+}
+
+void GUILoader::TopBox_eventDestroy(GUI_TopBox* box) {
+  box->eventPressedButton.RemoveAll(this);
+  box->eventDestroy.RemoveAll(this);
+}
+
+Sequence GUILoader::GUI_TopBox_Show(const std::string& style, Handle<Node> parent, bool isFast) {
+  const Handle<GUI_TopBox> box = Load_GUI_TopBox(style, parent);
+  box->node->SetLocalPosition({box->node->LocalPosition().x, box->node->LocalPosition().y, 0});
+  box->node->SetLocalEulerAngles({});
+  box->node->SetLocalScale(1);
+  if (!isFast) return box->Show();
+  return Sequence(box).Call({box, [](GUI_TopBox& self) { self.SetIsShowFast(true); }});
 }
 
 void GUILoader::Button_removeEvents(ButtonCustomNew* button) {

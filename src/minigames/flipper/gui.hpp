@@ -26,6 +26,7 @@ using namespace engine;
 class ButtonCustomNew;
 class ButtonGameMenu;
 class ButtonStyleSwitch;
+class GUI_TopBox;
 
 // The base of the game's widgets: a fade group over the node, and the visibility last set.
 class ItemGUI : public Component {
@@ -79,6 +80,11 @@ class GUILoader : public shell::Singleton<GUILoader> {
   // Likewise from "GUI/GUI_Button_" + the token's text. Nothing in the game calls it.
   Handle<ButtonStyleSwitch> GetButtonStyleSwitch(const TypeButton& type, Handle<Node> parent);
   void Button_removeEvents(ButtonCustomNew* button);
+  // A style's top box, "GUI/GUI_TopBox_" + style, made anew at each call, set up and heard.
+  Handle<GUI_TopBox> Load_GUI_TopBox(const std::string& style, Handle<Node> parent);
+  void TopBox_eventDestroy(GUI_TopBox* box);
+  // A top box under `parent`, shown at once or slid in. Nothing in the game calls it.
+  Sequence GUI_TopBox_Show(const std::string& style, Handle<Node> parent, bool isFast);
   void EventPressedButton(ButtonCustomNew* button) { eventPressedButton.Raise(button); }
 };
 

@@ -16,9 +16,14 @@
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sfg_tw.hpp"
 #include "minigames/flipper/texts.hpp"
+#include "minigames/flipper/widgets.hpp"
 
 namespace flipper {
 namespace {
+
+look::Hue StyleHue(const std::string& style) {
+  return style == "steam" ? look::Amber : style == "neon" ? look::Violet : look::Pink;
+}
 
 // The test board's own pieces: the lasers and floor buttons live, glass that shatters, the clock face's hand. The
 // game's controller runs the board itself, and the lab's buttons drive it as the player's touches would.
@@ -103,9 +108,19 @@ void OpenMenu(Handle<Node> screen) {
             .Round()
             .Size(84)
             .At(isRight ? 230 : -230, -560);
-    const auto custom = button->Add<ButtonCustomNew>(
-        [&](ButtonCustomNew& c) { c.typeButton = isRight ? &b.BUTTON_RIGHT_STYLE : &b.BUTTON_LEFT_STYLE; });
+    const auto custom = button->Add<ButtonStyleSwitch>(
+        [&](ButtonStyleSwitch& c) { c.typeButton = isRight ? &b.BUTTON_RIGHT_STYLE : &b.BUTTON_LEFT_STYLE; });
     button.OnClick(custom, &ButtonCustomNew::OnClick);
+    // The style it leads to, by its colour and name.
+    const TypesStyles& styles = Core::D().styles;
+    for (const Token* style : {&styles.STYLE_WOOD, &styles.STYLE_STEAM, &styles.STYLE_NEON}) {
+      const look::BadgeView name = look::Badge(button, StyleHue(style->text), Phrase("flipper/style/" + style->text))
+                                       .Named(fmt::format("{}/{}", isRight ? "menu/right" : "menu/left", style->text))
+                                       .Size(140, 44)
+                                       .At(isRight ? -118 : 118, 0);
+      custom->listGUIIconStateThree.push_back(
+          name->Add<GUIIconStateThree>([&](GUIIconStateThree& icon) { icon.typeStyle = style; }));
+    }
     (isRight ? menu->buttonRightStyle : menu->buttonLeftStyle) = custom;
   }
   look::Button(front, "menu/close", look::Pink, look::Icon("close")).Round().Size(72).At(0, -560).Closes(page);
@@ -247,8 +262,13 @@ void BuildLab(Handle<Node> root) {
       .Round()
       .Size(68)
       .OnClick(gui->gui_manager_base->node, [](Node& base) { base.Get<TW_Shop>()->BtnOpenShop(); });
-  look::Button(windows, "lab/daily", look::Blue, look::Icon("gift")).Round().Size(68).OnClick(screen.node, [](Node&) {
-    GUILoader::Q()->GetWindow(Core::D().typesWindows.WINDOW_WATCH_REWARDS);
+  // The daily box over the board, closed by its cross as the shop is.
+  look::Button(windows, "lab/daily", look::Blue, look::Icon("gift")).Round().Size(68).OnClick(game, [](GameManager& g) {
+    const Handle<ManagerGUI> gui = g.managerGUI;
+    if (gui->second_window) return;
+    Core::M().SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_SHOP);
+    gui->second_window = GUILoader::Q()->GetWindow(Core::D().typesWindows.WINDOW_WATCH_REWARDS);
+    gui->gui_manager_popup->ShowWindow(*gui->second_window);
   });
   look::Button(windows, "lab/rate", look::Blue, look::Icon("star_white"))
       .Round()

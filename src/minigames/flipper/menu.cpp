@@ -4,12 +4,15 @@
 #include "engine/render/image.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/tween/tint.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"
+#include "minigames/flipper/widgets.hpp"
 
 namespace flipper {
 namespace {
@@ -56,15 +59,109 @@ void Enable(Handle<Node> node, bool isOn) {
 
 void GUI_TopBox::Init() {
   ItemGUI::Init();
-  for (const Handle<ButtonCustomNew>& button : buttons) {
-    button->eventPressed.Add(
-        this, [](GUI_TopBox& self, ButtonCustomNew* pressed) { self.eventPressedButton.Raise(pressed); });
+  if (!rc) rc = node;
+  restY = rc->LocalPosition().y;
+  Model& model = Core::M();
+  const TypesIndication& t = Core::D().typesIndication;
+  SwitchButtons(model.typeScreenCurrent());
+  model.eventUpdateScreen.Add(this, &GUI_TopBox::SwitchButtons);
+  for (const Handle<ButtonCustomNew>& button : listButtonCustomNew) {
+    if (button) button->eventPressed.Add(this, &GUI_TopBox::EventPressedButton);
+  }
+  for (const Handle<IndicationValue>& label : listLabelGUI) {
+    if (!label) continue;
+    if (label->TypeIndicationValue == &t.INDICATION_COIN) indicationCoin = label;
+    if (label->TypeIndicationValue == &t.INDICATION_CRYSTAL) indicationCrystal = label;
+  }
+  model.SetListerIndicationValue(t.INDICATION_CRYSTAL, this, [](GUI_TopBox& self, ValuesIndication* value) {
+    if (self.indicationCrystal && self.indicationCrystal->textValue)
+      self.indicationCrystal->textValue->SetText(std::to_string(value->Int()));
+  });
+  model.SetListerIndicationValue(t.INDICATION_COIN, this, [](GUI_TopBox& self, ValuesIndication* value) {
+    if (self.indicationCoin && self.indicationCoin->textValue)
+      self.indicationCoin->textValue->SetText(std::to_string(value->Int()));
+  });
+}
+
+void GUI_TopBox::SwitchButtons(const TypeScreen* screen) {
+  if (!GUI_Indication_SCORE || !GUI_CountItems) return;
+  const TypesScreens& s = Core::D().typesScreens;
+  const bool isPlay = screen == &s.SCREEN_GAMEMENU || screen == &s.SCREEN_GAMEPLAY || screen == &s.SCREEN_WINDOW_WIN ||
+                      screen == &s.SCREEN_WINDOW_LOSE || screen == &s.SCREEN_WINDOW_RATE;
+  GUI_Indication_SCORE->SetIsVisible(isPlay);
+  GUI_CountItems->SetIsVisible(isPlay);
+  const TypesButtons& b = Core::D().typesButtons;
+  for (const Handle<ButtonCustomNew>& button : listButtonCustomNew) {
+    if (!button) continue;
+    if (button->typeButton == &b.BUTTON_TO_LEVELS) button->node->SetActive(screen == &s.SCREEN_GAMEMENU);
+    if (button->typeButton == &b.BUTTON_BACK) button->node->SetActive(screen != &s.SCREEN_GAMEMENU);
   }
 }
 
-void GUI_Loader::SetValue(float value) {
+void GUI_TopBox::SetParams() {
+  rc->SetLocalPosition({0, rc->LocalPosition().y, 0});
+  if (const auto widget = rc->Get<Widget>()) widget->size = {look::kScreenSize.x, 135};
+}
+
+Sequence GUI_TopBox::Show() {
+  Sequence show(this);
+  if (!isOutScreen) return show;
+  Sequence::KillAll(rc);
+  return show
+      .Call({this,
+             [](GUI_TopBox& self) {
+               SetAlpha(self.rc, 1);
+               self.SetParams();
+             }})
+      .Then(MoveTo(rc, {0, restY + OFFSET_ANIMATION_SHOW, 0}, 0.4f, Ease::InCirc))
+      .Call({this, [](GUI_TopBox& self) { self.isOutScreen = false; }});
+}
+
+Sequence GUI_TopBox::Hide() {
+  Sequence hide(this);
+  if (isOutScreen) return hide;
+  Sequence::KillAll(rc);
+  return hide.Call({this, &GUI_TopBox::SetParams})
+      .Then(MoveTo(rc, {0, restY + OFFSET_ANIMATION_HIDE, 0}, 0.4f, Ease::OutCirc))
+      .Call({this, [](GUI_TopBox& self) {
+               self.isOutScreen = true;
+               SetAlpha(self.rc, 0);
+             }});
+}
+
+void GUI_TopBox::SetIsShowFast(bool isShown) {
+  isShow = isShown;
+  isOutScreen = !isShown;
+  SetAlpha(rc, isShown ? 1.f : 0.f);
+  if (isShown) SetParams();
+  rc->SetLocalPosition({0, restY + (isShown ? 0 : OFFSET_ANIMATION_HIDE), 0});
+}
+
+void GUI_TopBox::OnDestroy() {
+  eventDestroy.Raise(this);
+  if (const Handle<Core> core = Scenes::Find<Core>(Inactive::Include); core && core->model) {
+    core->model->eventUpdateScreen.RemoveAll(this);
+    core->model->SetListerIndicationValueRemove(core->data->typesIndication.INDICATION_CRYSTAL, this);
+    core->model->SetListerIndicationValueRemove(core->data->typesIndication.INDICATION_COIN, this);
+  }
+}
+
+void GUI_LoaderProgress::SetValue(float value) {
   if (textProgress) textProgress->SetText(fmt::format("{}%", static_cast<int>(value * 100)));
-  if (fillProgress) fillProgress->size.x = fullWidth * std::clamp(value, 0.f, 1.f);
+  if (fillProgress) fillProgress->fillAmount = value;
+}
+
+void GUI_Loader::SetValue(float value) {
+  if (gUI_LoaderProgress) gUI_LoaderProgress->SetValue(value);
+}
+
+void MenuStyles::Start() {
+  for (const Handle<ButtonCustomNew>& button : listButtonCustomNews) {
+    if (!button) continue;
+    button->Init();
+    button->eventPressed.Add(this, &MenuStyles::EventPressedButton);
+    button->SetIsVisible(true);
+  }
 }
 
 void GUI_Loader::SetIsShow(bool isShown) {
@@ -96,7 +193,7 @@ void GUIMenu::Start() {
   } else {
     LoadSceneGame();
   }
-  for (const Handle<ButtonCustomNew>& button : {buttonLeftStyle, buttonRightStyle}) {
+  for (const Handle<ButtonStyleSwitch>& button : {buttonLeftStyle, buttonRightStyle}) {
     if (button) button->eventPressed.Add(this, &GUIMenu::ActionOnEventPressedButton);
   }
   model.eventUpdateScreen.Add(this, &GUIMenu::SwitchButtons);
@@ -128,10 +225,7 @@ void GUIMenu::LoadMenuLevelsStyle(const std::string& style) {
   if (listGUITopBox.empty()) {
     const TypesStyles& styles = Core::D().styles;
     for (const Token* token : {&styles.STYLE_WOOD, &styles.STYLE_STEAM, &styles.STYLE_NEON}) {
-      const Handle<Component> made = GUILoader::Instantiate("GUI/GUI_TopBox_" + token->text, frontGUI);
-      const Handle<GUI_TopBox> box = made->node->Get<GUI_TopBox>();
-      box->Init();
-      box->eventPressedButton.Add(this, &GUIMenu::ActionOnEventPressedButton);
+      const Handle<GUI_TopBox> box = GUILoader::Q()->Load_GUI_TopBox(token->text, frontGUI);
       listGUITopBox.push_back(box);
     }
   }
@@ -358,14 +452,12 @@ void AddMenuTemplates() {
     });
     look::Plate(screen, look::kScreenSize, look::kInk);
     look::Picture(screen, look::Icon("flipper/ball_icon"), 160).At(0, 120);
-    look::Plate(screen, {420, 36}, look::kWell).Corners(18).At(0, -40);
-    const look::PictureView fill = look::Plate(screen, {400, 24}, look::kSunlight).Corners(12).At(-200, -40);
-    fill.sprite->pivot = {0, 0.5f};
-    const auto loader = screen->Add<GUI_Loader>([&](GUI_Loader& l) {
-      l.fillProgress = fill.sprite;
-      l.textProgress = look::Label(screen, "0%", look::Style::Light).At(0, -100).label;
-      l.fullWidth = 400;
+    const look::BarView bar = look::ProgressBar(screen, "loader/progress", look::Amber).At(0, -40);
+    const auto progress = bar->Add<GUI_LoaderProgress>([&](GUI_LoaderProgress& p) {
+      p.fillProgress = bar.fill;
+      p.textProgress = look::Label(screen, "0%", look::Style::Light).At(0, -100).label;
     });
+    const auto loader = screen->Add<GUI_Loader>([&](GUI_Loader& l) { l.gUI_LoaderProgress = progress; });
     loader->Init();
     return loader;
   });
@@ -406,15 +498,62 @@ void AddMenuTemplates() {
       return cell;
     });
     GUILoader::AddTemplate("GUI/GUI_TopBox_" + style, [style](Handle<Node> parent) -> Handle<Component> {
-      const look::GroupView bar = look::Group(parent, "GUI_TopBox_" + style).At(40, 545);
-      look::Plate(bar, {560, 100}, look::kSwatches[HueOf(style)].bottom).Corners(40);
-      look::Label(bar, Phrase("flipper/style/" + style), look::Style::Light).Size(320, 70);
-      const auto box = bar->Add<GUI_TopBox>();
-      const look::ButtonView back =
-          look::Button(bar, "menu/back", look::White, look::Icon("back")).Round().Size(76).At(220, 0);
-      const auto button = back->Add<ButtonCustomNew>([](ButtonCustomNew& b) { b.Name = "back"; });
-      back.OnClick(button, &ButtonCustomNew::OnClick);
-      box->buttons.push_back(button);
+      const TypesButtons& b = Core::D().typesButtons;
+      const TypesIndication& t = Core::D().typesIndication;
+      const look::GroupView bar = look::Group(parent, "GUI_TopBox_" + style).At(0, 545);
+      const look::GroupView content = look::Group(bar, "content").At(40, 0);
+      look::Plate(content, {560, 100}, look::kSwatches[HueOf(style)].bottom).Corners(40);
+      look::Label(content, Phrase("flipper/style/" + style), look::Style::Light).Size(200, 70).At(-70, 0);
+      const auto box = bar->Add<GUI_TopBox>([&](GUI_TopBox& box) { box.rc = bar; });
+      const auto routed = [&](const look::ButtonView& view, const TypeButton& type, std::string name) {
+        const auto button = view->Add<ButtonCustomNew>([&](ButtonCustomNew& c) {
+          c.typeButton = &type;
+          c.Name = std::move(name);
+        });
+        view.OnClick(button, &ButtonCustomNew::OnClick);
+        box->listButtonCustomNew.push_back(button);
+        return button;
+      };
+      routed(look::Button(content, "menu/back", look::White, look::Icon("back")).Round().Size(76).At(220, 0),
+             b.BUTTON_BACK, "back");
+      routed(look::Button(content, "menu/levels", look::White, look::Icon("list")).Round().Size(76).At(220, 0),
+             b.BUTTON_TO_LEVELS, "");
+      // The sound switch, its icon on or off with the game's sound.
+      const look::ButtonView sound =
+          look::Button(content, "menu/sound", look::White, look::Icon("sound_on")).Round().Size(76).At(-220, 0);
+      box->ButtonCustomNew_SoundOffOn = routed(sound, b.BUTTON_SOUND, "");
+      const look::PictureView off =
+          look::Picture(sound, look::Icon("sound_off"), sound.icon->size.x).Named("menu/sound/off");
+      off.sprite->color = sound.icon->color;
+      sound->AddChild("icon")->Add<GUIIconStateThree>([&](GUIIconStateThree& icon) {
+        icon.imageOn = sound.icon->node;
+        icon.imageOff = off;
+        icon.typeIndication = &t.INDICATION_SOUND;
+      });
+      // The game's own coins and crystals, under the bar.
+      const look::GroupView money = look::Row(bar, 16).At(40, -88);
+      for (const bool isCoin : {true, false}) {
+        const look::BadgeView badge =
+            look::Badge(money, isCoin ? look::Amber : look::Blue, "0", look::Icon(isCoin ? "coin" : "crystal"))
+                .Named(isCoin ? "menu/coins" : "menu/crystals")
+                .Size(150, 50);
+        box->listLabelGUI.push_back(badge->Add<IndicationValue>([&](IndicationValue& v) {
+          v.textValue = badge.label;
+          v.imageValue = badge.icon;
+          v.TypeIndicationValue = isCoin ? &t.INDICATION_COIN : &t.INDICATION_CRYSTAL;
+        }));
+      }
+      // The ball count and the score of play, which the level list does not show.
+      const look::GroupView play = look::Row(bar, 12).At(40, -150);
+      const look::GroupView balls = look::Row(play, 4).Named("menu/balls");
+      box->GUI_CountItems = balls->Add<GUI_CountItems>([](GUI_CountItems& count) {
+        count.protoformItem = [](Handle<Node> parent) {
+          return look::Picture(parent, look::Icon("flipper/ball_icon"), 36).sprite;
+        };
+      });
+      const look::BadgeView score = look::Badge(play, look::Amber, "0", look::Icon("star")).Size(140, 46);
+      box->GUI_Indication_SCORE = score->Add<flipper::GUI_Indication_SCORE>(
+          [&](flipper::GUI_Indication_SCORE& s) { s.textValue = score.label; });
       return box;
     });
   }

@@ -13,33 +13,82 @@ namespace flipper {
 class ButtonSelectLevel;
 class MenuLevels;
 
-// A style's bar over the page, with its back button.
+class GUI_CountItems;
+class GUI_Indication_SCORE;
+class IndicationValue;
+class ButtonStyleSwitch;
+
+// A style's bar over the page: its buttons, the ball count and score of play, and the game's coins and crystals. It
+// slides in from above and out again.
 class GUI_TopBox : public ItemGUI {
  public:
+  Handle<Node> rc;
+  Handle<flipper::GUI_CountItems> GUI_CountItems;
+  Handle<flipper::GUI_Indication_SCORE> GUI_Indication_SCORE;
+  std::vector<Handle<IndicationValue>> listLabelGUI;
+  std::vector<Handle<ButtonCustomNew>> listButtonCustomNew;
+  float OFFSET_ANIMATION_HIDE = 200;  // from where it rests, when off screen
+  float OFFSET_ANIMATION_SHOW = 0;
   Event<ButtonCustomNew*> eventPressedButton;
-  std::vector<Handle<ButtonCustomNew>> buttons;
+  Event<GUI_TopBox*> eventDestroy;
+  Handle<IndicationValue> indicationCoin, indicationCrystal;
+  Handle<ButtonCustomNew> ButtonCustomNew_SoundOffOn;
+  bool isOutScreen = true;
+  bool isShow = false;
+  float restY = 0;  // where the template puts it
+
   void Init() override;
+  void EventPressedButton(ButtonCustomNew* button) { eventPressedButton.Raise(button); }
+  // The ball count and score on the screens of play only; the level list's button on the game menu only, and the
+  // back button everywhere else.
+  void SwitchButtons(const TypeScreen* screen);
+  Sequence Show();
+  Sequence Hide();
+  bool IsShowFast() const { return isShow; }
+  void SetIsShowFast(bool isShown);
+  void SetParams();
+  void OnDestroy() override;
 };
 
-// The loading screen's bar.
+// The loading screen's bar and its share in percent.
+class GUI_LoaderProgress : public Component {
+ public:
+  Handle<Label> textProgress;
+  Handle<UISprite> fillProgress;
+  void SetStartValue() { SetValue(0); }
+  void SetValue(float value);
+};
+
+// The loading screen.
 class GUI_Loader : public ItemGUI {
  public:
-  Handle<Widget> fillProgress;
-  Handle<Label> textProgress;
-  float fullWidth = 400;
+  Handle<GUI_LoaderProgress> gUI_LoaderProgress;
   void SetStartValue() { SetValue(0); }
   void SetValue(float value);
   void SetIsShow(bool isShown);
 };
 
+// A page of style buttons; nothing hears its presses.
+class MenuStyles : public Component {
+ public:
+  std::vector<Handle<ButtonCustomNew>> listButtonCustomNews;
+  Event<ButtonCustomNew*> eventPressedButton;
+  void Start() override;
+  void EventPressedButton(ButtonCustomNew* button) { eventPressedButton.Raise(button); }
+};
+
+// The hardware back key has no part in the game: a back press is an ordinary back button.
+class AndroidBackButtonHandler : public Component {};
+
 class GUIMenu : public Component {
  public:
-  Handle<ButtonCustomNew> buttonLeftStyle, buttonRightStyle;
+  Handle<ButtonStyleSwitch> buttonLeftStyle, buttonRightStyle;
   Handle<GUI_Loader> gui_Loader;
   Handle<Node> frontGUI, area;
   std::function<Handle<MenuLevels>(Handle<Node> parent)> protoformMenuLevels;
   Handle<UISprite> back;
   Handle<MenuLevels> menuLevels;
+  Handle<MenuStyles> menuStyles;  // not used
   bool isBlockButtons = false;
   std::vector<Handle<GUI_TopBox>> listGUITopBox;
   std::string currentLevelButton;

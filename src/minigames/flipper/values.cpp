@@ -1,5 +1,7 @@
 #include "minigames/flipper/values.hpp"
 
+#include <type_traits>
+
 #include "engine/store/store.hpp"
 
 namespace flipper {
@@ -26,6 +28,43 @@ void SetKey(const std::string& key, float value) {
 }
 void SetKey(const std::string& key, const std::string& value) {
   if (!isBanSave) Store::SetString(nameProject + key, value);
+}
+
+template <class T>
+void EditorAddKey(const std::string& key, const T& value) {
+  if constexpr (std::is_same_v<T, int>) {
+    Store::SetInt(nameProject + key, value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    Store::SetFloat(nameProject + key, value);
+  } else {
+    Store::SetString(nameProject + key, value);
+  }
+  Log::Info("{}", kKeyMadeText);
+}
+
+template <class T>
+void EditorGetKey(const std::string& key) {
+  if (!Store::Has(nameProject + key)) return Log::Info("{}", kNoSuchKeyText);
+  if constexpr (std::is_same_v<T, int>) {
+    Log::Info("{}", Store::GetInt(nameProject + key, 0));
+  } else if constexpr (std::is_same_v<T, float>) {
+    Log::Info("{}", Store::GetFloat(nameProject + key, 0));
+  } else {
+    Log::Info("{}", Store::GetString(nameProject + key, ""));
+  }
+}
+
+template void EditorAddKey<int>(const std::string&, const int&);
+template void EditorAddKey<float>(const std::string&, const float&);
+template void EditorAddKey<std::string>(const std::string&, const std::string&);
+template void EditorGetKey<int>(const std::string&);
+template void EditorGetKey<float>(const std::string&);
+template void EditorGetKey<std::string>(const std::string&);
+
+void EditorDeleteKey(const std::string& key) {
+  if (!Store::Has(nameProject + key)) return Log::Info("{}", kNoSuchKeyText);
+  Store::Delete(nameProject + key);
+  Log::Info("{}", kKeyDeletedText);
 }
 
 }  // namespace SaveManager

@@ -43,6 +43,18 @@ void SetKey(const std::string& key, bool value);
 void SetKey(const std::string& key, float value);
 void SetKey(const std::string& key, const std::string& value);
 
+// For the designers, from a tool; each on `nameProject` + key, and each says in the log what it did. T is int, float
+// or std::string.
+template <class T>
+void EditorAddKey(const std::string& key, const T& value);
+template <class T>
+void EditorGetKey(const std::string& key);
+void EditorDeleteKey(const std::string& key);
+
+inline constexpr const char* kKeyMadeText = "Ключ создан";
+inline constexpr const char* kKeyDeletedText = "Ключ удалён";
+inline constexpr const char* kNoSuchKeyText = "Такого ключа не существует";
+
 }  // namespace SaveManager
 
 // The designer's start lists of one value.
