@@ -70,7 +70,9 @@ journey() {
     'until visible tutorial/3' 'drag 150 884 570 884 0.3' 'until visible tutorial/4' 'tap tutorial/turn' \
     'until visible tutorial/5' 'tap tutorial/skins' 'until visible tutorial/6' 'wait 0.6'
   shot pop-it-lesson
-  printf '%s\n' 'tap wear/1' 'until visible tutorial/done' 'tap tutorial/done' 'expect key PopIt_IsTutorial == 0' \
+  # A locked skin asks to be bought first, and the lesson waits.
+  printf '%s\n' 'tap wear/2' 'tap dialog/no' 'expect visible tutorial/6' 'tap wear/1' 'until visible tutorial/done' \
+    'tap tutorial/done' 'expect key PopIt_IsTutorial == 0' \
     'wait 0.8' 'drag 150 170 600 170 0.15' 'wait 0.8' 'drag 150 884 570 884 0.3' 'drag 150 800 570 800 0.3'
   shot pop-it
   printf '%s\n' 'tap popit/back' 'until visible toy/0' 'wait 0.5'

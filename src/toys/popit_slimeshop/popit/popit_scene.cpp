@@ -374,8 +374,9 @@ void AddGameScreen(Scene& s) {
     const auto item = s.shop->popSkinsItems[i];
     const auto cell = look::Cell(strip2.items, fmt::format("wear/{}", i)).Filled(item->portrait).Size(140, 140);
     // A skin still on the shelf is bought there; here the tap goes to the same plate.
-    cell.OnClick(item, &PopItem::PublicOnClick).OnClick([] {
-      if (const auto tutorial = StrategyTutorial::Instance) tutorial->SkinWorn();
+    // A locked skin asks to be bought, and the lesson waits for one that is worn.
+    cell.OnClick(item, &PopItem::PublicOnClick).OnClick(item, [](PopSkinItem& skin) {
+      if (const auto tutorial = StrategyTutorial::Instance; tutorial && skin.isUnlocked) tutorial->SkinWorn();
     });
     s.gui->skinLocks.emplace_back(item, look::Picture(cell, look::Icon("lock"), 48).At(48, 48).node);
   }
