@@ -137,6 +137,7 @@ void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::
   button.OnClick(shadows, &ShadowController::OnClick);
   button->Get<look::Squash>()->sound.clear();  // it has a click of its own
   shadows->spr = button.icon;
+  shadows->btn = button->Get<Button>();
   shadows->btnSounds = button->Add<ButtonSound>();
   shadows->Apply();
 
@@ -183,7 +184,6 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   menu.selectContainer = panel;
   game.selectContainer = panel;
   menu.shadowContoller = menu.node->Add<ShadowController>([&](ShadowController& shadows) {
-    shadows.dirLight = menu.node->Root()->GetInChildren<Light>(Inactive::Include);
     shadows.spriteOn = LoadSprite("jelly_slice/shadow_on");
     shadows.spriteOff = LoadSprite("jelly_slice/shadow_off");
   });
