@@ -87,6 +87,7 @@ void Match3Game::OnDestroy() {
   shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a win on show is paid, a level left midway counts as an escape.
   SettleWin();
+  LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
 }
 
@@ -153,6 +154,7 @@ void Match3Game::LoadLevel() {
 
 void Match3Game::PlayLevel(int number) {
   if (number < 1 || number > LevelCount()) return;
+  LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (levelMap) levelMap->SetActive(false);
   SettleWin();
@@ -165,7 +167,9 @@ void Match3Game::StartBoard(int number) {
   design = design.Load();                           // read once, then kept
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
-  const Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
+  Project::DrawRandomSeed();
+  Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
+  if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
   // An attempt that the app left midway, killed or quit, is taken up where it stood: every other end of an attempt
   // removes its record. A lesson still to come starts its level afresh, since it names the cells it teaches.
   const std::string record = Store::GetString(kSessionKey);
@@ -176,6 +180,8 @@ void Match3Game::StartBoard(int number) {
     saved = ReadSession(record, design);
   }
   board = saved ? std::make_unique<Board>(*saved, options) : std::make_unique<Board>(design, options);
+  projectEvents_ = {};
+  Project::onLevelCreate();
   moreMovesActivated = false;
   isLevelRunning_ = true;
   isRewardOwed = false;
@@ -249,6 +255,7 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 void Match3Game::HandleEvents() {
   int bursts = 0, landed = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
+    projectEvents_.Raise(event, *board);
     using enum BoardEvent::Type;
     switch (event.type) {
       case ChipDestroying:
@@ -332,6 +339,14 @@ void Match3Game::HandleEvents() {
       default: break;
     }
   }
+}
+
+void Match3Game::LeaveAttempt(bool isReset) {
+  if (board && isLevelRunning_ && board->IsPlaying()) {
+    (isReset ? Project::onLevelFailed : Project::onLevelClose)();
+    Project::onLevelEnd();
+  }
+  Project::ClearDelegates();
 }
 
 int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
@@ -432,6 +447,7 @@ void Match3Game::BtnNextLevelAfterWin() {
 // The lose page's retry, and any restart: an attempt still running ends as a loss, and the counter's level loads
 // afresh, whichever level was on the board. An attempt that has ended was counted already.
 void Match3Game::RestartLevel() {
+  LeaveAttempt(true);
   if (board && isLevelRunning_ && board->IsPlaying()) {
     RecordEnd(false, false);
     shell::PlaySound("YouLose");
@@ -473,6 +489,7 @@ void Match3Game::OpenLevelMap() {
 
 void Match3Game::Leave() {
   SettleWin();
+  LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (tutorial_ && board) tutorial_->Kill(*board);
   tutorial_.reset();

@@ -27,6 +27,7 @@ using engine::Vec2;
 
 // The cell size, in world units; the slot (x, y) stands at ((x + 0.5), (y + 0.5)) times it.
 inline constexpr float kSlotOffset = 0.7f;
+// The game's falling feel: quicker off the mark and harder to the floor than the project's plain defaults.
 inline constexpr float kChipStartVelocity = 6;
 inline constexpr float kChipAcceleration = 36;
 inline constexpr float kChipMaxVelocity = 17;
@@ -293,6 +294,13 @@ class Board {
     bool hasMoreMovesOffer = true;
     bool showHints = true;
     SwapRuleSettings rule = SwapRuleSettings::Standard();
+    // How chips fall and how hard blasts push them: the scene's project settings.
+    struct Tuning {
+      float chip_start_velosity = kChipStartVelocity;
+      float chip_acceleration = kChipAcceleration;
+      float chip_max_velocity = kChipMaxVelocity;
+      float explosion_multiplier = 1;
+    } tuning;
   };
 
   // Bakes the session from a fully read design: colours, goals, slots and chips. Throws on designs it cannot play.
