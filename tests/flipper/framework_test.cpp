@@ -100,6 +100,24 @@ TEST_F(FlipperFramework, NumbersAreShortened) {
   EXPECT_EQ(Model::GetNumLabel(3e15), "3.00aa");
 }
 
+TEST_F(FlipperFramework, AScoreTellsOfEachValueAndTheClocksDigitsReportBoth) {
+  ScoreCurrent score;
+  std::vector<int> heard;
+  score.eventUpdateValue.Add(this, [&heard](FlipperFramework&, int value) { heard.push_back(value); });
+  score.SetValue(7);
+  score.SentEventUpdateValue();
+  EXPECT_EQ(score.Value(), 7);
+  EXPECT_EQ(heard, (std::vector<int>{7, 7}));
+
+  std::vector<std::pair<int, int>> digits;
+  M().eventTimeSecondUpdate.Add(
+      this, [&digits](FlipperFramework&, int tens, int units) { digits.emplace_back(tens, units); });
+  M().set_timer_number1_last(4);
+  M().set_timer_number2_last(2);
+  EXPECT_EQ(digits, (std::vector<std::pair<int, int>>{{4, 0}, {4, 2}}));
+  M().eventTimeSecondUpdate.RemoveAll(this);
+}
+
 TEST_F(FlipperFramework, SteamClockCountsDownAndShowsTwoDigits) {
   Model& model = M();
   model.set_current_style("steam");
