@@ -41,6 +41,13 @@ constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
 constexpr float kLoadingSeconds = 0.35f;
 
+// The saved attempt goes for good: the record and its checksum.
+void RemoveSavedSession() {
+  Store::Delete(Match3Game::kSessionKey);
+  Store::Delete(std::string(Match3Game::kSessionKey) + "@");
+  Store::Flush();
+}
+
 }  // namespace
 
 void Match3Game::Start() {
@@ -170,16 +177,7 @@ void Match3Game::StartBoard(int number) {
   Project::DrawRandomSeed();
   Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
   if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
-  // An attempt that the app left midway, killed or quit, is taken up where it stood: every other end of an attempt
-  // removes its record. A lesson still to come starts its level afresh, since it names the cells it teaches.
-  const std::string record = Store::GetString(kSessionKey);
-  const bool isLessonToCome = !LevelScript(design).empty() && !Store::Get(fmt::format("{}{}", kTutorialKey, number));
-  std::optional<SavedSession> saved;
-  if (!record.empty() && !isLessonToCome &&
-      Store::GetString(std::string(kSessionKey) + "@") == fmt::format("{}", CheckSum(record))) {
-    saved = ReadSession(record, design);
-  }
-  board = saved ? std::make_unique<Board>(*saved, options) : std::make_unique<Board>(design, options);
+  board = std::make_unique<Board>(design, options);
   projectEvents_ = {};
   Project::onLevelCreate();
   moreMovesActivated = false;
@@ -187,7 +185,6 @@ void Match3Game::StartBoard(int number) {
   isRewardOwed = false;
   // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
   ResetBoosters();
-  if (saved) boosterSelected_ = saved->boosterSelected;  // the menu is not shown again
   MakeTutorial();
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
@@ -356,11 +353,11 @@ void Match3Game::SaveSession() {
   const std::string record = board->SessionXml(boosterSelected_);
   Store::SetString(kSessionKey, record);
   Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
+  Store::Flush();
 }
 
 void Match3Game::RecordEnd(bool isWin, bool isEscape) {
-  Store::Delete(kSessionKey);  // the attempt is over: its record goes
-  Store::Delete(std::string(kSessionKey) + "@");
+  RemoveSavedSession();  // the attempt is over: its record goes
   isLevelRunning_ = false;
   ++user.sessionCount;
   LevelStatistic& statistic = user.levels[playedLvl];
@@ -560,8 +557,7 @@ void Match3Game::RefreshHud() {
 }
 
 void Match3Game::ClearData() {
-  Store::Delete(kSessionKey);
-  Store::Delete(std::string(kSessionKey) + "@");
+  RemoveSavedSession();
   Store::Delete(kUserKey);
   Store::Delete(std::string(kUserKey) + "@");
   user = {};
