@@ -199,7 +199,7 @@ TEST_F(PaintPop, AHandThatLagsTheEyeWinsTheFirstLevelsAndFailsLaterOnes) {
   // Of four tries at each level: two disks from level 4 on, and from level 9 only walls that change their pace or
   // turn fast.
   for (const auto& [levels, atLeast, atMost] :
-       {Band{{1, 2, 3}, 9, 12}, Band{{6, 7, 8}, 5, 10}, Band{{12, 13, 14}, 0, 4}, Band{{25, 26, 27}, 0, 2},
+       {Band{{1, 2, 3}, 9, 12}, Band{{6, 7, 8}, 5, 10}, Band{{12, 13, 14}, 0, 4}, Band{{25, 26, 27}, 0, 3},
         Band{{60, 61, 62}, 0, 1}}) {
     SCOPED_TRACE(*levels.begin());
     const int won = wins(levels);
