@@ -240,7 +240,11 @@ TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) 
     picked.insert(sounds->pool_USE.back()->audioSource->clip.get());
   }
   EXPECT_EQ(picked.size(), 3u);
-  EXPECT_EQ(sounds->Entry("nothing"), nullptr);
+  EXPECT_EQ(sounds->Entry("brick"), nullptr);
+  const std::size_t playing = sounds->pool_USE.size();
+  SoundManager::Play("brick");  // a sound of the board's own
+  ASSERT_EQ(sounds->pool_USE.size(), playing + 1);
+  EXPECT_EQ(sounds->pool_USE.back()->audioSource->clip->Name(), "flipper_brick");
 }
 
 TEST_F(FlipperFramework, ATextTableTakesTheKeyAndTheTextOfEachLineWithABackslash) {
