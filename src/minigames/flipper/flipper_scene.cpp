@@ -117,7 +117,7 @@ void AddWindows(Handle<Node> screen, Handle<ManagerGUI> gui) {
   const look::AmountView score = win.Reward("win/score", look::Icon("star"));
   dialog->blockCOIN = score;
   dialog->valueCoin = score.label;
-  const look::AmountView crystals = win.Reward("win/crystals", look::Icon("coin"), "+2");
+  const look::AmountView crystals = win.Reward("win/crystals", look::Icon("crystal"), "+2");
   dialog->valueCrystal = crystals.label;
   dialog->blockCRYSTAL = crystals;
   Route(look::Button(win.dialog, "win/home", look::White, look::Icon("retry")).Round().Size(84).At(-210, -250),
