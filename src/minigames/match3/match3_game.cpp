@@ -164,12 +164,23 @@ void Match3Game::StartBoard(int number) {
   design = design.Load();                           // read once, then kept
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
-  board = std::make_unique<Board>(design, Board::Options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))});
+  const Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
+  // An attempt that the app left midway, killed or quit, is taken up where it stood: every other end of an attempt
+  // removes its record. A lesson still to come starts its level afresh, since it names the cells it teaches.
+  const std::string record = Store::GetString(kSessionKey);
+  const bool isLessonToCome = !LevelScript(design).empty() && !Store::Get(fmt::format("{}{}", kTutorialKey, number));
+  std::optional<SavedSession> saved;
+  if (!record.empty() && !isLessonToCome &&
+      Store::GetString(std::string(kSessionKey) + "@") == fmt::format("{}", CheckSum(record))) {
+    saved = ReadSession(record, design);
+  }
+  board = saved ? std::make_unique<Board>(*saved, options) : std::make_unique<Board>(design, options);
   moreMovesActivated = false;
   isLevelRunning_ = true;
   isRewardOwed = false;
   // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
   ResetBoosters();
+  if (saved) boosterSelected_ = saved->boosterSelected;  // the menu is not shown again
   MakeTutorial();
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
@@ -192,7 +203,7 @@ void Match3Game::Update() {
     menuPending_ = false;
     if (loadingPanel) loadingPanel->SetActive(false);
     // The boosters menu before the level, unless the project or the level's tutorial turns it off.
-    if (sBoostersEnable && settings.sBoostersEnable && boostersMenu) {
+    if (sBoostersEnable && settings.sBoostersEnable && boostersMenu && !boosterSelected_) {
       RefreshCounters();
       boostersMenu->SetActive(true);
     } else {
@@ -325,7 +336,7 @@ int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(boa
 
 void Match3Game::SaveSession() {
   if (!board || !board->IsPlaying() || !settings.allowsToSave) return;
-  const std::string record = board->SessionXml();
+  const std::string record = board->SessionXml(boosterSelected_);
   Store::SetString(kSessionKey, record);
   Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
 }

@@ -219,6 +219,20 @@ struct ChipsProvider {
   std::vector<ChipKind> protoforms;
 };
 
+// An attempt read back from its saved record: the level as the record left it (its cells, what the goals still want,
+// the moves left and the colours in play) and what the board keeps besides.
+struct SavedSession {
+  LevelDesign design;
+  int score = 0;
+  int deepIndex = 0;
+  bool boosterSelected = false;  // the boosters menu was done with
+  std::vector<ChipsProvider> providers;
+};
+
+// The record as `Board::SessionXml` writes it, for the design it was written for; nothing when it is of another level
+// or cannot be read.
+std::optional<SavedSession> ReadSession(std::string_view xml, const LevelDesign& design);
+
 // Something on its way across the board: a colour bomb's strike, a rocket, an airstrike, a bomb being brought.
 struct Flight {
   enum class Kind { Strike, Rocket, Airstrike, Delivery };
@@ -283,6 +297,8 @@ class Board {
 
   // Bakes the session from a fully read design: colours, goals, slots and chips. Throws on designs it cannot play.
   Board(const LevelDesign& design, Options options);
+  // Takes up a saved attempt where its record left it.
+  Board(const SavedSession& saved, Options options);
   ~Board();
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
@@ -399,8 +415,9 @@ class Board {
   bool IsDynamiteExploded() const { return dynamiteExploded_; }
   int BombsMade() const { return bombsMade_; }
   int MixesMade() const { return mixesMade_; }
-  // The saved record of the attempt, XML; it is written as the attempt goes and never read back.
-  std::string SessionXml() const;
+  // The saved record of the attempt, XML, written each time the board comes to rest; `boosterSelected` tells whether
+  // the boosters menu was done with. `ReadSession` reads it back.
+  std::string SessionXml(bool boosterSelected = true) const;
   // For the developers' overlay: the mode, its step and what holds the board.
   std::string DebugState() const;
   std::vector<BoardEvent> TakeEvents() { return std::exchange(events_, {}); }
