@@ -1,6 +1,6 @@
 // The jelly: clear, two-toned from its foot to its top, with a soft-box highlight, a fresnel rim, and a glow that
 // deepens where the jelly is thick. _InsideMassMatrix takes a point of the world into the uncut jelly's space, so the
-// tones stay put as pieces are cut away. SECTION draws the cut faces: denser, with a wet sheen. A skin may wear a
+// tones stay put as pieces are cut away. SECTION draws the cut faces: denser, with a wet sheen. PLAIN leaves out the inner glow and the highlights. A skin may wear a
 // pattern, _MainTex: its white lightens the jelly where it is opaque, laid from three sides in the same space.
 #include "common.glsl"
 
@@ -55,6 +55,11 @@ void main() {
 #ifdef SECTION
   color = mix(tone * 0.95, vec3(1), 0.14 + 0.04 * sin(vInside.x * 40.0 + vInside.z * 31.0));
   alpha = min(alpha + 0.15, 1.0);
+#endif
+#ifdef PLAIN
+  // Plain: the tones under the sun alone, no glow within and no highlights.
+  fragColor = vec4(Fogged(tone * (0.6 + 0.4 * sun), range), clamp(alpha + rim * 0.2, 0.0, 1.0) * uOpacity);
+  return;
 #endif
   // A soft box over the left shoulder, and a small sharp glint.
   vec3 mirrored = reflect(-toCamera, normal);

@@ -2,6 +2,7 @@
 #include "economy/badges/lia_indicators.hpp"
 #include "economy/economy_test.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/mesh/mesh_cut.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/render/light.hpp"
@@ -21,6 +22,7 @@
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
+#include "shell/sound/sound_player.hpp"
 
 namespace jelly_slice {
 namespace {
@@ -127,7 +129,14 @@ TEST_F(JellySlice, TheChestRoomsVideoOfKeysListensOnlyToItsOwnVideo) {
   room->node->SetActive(true);
   room->keys = 0;
   ads->isLoaded = false;
-  room->ShowAds();  // nothing to show
+  if (!shell::SoundPlayer::Instance) Node::Create("sounds")->Add<shell::SoundPlayer>()->AddSources();
+  RunFrames();  // it learns its clips as it starts
+  std::vector<std::string> heard;
+  AudioSystem::OnHeard.Add(this, [&](const std::string& clip) { heard.push_back(clip); });
+  room->ShowAds();  // nothing to show: the button says no
+  RunFrames(3);
+  AudioSystem::OnHeard.RemoveAll(this);
+  EXPECT_EQ(heard, std::vector<std::string>{"deny"});
   ads->isLoaded = true;
   shell::AdsManager::ShowRewarded();  // some other video
   WatchVideo();
@@ -419,9 +428,18 @@ TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
   Open(4);
   const auto menu = JS_Game::Instance;
   const std::vector<Handle<Node>> replaced = menu->objectsDeleteInMiniGames;
-  menu->OpenMiniGame(MiniGameType::G4_KH);  // no scene of its own
+  menu->sceneKH = "JellySliceTestGame";  // even when it names a scene, this game loads none
+  menu->OpenMiniGame(MiniGameType::G4_KH);
   RunSeconds(2);
+  EXPECT_EQ(loads, 0);
   EXPECT_EQ(Store::GetInt("Achieve_Daily_Play4Games_3"), 1);
+  for (const auto& object : replaced) EXPECT_TRUE(object && object->IsActiveSelf());
+  // A game that fails to load takes nothing away, and the button can be tried again.
+  Scenes::Register("JellySliceBrokenGame", [](Handle<Node>) { throw std::runtime_error("broken"); });
+  menu->sceneHG = "JellySliceBrokenGame";
+  menu->OpenMiniGame(MiniGameType::G3_HG);
+  RunSeconds(2);
+  TakeLogged("broken");
   for (const auto& object : replaced) EXPECT_TRUE(object && object->IsActiveSelf());
   menu->sceneHG = "JellySliceTestGame";
   menu->OpenMiniGame(MiniGameType::G3_HG);

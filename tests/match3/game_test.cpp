@@ -7,12 +7,14 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
+#include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
 
@@ -232,6 +234,32 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   const SpritePtr lit = LoadSprite("match3/star");
   EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
             2);
+}
+
+// The map opens on the location of the level being played, builds the locations it scrolls to, lets go of those
+// wholly out of view, and draws its path through the buttons there are.
+TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
+  Open();
+  game->OpenLevelMap();
+  RunFrames(2);
+  const LevelMapDisplayer& map = *game->levelMapView;
+  const auto IsShowing = [&](std::string_view name) {
+    const Handle<Node> found = game->levelMap->Find(name);
+    return found && found->IsActiveInScene();
+  };
+  ASSERT_GE(map.LocationCount(), 3);
+  EXPECT_TRUE(map.Locations().contains(0));
+  EXPECT_FALSE(map.Locations().contains(2));
+  EXPECT_TRUE(IsShowing("level/1"));
+  const auto scroll = game->levelMap->Find("levels/scroll")->Get<ScrollView>();
+  for (int i = 0; i < 40; ++i) {  // up the map a location at a time, as a drag would
+    scroll->SetOffset(scroll->Offset() - 110);
+    RunFrames();
+  }
+  EXPECT_FALSE(map.Locations().contains(0));
+  EXPECT_TRUE(map.Locations().contains(3) || map.Locations().contains(4));
+  EXPECT_FALSE(IsShowing("level/1"));
+  EXPECT_TRUE(IsShowing("level/40"));
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.

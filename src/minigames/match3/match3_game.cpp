@@ -25,6 +25,7 @@
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
+#include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -461,45 +462,12 @@ void Match3Game::SkipMoreMovesWindow() {
 
 void Match3Game::OpenLevelMap() {
   if (!levelMap) return;
-  for (int i = 0; i < std::ssize(mapButtons); ++i) {
-    const MapButton& entry = mapButtons[i];
-    const int level = i + 1;
-    entry.place->SetActive(level <= LevelCount());
-    if (level > LevelCount()) continue;
-    const bool isLocked = IsLocked(level);
-    entry.lock->SetActive(isLocked);
-    entry.button->Get<Button>()->interactable = !isLocked;
-    // A locked level is greyed out, its shading kept.
-    entry.button->Get<UISprite>()->material = nullptr;
-    if (isLocked) {
-      entry.button->Add<HSVSprite>([](HSVSprite& grey) {
-        grey.saturation = 0.15f;
-        grey.value = 0.92f;
-      });
-    }
-    entry.glow->SetActive(IsItCurrentLevel(level));
-    entry.avatar->node->SetActive(false);
-    // A star for each score passed: strictly more than the star's score.
-    const LevelDesign& design = designs[i];
-    const int best = user.BestScore(level);
-    const int passed =
-        (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
-    for (int s = 0; s < 3; ++s) {
-      entry.stars[s]->node->SetActive(best > 0);
-      entry.stars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
-    }
-  }
-  // The cast, each at the level it has come to; one a level.
   LoadPlayers();
-  for (const Player& player : players) {
-    const int level = player.Level();
-    if (!player.fake || level > std::ssize(mapButtons) || level > LevelCount()) continue;
-    const Handle<UISprite> avatar = mapButtons[level - 1].avatar;
-    if (avatar->node->IsActiveSelf()) continue;
-    avatar->sprite = LoadSprite(player.avatar);
-    avatar->node->SetActive(true);
+  if (levelMap->IsActiveSelf() && levelMapView) {
+    levelMapView->Refresh();
+  } else {
+    levelMap->SetActive(true);
   }
-  levelMap->SetActive(true);
 }
 
 void Match3Game::Leave() {

@@ -30,6 +30,7 @@ namespace match3 {
 using namespace engine;
 
 class BoardView;
+class LevelMapDisplayer;
 
 inline constexpr std::string_view kSceneName = "Match3Game";
 
@@ -80,16 +81,7 @@ class Match3Game : public Single<Match3Game> {
   Handle<Label> feedbackLabel, rewardMoneyUI, rewardCrytsalUI, levelPassedUI;
   std::vector<Handle<UISprite>> winStars;
   Handle<economy::ActionOffer> moreMovesOffer, doubleWinOffer;
-  struct MapButton {
-    Handle<Node> place;
-    Handle<Node> button;
-    Handle<Node> glow;  // round the level to play next
-    Handle<Node> lock;
-    std::vector<Handle<UISprite>> stars;
-    Handle<UISprite> avatar;  // a player who has come this far
-  };
-  std::vector<MapButton> mapButtons;
-  Handle<ScrollView> mapList;
+  Handle<LevelMapDisplayer> levelMapView;
 
   // ---- Boosters (match3_boosters.cpp)
   struct BoosterButton {

@@ -3,11 +3,14 @@
 #include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
+#include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/network_clock.hpp"
@@ -113,36 +116,137 @@ void AddMoreMoves(look::GroupView screen, Handle<Game> game) {
   game->moreMovesWindow = dialog;
 }
 
+// The map's locations, bottom to top: each a stretch of ground of ten levels on a winding path.
+std::vector<MapLocationTemplate> MapLocations() {
+  constexpr float kHeight = 1100, kStep = kHeight / 10;
+  // Each ground runs from its own colour up into the next one's, so that the map has no seams.
+  const std::pair<const char*, Color> themes[] = {
+      {"Meadow", Color::Hex(0xc8f5d0)}, {"Candy", Color::Hex(0xffd6ec)},     {"Sky", Color::Hex(0xcfe6ff)},
+      {"Sunset", Color::Hex(0xffdcb8)}, {"Starlight", Color::Hex(0xc2b8f4)}, {"", Color::Hex(0x9a8fe6)},
+  };
+  std::vector<MapLocationTemplate> locations;
+  for (int t = 0; t + 1 < std::ssize(themes); ++t) {
+    MapLocationTemplate location{.name = themes[t].first,
+                                 .previousConnector = Vec2(0, 0),
+                                 .nextConnector = Vec2(0, kHeight),
+                                 .top = themes[t + 1].second,
+                                 .bottom = themes[t].second};
+    for (int i = 0; i < 10; ++i) {
+      // a slow S from side to side, a full swing a location, so that each joins the next
+      location.anchors.emplace_back(170 * std::sin(i * 2 * 3.14159265f / 10), kStep * (i + 0.8f));
+    }
+    locations.push_back(std::move(location));
+  }
+  return locations;
+}
+
+// Big soft sweets about the path, each drifting a little against the ground as it crosses the screen.
+void DecorateLocation(Handle<Node> ground, const MapLocationTemplate& location, int order) {
+  const struct {
+    Vec2 at;
+    float size;
+    ChipKind kind;
+    ItemColor color;
+    float drift;
+  } sweets[] = {
+      {{-250, 160}, 120, ChipKind::Simple, ItemColor::Red, 60},
+      {{255, 330}, 90, ChipKind::Simple, ItemColor::Blue, 90},
+      {{-240, 620}, 100, ChipKind::Simple, ItemColor::Green, 70},
+      {{250, 820}, 130, ChipKind::Simple, ItemColor::Yellow, 50},
+      {{-60, 980}, 70, ChipKind::Simple, ItemColor::Purple, 110},
+  };
+  for (int i = 0; i < std::ssize(sweets); ++i) {
+    const auto& sweet = sweets[(i + order) % std::ssize(sweets)];
+    const Vec2 at = Vec2(i % 2 == 0 ? sweet.at.x : -sweet.at.x, sweets[i].at.y) + location.previousConnector;
+    const look::PictureView picture =
+        look::Picture(ground, look::Icon(ChipSprite(sweet.kind, sweet.color)), sweet.size);
+    picture.sprite->color = Color(1, 1, 1, 0.35f);
+    picture.sprite->ignoresPointer = true;
+    picture->Add<ParallaxTweenAnimator>([&](ParallaxTweenAnimator& drift) {
+      drift.position = true;
+      drift.positionStart = Vec3(at - Vec2(0, sweet.drift), 0);
+      drift.positionEnd = Vec3(at + Vec2(0, sweet.drift), 0);
+      drift.rotation = true;
+      drift.rotationStart = -12;
+      drift.rotationEnd = 12;
+    });
+    picture->SetLocalPosition(Vec3(at, 0));
+  }
+}
+
+// A level's button at its anchor: locked and greyed, the one to play next in a glow, or open with its stars; past the
+// last level, a sign of more to come.
+void BuildMapButton(Game& game, Handle<Node> anchor, int level) {
+  if (level > game.LevelCount()) {
+    look::Badge(anchor, look::Violet, Phrase("match3/soon")).Size(150, 60);
+    return;
+  }
+  const bool isLocked = game.IsLocked(level);
+  if (game.IsItCurrentLevel(level)) {
+    look::AddPulse(look::Shape(anchor, "glow", {170, 160}, look::kSunlight));
+  }
+  const look::ButtonView button = look::Button(anchor, fmt::format("level/{}", level),
+                                               isLocked ? look::Violet : look::Pink, fmt::format("{}", level))
+                                      .Size(112, 104);
+  button->Get<Button>()->interactable = !isLocked;
+  const Handle<Game> owner = game.node->Get<Game>();
+  button.OnClick(owner, [level](Game& self) { self.PlayLevel(level); });
+  if (isLocked) {
+    button->Add<HSVSprite>([](HSVSprite& grey) {
+      grey.saturation = 0.15f;
+      grey.value = 0.92f;
+    });
+    look::Picture(anchor, look::Icon("lock"), 52).At(40, 36);
+    return;
+  }
+  // A star for each score passed: strictly more than the star's score.
+  const LevelDesign& design = game.designs[level - 1];
+  const int best = game.user.BestScore(level);
+  if (best > 0) {
+    const int passed =
+        (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
+    for (int s = 0; s < 3; ++s) {
+      look::Picture(anchor, look::Icon(s < passed ? "match3/star" : "match3/star_off"), 36).At(-38 + 38.f * s, -64);
+    }
+  }
+  // The cast, each at the level it has come to; one a level.
+  for (const Player& player : game.players) {
+    if (player.fake && player.Level() == level) {
+      look::Picture(anchor, look::Icon(player.avatar), 50).At(-56, 46);
+      break;
+    }
+  }
+}
+
 void AddLevelMap(look::GroupView screen, Handle<Game> game) {
-  const look::DialogView map = look::Dialog(screen, "levels", Phrase("match3/levels")).Closable().Size(660, 980);
-  game->levelMap = map;
   game->mapButton = look::Button(screen, "match3/map", look::Violet, look::Icon("list"))
                         .At(look::kLeftX, -570)
                         .OnClick(game, &Game::OpenLevelMap);
-  // The level buttons in order, four a row, on a list that scrolls; the map shows each level's lock and stars when
-  // it opens.
-  const look::ListView list = look::List(map, "levels/list", {600, 820}, 4, {144, 164}).At(0, -40);
-  constexpr int kShown = 50;  // the buttons beyond the levels there are stay hidden
-  for (int i = 0; i < kShown; ++i) {
-    const int number = i + 1;
-    const look::GroupView place = look::Group(list.items, fmt::format("place {}", number));
-    place->Add<Widget>()->size = {144, 164};
-    const look::PictureView glow = look::Shape(place, "glow", {170, 160}, look::kSunlight).At(0, 14);
-    look::AddPulse(glow);
-    const look::ButtonView button =
-        look::Button(place, fmt::format("level/{}", number), look::Pink, fmt::format("{}", number))
-            .Size(112, 104)
-            .At(0, 14)
-            .OnClick(game, [number](Game& self) { self.PlayLevel(number); });
-    Game::MapButton entry{.place = place, .button = button, .glow = glow};
-    entry.lock = look::Picture(place, look::Icon("lock"), 52).At(40, 50);
-    entry.avatar = look::Picture(place, look::Icon("match3/people/me"), 50).At(-44, 52).Hidden().sprite;
-    for (int s = 0; s < 3; ++s) {
-      entry.stars.push_back(look::Picture(place, look::Icon("match3/star_off"), 36).At(-38 + 38.f * s, -58).sprite);
-    }
-    game->mapButtons.push_back(entry);
-  }
-  game->mapList = list.scroll;
+  const look::GroupView map = look::Group(screen, "levels");
+  const std::vector<MapLocationTemplate> locations = MapLocations();
+  // Under the ground, for a map pulled past its ends: nothing of the game shows through, nor takes a finger.
+  map->AddChild("backdrop")->Add<UIGradient>([&](UIGradient& backdrop) {
+    backdrop.size = kScreenSize;
+    backdrop.StartColor = locations.front().bottom;
+    backdrop.EndColor = locations.back().top;
+    backdrop.takesPointer = true;
+  });
+  const auto scroll = map->AddChild("levels/scroll")->Add<ScrollView>([](ScrollView& view) {
+    view.size = kScreenSize;
+    view.clipsChildren = true;
+  });
+  game->levelMapView = map->AddChild("displayer")->Add<LevelMapDisplayer>([&](LevelMapDisplayer& displayer) {
+    displayer.locationProtoforms = locations;
+    displayer.scroll = scroll;
+    displayer.levelToShow = [game] { return std::clamp(game->playedLvl, 1, std::max(1, game->LevelCount())); };
+    displayer.buildButton = [game](Handle<Node> anchor, int level) { BuildMapButton(*game, anchor, level); };
+    displayer.decorate = DecorateLocation;
+  });
+  look::Badge(map, look::Violet, Phrase("match3/levels")).Size(300, 80).At(0, look::kContentTop - 40);
+  look::Button(map, "levels/close", look::Violet, look::Icon("close"))
+      .At(look::kRightX, -570)
+      .OnClick(game, [](Game& self) { self.levelMap->SetActive(false); });
+  game->levelMap = map.Hidden();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/physics3d/physics.hpp"
+#include "engine/physics3d/spring_joint.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/hard_shadow.hpp"
 #include "engine/render/material.hpp"
@@ -56,9 +57,11 @@ class SetInsideMassMatrix : public Component {
   }
 };
 
-MaterialPtr JellyMaterial(bool isSection) {
+// `isPlain`: the jelly's tones without its inner glow and highlights, as the shield and fallen pieces show it.
+MaterialPtr JellyMaterial(bool isSection, bool isPlain) {
   const MaterialPtr material = Material::Create("jelly", Blend::Alpha);
   if (isSection) material->EnableKeyword("SECTION");
+  if (isPlain) material->EnableKeyword("PLAIN");
   return material;
 }
 
@@ -86,6 +89,11 @@ Handle<Node> AddPiece(Handle<Node> container, SliceManager& jelly, const Materia
   renderer->SetMaterial(jelly.matJellyShader);
   const auto collider = piece->Add<MeshCollider>([](MeshCollider& hull) { hull.convex = true; });
   collider->SetMesh(mesh);
+  // Carried by the mover; the follower's joint holds on to it.
+  piece->Add<Rigidbody>([](Rigidbody& body) {
+    body.isKinematic = true;
+    body.useGravity = false;
+  });
   piece->Add<SliceableCollider>([&](SliceableCollider& sliceable) {
     sliceable.SectionViewMaterial = jelly.matSection;
     sliceable.mr = renderer;
@@ -228,12 +236,12 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   ball->tweenPosition_miniRotate = AddTween<TweenRotation>(turn, {}, {360, 0, 0}, 1, Ease::InOutSine);
   const Handle<Node> body = turn->AddChild("jelly", {0, -0.04f, 0});
   const auto jelly = body->Add<SliceManager>([&](SliceManager& self) {
-    self.matJellyShader = JellyMaterial(false);
-    self.matSection = JellyMaterial(true);
-    self.matJellyNoShader = JellyMaterial(false);
-    self.matSectionNoShader = JellyMaterial(true);
+    self.matJellyShader = JellyMaterial(false, false);
+    self.matSection = JellyMaterial(true, false);
+    self.matJellyNoShader = JellyMaterial(false, true);
+    self.matSectionNoShader = JellyMaterial(true, true);
     self.matBubblesShader = Material::Create("jelly_bubbles", Blend::Alpha);
-    self.matBubblesNoShader = self.matBubblesShader;
+    self.matBubblesNoShader = Material::Create("jelly_bubbles", Blend::Alpha);
     self.shieldMaterial = Material::Lit(look::kBlue.WithAlpha(0.3f), 1);
     self.shieldMaterial->SetBlend(Blend::Additive);
   });
@@ -295,6 +303,15 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
 
   // The follower: a soft shadow that keeps under the jelly, and the halo of the shield.
   game.slimeFolower = ball->modelsParent->AddChild("follower");
+  // Joined to the jelly, stiffly: it keeps under the jelly as the jelly is cut and shifts.
+  game.slimeFolower->Add<Rigidbody>([](Rigidbody& body) {
+    body.useGravity = false;
+    body.freezeRotation = glm::bvec3(true);
+  });
+  game.slimeFolower->Add<SpringJoint>([](SpringJoint& joint) {
+    joint.spring = 900;
+    joint.damper = 0.5f;
+  });
   const auto shadow = AddSprite(game.slimeFolower, "shadow", LoadSprite("look/glow"), -1, {0, 0.0015f, 0});
   shadow->node->SetLocalEulerAngles({90, 0, 0});
   shadow->size = Vec2(0.17f, 0.17f);
@@ -316,6 +333,8 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   jelly->particleJellyDeath = Burst(world, "death", jellyColors, 40, 0.03f);
   jelly->particleKnifeDestroy = Burst(world, "knife breaks", {kWhite, Color::Hex(0xdfe7f2)}, 14, 0.015f);
   jelly->particleShieldOn = Burst(world, "shield", {look::kBlue, kWhite}, 24, 0.02f);
+  // The shield bursts into larger, paler shards as it goes.
+  jelly->particleShieldOff = Burst(world, "shield off", {kWhite, look::kBlue.WithAlpha(0.6f)}, 32, 0.03f);
   jelly->particleFinish = Burst(world, "finish", {look::kPink, look::kSunlight, look::kBlue}, 50, 0.03f);
   jelly->particleMedkit = look::Sparkles(body).Scale(0.0025f).particles;
   // Splashes in the colour the jelly rode in, over the bits of the jelly itself.

@@ -50,7 +50,9 @@ void GatesController::TestActionAlt() {
   composite->SetLocalScale(piece->LocalScale());
   const auto renderer = composite->Add<MeshRenderer>();
   renderer->mesh = stamped.mesh;
-  renderer->SetMaterials({jelly.matJellyShader, jelly.matSection});  // the box's faces are the cut's
+  // The plain jelly, the box's faces as cut faces.
+  renderer->SetMaterials(
+      {jelly.matJellyNoShader, jelly.matSectionNoShader ? jelly.matSectionNoShader : jelly.matSection});
   jelly.MakeCurrentVisible(false);
   AboutBubbles(stamped.mesh->GetBounds());
 }

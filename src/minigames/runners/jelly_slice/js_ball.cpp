@@ -171,7 +171,9 @@ Vec3 JS_Ball::TargetOnPart() const {
 void JS_Ball::FixedUpdate() {
   JS_Controller& game = *JS_Controller::Instance;
   const State state = game.state;
-  const bool isRolling = curPart && state == State::S1_Jumping && curPart->type != JS_Part_Type::JumpToNext;
+  // It rolls along plain parts only, and not in the air of a hop.
+  const bool isHopping = tweenPosition_miniJump && tweenPosition_miniJump->IsEnabled();
+  const bool isRolling = curPart && state == State::S1_Jumping && curPart->type == JS_Part_Type::Basic && !isHopping;
   if (soundBallMove) {
     if (isRolling && !soundBallMove->IsPlaying()) soundBallMove->Play();
     if (!isRolling && soundBallMove->IsPlaying()) soundBallMove->Stop();

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics3d/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/store/store.hpp"
@@ -113,6 +114,8 @@ void JS_Controller::Init() {
   sliceManager->Init();
   if (slimeFolower) {
     slimeFolower->SetPosition(slimeContainer->Position());
+    slimeFolower->SetRotation(slimeContainer->Rotation());
+    if (const auto body = slimeFolower->Get<Rigidbody>()) body->velocity = {};
     slimeFolower->SetActive(true);
   }
 }

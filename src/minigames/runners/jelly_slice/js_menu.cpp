@@ -10,6 +10,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tweens.hpp"
@@ -70,7 +71,7 @@ std::string JS_Game::SceneOf(MiniGameType game) const {
     case MiniGameType::G1_ColorRoad: return sceneHelix;
     case MiniGameType::G2_SlimeRoad: return sceneSlimeRoad;
     case MiniGameType::G3_HG: return sceneHG;
-    case MiniGameType::G4_KH: return sceneKH;
+    case MiniGameType::G4_KH: return {};  // loads nothing, whatever `sceneKH` names
   }
   return {};
 }
@@ -180,7 +181,10 @@ namespace {
 // The check mark goes on the button, and the jelly wears the skin at once.
 void WearSkin(Handle<Node> button, int skin) {
   if (const auto menu = JS_Game::Instance; menu && menu->slimeSelector) menu->slimeSelector->SelectMe(button);
-  if (const auto jelly = SliceManager::Instance) jelly->SetColor(skin);
+  if (const auto jelly = SliceManager::Instance) {
+    if (jelly->objectToCut) jelly->SetMaterialShader(*jelly->objectToCut->Get<SliceableCollider>()->mr);
+    jelly->SetColor(skin);
+  }
 }
 
 }  // namespace

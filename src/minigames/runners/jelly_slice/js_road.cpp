@@ -30,6 +30,7 @@ constexpr float kPartRemovalSqrDistance = 3;
 constexpr int kNoRingsBefore = 5;  // parts 0..4 never carry rings
 // The tutorial's halts: the part that opens each screen.
 constexpr int kTutorialHalts[] = {5, 12, 31, 38};
+constexpr float kKnifeRingGlow = 1.2f;  // a knife's ring glows brighter than its colour
 
 }  // namespace
 
@@ -57,7 +58,13 @@ void JS_Ring::Init() {
         halo->SetMaterial(material);
       }
     }
-  } else if (knifeType != JS_Knife_Type::None && knifeType != JS_Knife_Type::JumpToFinish) {
+  } else if (ringType == JS_Ring_Type::Ball) {
+    if (mr) {
+      if (const MaterialPtr material = generator.KnifeRingMaterial(mr->SharedMaterial(0), static_cast<int>(color))) {
+        mr->SetMaterial(material);
+      }
+    }
+    if (knifeType == JS_Knife_Type::None || knifeType == JS_Knife_Type::JumpToFinish) return;
     const auto index = static_cast<size_t>(knifeType);
     if (index < knifeProtoforms.size() && knifeProtoforms[index]) {
       Instantiate(knifeProtoforms[index], ringCenter)->SetLocalPosition({});
@@ -95,6 +102,7 @@ void JS_Part::StartPart() {
   }
   if (isTouchGates) {
     SliceManager& jelly = *SliceManager::Instance;
+    if (jelly.objectToCut) jelly.SetMaterial(*jelly.objectToCut->Get<SliceableCollider>()->mr);
     jelly.BreakShield(true);
     if (game.gates) game.gates->TestActionAlt();
     if (game.ball->isVibration) shell::Vibration::Vibrate(30, shell::VibrateAmplitude::Short);
@@ -190,6 +198,19 @@ MaterialPtr JS_RoadGenerator::RingMaterial(const MaterialPtr& look, int color) {
   return made;
 }
 
+MaterialPtr JS_RoadGenerator::KnifeRingMaterial(const MaterialPtr& look, int color) {
+  const MaterialPtr source = GetMaterialColor(color);
+  if (!source || !look) return {};
+  knifeRingMaterials_.resize(colorsMaterials_settings.size());
+  MaterialPtr& made = knifeRingMaterials_[static_cast<size_t>(color)];
+  if (!made) {
+    made = look->Clone();
+    made->SetColor(runners::SR_MaterialEmission::kProperty,
+                   source->GetColor(runners::SR_MaterialEmission::kProperty) * kKnifeRingGlow);
+  }
+  return made;
+}
+
 MaterialPtr JS_RoadGenerator::GetMaterialColor(int color) const {
   return color >= 0 && color < static_cast<int>(colorsMaterials_settings.size())
              ? colorsMaterials_settings[static_cast<size_t>(color)]
@@ -279,8 +300,14 @@ void JS_RoadGenerator::GenerateMesh(Vec3 step) {
   const JS_Platform& platform = *levelConfig.roads[howManyRoadsWasGenerated].platforms[k];
   if (k >= kNoRingsBefore && !isLast) SpawnRings(*part, platform);
   if (k == 0 && startProtoform) Instantiate(startProtoform, node)->SetLocalPosition({});
-  if (k == countNeedGenerateParts - 2 && endProtoform && !game.isLastBasicRoad) {
-    Instantiate(endProtoform, node)->SetLocalPosition({});
+  if (k == countNeedGenerateParts - 2 && endProtoform) {
+    const Handle<Node> end = Instantiate(endProtoform, node);
+    end->SetLocalPosition({});
+    // A road that another follows ends in a line of slime, and without the finish's mark.
+    if (!game.isLastBasicRoad) {
+      if (slimeLineProtoform) Instantiate(slimeLineProtoform, node)->SetRotation(Quat(1, 0, 0, 0));
+      if (end->ChildCount() > 0) end->Child(0)->SetActive(false);
+    }
   }
 
   if (edgeChunk > 0 && k % edgeChunk == 0 && mats.size() > 2) {
@@ -343,10 +370,7 @@ void JS_RoadGenerator::SpawnRings(JS_Part& part, const JS_Platform& platform) {
       part.isJumpHere = true;
       if (jellyJumper) Instantiate(jellyJumper, part.node)->SetLocalPosition({0, 0, part.partLength / 2});
     }
-    if (platform.knifeType == JS_Knife_Type::Gate) {
-      part.isTouchGates = true;
-      if (gatesProtoform) Instantiate(gatesProtoform, part.node)->SetLocalPosition({0, 0, part.partLength / 2});
-    }
+    if (platform.knifeType == JS_Knife_Type::Gate) part.isTouchGates = true;
     rings.push_back(ring);
   }
   if (lanes.isMove) {

@@ -98,7 +98,7 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   Handle<Node> partProtoform, partJumperProtoform, startProtoform, endProtoform, slimeLineProtoform;
   Handle<Node> ringBallProtoform, ringSelectorProtoform, ringCoinProtoform;
   Handle<Node> takeShieldProtoform, takeSlimeProtoform, takeKeyProtoform;
-  Handle<Node> jellyJumper, gatesProtoform;
+  Handle<Node> jellyJumper;
   Handle<Node> targetProtoform;  // placed only by SpawnTarget, which the road itself never calls
   Handle<Node> partsParent;
   Vec3 endPosition;
@@ -136,13 +136,16 @@ class JS_RoadGenerator : public Single<JS_RoadGenerator> {
   MaterialPtr GetMaterialColor(int color) const;
   // `look` in the colour's glow: a ring of a pickup.
   MaterialPtr RingMaterial(const MaterialPtr& look, int color);
+  // `look` with the colour's glow a fifth brighter: the ring under a knife.
+  MaterialPtr KnifeRingMaterial(const MaterialPtr& look, int color);
   int RoadCount() const { return static_cast<int>(levelConfig.roads.size()); }
 
  private:
   Routine Stream_Cor();
 
   Vec3 lastPartStart_;
-  std::vector<MaterialPtr> ringMaterials_;  // of the road built last: the next road begins one jump beyond it
+  std::vector<MaterialPtr> ringMaterials_,
+      knifeRingMaterials_;  // of the road built last: the next road begins one jump beyond it
 };
 
 }  // namespace jelly_slice

@@ -122,7 +122,8 @@ Handle<Node> PickupTemplate(Handle<Node> world, Pickup::Kind kind, std::string_v
                             float lift = 0);
 void AddPickupLook(const Handle<Node>& node, std::string_view picture, Color glow, float lift = 0);
 
-Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type type, const Handle<Node>& halo) {
+Handle<Node> RingTemplate(Handle<Node> world, JS_Ring_Type type, const Handle<Node>& halo,
+                          const Handle<Node>& gate = {}) {
   const Handle<Node> node = Templates::Create(world, "ring");
   node->Add<JS_Ring>([&](JS_Ring& ring) {
     ring.ringType = type;
@@ -132,14 +133,16 @@ Handle<Node> RingTemplate(Handle<Node> world, JS_Controller& game, JS_Ring_Type 
     // A coin ring shows its coin and pays through the ring as the jelly passes.
     if (type == JS_Ring_Type::Coin) AddPickupLook(ring.takeObjects, "icons/coin", look::kSunlight);
     if (type == JS_Ring_Type::Ball) {
+      // A glowing ring on the road under the knife, in its lane's colour.
+      ring.mr = AddMesh(node, "glow", Shapes::Torus(0.032f, 0.0025f, 24, 6), look::Toy(kNeonTube), {0, 0.0025f, 0});
       for (int kind = 0; kind < kKnifeTypes; ++kind) {
         ring.knifeProtoforms.push_back(KnifeTemplate(world, static_cast<JS_Knife_Type>(kind)));
       }
       ring.knifeProtoforms[static_cast<size_t>(kCrystalHolder)] =
           PickupTemplate(world, Pickup::Kind::Crystal, "icons/crystal", look::kBlue, 0.03f);
+      ring.knifeProtoforms[static_cast<size_t>(JS_Knife_Type::Gate)] = gate;
     }
   });
-  (void)game;
   return node;
 }
 
@@ -187,20 +190,53 @@ Handle<Node> RampTemplate(Handle<Node> world) {
   return node;
 }
 
-// A line across the road: chequered at the start, amber where a road ends.
-Handle<Node> LineTemplate(Handle<Node> world, std::string name, Color color) {
-  const Handle<Node> node = Templates::Create(world, std::move(name));
+// A chequered line across the road, `z` along the part.
+void AddLine(Handle<Node> node, std::string name, Color color, float z) {
   std::vector<Piece> squares;
   constexpr int kSquares = 12;
   for (int i = 0; i < kSquares; ++i) {
     for (int row = 0; row < 2; ++row) {
       const float x = (static_cast<float>(i) + 0.5f) / kSquares * kRoadWidth - kRoadWidth / 2;
       squares.push_back({Shapes::Box({kRoadWidth / kSquares, 0.002f, 0.03f}),
-                         {x, 0.001f, 0.085f + 0.03f * row},
+                         {x, 0.001f, z + 0.03f * row},
                          (i + row) % 2 == 0 ? color : kWhite});
     }
   }
-  AddMesh(node, "line", Shapes::Combine(squares), look::Toy(kWhite));
+  AddMesh(node, std::move(name), Shapes::Combine(squares), look::Toy(kWhite));
+}
+
+Handle<Node> LineTemplate(Handle<Node> world, std::string name, Color color) {
+  const Handle<Node> node = Templates::Create(world, std::move(name));
+  AddLine(node, "line", color, 0.085f);
+  return node;
+}
+
+// Where a road ends: the amber line, and before it the finish's black and white one, which only the level's last
+// road shows.
+Handle<Node> EndTemplate(Handle<Node> world) {
+  const Handle<Node> node = Templates::Create(world, "end");
+  AddLine(node, "finish", look::kInk, 0.02f);
+  AddLine(node, "line", look::kAmber, 0.085f);
+  return node;
+}
+
+// Across the end of a road that another follows: a row of jelly drops to jump from.
+Handle<Node> SlimeLineTemplate(Handle<Node> world) {
+  const Handle<Node> node = Templates::Create(world, "slime line");
+  std::vector<Piece> drops;
+  constexpr int kDrops = 9;
+  for (int i = 0; i < kDrops; ++i) {
+    const float x = (static_cast<float>(i) + 0.5f) / kDrops * kRoadWidth - kRoadWidth / 2;
+    const float size = i % 2 == 0 ? 0.03f : 0.022f;
+    drops.push_back({Shapes::Sphere(0.5f, 10),
+                     {x, 0.001f, 0.16f},
+                     i % 2 == 0 ? look::kGreen : kWhite,
+                     Vec3(0),
+                     Vec3(size, size * 0.35f, size)});
+  }
+  const MaterialPtr jelly = look::Toy(kWhite);
+  jelly->SetFloat("_Glossiness", 0.9f);
+  AddMesh(node, "drops", Shapes::Combine(drops), jelly);
   return node;
 }
 
@@ -247,7 +283,8 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
   generator->partProtoform = PartTemplate(world, "part", *generator, arrow, JS_Part_Type::Basic);
   generator->partJumperProtoform = PartTemplate(world, "jumper", *generator, arrow, JS_Part_Type::JumpToNext);
   generator->startProtoform = LineTemplate(world, "start", look::kInk);
-  generator->endProtoform = LineTemplate(world, "end", look::kAmber);
+  generator->endProtoform = EndTemplate(world);
+  generator->slimeLineProtoform = SlimeLineTemplate(world);
 
   const auto halo = [&](Color color) {
     const Handle<Node> node = Templates::Create(world, "halo");
@@ -256,22 +293,20 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
     (void)ring;
     return node;
   };
-  generator->ringBallProtoform = RingTemplate(world, game, JS_Ring_Type::Ball, {});
-  generator->ringSelectorProtoform =
-      RingTemplate(world, game, JS_Ring_Type::Selector, halo(look::kBlue.WithAlpha(0.8f)));
-  generator->ringCoinProtoform = RingTemplate(world, game, JS_Ring_Type::Coin, {});
-  generator->takeShieldProtoform = PickupTemplate(world, Pickup::Kind::Shield, "icons/bubbles", look::kBlue);
-  generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, "icons/slime", look::kPink);
-  generator->takeKeyProtoform = PickupTemplate(world, Pickup::Kind::Key, "icons/key", look::kSunlight);
-  generator->jellyJumper = RampTemplate(world);
-
   const auto gates = road->Add<GatesController>();
   game.gates = gates;
   for (const auto& outline : GateOutlines()) {
     gates->finishGates.push_back(WallWithHole(outline, {3.6f, 1.4f}, 0.12f));
     gates->slicerGates.push_back(Shapes::Extrusion(outline, 6));
   }
-  generator->gatesProtoform = GateTemplate(world, *gates);
+  // The gate stands on its ring as a knife would.
+  generator->ringBallProtoform = RingTemplate(world, JS_Ring_Type::Ball, {}, GateTemplate(world, *gates));
+  generator->ringSelectorProtoform = RingTemplate(world, JS_Ring_Type::Selector, halo(look::kBlue.WithAlpha(0.8f)));
+  generator->ringCoinProtoform = RingTemplate(world, JS_Ring_Type::Coin, {});
+  generator->takeShieldProtoform = PickupTemplate(world, Pickup::Kind::Shield, "icons/bubbles", look::kBlue);
+  generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, "icons/slime", look::kPink);
+  generator->takeKeyProtoform = PickupTemplate(world, Pickup::Kind::Key, "icons/key", look::kSunlight);
+  generator->jellyJumper = RampTemplate(world);
 
   // The background cubes' pool, which waits far under the road: this road, nearly straight, places none of them. Their
   // glow takes the colour that the jelly rides in.

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/physics3d/spring_joint.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
@@ -170,9 +171,10 @@ void SliceManager::Init() {
   maxVolume = curVolume = piece->myVolume;
   objectToCut->SetActive(true);
   objectToCut->SetLocalPosition(tmp = {});
+  LinkFollower(objectToCut);
   MakeCurrentVisible(true);
   StartCentralization();
-  if (matJellyShader) SetAll(*piece->mr, matJellyShader, piece->SectionViewMaterial);
+  SetMaterialShader(*piece->mr);
   BreakShield(true);
   if (tweenTremor) tweenTremor->SetEnabled(false);
   medkitLevel = 0;
@@ -192,9 +194,20 @@ void SliceManager::SecondChance() {
   BecomeCurrent(objectToCut, maxVolume);
 }
 
+void SliceManager::LinkFollower(Handle<Node> piece) {
+  const auto game = JS_Controller::Instance;
+  if (!game || !game->slimeFolower || !piece) return;
+  const auto joint = game->slimeFolower->Get<SpringJoint>();
+  if (!joint) return;
+  joint->connectedBody = piece->Get<Rigidbody>();
+  const Bounds bounds = piece->Get<SliceableCollider>()->mr->mesh->GetBounds();
+  joint->connectedAnchor = {bounds.Center().x, bounds.min.y, bounds.Center().z};
+}
+
 void SliceManager::BecomeCurrent(Handle<Node> piece, float volume) {
   objectToCut = piece;
   piece->SetActive(true);
+  LinkFollower(piece);
   MakeCurrentVisible(true);
   curVolume = volume;
   StartCentralization();
@@ -362,9 +375,7 @@ void SliceManager::Drop(Handle<Node> piece) {
   offcut->isIgnoreMe = true;
   for (const auto& child : piece->Children()) child->Destroy();
   if (offcut->myMC) offcut->myMC->convex = true;
-  if (matJellyNoShader) {
-    SetAll(*offcut->mr, matJellyNoShader, matSectionNoShader ? matSectionNoShader : offcut->SectionViewMaterial);
-  }
+  SetMaterial(*offcut->mr);
   // It falls off the side it was cut from, away from the road.
   const Vec3 away =
       offcut->mr->WorldBounds().Center() - objectToCut->Get<SliceableCollider>()->mr->WorldBounds().Center();
@@ -384,10 +395,18 @@ Routine SliceManager::Drop_Cor(Handle<Node> piece) {
     box.center = bounds.Center();
     box.size = glm::max(bounds.Size(), Vec3(0.01f));
   });
-  piece->Add<Rigidbody>([&](Rigidbody& body) {
+  // The body that it rode on as the jelly now lets it fall.
+  const auto set = [&](Rigidbody& body) {
+    body.isKinematic = false;
+    body.useGravity = true;
     body.mass = 0.05f;
     body.velocity = dropVelocity_;
-  });
+  };
+  if (const auto body = piece->Get<Rigidbody>()) {
+    set(*body);
+  } else {
+    piece->Add<Rigidbody>(set);
+  }
   piece->Destroy(1);
 }
 
@@ -452,6 +471,7 @@ void SliceManager::ActivateShield() {
 
 void SliceManager::UpdateShield() {
   if (!shield || !objectToCut) return;
+  SetMaterial(*objectToCut->Get<SliceableCollider>()->mr);
   shield->mesh = objectToCut->Get<SliceableCollider>()->mr->mesh;
   shield->SetMaterials(std::vector<MaterialPtr>(2, shieldMaterial));
   shield->node->SetActive(true);
@@ -473,11 +493,28 @@ Routine SliceManager::BreakShield_Cor(bool isInstant) {
   isShield = false;
   if (particleMainTrail) particleMainTrail->SetActive(false);
   if (!isInstant && tweenTremor) tweenTremor->SetEnabled(true);
+  if (!isInstant && objectToCut) SpawnUnder(particleShieldOff, objectToCut->Parent(), objectToCut->Position(), 2);
+  if (objectToCut) SetMaterialShader(*objectToCut->Get<SliceableCollider>()->mr);
   if (shield) shield->node->SetActive(false);
-  if (!isInstant) SpawnUnder(particleShieldOn, objectToCut->Parent(), objectToCut->Position(), 2);
 }
 
 // ---- Skins
+
+void SliceManager::SetMaterialShader(MeshRenderer& piece) {
+  if (!matJellyShader) return;
+  SetAll(piece, matJellyShader, matSection);
+  for (const auto& renderer : piece.node->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    if (renderer->SharedMaterial(0) == matBubblesNoShader) renderer->SetMaterial(matBubblesShader);
+  }
+}
+
+void SliceManager::SetMaterial(MeshRenderer& piece) {
+  if (!matJellyNoShader) return;
+  SetAll(piece, matJellyNoShader, matSectionNoShader ? matSectionNoShader : matSection);
+  for (const auto& renderer : piece.node->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    if (renderer->SharedMaterial(0) == matBubblesShader) renderer->SetMaterial(matBubblesNoShader);
+  }
+}
 
 void SliceManager::Start() { SetColor(Store::GetInt(JS_ShopSelector::kKey, 0)); }
 

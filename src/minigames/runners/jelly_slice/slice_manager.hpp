@@ -77,7 +77,8 @@ class SliceManager : public Single<SliceManager> {
   std::vector<MaterialInfo> matInfoJelly, matInfoBubbles;
   float curWidth = 1, origWidth = 1, curHeight = 1, origHeight = 1;
   Handle<ParticleSystem> particleMedkit;
-  Handle<Node> particleShieldOn, particleJellyDamage, particleJellyDeath, particleKnifeDestroy, particleFinish;
+  Handle<Node> particleShieldOn, particleShieldOff, particleJellyDamage, particleJellyDeath, particleKnifeDestroy,
+      particleFinish;
   Handle<UISprite> healthLevel, medkitFill;
   Handle<Label> healthText;
   Handle<Tween> medkitTween, tweenTremor;
@@ -109,6 +110,12 @@ class SliceManager : public Single<SliceManager> {
   void TutorialMedkit();
   void UseMedkit();
   void SetColor(int skin);
+  // The jelly's own look on a piece, surface, cut faces and bubbles; and the plain one, which the shield and the
+  // gate's stamp show and offcuts keep.
+  void SetMaterialShader(MeshRenderer& piece);
+  // The follower's joint holds on to `piece`'s body, under the middle of its foot.
+  void LinkFollower(Handle<Node> piece);
+  void SetMaterial(MeshRenderer& piece);
   void MakeCurrentVisible(bool isVisible);
   void StartCentralization();
   void RotateCameraOnFinish();
