@@ -16,12 +16,10 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
     SCOPED_TRACE(entry.style + " " + entry.level);
     const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
     for (int phase = 0; phase < 6; ++phase) {  // whatever frame the launch falls on between two physics steps
-      const double start = Time::PreciseNow();
       const RehearsalResult result =
           Rehearse(*engine, entry.style, entry.level, spec.solution, {.leadFrames = 30 + phase});
       EXPECT_TRUE(result.isWon) << "phase " << phase << ": " << result.cellsLeft << " of " << result.cellsTotal
                                 << " cells left after " << result.frames << " frames";
-      (void)start;
     }
   }
 }
@@ -58,8 +56,12 @@ TEST_F(FlipperSolutions, NoBoardIsWonWithoutTheFlippers) {
 TEST_F(FlipperSolutions, ABallLetGoAnywhereComesDownToTheFlippers) {
   for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
     SCOPED_TRACE(entry.style + " " + entry.level);
-    for (float x = -1.87f; x < 1.9f; x += 0.62f) {
-      for (float y = -1.1f; y < 2.7f; y += 0.61f) {
+    // Over the whole area where cells may stand, its edges included: 1.95 from the middle, from 1.75 below it to 2.7
+    // above, less the rounded top corners.
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 0; j < 8; ++j) {
+        const float x = -1.95f + 3.9f * static_cast<float>(i) / 7, y = -1.75f + 4.45f * static_cast<float>(j) / 7;
+        if (std::abs(x) + std::max(y - 1.85f, 0.f) > 1.951f) continue;
         const RehearsalResult result = Rehearse(*engine, entry.style, entry.level, {},
                                                 {.seconds = 10, .isRestRuleOn = false, .dropAt = Vec2(x, y)});
         EXPECT_TRUE(result.isBlocked || result.reachedFlippers)

@@ -370,6 +370,147 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
   fmt::print("{} cells; {} of 26 nudged replays win\n", best.cells.size(), wins);
 }
 
+// ---- Movers and masks on a board that is won already
+
+// The board's solution still wins from every launch phase, and enough of its nudged replays win whenever the player
+// launches: at once, or a second or two after the board has come up.
+bool StillWins(const BoardSpec& board) {
+  const auto& [style, level] = std::pair{board.style, board.level};
+  for (int phase = 0; phase < 6; ++phase) {
+    if (!Rehearse(CurrentEngine(), style, level, board.solution, {.leadFrames = 30 + phase, .spec = board}).isWon) {
+      return false;
+    }
+  }
+  const int needed = IsBoss(level) ? 6 : 13;
+  for (const int lead : {30, 75, 120}) {
+    int wins = 0;
+    for (int variant = 0; variant < 27; ++variant) {
+      if (variant == 13) continue;
+      wins +=
+          Rehearse(CurrentEngine(), style, level, Nudged(board.solution, variant), {.leadFrames = lead, .spec = board})
+              .isWon;
+    }
+    if (wins < needed) return false;
+  }
+  return true;
+}
+
+nlohmann::ordered_json Pair(Vec2 v) {
+  return {std::round(double(v.x) * 1000) / 1000, std::round(double(v.y) * 1000) / 1000};
+}
+
+// Sets cells moving where the solution's ball runs along them, so that it meets them whenever it comes; and frames
+// others with masks.
+void Move(const std::string& style, const std::string& level, int movers, int masks, int prefer, int seed) {
+  Core::Q();
+  RandomSource random(seed);
+  BoardSpec board = BoardSpec::Load(style, level);
+  if (!StillWins(board)) throw std::runtime_error("The board's solution does not win as it stands");
+  std::vector<Vec2> path;
+  Rehearse(CurrentEngine(), style, level, board.solution, {.spec = board, .path = &path});
+  if (path.size() < 8) throw std::runtime_error("The solution's run is too short");
+  const auto along = [&](Vec2 at) {
+    int nearest = 3;
+    for (int f = 3; f + 3 < std::ssize(path); ++f) {
+      if (Distance(path[f], at) < Distance(path[nearest], at)) nearest = f;
+    }
+    const Vec2 d = path[nearest + 3] - path[nearest - 3];
+    return Length(d) > 1e-4f ? Normalized(d) : Vec2(1, 0);
+  };
+  std::vector<int> order(board.cells.size());
+  for (int i = 0; i < std::ssize(order); ++i) order[i] = i;
+  random.Shuffle(order);
+  const auto isMoved = [&](int cell) {
+    return std::ranges::any_of(board.movers,
+                               [&](const MoverSpec& m) { return std::ranges::find(m.cells, cell) != m.cells.end(); });
+  };
+  int added = 0;
+  for (const int cell : order) {
+    if (added >= movers) break;
+    if (isMoved(cell)) continue;
+    const Vec2 t = along(board.cells[cell].at);
+    std::vector<MoverSpec> candidates;
+    const bool rightFirst = random.Chance(0.5f);
+    candidates.push_back(
+        {.cells = {cell}, .corners = {{-t * 0.2f, t * 0.2f}}, .speed = 0.25f, .isRightFirst = rightFirst});
+    for (int other = 0; other < std::ssize(board.cells); ++other) {
+      if (other == cell || isMoved(other) || Distance(board.cells[other].at, board.cells[cell].at) > 0.9f) continue;
+      const Vec2 u = Normalized(along(board.cells[cell].at) + along(board.cells[other].at));
+      candidates.push_back(
+          {.cells = {cell, other}, .corners = {{-u * 0.12f, u * 0.12f}}, .speed = 0.15f, .isRightFirst = rightFirst});
+      candidates.push_back(
+          {.cells = {cell, other}, .isRightFirst = rightFirst, .rotate = 14.f, .rotateTime = 1.5f, .isCounted = true});
+      break;
+    }
+    candidates.push_back(
+        {.cells = {cell}, .corners = {{-t * 0.12f, t * 0.12f}}, .speed = 0.15f, .isRightFirst = rightFirst});
+    // The kind the board asks for first: one cell, two together, or two turning.
+    std::ranges::stable_sort(candidates, [&](const MoverSpec& a, const MoverSpec& b) {
+      const auto kind = [](const MoverSpec& m) { return m.rotate ? 2 : m.cells.size() > 1 ? 1 : 0; };
+      return (kind(a) == prefer) > (kind(b) == prefer);
+    });
+    for (const MoverSpec& candidate : candidates) {
+      BoardSpec moved = board;
+      moved.movers.push_back(candidate);
+      if (!StillWins(moved)) continue;
+      board = moved;
+      ++added;
+      fmt::print("cell {}: a mover of {} cell(s){}\n", cell, candidate.cells.size(),
+                 candidate.rotate ? ", turning" : "");
+      break;
+    }
+  }
+  // Masks: each about a cell that no mover carries, a little off its middle.
+  int framed = 0;
+  for (const int cell : order) {
+    if (framed >= masks) break;
+    if (isMoved(cell)) continue;
+    const Vec2 at = board.cells[cell].at + Vec2(random.Range(-0.06f, 0.06f), random.Range(-0.06f, 0.06f));
+    const bool isNearAnother = std::ranges::any_of(
+        board.cells, [&](const CellSpec& c) { return &c != &board.cells[cell] && Distance(c.at, at) < 0.55f; });
+    if (isNearAnother) continue;
+    board.masks.push_back({at.x, at.y, 0.3f});
+    ++framed;
+  }
+  if (!StillWins(board)) throw std::runtime_error("The masks cost the board its wins");
+
+  nlohmann::ordered_json cellsJson = nlohmann::ordered_json::array();
+  for (const CellSpec& c : board.cells) cellsJson.push_back({{"at", Pair(c.at)}, {"color", c.color}});
+  nlohmann::ordered_json moversJson = nlohmann::ordered_json::array();
+  for (const MoverSpec& m : board.movers) {
+    nlohmann::ordered_json j = {{"cells", m.cells}};
+    if (m.corners) {
+      j["left"] = Pair(m.corners->first);
+      j["right"] = Pair(m.corners->second);
+      j["speed"] = m.speed;
+    }
+    if (m.isRightFirst) j["first"] = *m.isRightFirst ? "right" : "left";
+    if (m.rotate) {
+      j["rotate"] = *m.rotate;
+      j["rotateTime"] = m.rotateTime;
+    }
+    if (m.isCounted) j["counted"] = true;
+    moversJson.push_back(j);
+  }
+  std::string cellsText = fmt::format("{{\n  \"cells\": {}", cellsJson.dump());
+  if (!moversJson.empty()) cellsText += fmt::format(",\n  \"movers\": {}", moversJson.dump());
+  WriteTable(fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level), cellsText + "\n}\n");
+  if (framed > 0) {
+    const std::string path = fmt::format("flipper/styles/{}/levels/LEVEL_{}", style, level);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReadTable(path), nullptr, true, true);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Vec3& m : board.masks)
+      list.push_back({std::round(m.x * 1000) / 1000, std::round(m.y * 1000) / 1000, m.z});
+    json["masks"] = list;
+    std::string text = "{\n";
+    for (auto it = json.begin(); it != json.end(); ++it) {
+      text += fmt::format("  \"{}\": {}{}\n", it.key(), it.value().dump(), std::next(it) == json.end() ? "" : ",");
+    }
+    WriteTable(path, text + "}\n");
+  }
+  fmt::print("{} movers and {} masks added; the solution still wins\n", added, framed);
+}
+
 // ---- Snapshots and cells from a picture
 
 void Shots(const std::string& style, const std::string& level, const std::string& data, int height) {
@@ -511,6 +652,17 @@ void AddFlipperCommands(CLI::App& app) {
   place->add_option("--flips", flips, "How many flips to lay cells after at most");
   place->add_flag("--cradles", cradles, "Also tries flips from a ball cradled on a raised blade");
   place->callback([] { Place(style, level, cells, seed, launchCells, flips, cradles); });
+  static int movers = 1, masks = 0;
+  CLI::App* move = app.add_subcommand(
+      "flipper-move", "Sets a won flipper board's cells moving, and frames some with masks, while its solution wins");
+  move->add_option("style", style, "wood, steam or neon")->required();
+  move->add_option("level", level, "1 to 20, or boss")->required();
+  move->add_option("--movers", movers, "How many movers to add at most");
+  move->add_option("--masks", masks, "How many masks to add at most");
+  move->add_option("--seed", seed, "For the choice of cells");
+  static int prefer = 0;
+  move->add_option("--prefer", prefer, "The kind to try first: 0 one cell, 1 two together, 2 two turning");
+  move->callback([] { Move(style, level, movers, masks, prefer, seed); });
   static std::string data, picture;
   static int height = 512;
   CLI::App* shots = app.add_subcommand("flipper-shots", "Takes a snapshot of every flipper board in turn");
@@ -550,8 +702,9 @@ void AddFlipperCommands(CLI::App& app) {
     const BoardSpec spec = BoardSpec::Load(style, level);
     for (int phase = 0; phase < 6; ++phase) {
       const RehearsalResult result = Try(style, level, spec.solution, -1, phase);
-      fmt::print("phase {}: {}, {} of {} cells after {} frames\n", phase, result.isWon ? "won" : "lost",
-                 result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames);
+      fmt::print("phase {}: {}, {} of {} cells after {} frames, {} times on a bridge\n", phase,
+                 result.isWon ? "won" : "lost", result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames,
+                 result.bridgeEntries);
     }
     // How long the frames of a replay take, without drawing.
     std::vector<double> frames;

@@ -69,6 +69,16 @@ int ParseLevelCells::GetColorParseString(const std::string& word) {
   return 0;
 }
 
+Color ParseLevelCells::ParseColor(int code) {
+  if (code < 2 || code > 4) return kWhite;
+  const std::string& style = Core::M().current_style();
+  const char* const wood[] = {color2, color3, color4};
+  const char* const steam[] = {color2_steam, color3_steam, color4_steam};
+  const char* const neon[] = {color2_neon, color3_neon, color4_neon};
+  const char* text = (style == "steam" ? steam : style == "neon" ? neon : wood)[code - 2];
+  return Color::Parse(text).value_or(kWhite);
+}
+
 std::string ParseLevelCells::GetColorSpriteCell(int code) {
   switch (code) {
     case 4: return "red";

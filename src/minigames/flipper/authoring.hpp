@@ -31,8 +31,21 @@ struct SpriteColorCell {
 };
 
 namespace ParseLevelCells {
+// The picture's colours of the cells, by style, as HTML colours with alpha.
+inline constexpr const char* color2 = "#A50304FF";
+inline constexpr const char* color3 = "#FF9400FF";
+inline constexpr const char* color4 = "#91AC07FF";
+inline constexpr const char* color2_steam = "#616915FF";
+inline constexpr const char* color3_steam = "#a4720fFF";
+inline constexpr const char* color4_steam = "#c84d00FF";
+inline constexpr const char* color2_neon = "#00ff00FF";
+inline constexpr const char* color3_neon = "#ffff00FF";
+inline constexpr const char* color4_neon = "#ff00ffFF";
+
 int GetColorParseString(const std::string& word);
 std::string GetColorSpriteCell(int code);
+// The picture's colour of a code in the current style; white for a code other than 2 to 4.
+Color ParseColor(int code);
 // Wood names have four words joined by "_": the level's digits, the colour code, the view and the cell from 1.
 // Steam and neon names are a colour word and one digit, the burst view adding "_" and a word. A name that does not
 // read so throws.

@@ -360,6 +360,24 @@ void DrawLine::UpdateStart(BallController& ball) {
   if (!IsAreaSmallValues()) LineContinue();
 }
 
+void DrawLine::SetDistanceCounter(float travelled) {
+  Distance -= travelled;
+  EndOfDistance();
+}
+
+void DrawLine::EndOfDistance() {
+  if (Distance > 0) return;
+  if (type_ == TypeDrawLine::Fade) {
+    eventCompleteDrawLine.Raise();
+    isNewLineDraw = true;
+    type_ = TypeDrawLine::None;
+  } else if (type_ == TypeDrawLine::Base) {
+    Distance = DISTANCE_FADE_LINE;
+    lastFadeLine = 1;
+    type_ = TypeDrawLine::Fade;
+  }
+}
+
 bool DrawLine::IsAreaSmallValues() {
   const Vec3 position = ballController->node->Position();
   const float step = engine::Distance(lastPosition, position);
@@ -367,15 +385,7 @@ bool DrawLine::IsAreaSmallValues() {
   Distance -= step;
   if (Distance <= 0) {
     Distance = 0;
-    if (type_ == TypeDrawLine::Fade) {
-      eventCompleteDrawLine.Raise();
-      isNewLineDraw = true;
-      type_ = TypeDrawLine::None;
-    } else if (type_ == TypeDrawLine::Base) {
-      Distance = DISTANCE_FADE_LINE;
-      lastFadeLine = 1;
-      type_ = TypeDrawLine::Fade;
-    }
+    EndOfDistance();
   }
   if (step < 0.00001f) {
     if (!isSumEpsilonDistance) checkDistanceEpsilon = 0;
@@ -586,13 +596,46 @@ void FlipperZone::SetSlowMotionBoost(bool isSetOn) {
 
 void FlipperZone::IsSetOnSlowMotionBoostProcess(bool isSetOn, Vec3 positionBall, Vec3 direction) {
   if (!targetLine) return;
+  const Handle<Node> line = targetLine->node;
   if (!isSetOn) {
-    targetLine->SetPosition({0, 20, 0});
+    line->SetPosition({0, 20, 0});
     return;
   }
   const float angle = Length(direction) > 0 ? (std::atan2(-direction.x, direction.y) * kRadToDeg) : 0;
-  targetLine->SetRotation(Euler({0, 0, angle}));
-  targetLine->SetPosition(positionBall);
+  line->SetRotation(Euler({0, 0, angle}));
+  line->SetPosition(positionBall);
+}
+
+void FlipperZone::ShowZoneBoost() {
+  if (!zoneBoost) return;
+  Sequence::KillAll(zoneBoost->node);
+  Animate(FadeTo(zoneBoost->node, 0.5f, 0.4f, Ease::InCubic));
+}
+
+void FlipperZone::HideZoneBoost() {
+  if (!zoneBoost) return;
+  Sequence::KillAll(zoneBoost->node);
+  Animate(FadeTo(zoneBoost->node, 0, 0.4f, Ease::OutCubic));
+}
+
+void TargetLine::Start() {
+  if (const auto sprite = node->GetInChildren<SpriteRenderer>()) {
+    sprite->sortingOrder = Core::D().ordersLayers.ORDER_BALL - 1;
+  }
+}
+
+void DetectionWallSound::EventDetection(bool) { (void)Core::M().isRightFlipperProcess; }
+
+void DetectionWallSound::OnTriggerExit2D(Handle<Collider2D> other) {
+  if (other->node->layer == kLayerWall) EventDetection(false);
+}
+
+void Flipper::SetSlowMotionRigidBody() {
+  Log::Info("sequnce SetSlowMotionRigidBody");
+  const auto body = node->GetInParents<Rigidbody2D>();
+  if (!body) return;
+  body->simulated = false;
+  After(2, {body, [](Rigidbody2D& self) { self.simulated = true; }});
 }
 
 // ---- Slopes and bumpers
@@ -801,9 +844,9 @@ void ColorCellGroup::BurstsColorCell(ColorCell& cell) {
 
 void Brick::OnCollisionEnter2D(const Collision2D& collision) {
   const auto ball = BallOf(collision);
-  if (!ball || hits >= 3) return;
+  if (!ball || hits >= STEPS) return;
   if (Core::M().valueLeftBoost().Text() == "use" && Core::M().IsNeon()) {
-    hits = 3;
+    hits = STEPS;
     eventImbaBallDestruct.Raise();
     return Destruct();
   }
@@ -812,7 +855,7 @@ void Brick::OnCollisionEnter2D(const Collision2D& collision) {
   if (wave) Flash(wave, 0.05f, 0.2f);
   for (int i = 0; i < std::ssize(looks); ++i) looks[i]->SetActive(i == std::min(hits, 2));
   eventStepDestruct.Raise(hits);
-  if (hits >= 3) Destruct();
+  if (hits >= STEPS) Destruct();
 }
 
 void Brick::Destruct() {

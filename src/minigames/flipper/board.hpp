@@ -43,6 +43,23 @@ class InterActionObject : public Component {
 // Marks a slow-motion area.
 class ColliderBoost : public Component {};
 
+// The aiming line of the slow-motion boost, drawn just under the ball.
+class TargetLine : public Component {
+ public:
+  void Start() override;
+};
+
+// A trigger the ball carries along the walls. The game plays no wall sound: a wall that leaves it only reads whether
+// the right flipper is at work.
+inline constexpr int kLayerWall = 15;
+
+class DetectionWallSound : public Component, public ContactListener2D {
+ public:
+  Event<bool> eventDetection;  // never raised
+  void EventDetection(bool isOnWall);
+  void OnTriggerExit2D(Handle<Collider2D> other) override;
+};
+
 // A trigger that tells when the ball enters or leaves it.
 class DetectionZone : public Component, public ContactListener2D {
  public:
@@ -75,6 +92,9 @@ class DrawLine : public Component {
 
   TypeDrawLine typeDrawLine() const { return type_; }
   void SetTypeDrawLine(TypeDrawLine type);
+  // The travel left in the current mode; taking some off ends the mode as the ball's own travel does.
+  float DistanceCounter() const { return Distance; }
+  void SetDistanceCounter(float travelled);
   void UpdateStart(BallController& ball);
   void NewPaintOnBall();
   void ActionOnEventUpperOrderPaint();
@@ -82,6 +102,7 @@ class DrawLine : public Component {
 
  private:
   bool IsAreaSmallValues();
+  void EndOfDistance();
   void LineContinue();
   void LineNew();
   void SetNewLine();
@@ -120,6 +141,7 @@ class BallController : public Component, public ContactListener2D {
   Handle<SpriteRenderer> spriteOurLine;   // the super ball's outline
   Handle<Node> trans3DView;
   Handle<BallLook> look3D;  // on trans3DView
+  Handle<DetectionWallSound> detectionWallSound;
   std::vector<Color> listBolts;
   Color colorBall = kWhite;
   float ABS_FORCE = 250;
@@ -200,6 +222,8 @@ class Flipper : public Component {
   bool isPressKey = false;
 
   void PressedKey(bool isPressed);
+  // Holds the blade still for 2 s. The game never calls it.
+  void SetSlowMotionRigidBody();
   void SetScale();
   void SetNormal();
   void SetColor(Color color);
@@ -208,7 +232,8 @@ class Flipper : public Component {
 
 class FlipperZone : public Component {
  public:
-  Handle<Node> targetLine;
+  Handle<TargetLine> targetLine;
+  Handle<SpriteRenderer> zoneBoost;  // the picture of the slow-motion area
   Handle<Flipper> rightFlipper, leftFlipper;
   std::vector<Handle<Flipper>> listRightFlipper, listLeftFlipper;
   Handle<DetectionZone> detectionZone;
@@ -220,12 +245,18 @@ class FlipperZone : public Component {
   void SetFlippersBoost(bool isSetOn);
   void SetSlowMotionBoost(bool isSetOn);
   void IsSetOnSlowMotionBoostProcess(bool isSetOn, Vec3 positionBall, Vec3 direction);
+  // Fade the slow-motion area's picture in to half and out. The game never calls them.
+  void ShowZoneBoost();
+  void HideZoneBoost();
   void Start() override;
 };
+
+enum class SloperType { None = 0, Left = 1, Right = 2 };
 
 // A kicker above the flippers: its inner edge pushes the ball away.
 class Sloper : public InterActionObject, public ContactListener2D {
  public:
+  SloperType typeSloper = SloperType::None;  // a designer's tag; nothing reads it
   Handle<Node> sloperActionPartNodeScale;
   Handle<Node> nodeSlowMotion;
   Handle<SpriteRenderer> glow;
@@ -332,8 +363,10 @@ class Brick : public InterActionObject, public ContactListener2D {
   Event<> eventImbaBallDestruct;
   std::vector<Handle<Node>> looks;  // whole, cracked, broken
   Handle<Node> wave;
-  Handle<BrickGlass> brickGlass;  // glass bricks only
+  Handle<BrickGlass> brickGlass;   // glass bricks only
+  static constexpr int STEPS = 3;  // hits it takes
   int hits = 0;
+  int count_step_fade() const { return STEPS - hits; }
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -60,6 +61,45 @@ void Joystick::OnRelease(const PointerEvent& event) {
   SetPressed(false);
   Reset();
   eventJoystick.Raise(direction, koef);
+}
+
+Vec2 Joystick::Coordinates() const {
+  const Vec2 p = stick ? Vec2(stick->node->LocalPosition()) : stickOffset;
+  if (Length(p) < dragRadius) return p / dragRadius;
+  return Length(p) > 0.00001f ? Normalized(p) : Vec2();
+}
+
+void LookPad::SetEnabled(bool isEnabled) {
+  Reset();
+  isEnabled_ = isEnabled;
+}
+
+void LookPad::Reset() {
+  touchInput = prevDelta = dragInput = {};
+  isPressed = false;
+}
+
+void LookPad::UpdateCustom() {
+  if (!isEnabled_) return;
+  touchInput = (dragInput - prevDelta) / std::max(Time::Delta(), 1e-4f);
+  prevDelta = dragInput;
+  EventLook(touchInput);
+}
+
+void LookPad::OnPress(const PointerEvent& event) {
+  if (!isEnabled_) return;
+  isPressed = true;
+  prevDelta = dragInput = event.position;
+}
+
+void LookPad::OnDrag(const PointerEvent& event) {
+  if (!isEnabled_ || !isPressed) return;
+  dragInput = event.position;
+  UpdateCustom();
+}
+
+void LookPad::OnDragEnd(const PointerEvent&) {
+  if (isEnabled_ && isPressed) Reset();
 }
 
 void Joystick::SetStick(Vec2 screenPoint) {

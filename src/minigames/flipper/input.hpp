@@ -40,6 +40,8 @@ class Joystick : public Component, public PointerHandler {
   void SetEnabled(bool isEnabled);
   bool IsPressed() const { return isPressed_; }
   void Reset();
+  // The knob's place in the unit disc. Nothing in the game reads it.
+  Vec2 Coordinates() const;
 
   void OnPress(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -73,6 +75,30 @@ class Touch : public Component, public PointerHandler {
 
  private:
   void Report();
+  bool isEnabled_ = false;
+};
+
+// A pad that tells how fast a finger drags over it. No scene holds one.
+class LookPad : public Component, public PointerHandler {
+ public:
+  Event<Vec2> eventLook;
+  Event<> eventTrigger;
+  Vec2 touchInput;  // the last velocity, in pixels a second
+  Vec2 prevDelta, dragInput;
+  bool isPressed = false;
+
+  bool IsEnabled() const { return isEnabled_; }
+  void SetEnabled(bool isEnabled);
+  void Reset();
+  void UpdateCustom();
+  void EventLook(Vec2 velocity) { eventLook.Raise(velocity); }
+
+  void OnPress(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnDragEnd(const PointerEvent& event) override;
+  bool KeepsDrag() const override { return true; }
+
+ private:
   bool isEnabled_ = false;
 };
 

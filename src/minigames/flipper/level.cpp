@@ -209,10 +209,14 @@ Handle<FlipperZone> AddFlippers(Handle<Node> parent, const StyleKit& kit, const 
       box.isTrigger = true;
     });
     boost->Add<ColliderBoost>();
-    z.targetLine = zone->AddChild("aim", {0, 20, 0});
-    const auto aim = AddSprite(z.targetLine, "line", Sprite::White(), orders.ORDER_BALL - 1, {0, 0.6f, 0});
-    aim->size = Vec2(0.05f, 1.2f);
-    aim->color = kWhite.WithAlpha(0.8f);
+    z.zoneBoost = AddSprite(boost, "picture", Sprite::Builtin(Shape::Glow), orders.ORDER_BACKGROUND_BALL_POINT_VIEW);
+    z.zoneBoost->size = Vec2(4.2f, 1.4f);
+    z.zoneBoost->color = kit.wallEdge.WithAlpha(0);
+    const Handle<Node> aim = zone->AddChild("aim", {0, 20, 0});
+    const auto line = AddSprite(aim, "line", Sprite::White(), 0, {0, 0.6f, 0});
+    line->size = Vec2(0.05f, 1.2f);
+    line->color = kWhite.WithAlpha(0.8f);
+    z.targetLine = aim->Add<TargetLine>();
   });
 }
 
@@ -244,6 +248,7 @@ Handle<Sloper> AddSlope(Handle<Node> parent, bool isRight, const StyleKit& kit, 
   glow->size = Vec2(Distance(a, c) * 1.3f, 0.5f);
   glow->color = kit.slopeEdge.WithAlpha(0);
   const auto sloper = edge->Add<Sloper>([&](Sloper& s) {
+    s.typeSloper = isRight ? SloperType::Right : SloperType::Left;
     s.glow = glow;
     s.sloperActionPartNodeScale = scale;
     s.nodeSlowMotion = slope->AddChild("aim point", {Vec2(side * -1.7f, -1.1f), 0});
@@ -440,6 +445,8 @@ Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers&
             {-radius * 0.35f, radius * 0.38f, 0});
     b.spriteOurLine = AddDisc(ball, "outline", Shape::Ring, radius * 2.9f, Color::Hex(0xffe35a), orders.ORDER_BALL + 4);
     b.spriteOurLine->node->SetActive(false);
+    // The wall detector has no area of its own here: an area on the ball would burst cells from farther off.
+    b.detectionWallSound = ball->AddChild("wall detector")->Add<DetectionWallSound>();
     b.winEffect = ball->AddChild("win");
     AddDisc(b.winEffect, "glow", Shape::Glow, radius * 8, Color::Hex(0xfff3a0).WithAlpha(0.8f), orders.ORDER_BALL - 1);
     b.winEffect->SetActive(false);

@@ -77,6 +77,9 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
   board->eventGameOver.Add(game, [&ending](GameManager&, bool isComplete) {
     if (!ending) ending = isComplete;
   });
+  for (const Handle<Bridge>& bridge : board->bridgesList) {
+    bridge->eventBallInAreaBridge.Add(game, [&result](GameManager&, bool isOn) { result.bridgeEntries += isOn; });
+  }
   bool reached = false;
   board->flipperZone->detectionZone->eventDetection.Add(game, [&reached](GameManager&, bool isInside) {
     if (isInside) reached = true;

@@ -37,6 +37,7 @@ struct RehearsalResult {
   int approachFrame = -1;  // see approachAfter
   int cellsLeft = 0;
   int cellsTotal = 0;
+  int bridgeEntries = 0;  // times the ball went onto a bridge
 };
 
 // Loads the board alone, in place of every scene, and plays `solution` on it.

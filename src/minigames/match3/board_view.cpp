@@ -115,6 +115,7 @@ void BoardView::Clear() {
   chainPieces_.clear();
   modifierLooks_.clear();
   waterRegions_.clear();
+  overlays_.clear();
   helpers_.clear();
   helpersFor_ = -1;
   flood_ = {};
@@ -270,6 +271,35 @@ void BoardView::Reset(const Board& board) {
         AddSprite(blocks_, "shell", LoadSprite("match3/shell"), Vec2(shell.size.x, shell.size.y) * cell * 0.98f);
     shellLooks_.push_back(look);
   }
+  // Over the bears: the dirt buries them.
+  // The overlays' looks: the region shader's frame and inside in each obstacle's colours.
+  const auto overlayMaterial = [](float pattern, Color light, Color dark, Color rim, Color edge) {
+    MaterialPtr material = Material::ForSprites("match3_region");
+    material->SetFloat("_Pattern", pattern);
+    material->SetColor("_Light", light);
+    material->SetColor("_Dark", dark);
+    material->SetColor("_Rim", rim);
+    material->SetColor("_Edge", edge);
+    return material;
+  };
+  static const MaterialPtr kOverlayMaterials[] = {
+      overlayMaterial(1, Color::Hex(0xd9ab7f).WithAlpha(0.7f), Color::Hex(0xa8764c).WithAlpha(0.7f),
+                      Color::Hex(0xe8c49c), Color::Hex(0x8a5a36)),
+      overlayMaterial(1, Color::Hex(0xbd8a5c).WithAlpha(0.85f), Color::Hex(0x8f5f3a).WithAlpha(0.85f),
+                      Color::Hex(0xd2a476), Color::Hex(0x6e4526)),
+      overlayMaterial(1, Color::Hex(0x9c6a42), Color::Hex(0x6e4526), Color::Hex(0xb8875c), Color::Hex(0x5a3519)),
+      overlayMaterial(2, Color::Hex(0xf2fdff).WithAlpha(0.78f), Color::Hex(0x8fd8fb).WithAlpha(0.62f),
+                      Color::Hex(0xffffff).WithAlpha(0.95f), Color::Hex(0x5fb6e8)),
+      overlayMaterial(3, Color::Hex(0x8b79b8), Color::Hex(0x4b3d78), Color::Hex(0xa898d6), Color::Hex(0x2b2147)),
+  };
+  for (int i = 0; i < static_cast<int>(Overlay::kCount); ++i) {
+    const bool isDirt = i <= static_cast<int>(Overlay::Dirt3);
+    const Handle<Node> layer = isDirt ? grounds_ : blocks_;
+    overlays_.push_back({.view = layer->AddChild("overlay")->Add<RegionView>([&](RegionView& r) {
+      r.material = kOverlayMaterials[i];
+      r.ignoresPointer = true;
+    })});
+  }
   Sync(board, 0);
 }
 
@@ -311,16 +341,17 @@ void BoardView::SyncObstacles(const Board& board, float dt) {
     SlotLook& look = slotLooks_[i];
     const Vec2 at = ToPixels(Board::SlotCenter(slot.position));
     const bool isShown = board.ActiveArea().Includes(slot.position);
-    show(look.ground, look.groundName, grounds_,
-         slot.dirt > 0 && isShown ? fmt::format("match3/dirt_{}", slot.dirt) : "", at, cell);
     show(look.glass, look.glassName, grounds_,
          slot.glass > 0 && isShown ? fmt::format("match3/glass_{}", slot.glass) : "", at, cell * 0.98f);
     std::string block;
+    // Ice and the undead stand in their regions; a sprite shows only an ice that crumbles.
     switch (slot.block.kind) {
-      case BlockKind::Ice: block = "match3/ice"; break;
+      case BlockKind::Ice:
+        if (slot.block.destroying) block = "match3/ice";
+        break;
       case BlockKind::Sandwich: block = fmt::format("match3/sandwich_{}", std::clamp(slot.block.layer, 1, 3)); break;
       case BlockKind::Lock: block = "match3/lock"; break;
-      case BlockKind::Undead: block = "match3/undead"; break;
+      case BlockKind::Undead: break;
       case BlockKind::Shell:
       case BlockKind::None: break;
     }
@@ -353,6 +384,7 @@ void BoardView::SyncObstacles(const Board& board, float dt) {
     region->origin = region_->origin;
     region->scale = region_->scale;
   }
+  SyncOverlays(board);
   for (const ModifierLook& look : modifierLooks_) {
     look.sprite->node->SetLocalPosition(Vec3(ToPixels(Board::SlotCenter(look.cell)) + look.offset * cell, 0));
     look.sprite->node->SetActive(board.ActiveArea().Includes(look.cell));
@@ -380,6 +412,37 @@ void BoardView::SyncObstacles(const Board& board, float dt) {
   };
   place(bearLooks_, board.Bears());
   place(shellLooks_, board.Shells());
+}
+
+void BoardView::SyncOverlays(const Board& board) {
+  if (!region_ || overlays_.size() != static_cast<size_t>(Overlay::kCount)) return;
+  std::vector<std::vector<Int2>> cellsOf(overlays_.size());
+  const Area window = board.ActiveArea();
+  for (const Slot& slot : board.Slots()) {
+    if (!slot.active || !window.Includes(slot.position)) continue;
+    for (int layer = 1; layer <= std::min(slot.dirt, 3); ++layer) {
+      cellsOf[static_cast<int>(Overlay::Dirt1) + layer - 1].push_back(slot.position);
+    }
+    if (slot.block.kind == BlockKind::Ice && !slot.block.destroying) {
+      cellsOf[static_cast<int>(Overlay::Ice)].push_back(slot.position);
+    }
+    if (slot.block.kind == BlockKind::Undead) cellsOf[static_cast<int>(Overlay::Undead)].push_back(slot.position);
+  }
+  for (size_t i = 0; i < overlays_.size(); ++i) {
+    OverlayRegion& overlay = overlays_[i];
+    overlay.view->origin = region_->origin;
+    overlay.view->scale = region_->scale;
+    if (cellsOf[i] == overlay.cells) continue;
+    overlay.cells = std::move(cellsOf[i]);
+    // Each deeper layer of dirt lies a little inside the one under it.
+    RegionArt art = RegionArt::Frame(0.07f);
+    const bool isDirt = i <= static_cast<size_t>(Overlay::Dirt3);
+    const float inset = isDirt                                   ? 0.04f + 0.07f * static_cast<float>(i)
+                        : i == static_cast<size_t>(Overlay::Ice) ? 0.05f
+                                                                 : 0.02f;
+    art.offsetLeft = art.offsetRight = art.offsetTop = art.offsetBottom = inset;
+    overlay.view->mesh = BuildRegion(overlay.cells, art, kSlotOffset);
+  }
 }
 
 void WallView::Paint(Batcher& batcher) {

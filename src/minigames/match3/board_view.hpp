@@ -138,6 +138,15 @@ class BoardView : public Component, public PointerHandler {
   std::vector<ModifierLook> modifierLooks_;
   // Water and rivers are regions of their own over the ground, framed as the board is.
   std::vector<Handle<RegionView>> waterRegions_;
+  // So are the obstacles that cover several cells as one piece: dirt (a region for each of its three layers, the
+  // deeper over the shallower), ice and the undead blocker. Each is built again when its cells change.
+  enum class Overlay { Dirt1, Dirt2, Dirt3, Ice, Undead, kCount };
+  struct OverlayRegion {
+    Handle<RegionView> view;
+    std::vector<Int2> cells;
+  };
+  std::vector<OverlayRegion> overlays_;
+  void SyncOverlays(const Board& board);
   Handle<UISprite> flood_;
   std::vector<Handle<UISprite>> helpers_;
   int helpersFor_ = -1;    // the step of the board they were shown for

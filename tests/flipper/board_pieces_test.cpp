@@ -1,11 +1,14 @@
-#include "minigames/flipper/movers.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "minigames/flipper/authoring.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/input.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/movers.hpp"
 #include "support/engine_test.hpp"
 
 namespace flipper {
@@ -65,7 +68,7 @@ TEST(FlipperMoverPlan, APoseFollowsTheLegsThenTheTurnAndLoops) {
   }
 }
 
-class FlipperMovers : public EngineTest {
+class FlipperBoardPieces : public EngineTest {
  protected:
   // A board of four cells far from the ball's way: one carried alone, two carried together, one that stays.
   void Open(BoardSpec spec) {
@@ -89,7 +92,7 @@ class FlipperMovers : public EngineTest {
   Handle<Level> board;
 };
 
-TEST_F(FlipperMovers, AnEngineCarriesItsCellAsPlannedAndStopsWhereItBursts) {
+TEST_F(FlipperBoardPieces, AnEngineCarriesItsCellAsPlannedAndStopsWhereItBursts) {
   BoardSpec spec = FourCells();
   spec.movers.push_back({.cells = {0}, .corners = {{{-0.5f, 0}, {0.5f, 0}}}, .speed = 0.5f, .isRightFirst = true});
   Open(spec);
@@ -109,7 +112,7 @@ TEST_F(FlipperMovers, AnEngineCarriesItsCellAsPlannedAndStopsWhereItBursts) {
   ExpectNear(board->colorCellList[0]->transBolts->Position(), burstAt);  // its paint lies where it burst
 }
 
-TEST_F(FlipperMovers, GroupsMoveAndTurnTogetherUntilTheirLastCellHasBurst) {
+TEST_F(FlipperBoardPieces, GroupsMoveAndTurnTogetherUntilTheirLastCellHasBurst) {
   BoardSpec spec = FourCells();
   // Two cells carried together; the same two turning as a counted group would stop at their second burst too.
   spec.movers.push_back({.cells = {1, 2}, .corners = {{{0, -0.4f}, {0, 0.4f}}}, .speed = 0.4f, .isRightFirst = true});
@@ -146,7 +149,7 @@ TEST_F(FlipperMovers, GroupsMoveAndTurnTogetherUntilTheirLastCellHasBurst) {
   EXPECT_GT(Distance(at, rest), 0.02f);
 }
 
-TEST_F(FlipperMovers, AContainerRelaysTheEffectsOfTheObjectsUnderItsNodes) {
+TEST_F(FlipperBoardPieces, AContainerRelaysTheEffectsOfTheObjectsUnderItsNodes) {
   Open(FourCells());
   const Handle<Node> cells = board->colorCellList[0]->node->Parent();
   std::vector<Vec2> points;
@@ -162,7 +165,7 @@ TEST_F(FlipperMovers, AContainerRelaysTheEffectsOfTheObjectsUnderItsNodes) {
   EXPECT_EQ(points.size(), 1u);
 }
 
-TEST_F(FlipperMovers, ABridgeTakesTheBallOnAtItsEntryAndOffAtItsExit) {
+TEST_F(FlipperBoardPieces, ABridgeTakesTheBallOnAtItsEntryAndOffAtItsExit) {
   BoardSpec spec = FourCells();
   spec.bridges.push_back({.from = {-1.5f, -0.5f}, .to = {-0.5f, 1.5f}, .under = {{{-1.6f, 0.7f}, {-0.4f, 0.3f}}}});
   Open(spec);
@@ -207,7 +210,7 @@ TEST_F(FlipperMovers, ABridgeTakesTheBallOnAtItsEntryAndOffAtItsExit) {
   EXPECT_FALSE(bridge.isInBridge) << "no way back on from the exit";
 }
 
-TEST_F(FlipperMovers, ABallRunsUpABridgeOverTheWallUnderIt) {
+TEST_F(FlipperBoardPieces, ABallRunsUpABridgeOverTheWallUnderIt) {
   BoardSpec spec;
   spec.cells = {{{1.5f, 2.5f}, 0}};
   // A lane up the left side, and a wall across it that a ball off the lane would stop at.
@@ -242,7 +245,7 @@ TEST_F(FlipperMovers, ABallRunsUpABridgeOverTheWallUnderIt) {
   EXPECT_LT(offHighest, 0.3f);
 }
 
-TEST_F(FlipperMovers, AMaskHoldsItsCellsPaintAndTheBallTakesItOnlyInside) {
+TEST_F(FlipperBoardPieces, AMaskHoldsItsCellsPaintAndTheBallTakesItOnlyInside) {
   EXPECT_EQ(ClippingGroup::RemapId(1), 7);
   EXPECT_EQ(ClippingGroup::RemapId(2), 8);
   EXPECT_EQ(ClippingGroup::RemapId(3), 6);
@@ -277,6 +280,72 @@ TEST_F(FlipperMovers, AMaskHoldsItsCellsPaintAndTheBallTakesItOnlyInside) {
   RunFrames(3);
   EXPECT_TRUE(ball->isAreaBolt);
   EXPECT_TRUE(SameColor(ball->colorBall, masked.colorSet));
+}
+
+}  // namespace
+}  // namespace flipper
+
+namespace flipper {
+namespace {
+
+TEST_F(FlipperBoardPieces, ThePictureColoursFollowTheStyle) {
+  const struct {
+    const char* style;
+    int code;
+    Color color;
+  } cases[] = {
+      {"wood", 2, Color::Bytes(0xA5, 0x03, 0x04)},
+      {"wood", 4, Color::Bytes(0x91, 0xAC, 0x07)},
+      {"steam", 3, Color::Bytes(0xa4, 0x72, 0x0f)},
+      {"neon", 4, Color::Bytes(0xff, 0x00, 0xff)},
+      {"neon", 1, kWhite},
+      {"steam", 5, kWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.style) + " " + std::to_string(c.code));
+    Core::M().set_current_style(c.style);
+    EXPECT_TRUE(SameColor(ParseLevelCells::ParseColor(c.code), c.color));
+  }
+}
+
+TEST_F(FlipperBoardPieces, TheTrailsTravelCanBeTakenOffAndTheBladeHeldStill) {
+  Open(FourCells());
+  DrawLine& line = *board->drawLine;
+  line.SetTypeDrawLine(TypeDrawLine::Base);
+  EXPECT_FLOAT_EQ(line.DistanceCounter(), DrawLine::DISTANCE_LIMIT_CONSTANT_ALPHA_LINE);
+  line.SetDistanceCounter(3);
+  EXPECT_FLOAT_EQ(line.DistanceCounter(), DrawLine::DISTANCE_LIMIT_CONSTANT_ALPHA_LINE - 3);
+  line.SetDistanceCounter(6);
+  EXPECT_EQ(line.typeDrawLine(), TypeDrawLine::Fade) << "past its full-strength travel it fades";
+  EXPECT_FLOAT_EQ(line.DistanceCounter(), DrawLine::DISTANCE_FADE_LINE);
+
+  Flipper& blade = *board->flipperZone->leftFlipper;
+  const auto body = blade.node->GetInParents<Rigidbody2D>();
+  ASSERT_TRUE(body);
+  blade.SetSlowMotionRigidBody();
+  EXPECT_FALSE(body->simulated);
+  RunSeconds(2.1);
+  EXPECT_TRUE(body->simulated);
+}
+
+TEST_F(FlipperBoardPieces, TheLookPadTellsHowFastAFingerDrags) {
+  Open(FourCells());
+  const auto pad = board->node->AddChild("pad")->Add<LookPad>();
+  std::vector<Vec2> looks;
+  pad->eventLook.Add([&](Vec2 v) { looks.push_back(v); });
+  pad->OnPress({.position = {100, 100}});
+  pad->OnDrag({.position = {110, 100}});
+  EXPECT_TRUE(looks.empty()) << "off until it is switched on";
+  pad->SetEnabled(true);
+  pad->OnPress({.position = {100, 100}});
+  RunFrames(1);
+  pad->OnDrag({.position = {110, 96}});
+  ASSERT_EQ(looks.size(), 1u);
+  EXPECT_NEAR(looks[0].x, 10 / Time::Delta(), 1);
+  EXPECT_NEAR(looks[0].y, -4 / Time::Delta(), 1);
+  pad->OnDragEnd({});
+  EXPECT_FALSE(pad->isPressed);
+  EXPECT_EQ(pad->touchInput, Vec2());
 }
 
 }  // namespace
