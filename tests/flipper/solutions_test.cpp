@@ -43,6 +43,21 @@ TEST_F(FlipperSolutions, NudgedReplaysStillWinAtLeastHalfTheTime) {
   }
 }
 
+TEST_F(FlipperSolutions, ABoardWithMoversIsWonWheneverThePlayerLaunches) {
+  int boards = 0;
+  for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
+    const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
+    if (spec.movers.empty()) continue;
+    SCOPED_TRACE(entry.style + " " + entry.level);
+    ++boards;
+    // The movers set off with the board: a launch a second or two later meets them elsewhere.
+    for (const int lead : {75, 120}) {
+      EXPECT_TRUE(Rehearse(*engine, entry.style, entry.level, spec.solution, {.leadFrames = lead}).isWon) << lead;
+    }
+  }
+  EXPECT_GE(boards, 3) << "boards with movers";
+}
+
 TEST_F(FlipperSolutions, NoBoardIsWonWithoutTheFlippers) {
   for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
     SCOPED_TRACE(entry.style + " " + entry.level);

@@ -731,7 +731,7 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
       if (const std::string first = m["first"].String(); first == "left" || first == "right") {
         mover.isRightFirst = first == "right";
       }
-      if (m["rotate"].Items().empty() && m["rotate"].Float(0) != 0) mover.rotate = m["rotate"].Float();
+      if (const float angle = m["rotate"].Float(0); angle != 0) mover.rotate = angle;
       mover.rotateTime = m["rotateTime"].Float(2);
       mover.isCounted = m["counted"].Bool(false);
       std::erase_if(mover.cells, [&](int i) { return i < 0 || i >= std::ssize(spec.cells); });
