@@ -5,6 +5,7 @@
 
 #include "minigames/match3/engine/boosters.hpp"
 #include "minigames/match3/engine/profile.hpp"
+#include "shell/localization/localization_assistant.hpp"
 
 namespace match3 {
 namespace {
@@ -220,6 +221,21 @@ TEST(Boosters, PanelsOfferPaintAndPearlOnlyOffTheSwapRule) {
   EXPECT_EQ(BoosterOf(ItemID::pearl)->name, "PearlBooster");
 }
 
+TEST(Boosters, EveryPhraseThatABoosterNamesIsWrittenInEveryLanguage) {
+  const std::vector<std::string> keys = RequriedLocalizationKeys();
+  EXPECT_EQ(keys.size(), 3 * Boosters().size() + 1);
+  EXPECT_EQ(RequriedLocalizationKeys(BoosterOf(BoosterKind::Tornado)).back(), "booster/item/tornado/mixing");
+  EXPECT_EQ(RequriedLocalizationKeys(BoosterOf(BoosterKind::Glove)).front(), "booster/item/glove/1message");
+  for (const shell::SystemLanguage language : {shell::SystemLanguage::English, shell::SystemLanguage::Russian}) {
+    const shell::PhraseTable table = shell::LocalizationAssistant::Load(language);
+    ASSERT_FALSE(table.empty());
+    for (const std::string& key : keys) {
+      const auto it = table.find(key);
+      EXPECT_TRUE(it != table.end() && !it->second.empty()) << key << " in " << static_cast<int>(language);
+    }
+  }
+}
+
 // A tapped level of 7 by 7 that its top row refills, with pairs to tap in every row.
 LevelDesign Tapped() {
   LevelDesign design = Rows({"RRGGBBY", "GGBBYYP", "BBYYPPO", "YYPPOOR", "PPOORRG", "OORRGGB", "RRGGBBY"}, 30);
@@ -267,6 +283,27 @@ TEST(Boosters, PearlsDropEightAtOnceThenTwoOnEveryFifthMoveForTheRestOfTheLevel)
     EXPECT_EQ(Pearls(board), before + (move == 5 ? 2 : 0)) << "move " << move;
     EXPECT_EQ(board.Providers()[0].moves, move == 5 ? 5 : 5 - move);
   }
+}
+
+TEST(Boosters, TheMoveAfterExtraMovesCountsTheDynamiteDown) {
+  LevelDesign design = Tapped();
+  SlotContent dynamite{.name = "Dynamite", .type = SlotContent::Type::Chip};
+  dynamite["color"].SetInt(0);
+  dynamite["layer"].SetInt(5);
+  design.slots.back().SetChip(dynamite);  // (6, 0), the bottom right corner
+  Board board(design, {.seed = 3, .showHints = false});
+  Settle(board);
+  const auto layer = [&] { return board.ChipAt({6, 0})->layer; };
+  ASSERT_EQ(board.ChipAt({6, 0})->kind, ChipKind::Dynamite);
+  ASSERT_TRUE(board.BeginBooster());
+  BoosterRun run(board, BoosterKind::ExtraMoves, 1);
+  ASSERT_TRUE(Play(board, run));
+  ASSERT_EQ(board.MovesLeft(), 35);
+  EXPECT_EQ(layer(), 5) << "moves that arrive are not spent ones";
+  // A tap far from the corner.
+  ASSERT_TRUE(board.Tap({0, 6}));
+  Settle(board);
+  EXPECT_EQ(layer(), 4);
 }
 
 TEST(Boosters, ASurpriseOffTheSwapRuleIsAnySingleUseBooster) {

@@ -4,6 +4,7 @@
 
 #include "economy/economy_test.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -97,6 +98,129 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
   EXPECT_TRUE(game->board->IsPlaying());
   game->RestartLevel();  // the new attempt, ended at once: one more loss, not two
   EXPECT_EQ(game->user.levels[1].failedCount, 2);
+}
+
+// Every booster says its first message over the board while it plays, a surprise as what it turned out to be; only a
+// booster that waits for its cell offers the cancel, which goes once the cell is picked, when the tornado says it
+// mixes.
+TEST_F(Match3GameTest, EveryBoosterSaysItsFirstMessageAndOnlyOneThatWaitsForACellOffersTheCancel) {
+  Open();
+  for (const BoosterKind kind : {BoosterKind::ExtraMoves, BoosterKind::Surprise, BoosterKind::Tornado}) {
+    SCOPED_TRACE(BoosterOf(kind).name);
+    RunSeconds(2);
+    game->SelectBooster(kind);
+    RunFrames(2);
+    ASSERT_TRUE(game->IsBoosterRunning());
+    EXPECT_TRUE(game->boosterOverlay->IsActiveSelf());
+    // On a swap level a surprise is always the extra moves.
+    const BoosterKind said = kind == BoosterKind::Surprise ? BoosterKind::ExtraMoves : kind;
+    EXPECT_EQ(game->boosterMessage->GetText(), Phrase(BoosterPhraseKey(BoosterOf(said), "1message")).Resolve());
+    EXPECT_EQ(game->boosterCancel->IsActiveSelf(), kind == BoosterKind::Tornado);
+    if (kind == BoosterKind::Tornado) {
+      ASSERT_TRUE(game->IsPickingCell());
+      game->TapCell(game->board->Slots()[0].position);
+      RunSeconds(0.3);
+      EXPECT_FALSE(game->boosterCancel->IsActiveSelf());
+      EXPECT_EQ(game->boosterMessage->GetText(), Phrase("booster/item/tornado/mixing").Resolve());
+    }
+    for (int i = 0; i < 600 && game->IsBoosterRunning(); ++i) RunFrames();
+    EXPECT_FALSE(game->IsBoosterRunning());
+    EXPECT_FALSE(game->boosterOverlay->IsActiveSelf());
+  }
+}
+
+// A booster that waits for its cell lights every candidate; a cancel puts them out, and they die away; a restart, or
+// another level, while it waits leaves no booster behind: nothing is paid, no cell glows and the new board takes a
+// drag again.
+TEST_F(Match3GameTest, ABoosterWaitingForItsCellLightsItsCandidatesAndDiesWithTheAttempt) {
+  Open();
+  const auto waitForCell = [&] {
+    RunSeconds(2);
+    game->SelectBooster(BoosterKind::Glove);
+    for (int i = 0; i < 300 && !game->IsPickingCell(); ++i) RunFrames();  // at the board's next wait
+    ASSERT_TRUE(game->IsPickingCell());
+  };
+  waitForCell();
+  int candidates = 0;
+  for (const Slot& slot : game->board->Slots()) candidates += IsPhysicalColor(game->board->CellColor(slot.position));
+  EXPECT_EQ(std::ssize(game->view->LitCells()), candidates);
+  RunSeconds(0.3);
+  EXPECT_EQ(std::ssize(game->view->GlowingCells()), candidates);
+  game->CancelBooster();
+  RunSeconds(0.2);
+  EXPECT_FALSE(game->IsBoosterRunning());
+  EXPECT_TRUE(game->view->LitCells().empty());
+  RunSeconds(0.3);
+  EXPECT_TRUE(game->view->GlowingCells().empty()) << "they die away";
+  const int gloves = game->Count(ItemID::glove);
+  for (const bool isRestart : {true, false}) {
+    SCOPED_TRACE(isRestart ? "restart" : "another level");
+    waitForCell();
+    if (isRestart) {
+      game->RestartLevel();
+    } else {
+      game->PlayLevel(2);
+    }
+    Begin();
+    RunSeconds(2);
+    EXPECT_FALSE(game->IsBoosterRunning());
+    EXPECT_TRUE(game->view->GlowingCells().empty());
+    EXPECT_EQ(game->Count(ItemID::glove), gloves);
+    // A drag by the finger swaps.
+    const std::vector<Move> moves = game->board->FindMoves();
+    ASSERT_FALSE(moves.empty());
+    const int movesLeft = game->board->MovesLeft();
+    Input::Feed::FingerDown(0, game->view->CellScreenPoint(moves[0].from));
+    RunFrames(2);
+    const Vec2 from = game->view->CellScreenPoint(moves[0].from), to = game->view->CellScreenPoint(moves[0].to);
+    for (int i = 1; i <= 6; ++i) Input::Feed::FingerMove(0, from + (to - from) * (i / 6.f)), RunFrames();
+    Input::Feed::FingerUp(0);
+    RunSeconds(1);
+    EXPECT_EQ(game->board->MovesLeft(), movesLeft - 1);
+  }
+}
+
+// Hiding the wheel while it turns ends that spin (its prize was paid before it turned), and the wheel spins again.
+TEST_F(Match3GameTest, TheWheelHiddenMidSpinSpinsAgainWhenItIsBack) {
+  Open();
+  game->GiveBooster(ItemID::spin, 2);
+  game->OpenWheel();
+  game->Spin();
+  RunSeconds(0.5);
+  EXPECT_TRUE(game->spinnig);
+  game->CloseWheel();
+  EXPECT_FALSE(game->spinnig);
+  game->OpenWheel();
+  ASSERT_FALSE(game->wheelPrize->IsActiveSelf());
+  game->Spin();
+  bool isShown = false;  // the prize, once the wheel stops on it
+  for (int i = 0; i < 900 && !isShown; ++i) RunFrames(), isShown = game->wheelPrize->IsActiveSelf();
+  EXPECT_TRUE(isShown);
+  EXPECT_FALSE(game->spinnig);
+}
+
+// The daily spin's task starts once a visit, on the record of the moment: clearing the player's data mid-visit gives
+// the new record its own start, and the old one is never written back over it.
+TEST_F(Match3GameTest, TheDailySpinTaskRunsOnTheCurrentRecordOnly) {
+  Open();
+  RunSeconds(1);
+  ASSERT_TRUE(game->user.dailySpinTime) << "the clock is known and the task started";
+  game->GiveBooster(ItemID::glove, 5);
+  const int64_t next = *game->user.dailySpinTime;
+  game->ClearData();
+  RunSeconds(1);
+  EXPECT_EQ(game->Count(ItemID::glove), 2);
+  ASSERT_TRUE(game->user.dailySpinTime) << "the new record's task started";
+  EXPECT_EQ(*game->user.dailySpinTime, next);
+  User stored = User::FromXml(Store::GetString(Match3Game::kUserKey));
+  EXPECT_EQ(stored.Count(ItemID::glove, Match3Game::kFirstStartInventory), 2) << "the old record was not written back";
+  // A second visit the same day grants nothing more.
+  const int spins = game->Count(ItemID::spin);
+  game->node->Destroy();
+  RunFrames(2);
+  Open();
+  RunSeconds(1);
+  EXPECT_EQ(game->Count(ItemID::spin), spins);
 }
 
 // Stored numbers that name no level still start one: a counter below 1 is 1, a replay number or pool outside the

@@ -152,6 +152,22 @@ void BoardView::Unlight() {
   for (auto& [cell, light] : lights_) light.isLit = false;
 }
 
+std::vector<Int2> BoardView::LitCells() const {
+  std::vector<Int2> cells;
+  for (const auto& [at, light] : lights_) {
+    if (light.isLit) cells.push_back(at);
+  }
+  return cells;
+}
+
+std::vector<Int2> BoardView::GlowingCells() const {
+  std::vector<Int2> cells;
+  for (const auto& [at, light] : lights_) {
+    if (light.glow->node->IsActiveSelf()) cells.push_back(at);
+  }
+  return cells;
+}
+
 void BoardView::SyncLights(float dt) {
   constexpr float kInSeconds = 0.25f, kOutSeconds = 0.2f;
   for (auto& [at, light] : lights_) {
@@ -174,9 +190,17 @@ void BoardView::Reset(const Board& board) {
   Clear();
   const LevelDesign& design = board.Design();
   const int width = design.Width(), height = design.Height();
-  cell = std::floor(std::min(kArea.x / width, kArea.y / height));
+  // The camera that frames the board's rows from the window's bottom in the field area, which the view's node
+  // centres; a cell is then as many whole pixels as the camera's size gives it.
   const Area area = board.ActiveArea();
-  origin = -Vec2(width, height) * cell / 2.f - Vec2(0, area.Down()) * cell;
+  const Area framedArea{{0, area.Down()}, {width, height}};
+  const FieldArea field{.position = Vec2(node->LocalPosition()), .size = kArea, .screenSize = kScreenSize};
+  const float size = GetTargetSize(framedArea, kSlotOffset, field, kScreenSize);
+  cell = std::floor(kSlotOffset * kScreenSize.y / (2 * size));
+  // Seen from the framed camera: the board's corner, in the node's pixels.
+  const float pixels = cell / kSlotOffset;
+  const Vec3 camera = FramedPosition(framedArea, kSlotOffset, field, kScreenSize, kScreenSize.y / (2 * pixels));
+  origin = -Vec2(camera) * pixels - field.position;
   deepShift_ = deepTarget_ = 0;
   static const MaterialPtr kRegionMaterial = Material::ForSprites("match3_region");
   region_ = cells->AddChild("region")->Add<RegionView>([&](RegionView& region) {

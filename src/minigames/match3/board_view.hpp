@@ -9,6 +9,7 @@
 #include "engine/ui/pointer_handler.hpp"
 #include "engine/ui/widget.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/game_camera.hpp"
 #include "minigames/match3/engine/line_mesh.hpp"
 #include "minigames/match3/engine/slot_renderer.hpp"
 
@@ -60,7 +61,7 @@ class BoardView : public Component, public PointerHandler {
   Vec2 origin{0};  // where the board's (0, 0) corner lies, in the view's pixels
   Handle<Node> cells, chips, flights, effects;
 
-  // Places the view over a new board and draws its slots.
+  // Places the view over a new board and draws its slots, framed to fill `kArea`.
   void Reset(const Board& board);
   // Follows the board; called by the controller after each step.
   void Sync(const Board& board, float dt);
@@ -73,6 +74,9 @@ class BoardView : public Component, public PointerHandler {
   // "Unlight" lets every glow die away.
   void Highlight(const Board& board, const std::vector<Int2>& cells);
   void Unlight();
+  // The cells whose glow is lit, or still dying away.
+  std::vector<Int2> LitCells() const;
+  std::vector<Int2> GlowingCells() const;
 
   Vec2 ToPixels(Vec2 boardPoint) const { return origin + boardPoint / kSlotOffset * cell; }
   Vec2 ToBoard(Vec2 pixels) const { return (pixels - origin) / cell * kSlotOffset; }

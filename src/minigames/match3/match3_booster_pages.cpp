@@ -1,6 +1,7 @@
 #include "economy/offers/action_offer.hpp"
 #include "economy/offers/offer_indices.hpp"
 #include "engine/ui/label.hpp"
+#include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/match3_shop.hpp"
@@ -25,6 +26,11 @@ look::GroupView AddBoosterButton(Handle<Node> parent, Handle<Game> game, Booster
                                       .OnClick(game, [kind](Game& self) { self.SelectBooster(kind); });
   const float corner = size * 0.38f;
   const look::BadgeView count = look::Badge(button, look::Pink, "0").Size(56, 44).At(corner, corner);
+  const std::string item = fmt::format("item:{}", ItemName(info.item));
+  count.label->node->Add<DinaLabel>([&](DinaLabel& dina) {
+    dina.text = "{" + item + "}";
+    dina.masks = {{.key = item, .item = true}};
+  });
   const look::BadgeView plus = look::Badge(button, look::Green, "+").Size(48, 44).At(corner, corner).Hidden();
   game->boosterButtons.push_back({.kind = kind,
                                   .node = button,
@@ -50,16 +56,18 @@ void AddRow(look::GroupView screen, Handle<Game> game) {
                          .OnClick(game, &Game::OpenShop);
 }
 
-// What stands over the board while a booster waits for its cell.
+// What stands over the board while a booster plays: its first message, and the cancel while it waits for its cell.
 void AddOverlay(look::GroupView screen, Handle<Game> game) {
   const look::GroupView overlay = look::Group(screen, "booster/overlay");
   game->boosterOverlay = overlay.Hidden();
-  const look::BadgeView message = look::Badge(overlay, look::Violet, "").Size(600, 84).At(0, 274);
+  const look::BadgeView message =
+      look::Badge(overlay, look::Violet, "").Size(600, 84).At(0, 274).Named("booster/message");
   game->boosterMessage = message.label;
-  look::Button(overlay, "booster/cancel", look::Pink, look::Icon("close"), Phrase("booster/cancel"))
-      .Size(300, 96)
-      .At(0, kRowY)
-      .OnClick(game, &Game::CancelBooster);
+  game->boosterCancel =
+      look::Button(overlay, "booster/cancel", look::Pink, look::Icon("close"), Phrase("booster/cancel"))
+          .Size(300, 96)
+          .At(0, kRowY)
+          .OnClick(game, &Game::CancelBooster);
 }
 
 void AddMenu(look::GroupView screen, Handle<Game> game) {

@@ -11,14 +11,6 @@
 
 namespace match3 {
 
-namespace {
-
-std::string BoosterKey(ItemID item, std::string_view what) {
-  return fmt::format("booster/item/{}/{}", ItemName(item), what);
-}
-
-}  // namespace
-
 void Match3Game::GiveBooster(ItemID item, int amount) {
   user.SetCount(item, Count(item) + amount);
   SaveUser();
@@ -112,8 +104,10 @@ void Match3Game::StepBooster(float dt) {
     SendKeys("Booster Started", {fmt::format("ItemID:{}", ItemName(info.item))});
     booster_ =
         std::make_unique<BoosterRun>(*board, info.kind, static_cast<uint64_t>(Random::Range(1, 1 << 30)), Points());
-    if (boosterMessage) boosterMessage->SetText(Phrase(BoosterKey(info.item, "1message")));
-    if (boosterOverlay) boosterOverlay->SetActive(info.multipleUse);
+    // The first message stays over the board while the booster plays; a surprise speaks as what it turned out to be.
+    if (boosterMessage) boosterMessage->SetText(Phrase(BoosterPhraseKey(BoosterOf(booster_->Drawn()), "1message")));
+    if (boosterOverlay) boosterOverlay->SetActive(true);
+    if (boosterCancel) boosterCancel->SetActive(info.multipleUse);
     if (view && booster_->IsPicking()) view->Highlight(*board, booster_->Candidates());
     if (boosterRow) boosterRow->SetActive(false);
     shell::PlaySound("BoosterStart");
@@ -121,11 +115,17 @@ void Match3Game::StepBooster(float dt) {
   if (!booster_) return;
   booster_->Step(dt);
   for (const std::string& sound : booster_->TakeSounds()) shell::PlaySound(sound);
-  if (!booster_->IsPicking()) {
-    if (boosterOverlay) boosterOverlay->SetActive(false);
+  if (!booster_->IsPicking() && boosterCancel && boosterCancel->IsActiveSelf()) {
+    // Picked: the cell can no longer be taken back, and the tornado says what it does.
+    boosterCancel->SetActive(false);
     if (view) view->Unlight();
+    if (boosterMessage && booster_->Drawn() == BoosterKind::Tornado && !booster_->IsCanceled()) {
+      boosterMessage->SetText(Phrase(BoosterPhraseKey(BoosterOf(BoosterKind::Tornado), "mixing")));
+    }
   }
   if (!booster_->IsDone()) return;
+  if (boosterOverlay) boosterOverlay->SetActive(false);
+  if (view) view->Unlight();
   if (booster_->IsPaid()) {
     const ItemID item = BoosterOf(booster_->Kind()).item;
     SendKeys("Booster Used", {fmt::format("ItemID:{}", ItemName(item))});
@@ -141,8 +141,7 @@ void Match3Game::StepBooster(float dt) {
 void Match3Game::RefreshCounters() {
   for (const BoosterButton& button : boosterButtons) {
     const int count = Count(BoosterOf(button.kind).item);
-    button.counter->SetText(fmt::format("{}", count));
-    button.badge->SetActive(count > 0);
+    button.badge->SetActive(count > 0);  // its label counts for itself
     if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
   }
   ItemCounter::RefreshAll();  // the labels that show items

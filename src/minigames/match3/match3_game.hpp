@@ -96,6 +96,7 @@ class Match3Game : public Single<Match3Game> {
   std::vector<BoosterButton> boosterButtons;
   std::vector<std::pair<ItemID, Handle<Label>>> shopTitles;  // "Glove (2)"
   Handle<Node> boostersMenu, boosterRow, boosterOverlay, shopWindow, shopButton, loadingPanel, mapButton;
+  Handle<Node> boosterCancel;  // over the board while a booster waits for its cell
   Handle<Label> boosterMessage;
   Event<int> onBoosterBuy;
 

@@ -46,6 +46,28 @@ std::vector<Int2> PaintTrail(std::vector<Int2> pool, int count, engine::RandomSo
   return trail;
 }
 
+std::string BoosterPhraseKey(const BoosterInfo& booster, std::string_view what) {
+  return fmt::format("booster/item/{}/{}", ItemName(booster.item), what);
+}
+
+std::vector<std::string> RequriedLocalizationKeys(const BoosterInfo& booster) {
+  std::vector<std::string> keys;
+  for (const std::string_view what : {"1message", "title", "description"}) {
+    keys.push_back(BoosterPhraseKey(booster, what));
+  }
+  if (booster.kind == BoosterKind::Tornado) keys.push_back(BoosterPhraseKey(booster, "mixing"));
+  return keys;
+}
+
+std::vector<std::string> RequriedLocalizationKeys() {
+  std::vector<std::string> keys;
+  for (const BoosterInfo& booster : kBoosters) {
+    const std::vector<std::string> own = RequriedLocalizationKeys(booster);
+    keys.insert(keys.end(), own.begin(), own.end());
+  }
+  return keys;
+}
+
 const BoosterInfo& BoosterOf(BoosterKind kind) {
   const auto it = std::ranges::find(kBoosters, kind, &BoosterInfo::kind);
   return it == std::end(kBoosters) ? kBoosters[0] : *it;

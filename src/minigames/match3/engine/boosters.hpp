@@ -29,6 +29,13 @@ const BoosterInfo& BoosterOf(BoosterKind kind);
 const BoosterInfo* BoosterOf(ItemID item);
 // Whether the level's rule takes the booster.
 bool Validate(const BoosterInfo& booster, const LevelDesign& design);
+// The phrase of a booster's own: "title", "description", "1message" (its first message) or the tornado's "mixing".
+std::string BoosterPhraseKey(const BoosterInfo& booster, std::string_view what);
+// The phrases that a booster names: its first message, then its title and description; the tornado also names its
+// "mixing".
+std::vector<std::string> RequriedLocalizationKeys(const BoosterInfo& booster);
+// Those of every booster, for the phrase tables' check; play does not ask for them.
+std::vector<std::string> RequriedLocalizationKeys();
 
 // The paint's trail: a random cell of the pool, then each time a random neighbour of the last cell that is still in
 // the pool (straight or diagonal), or any cell of the pool when there is none.
