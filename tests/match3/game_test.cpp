@@ -101,11 +101,12 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
 }
 
 // Every booster says its first message over the board while it plays, a surprise as what it turned out to be; only a
-// booster that waits for its cell offers the cancel, which goes once the cell is picked, when the tornado says it
-// mixes.
+// booster that waits for its cell offers the cancel, and the ask and the cancel go once the cell is picked, when the
+// tornado says it mixes.
 TEST_F(Match3GameTest, EveryBoosterSaysItsFirstMessageAndOnlyOneThatWaitsForACellOffersTheCancel) {
   Open();
-  for (const BoosterKind kind : {BoosterKind::ExtraMoves, BoosterKind::Surprise, BoosterKind::Tornado}) {
+  for (const BoosterKind kind :
+       {BoosterKind::ExtraMoves, BoosterKind::Surprise, BoosterKind::Tornado, BoosterKind::Firework}) {
     SCOPED_TRACE(BoosterOf(kind).name);
     RunSeconds(2);
     game->SelectBooster(kind);
@@ -115,13 +116,19 @@ TEST_F(Match3GameTest, EveryBoosterSaysItsFirstMessageAndOnlyOneThatWaitsForACel
     // On a swap level a surprise is always the extra moves.
     const BoosterKind said = kind == BoosterKind::Surprise ? BoosterKind::ExtraMoves : kind;
     EXPECT_EQ(game->boosterMessage->GetText(), Phrase(BoosterPhraseKey(BoosterOf(said), "1message")).Resolve());
-    EXPECT_EQ(game->boosterCancel->IsActiveSelf(), kind == BoosterKind::Tornado);
-    if (kind == BoosterKind::Tornado) {
+    EXPECT_EQ(game->boosterCancel->IsActiveSelf(), BoosterOf(kind).multipleUse);
+    if (BoosterOf(kind).multipleUse) {
       ASSERT_TRUE(game->IsPickingCell());
       game->TapCell(game->board->Slots()[0].position);
       RunSeconds(0.3);
       EXPECT_FALSE(game->boosterCancel->IsActiveSelf());
-      EXPECT_EQ(game->boosterMessage->GetText(), Phrase("booster/item/tornado/mixing").Resolve());
+      // The ask goes with the pick; the tornado says it mixes, and no shuffle banner says it again.
+      const bool isTornado = kind == BoosterKind::Tornado;
+      EXPECT_EQ(game->boosterOverlay->IsActiveSelf(), isTornado);
+      if (isTornado) {
+        EXPECT_EQ(game->boosterMessage->GetText(), Phrase("booster/item/tornado/mixing").Resolve());
+      }
+      EXPECT_FALSE(game->feedbackBanner->IsActiveSelf());
     }
     for (int i = 0; i < 600 && game->IsBoosterRunning(); ++i) RunFrames();
     EXPECT_FALSE(game->IsBoosterRunning());

@@ -116,12 +116,14 @@ void Match3Game::StepBooster(float dt) {
   booster_->Step(dt);
   for (const std::string& sound : booster_->TakeSounds()) shell::PlaySound(sound);
   if (!booster_->IsPicking() && boosterCancel && boosterCancel->IsActiveSelf()) {
-    // Picked: the cell can no longer be taken back, and the tornado says what it does.
+    // Picked: the cell can no longer be taken back. The ask goes with the cancel; the tornado says what it does.
     boosterCancel->SetActive(false);
     if (view) view->Unlight();
-    if (boosterMessage && booster_->Drawn() == BoosterKind::Tornado && !booster_->IsCanceled()) {
+    const bool isMixing = booster_->Drawn() == BoosterKind::Tornado && !booster_->IsCanceled();
+    if (boosterMessage && isMixing) {
       boosterMessage->SetText(Phrase(BoosterPhraseKey(BoosterOf(BoosterKind::Tornado), "mixing")));
     }
+    if (boosterOverlay) boosterOverlay->SetActive(isMixing);
   }
   if (!booster_->IsDone()) return;
   if (boosterOverlay) boosterOverlay->SetActive(false);

@@ -311,6 +311,7 @@ void Match3Game::HandleEvents() {
         break;
       case StarReached: shell::PlaySound(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
       case Shuffled:
+        if (IsBoosterRunning()) break;  // the tornado says so itself
         if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/shuffle"));
         ShowBanner(feedbackBanner, 1.1f);
         break;
