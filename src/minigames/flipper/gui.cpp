@@ -283,6 +283,13 @@ void GUI_MANAGER_BASE::Start() {
   if (area) area->SetLocalPosition({0, -kScreenSize.y * 86 / kScreenSize.x / 2, 0});
 }
 
+void GUI_MANAGER_BASE::SetTopBoxActual() {
+  const int current = Core::M().GetCurrentIndexStyle();
+  for (int i = 0; i < std::ssize(listGUITopBox); ++i) {
+    if (listGUITopBox[i]) listGUITopBox[i]->SetIsVisible(i == current);
+  }
+}
+
 void GUI_MANAGER_BASE::ShowWindow(WindowGUI& window) {
   window.node->SetParent(area ? area : node, Node::Keep::LocalPose);
   window.SetRect();
