@@ -1,6 +1,7 @@
 #include "engine/assets/data.hpp"
 #include "engine/core/time.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/movers.hpp"
 #include "minigames/flipper/rehearsal.hpp"
 #include "support/engine_test.hpp"
 
@@ -84,6 +85,78 @@ TEST_F(FlipperSolutions, ABallLetGoAnywhereComesDownToTheFlippers) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace flipper
+
+namespace flipper {
+namespace {
+
+// Where each cell can be: at rest, or anywhere on its mover's loop.
+std::vector<std::vector<Vec2>> PlacesOfCells(const BoardSpec& spec) {
+  std::vector<std::vector<Vec2>> places;
+  for (const CellSpec& cell : spec.cells) places.push_back({cell.at});
+  for (const MoverSpec& mover : spec.movers) {
+    Vec2 rest;
+    for (const int i : mover.cells) rest += spec.cells[i].at;
+    rest /= static_cast<float>(mover.cells.size());
+    std::optional<std::pair<Vec3, Vec3>> corners;
+    if (mover.corners) corners = {{Vec3(rest + mover.corners->first, 0), Vec3(rest + mover.corners->second, 0)}};
+    std::vector<Vec3> nodes;
+    for (const Vec2& n : mover.nodes) nodes.push_back(Vec3(rest + n, 0));
+    for (const bool rightFirst : {false, true}) {
+      const MoverPlan plan =
+          Movers::Plan(Vec3(rest, 0), corners, nodes, mover.speed, rightFirst, mover.rotate, mover.rotateTime);
+      for (float t = 0; t < plan.Period(); t += 0.05f) {
+        const MoverPose pose = Movers::PoseAt(plan, Vec3(rest, 0), t);
+        const float a = pose.angle * kDegToRad;
+        for (const int i : mover.cells) {
+          const Vec2 d = mover.cells.size() == 1 && !mover.rotate ? Vec2() : spec.cells[i].at - rest;
+          const Vec2 turned{d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
+          places[i].push_back(Vec2(pose.position) + turned);
+        }
+      }
+    }
+  }
+  return places;
+}
+
+TEST_F(FlipperSolutions, CellsComeInThreeColoursAndNeverStandWhereTheBallIsLaunchedOrWaits) {
+  for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
+    SCOPED_TRACE(entry.style + " " + entry.level);
+    const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
+    int counts[3] = {};
+    for (const CellSpec& cell : spec.cells) ++counts[cell.color];
+    if (spec.cells.size() >= 3) {
+      EXPECT_TRUE(counts[0] > 0 && counts[1] > 0 && counts[2] > 0);
+    }
+    if (entry.style != "wood") {
+      EXPECT_LE(*std::max_element(counts, counts + 3), 9);
+    }
+    const auto places = PlacesOfCells(spec);
+    for (int i = 0; i < std::ssize(places); ++i) {
+      for (const Vec2& p : places[i]) {
+        const bool inLaunch = std::abs(p.x) < Layout::kLaunchHalf.x && std::abs(p.y + 1.419f) < Layout::kLaunchHalf.y;
+        EXPECT_FALSE(inLaunch || Layout::kWaitZone.Contains(p)) << "cell " << i << " at " << p.x << ", " << p.y;
+      }
+    }
+  }
+}
+
+TEST_F(FlipperSolutions, EachStyleRisesFromAFewCellsToManyAndSteamEighteenHasNoSlopes) {
+  for (const std::string style : {"wood", "steam", "neon"}) {
+    SCOPED_TRACE(style);
+    const auto cells = [&](const std::string& level) { return BoardSpec::Load(style, level).cells.size(); };
+    EXPECT_GE(cells("1"), 3u);
+    EXPECT_LE(cells("1"), 5u);
+    size_t firstHalf = 0, secondHalf = 0;
+    for (int n = 1; n <= 10; ++n) firstHalf += cells(std::to_string(n));
+    for (int n = 11; n <= 20; ++n) secondHalf += cells(std::to_string(n));
+    EXPECT_GT(secondHalf, firstHalf + 20) << "the later boards hold more";
+    EXPECT_GE(cells("20"), 11u);
+  }
+  EXPECT_FALSE(BoardSpec::Load("steam", "18").hasSlopes);
 }
 
 }  // namespace

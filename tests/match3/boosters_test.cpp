@@ -306,6 +306,26 @@ TEST(Boosters, TheMoveAfterExtraMovesCountsTheDynamiteDown) {
   EXPECT_EQ(layer(), 4);
 }
 
+TEST(Boosters, APearlJoinsAChainOfAnyColourWhichThenKeepsItsOwn) {
+  LevelDesign chained = Rows({"RPRB", "BYBY", "BBYY"});
+  chained.type = std::string(kChainRule);
+  chained.slots[1].SetChip({.name = "Pearl", .type = SlotContent::Type::Chip});  // (1, 2)
+  Board board(chained, {.seed = 3});
+  Settle(board);
+  ASSERT_EQ(board.CellColor({1, 2}), ItemColor::Universal);
+  ASSERT_TRUE(board.StartChain());
+  EXPECT_TRUE(board.AddToChain({1, 2}));
+  EXPECT_TRUE(board.AddToChain({0, 2})) << "a pearl first takes the colour that follows";
+  EXPECT_EQ(board.ChainColor(), board.CellColor({0, 2}));
+  EXPECT_TRUE(board.AddToChain({1, 2}));  // back over the pearl
+  ASSERT_TRUE(board.StartChain());
+  for (const Int2 cell : {Int2{0, 2}, Int2{1, 2}, Int2{2, 2}}) EXPECT_TRUE(board.AddToChain(cell));
+  EXPECT_FALSE(board.AddToChain({3, 2})) << "the chain past the pearl is still red";
+  EXPECT_TRUE(board.ReleaseChain());
+  Settle(board);
+  EXPECT_FALSE(board.HasChip({1, 2}) && board.ChipAt({1, 2})->kind == ChipKind::Pearl) << "the pearl went with it";
+}
+
 TEST(Boosters, ASurpriseOffTheSwapRuleIsAnySingleUseBooster) {
   std::set<BoosterKind> drawn;
   for (uint64_t seed = 1; seed < 60; ++seed) {

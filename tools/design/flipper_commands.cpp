@@ -18,6 +18,7 @@
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/movers.hpp"
 #include "minigames/flipper/rehearsal.hpp"
 
 namespace design {
@@ -358,9 +359,9 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
   }
   WriteTable(path, text + "}\n");
   for (int phase = 0; phase < 6; ++phase) {
-    const bool isWon =
-        Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = board}).isWon;
-    fmt::print("phase {}: {}\n", phase, isWon ? "won" : "lost");
+    const RehearsalResult result =
+        Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = board});
+    fmt::print("phase {}: {}, {} times on a bridge\n", phase, result.isWon ? "won" : "lost", result.bridgeEntries);
   }
   for (const Vec2& drag : {Vec2(0, -1), Vec2(0, -140)}) {
     const bool isWon =
@@ -391,6 +392,32 @@ bool StillWins(const BoardSpec& board) {
               .isWon;
     }
     if (wins < needed) return false;
+  }
+  return true;
+}
+
+// A mover's cells stay out of the launch and wait zones, and on the board, all along their loop.
+bool KeepsClear(const BoardSpec& board, const MoverSpec& mover) {
+  Vec2 rest;
+  for (const int i : mover.cells) rest += board.cells[i].at;
+  rest /= static_cast<float>(mover.cells.size());
+  std::optional<std::pair<Vec3, Vec3>> corners;
+  if (mover.corners) corners = {{Vec3(rest + mover.corners->first, 0), Vec3(rest + mover.corners->second, 0)}};
+  const MoverPlan plan = Movers::Plan(Vec3(rest, 0), corners, {}, mover.speed, true, mover.rotate, mover.rotateTime);
+  for (float t = 0; t <= plan.Period(); t += 0.05f) {
+    const MoverPose pose = Movers::PoseAt(plan, Vec3(rest, 0), t);
+    const float a = pose.angle * kDegToRad;
+    for (const int i : mover.cells) {
+      const Vec2 d = board.cells[i].at - rest;
+      const Vec2 p =
+          Vec2(pose.position) + Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+      const bool inLaunch =
+          std::abs(p.x) < Layout::kLaunchHalf.x + 0.05f && std::abs(p.y + 1.419f) < Layout::kLaunchHalf.y + 0.05f;
+      Rect wait = Layout::kWaitZone;
+      wait.y -= 0.05f;
+      wait.height += 0.1f;
+      if (inLaunch || wait.Contains(p) || std::abs(p.x) > 1.97f) return false;
+    }
   }
   return true;
 }
@@ -452,7 +479,7 @@ void Move(const std::string& style, const std::string& level, int movers, int ma
     for (const MoverSpec& candidate : candidates) {
       BoardSpec moved = board;
       moved.movers.push_back(candidate);
-      if (!StillWins(moved)) continue;
+      if (!KeepsClear(moved, candidate) || !StillWins(moved)) continue;
       board = moved;
       ++added;
       fmt::print("cell {}: a mover of {} cell(s){}\n", cell, candidate.cells.size(),

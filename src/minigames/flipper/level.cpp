@@ -703,7 +703,7 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
   for (const Data& p : board["posts"].Items()) spec.posts.push_back({p[0].Float(), p[1].Float(), p[2].Float(0.1f)});
   for (const Data& b : board["bars"].Items()) spec.bars.push_back({b[0].AsVec2(), b[1].AsVec2()});
   for (const Data& b : board["bridges"].Items()) {
-    if (b.Items().size() >= 2 && b[0].Items().size() == 2) {  // [from, to], as the first boards wrote them
+    if (b.IsList()) {  // [from, to], as the first boards wrote them
       spec.bridges.push_back({b[0].AsVec2(), b[1].AsVec2()});
       continue;
     }
@@ -724,7 +724,7 @@ BoardSpec BoardSpec::Load(const std::string& style, const std::string& level) {
     for (const Data& c : cells["cells"].Items()) spec.cells.push_back({c["at"].AsVec2(), c["color"].IntIn(0, 2)});
     for (const Data& m : cells["movers"].Items()) {
       MoverSpec mover{.cells = m["cells"].Ints(), .speed = m["speed"].Float(0.4f)};
-      if (m["left"].Items().size() == 2 && m["right"].Items().size() == 2) {
+      if (m["left"].IsList() && m["right"].IsList()) {
         mover.corners = {{m["left"].AsVec2(), m["right"].AsVec2()}};
       }
       for (const Data& n : m["nodes"].Items()) mover.nodes.push_back(n.AsVec2());

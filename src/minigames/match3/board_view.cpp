@@ -340,8 +340,12 @@ void BoardView::SyncWindow(const Board& board) {
     region_->mesh = BuildRegion(slots, RegionArt::Frame(kFrameCells), kSlotOffset);
     region_->origin = -size / 2.f - Vec2(0, area.Down()) * cell;
     region_->scale = cell / kSlotOffset;
+    // The chips of a deep board are cut at the window's own edge, so that no sliver of the rows beyond shows over
+    // the frame; the ground keeps its frame.
+    const bool isDeep = board.Design().deep;
     for (const auto& layer : {cells, chips}) {
-      layer->GetOrAdd<Widget>()->size = size + Vec2(2 * kFrameCells * cell);
+      const bool isCut = isDeep && layer == chips;
+      layer->GetOrAdd<Widget>()->size = isCut ? size : size + Vec2(2 * kFrameCells * cell);
       layer->GetOrAdd<Widget>()->clipsChildren = true;
     }
   }

@@ -3,13 +3,16 @@
 #include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/scene/templates.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
+#include "minigames/match3/core/content.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
@@ -174,31 +177,61 @@ void DecorateLocation(Handle<Node> ground, const MapLocationTemplate& location, 
   }
 }
 
-// A level's button at its anchor: locked and greyed, the one to play next in a glow, or open with its stars; past the
+// A level's button on the map, copied from one of the registry's four: numbered and wired when it is placed.
+class LevelButton : public ILiveContent {
+ public:
+  int level = 0;
+  Handle<Node> button;
+  Handle<Label> levelNumber;
+};
+
+// The map's templates: "LevelButton" (open), "LevelButtonCurrent" (the one to play next, in a glow),
+// "LevelButtonLocked" (greyed, with a lock) and "LevelButtonWIP" (a level still to come).
+void AddMapTemplates(Handle<Node> root, Content& content) {
+  const auto button = [&](const std::string& name, look::Hue hue, bool isCurrent, bool isLocked) {
+    const Handle<Node> t = engine::Templates::Create(root, name);
+    if (isCurrent) look::AddPulse(look::Shape(t, "glow", {170, 160}, look::kSunlight));
+    const look::ButtonView view = look::Button(t, "level", hue, "0").Size(112, 104);
+    if (isLocked) {
+      view->Get<Button>()->interactable = false;
+      view->Add<HSVSprite>([](HSVSprite& grey) {
+        grey.saturation = 0.15f;
+        grey.value = 0.92f;
+      });
+      look::Picture(t, look::Icon("lock"), 52).At(40, 36);
+    }
+    t->Add<LevelButton>([&](LevelButton& b) {
+      b.button = view;
+      b.levelNumber = view->GetAllInChildren<Label>(engine::Inactive::Include).front();
+    });
+    content.cItems.push_back({.item = t, .path = "Map"});
+  };
+  button("LevelButton", look::Pink, false, false);
+  button("LevelButtonCurrent", look::Pink, true, false);
+  button("LevelButtonLocked", look::Violet, false, true);
+  const Handle<Node> soon = engine::Templates::Create(root, "LevelButtonWIP");
+  look::Badge(soon, look::Violet, Phrase("match3/soon")).Size(150, 60);
+  content.cItems.push_back({.item = soon, .path = "Map"});
+}
+
+// A level's button at its anchor, from the registry: locked, the one to play next, or open with its stars; past the
 // last level, a sign of more to come.
 void BuildMapButton(Game& game, Handle<Node> anchor, int level) {
   if (level > game.LevelCount()) {
-    look::Badge(anchor, look::Violet, Phrase("match3/soon")).Size(150, 60);
+    Content::GetItem("LevelButtonWIP", anchor);
     return;
   }
   const bool isLocked = game.IsLocked(level);
-  if (game.IsItCurrentLevel(level)) {
-    look::AddPulse(look::Shape(anchor, "glow", {170, 160}, look::kSunlight));
-  }
-  const look::ButtonView button = look::Button(anchor, fmt::format("level/{}", level),
-                                               isLocked ? look::Violet : look::Pink, fmt::format("{}", level))
-                                      .Size(112, 104);
-  button->Get<Button>()->interactable = !isLocked;
+  const Handle<LevelButton> button = Content::Emit<LevelButton>(isLocked                       ? "LevelButtonLocked"
+                                                                : game.IsItCurrentLevel(level) ? "LevelButtonCurrent"
+                                                                                               : "LevelButton",
+                                                                anchor);
+  button->level = level;
+  button->button->name = fmt::format("level/{}", level);
+  button->levelNumber->SetText(fmt::format("{}", level));
   const Handle<Game> owner = game.node->Get<Game>();
-  button.OnClick(owner, [level](Game& self) { self.PlayLevel(level); });
-  if (isLocked) {
-    button->Add<HSVSprite>([](HSVSprite& grey) {
-      grey.saturation = 0.15f;
-      grey.value = 0.92f;
-    });
-    look::Picture(anchor, look::Icon("lock"), 52).At(40, 36);
-    return;
-  }
+  button->button->Get<Button>()->onClick.Add(owner, [level](Game& self) { self.PlayLevel(level); });
+  if (isLocked) return;
   // A star for each score passed: strictly more than the star's score.
   const LevelDesign& design = game.designs[level - 1];
   const int best = game.user.BestScore(level);
@@ -252,6 +285,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
 }  // namespace
 
 void BuildMatch3Scene(Handle<Node> root) {
+  root->AddChild("content")->Add<Content>([&](Content& content) { AddMapTemplates(root, content); });
   const auto game = root->AddChild("game")->Add<Game>();
   root->AddChild("clock")->Add<NetworkClock>();
   game->music = root->AddChild("music")->Add<AudioSource>([](AudioSource& music) {

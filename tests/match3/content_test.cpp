@@ -1,0 +1,101 @@
+// The registry of templates and its live copies.
+#include "minigames/match3/core/content.hpp"
+
+#include "engine/scene/templates.hpp"
+#include "support/engine_test.hpp"
+
+namespace match3 {
+namespace {
+
+class Piece : public ILiveContent {
+ public:
+  int initialized = 0;
+  bool killed = false;
+  void Initialize() override { ++initialized; }
+  void OnKill() override { killed = true; }
+};
+class Other : public ILiveContent {};
+
+class ContentTest : public engine::EngineTest {
+ protected:
+  // A registry of a piece "a", a piece "b", an other "o" and an item whose template is gone.
+  void Build(bool isDuplicate = false) {
+    LoadScene("content", [&](Handle<Node> root) {
+      a = engine::Templates::Create(root, "a");
+      a->Add<Piece>();
+      b = engine::Templates::Create(root, isDuplicate ? "a" : "b");
+      b->Add<Piece>();
+      const Handle<Node> o = engine::Templates::Create(root, "o");
+      o->Add<Other>();
+      root->AddChild("content")->Add<Content>([&](Content& content) {
+        content.cItems = {{.item = a}, {.item = {}}, {.item = b}, {.item = o}};
+      });
+    });
+  }
+
+  void TearDown() override { ILiveContent::all.clear(); }
+
+  Handle<Node> a, b;
+};
+
+TEST_F(ContentTest, WithoutARegistryQueriesFindNothing) {
+  LoadScene("empty", [](Handle<Node>) {});
+  EXPECT_FALSE(Content::GetProtoform("a"));
+  EXPECT_TRUE(Content::GetProtoformList<Piece>().empty());
+  EXPECT_FALSE(Content::Emit<Piece>("a"));
+}
+
+TEST_F(ContentTest, TemplatesAreFoundByNameAndTypeAndAMissingOneIsDropped) {
+  Build();
+  EXPECT_EQ(Content::Instance->cItems.size(), 3u);
+  EXPECT_EQ(Content::GetProtoform("b"), b);
+  EXPECT_FALSE(Content::GetProtoform("B")) << "names are case-sensitive";
+  EXPECT_EQ(Content::GetProtoformList<Piece>().size(), 2u);
+  EXPECT_EQ(Content::GetProtoformList<Piece>([](const Piece& p) { return p.node->name == "b"; }).size(), 1u);
+  EXPECT_FALSE(Content::GetItem("nothing"));
+  EXPECT_THROW(Content::Emit<Piece>("nothing"), std::invalid_argument);
+}
+
+// The scene reports the fault of its start; the registry is left unready, and every query fails the same way.
+TEST_F(ContentTest, TwoTemplatesOfOneNameAreAFault) {
+  Build(true);
+  EXPECT_EQ(TakeLogged("Two templates are named a"), 1);
+  EXPECT_FALSE(Content::Instance->IsInitialized());
+  EXPECT_THROW(Content::GetProtoform("b"), std::invalid_argument);
+}
+
+TEST_F(ContentTest, ACopyOfACopyIsACopyOfTheTemplate) {
+  Build();
+  const Handle<Piece> first = Content::Emit<Piece>("a");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->original, a);
+  EXPECT_EQ(first->initialized, 1);
+  EXPECT_EQ(first->node->name, "a");
+  const Handle<Piece> second = Content::Emit<Piece>(first);
+  EXPECT_EQ(second->original, a);
+  EXPECT_TRUE(first->EqualContent(second));
+  EXPECT_TRUE(a->Get<Piece>()->EqualContent(first)) << "a template and its copy, either way";
+  EXPECT_TRUE(first->EqualContent(a->Get<Piece>()));
+  EXPECT_FALSE(first->EqualContent(Content::Emit<Piece>("b")));
+  EXPECT_EQ(Content::Emit<Piece>(Handle<Piece>{})->original, a) << "no reference: the first template of the type";
+  const Handle<Piece> loose = engine::Instantiate(a)->Get<Piece>();
+  EXPECT_THROW(Content::Emit<Piece>(loose), std::invalid_argument) << "neither a template nor a registered copy";
+  EXPECT_EQ(ILiveContent::Count<Piece>({}, a), 3);
+  EXPECT_EQ(ILiveContent::Count<Other>(), 0);
+}
+
+TEST_F(ContentTest, KillingEverythingKillsOnlyWhatStillLives) {
+  Build();
+  const Handle<Piece> kept = Content::Emit<Piece>("a");
+  const Handle<Piece> gone = Content::Emit<Piece>("b");
+  gone->node->DestroyImmediate();
+  ILiveContent::KillEverything();
+  EXPECT_TRUE(ILiveContent::all.empty());
+  EXPECT_TRUE(kept->killed);
+  RunFrames();
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(Content::Emit<Piece>("a")->EqualContent(kept)) << "against a destroyed one";
+}
+
+}  // namespace
+}  // namespace match3
