@@ -279,6 +279,54 @@ TEST_F(JellySlice, ATargetPaysItsTierOnceAndTheLevelIsWonOnce) {
   EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
 }
 
+// Once the level is won, a knife, cutting or killing, that the jelly still meets changes nothing.
+TEST_F(JellySlice, AKnifeAfterTheWinNeitherCutsNorEndsTheGameAgain) {
+  Open(4);
+  game->GameOver(true);
+  ASSERT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+  const int coins = Coins().currency;
+  const auto ring = JS_RoadGenerator::Instance->ringBallProtoform->Get<JS_Ring>();
+  for (const JS_Knife_Type type : {JS_Knife_Type::Knife1_Mill, JS_Knife_Type::Knife12_Bzzzz}) {
+    const Handle<Node> knife = Instantiate(ring->knifeProtoforms.at(static_cast<size_t>(type)), screen->Root());
+    knife->SetActive(true);
+    knife->SetPosition(Piece().mr->WorldBounds().Center());
+    RunFrames();
+    for (const auto& blade : knife->GetAllInChildren<SlimeKnife>()) {
+      Piece().OnTriggerEnter(blade->node->Get<Collider>());
+    }
+    RunSeconds(0.5);
+  }
+  EXPECT_FLOAT_EQ(jelly->curVolume, jelly->maxVolume);
+  EXPECT_EQ(jelly->objectList.size(), 1u);
+  EXPECT_TRUE(Piece().mr->IsEnabled());
+  EXPECT_TRUE(game->gameOverWindowWin->IsActiveSelf());
+  EXPECT_FALSE(game->gameOverWindowLose->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt("JS_CurrentLevel"), 5);
+  EXPECT_EQ(Coins().currency, coins);
+}
+
+// A stored skin or road style outside its list, such as the -1 of an emptied slot, wears the first: the jelly's
+// colours, the shop's check mark and the road.
+TEST_F(JellySlice, AStoredSkinOrRoadOutsideItsListWearsTheFirst) {
+  for (const int stored : {-1, 99}) {
+    Store::SetInt(JS_ShopSelector::kKey, stored);
+    Store::SetInt(JS_ColorSettings::kRoadKey, stored);
+    Open(4);
+    EXPECT_EQ(jelly->currentColor, 0) << stored;
+    EXPECT_EQ(jelly->matJellyShader->GetColor("_Color_1"), jelly->matInfoJelly[0].color_1) << stored;
+    screen->Root()->Find("skins")->SetActive(true);  // the shop opened
+    RunFrames();
+    const auto check = JS_Game::Instance->slimeSelector->check;
+    ASSERT_TRUE(check && check->Parent()) << stored;
+    const auto button = check->Parent()->Get<JS_ShopSelector>();
+    ASSERT_TRUE(button) << stored;
+    EXPECT_EQ(button->itemIndex, 0) << stored;
+    const auto settings = JS_ColorSettings::Instance;
+    EXPECT_EQ(JS_RoadGenerator::Instance->mats[0]->GetColor(), settings->roadMaterials[0]->GetColor()) << stored;
+    EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey), 0) << stored;
+  }
+}
+
 TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
   Store::SetInt(JS_Ball::kLookKey, -1);
   Open(4);
@@ -359,6 +407,15 @@ TEST_F(JellySlice, TheMusicPlaysFromTheMenuOnSoADelayedStartChangesNothing) {
   game->isMusicDelay = true;
   game->GameTap();
   RunFrames();
+  EXPECT_TRUE(game->musicSound->IsPlaying());
+  // It plays on through the end of a run, lost or won.
+  game->GameOver(false);
+  RunFrames();
+  EXPECT_TRUE(game->musicSound->IsPlaying());
+  game->BtnReset();
+  game->GameTap();
+  game->GameOver(true);
+  RunSeconds(1);
   EXPECT_TRUE(game->musicSound->IsPlaying());
 }
 

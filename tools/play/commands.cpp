@@ -11,6 +11,7 @@
 #include "platform/link_inbox.hpp"
 #include "tools/play/conditions.hpp"
 #include "tools/play/helix_player.hpp"
+#include "tools/play/jelly_player.hpp"
 #include "tools/play/match3_player.hpp"
 #include "tools/play/monkey.hpp"
 #include "tools/play/reports.hpp"
@@ -88,6 +89,7 @@ constexpr Command kCommands[] = {
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
     {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
+    {"jelly win", While::Running, [](Player& p, const Line&) { WinJellySlice(p); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},

@@ -295,7 +295,6 @@ void JS_Controller::GameOver(bool isWin) {
   state = State::S6_End;
   Show(btnReset, false);
   Show(barAndLevelLabels, false);
-  if (musicSound) musicSound->Pause();
   if (isWin) {
     roadsPassed = 0;
     plan->isGenerateNewRoad = true;

@@ -141,8 +141,7 @@ void JS_Part::DestroyPart() {
 }
 
 void JS_Part::Update() {
-  const auto state = JS_Controller::Instance ? JS_Controller::Instance->state : State::S0_None;
-  if (isMoveRing && !rings.empty() && rings.front() && state != State::S0_None && state != State::S6_End) {
+  if (isMoveRing && !rings.empty() && rings.front()) {
     moveValue += (moveDirRight_ ? 1 : -1) * speedMoveRing * Time::Delta();
     if (moveValue >= 1) moveDirRight_ = false;
     if (moveValue <= -1) moveDirRight_ = true;

@@ -76,8 +76,10 @@ Handle<SR_Reward> RewardTemplate(Handle<Node> screen, std::string name, float si
   return node->Add<SR_Reward>([&](SR_Reward& reward) {
     reward.rewardLabel_streak = look::Label(node, "", look::Style::Headline).Font(size).At(0, 40).label;
     reward.rewardLabel_value = look::Label(node, "", look::Style::Light).Font(size * 0.7f).At(0, -30).label;
+    // It rises and fades, and goes once it has risen.
     const auto rise = AddTween<TweenPosition>(node, {0, 0, 0}, {0, 160, 0}, 1.1f, Ease::OutQuad);
     rise->onFinished.Add(&reward, &SR_Reward::EndTween);
+    rise->PlayForward();
     AddTween<TweenAlpha>(node, 1, 0, 1.1f, Ease::InQuart)->PlayForward();
     AddTween<TweenScale>(node, Vec3(0.5f), Vec3(1), 0.25f, Ease::OutBack)->PlayForward();
     if (hasBurst) {

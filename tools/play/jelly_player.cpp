@@ -1,0 +1,128 @@
+#include "tools/play/jelly_player.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "minigames/runners/jelly_slice/js_ball.hpp"
+#include "minigames/runners/jelly_slice/js_config.hpp"
+#include "minigames/runners/jelly_slice/js_controller.hpp"
+#include "minigames/runners/jelly_slice/js_knives.hpp"
+#include "minigames/runners/jelly_slice/js_road.hpp"
+#include "tools/play/player.hpp"
+#include "tools/play/script.hpp"
+
+namespace play {
+namespace {
+
+using namespace engine;
+using namespace jelly_slice;
+using State = JS_Controller_State;
+
+constexpr double kPatience = 600;
+constexpr Vec2 kThumb{360, 300};
+constexpr float kThumbReach = 300;
+constexpr int kSamples = 45;
+
+// Whether the jelly's middle at `x` (road units) passes the knives of the part's rings where they stand now.
+bool IsClearAt(const JS_Part& part, float x) {
+  for (const auto& ring : part.rings) {
+    if (!ring || !ring->node->IsActiveSelf() || ring->ringType != JS_Ring_Type::Ball) continue;
+    for (const Blade& blade : BladesOf(ring->knifeType)) {
+      if (Crosses(blade, {ring->node->LocalPosition().x, 0}, x)) return false;
+    }
+  }
+  return true;
+}
+
+// Where to steer, in the controller's units: the clear place nearest the jelly for the next part with knives that
+// has not passed; where it is when none is near.
+float Steering(const JS_Controller& game) {
+  const JS_Ball& ball = *game.ball;
+  const float now = game.currentRotationValue * ball.maxMoveX;
+  std::vector<Handle<JS_Part>> parts = {ball.curPart};
+  for (const auto& part : JS_RoadGenerator::Instance->parts) {
+    if (part != ball.curPart) parts.push_back(part);
+  }
+  int looked = 0;
+  for (const auto& part : parts) {
+    // The knives stand in the middle of their part: the jelly's own part counts until its back is past them.
+    if (!part || (part == ball.curPart && ball.curPartProgress > 0.9f)) continue;
+    if (++looked > 4) break;
+    bool hasKnife = false;
+    for (const auto& ring : part->rings) hasKnife = hasKnife || (ring && !BladesOf(ring->knifeType).empty());
+    if (!hasKnife) continue;
+    float best = now;
+    float bestDistance = INFINITY;
+    for (int i = 0; i <= kSamples; ++i) {
+      const float x = Lerp(-kReach, kReach, static_cast<float>(i) / kSamples);
+      // A little room on both sides, as a player leaves.
+      if (!IsClearAt(*part, x) || !IsClearAt(*part, x - 0.006f) || !IsClearAt(*part, x + 0.006f)) continue;
+      if (std::abs(x - now) < bestDistance) {
+        bestDistance = std::abs(x - now);
+        best = x;
+      }
+    }
+    return best / ball.maxMoveX;
+  }
+  return game.currentRotationValue;
+}
+
+}  // namespace
+
+void WinJellySlice(Player& player) {
+  if (!player.WaitUntil([] { return static_cast<bool>(JS_Controller::Instance); }, 10)) {
+    throw LineFailed("jelly slice is not open");
+  }
+  const JS_Controller& game = *JS_Controller::Instance;
+  const float perPixel = game.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
+  const float longestMove = game.maxRotateSpeed / game.rotateSpeed * kScreenWidth;
+  Vec2 thumb = kThumb;
+  bool isDown = false;
+  const auto lift = [&] {
+    if (isDown) player.Up(0);
+    isDown = false;
+  };
+  for (double time = 0; time < kPatience; time += player.Step()) {
+    player.ThrowIfFaulted();
+    if (player.IsVideoShowing()) {  // an advert between two levels, closed as soon as it lets
+      lift();
+      player.EndVideo(false);
+      continue;
+    }
+    if (game.gameOverWindowWin && game.gameOverWindowWin->IsActiveSelf()) {
+      lift();
+      player.Frame();
+      return;
+    }
+    if (game.gameOverWindowLose && game.gameOverWindowLose->IsActiveSelf()) {
+      lift();
+      player.Tap("lose/retry");  // and again, as a player would
+      continue;
+    }
+    if (game.state == State::S0_None) {
+      lift();
+      player.Tap(kThumb);
+      continue;
+    }
+    if (game.IsOver() || !game.canMove) {
+      lift();
+      player.Frame();
+      continue;
+    }
+    if (!isDown) {
+      player.Down(0, thumb = kThumb);
+      isDown = true;
+    }
+    player.Frame();
+    const float wanted = Steering(game);
+    player.Steer(thumb, std::clamp((wanted - game.currentRotationValue) / perPixel, -longestMove, longestMove), kThumb,
+                 kThumbReach);
+  }
+  lift();
+  throw LineFailed(
+      fmt::format("the jelly did not win in time: {} of {} parts passed", game.currentScore(), game.scoreToEndLevel));
+}
+
+}  // namespace play
