@@ -90,7 +90,7 @@ void ItemGUI::Init() {
 
 void ItemGUI::SetIsVisible(bool isVisible) {
   isVisible_ = isVisible;
-  if (!cg) Init();  // shown or hidden before it started
+  if (!cg) ItemGUI::Init();  // shown or hidden before it started
   if (!cg) return;
   cg->alpha = isVisible ? 1.f : 0.f;
   cg->ignoresPointer = !isVisible;
