@@ -61,6 +61,10 @@ void StrategyTutorial::ShowCurrent() {
   if (bgFader) bgFader->SetActive(true);
 }
 
+void StrategyTutorial::SkinWorn() {
+  if (isTutorial && currentScreen == kWearScreen) NextScreen(false);
+}
+
 void StrategyTutorial::NextScreen(bool isDelay) {
   CloseCurrent();
   if (!isTutorial) return;

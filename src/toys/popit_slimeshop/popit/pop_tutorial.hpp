@@ -24,7 +24,7 @@ class StrategyTutorial : public Single<StrategyTutorial> {
  public:
   static constexpr const char* kKey = "PopIt_IsTutorial";
   static constexpr int kFirstBubble = 30, kSecondBubble = 35;  // the row of six runs from the one to the other
-  static constexpr int kRowScreen = 3, kTurnScreen = 4;
+  static constexpr int kRowScreen = 3, kTurnScreen = 4, kWearScreen = 6;
   static constexpr float kDelay = 2.15f;
 
   bool isTutorial = false;
@@ -42,6 +42,8 @@ class StrategyTutorial : public Single<StrategyTutorial> {
   void StartTutorial();
   void NextScreen(bool isDelay);
   void NextScreenNow() { NextScreen(false); }
+  // The wear screen asks for a skin: wearing one by its own cell goes on as its button does.
+  void SkinWorn();
   void OpenScreen(int index, bool isDelay, float delay);
   void CloseCurrent();
   void EndTutorial();

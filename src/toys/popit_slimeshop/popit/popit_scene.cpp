@@ -241,7 +241,11 @@ void AddMenu(Scene& s) {
     const auto cell = ShelfCell(toys.items, fmt::format("toy/{}", index), info.shopIcon, s.shop, &cube);
     const auto item = AddEntry<PopToyItem>(cell, description.entry, index, "PopToy");
     AddLock(cell, item, description.entry);
-    s.shop->prices.push_back(look::Label(cube->node, Text(""), look::Style::Caption).Font(22).label);
+    const auto price = look::Label(cube->node, Text(""), look::Style::Caption).Font(22);
+    // The lock plate shows no sign for crystals: the cube's price says what it is in.
+    if (description.entry.priceType == PopPriceType::Crystals)
+      look::Picture(price, look::Icon("crystal"), 26).At(-32, 0);
+    s.shop->prices.push_back(price.label);
     s.shop->cubes.push_back(cube);
     s.shop->popToysItems.push_back(item);
     s.shop->toysInfos.push_back(std::move(info));
@@ -370,7 +374,10 @@ void AddGameScreen(Scene& s) {
     const auto item = s.shop->popSkinsItems[i];
     const auto cell = look::Cell(strip2.items, fmt::format("wear/{}", i)).Filled(item->portrait).Size(140, 140);
     // A skin still on the shelf is bought there; here the tap goes to the same plate.
-    cell.OnClick(item, &PopItem::PublicOnClick);
+    // A locked skin asks to be bought, and the lesson waits for one that is worn.
+    cell.OnClick(item, &PopItem::PublicOnClick).OnClick(item, [](PopSkinItem& skin) {
+      if (const auto tutorial = StrategyTutorial::Instance; tutorial && skin.isUnlocked) tutorial->SkinWorn();
+    });
     s.gui->skinLocks.emplace_back(item, look::Picture(cell, look::Icon("lock"), 48).At(48, 48).node);
   }
 

@@ -581,8 +581,13 @@ Handle<SM_TBI> AddOffer(Handle<Node> node, SM_TBI_Type type, economy::offers::In
   return offer;
 }
 
+// An order takes four times as long as a level of the other games, which pay 2 crystals a win: an order pays 6, so
+// that the shop earns crystals as fast as they do.
+constexpr int kOrderCrystals = 3;  // doubled as it is paid
+
 void AddGameOverWindow(Handle<Node> screen, Controllers& c) {
   const auto gameOver = c.gameOver;
+  gameOver->crystalRewardValue = kOrderCrystals;
   const auto dialog =
       look::Dialog(screen, "window/gameover", Phrase("slime_shop/order_done"), look::Pink).Size(600, 660);
   // A result: home stays within reach over it, and settles the reward.
@@ -662,7 +667,7 @@ void AddRoomUpgrade(Handle<Node> startContainer, Handle<Node> screen, Controller
   room->btnUpgrade = button;
   room->costLabelUI = button.label;
   room->costLabelUI->node->name = "label/upgrade_cost";
-  look::Label(button, Phrase("slime_shop/upgrade"), look::Style::Light).Font(26).At(0, 72);
+  look::Label(button, Phrase("slime_shop/upgrade"), look::Style::Light).Font(26).At(0, 96);
   room->levelLabelUI = look::Badge(button, look::Violet, "0/8").Size(96, 44).At(84, 44).label;
   room->levelLabelUI->node->name = "label/upgrade_level";
   room->tabs.push_back(look::AlertMark(button).At(-100, 44));

@@ -244,6 +244,9 @@ void SM_StoreItem::UnlockShopItem() {
 
 void SM_StoreItem::Start() {
   unlockItemIndex = itemIndex;
+  // A room object is bought, not worn: no cell of this shop is ever the chosen one.
+  if (selectedObj) selectedObj->SetActive(false);
+  selectedObj = {};
   SFG_LevelSelectItem::Start();
   if (!lockItem) return;
   lockItem->onUnlockLocal.Add(this, &SM_StoreItem::UnlockShopItem);
