@@ -5,10 +5,12 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/mesh/mesh_cut.hpp"
 #include "engine/mesh/shapes.hpp"
+#include "engine/physics3d/spring_joint.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
@@ -182,11 +184,77 @@ TEST_F(JellySlice, TheSecondChanceBringsBackAWholeVisibleJelly) {
 TEST_F(JellySlice, AShieldTakesTheFirstKnife) {
   Open(4);
   jelly->ActivateShield();
+  // Under the shield the jelly and its bubbles wear their plain look.
+  EXPECT_EQ(Piece().mr->SharedMaterial(0), jelly->matJellyNoShader);
+  const auto bubbles = [&] {
+    int plain = 0;
+    for (const auto& look : Piece().node->GetAllInChildren<MeshRenderer>()) {
+      plain += look->SharedMaterial(0) == jelly->matBubblesNoShader;
+    }
+    return plain;
+  };
+  EXPECT_GT(bubbles(), 0);
   const Handle<Node> knife = screen->Root()->AddChild("knife");
   EXPECT_FALSE(jelly->SliceMe(knife));
   RunSeconds(0.3);
   EXPECT_FALSE(jelly->isShield);
   EXPECT_FLOAT_EQ(jelly->curVolume, jelly->maxVolume);
+  // It goes in a burst of its own, and the jelly's own look comes back.
+  EXPECT_EQ(Piece().mr->SharedMaterial(0), jelly->matJellyShader);
+  EXPECT_EQ(bubbles(), 0);
+  bool hasBurst = false;
+  for (const auto& burst : screen->Root()->Root()->GetAllInChildren<ParticleSystem>()) {
+    hasBurst = hasBurst || (burst->node->name == jelly->particleShieldOff->name && burst->node->IsActiveInScene());
+  }
+  EXPECT_TRUE(hasBurst);
+}
+
+// The road: each road's end is marked, and where another road follows, a line of slime lies there and the
+// finish's mark is hidden; each knife stands on a ring that glows a fifth brighter than its colour.
+TEST_F(JellySlice, RoadsEndMarkedAndKnivesStandOnGlowingRings) {
+  Open(4);
+  RunSeconds(3);  // the first road is built
+  const auto road = JS_RoadGenerator::Instance;
+  const int last = road->countNeedGenerateParts - 1;
+  Handle<JS_Part> end;
+  int glowing = 0;
+  for (const auto& part : road->parts) {
+    if (part->index == last - 1) end = part;
+    for (const auto& ring : part->rings) {
+      if (ring->ringType != JS_Ring_Type::Ball || !ring->mr) continue;
+      const Color own = road->GetMaterialColor(static_cast<int>(ring->color))->GetColor("_EmissionColor");
+      const Color glow = ring->mr->SharedMaterial(0)->GetColor("_EmissionColor");
+      EXPECT_NEAR(glow.r, own.r * 1.2f, 1e-4f);
+      EXPECT_NEAR(glow.g, own.g * 1.2f, 1e-4f);
+      ++glowing;
+    }
+  }
+  EXPECT_GT(glowing, 0);
+  ASSERT_TRUE(end);
+  const Handle<Node> mark = end->node->Find("end");
+  ASSERT_TRUE(mark && mark->ChildCount() > 1);
+  EXPECT_FALSE(mark->Child(0)->IsActiveSelf());
+  const Handle<Node> slime = end->node->Find("slime line");
+  ASSERT_TRUE(slime);
+  EXPECT_NEAR(glm::dot(slime->Rotation(), Quat(1, 0, 0, 0)), 1, 1e-4f);
+}
+
+// The follower holds on to whatever piece is the jelly now; the rolling stops while the jelly hops.
+TEST_F(JellySlice, TheFollowerHoldsOnToTheJellyAndTheRollingStopsInAHop) {
+  Open(4);
+  const auto joint = game->slimeFolower->Get<SpringJoint>();
+  ASSERT_TRUE(joint);
+  EXPECT_EQ(joint->connectedBody, Piece().node->Get<Rigidbody>());
+  ASSERT_TRUE(CutAt(0.3f));
+  EXPECT_EQ(joint->connectedBody, Piece().node->Get<Rigidbody>());
+  game->GameTap();
+  RunSeconds(0.3);
+  EXPECT_TRUE(game->ball->soundBallMove->IsPlaying());
+  game->ball->Hop(0.08f, 1, true);
+  RunFrames(2);
+  EXPECT_FALSE(game->ball->soundBallMove->IsPlaying());
+  RunSeconds(1.2);
+  EXPECT_TRUE(game->ball->soundBallMove->IsPlaying());
 }
 
 TEST_F(JellySlice, AWinPaysForTheHealthLeftOnlyOnce) {

@@ -225,6 +225,13 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
     self.modelsParent = mover->AddChild("model");
     self.soundBallMove = minigames::AddSound(mover, "js_roll", 0.5f);
     self.soundBallMove->loop = true;
+    // A spray in the colour it rides in, which waits to be played; each level clears it.
+    self.particleHit = mover->AddChild("hit")->Add<ParticleSystem>([](ParticleSystem& hit) {
+      hit.playOnEnable = false;
+      hit.burst = 16;
+      hit.startSpeed = {0.2f, 0.6f};
+      hit.startSize = {0.01f, 0.02f};
+    });
   });
   game.ball = ball;
 
