@@ -31,6 +31,13 @@ uniform vec2 uTargetSize;  // pixels
 uniform float uOpacity;    // of a mesh in a fading panel
 uniform float uTime;       // scaled seconds
 
+#ifdef VERTEX
+// Where a vertex lands on the screen. What is batched arrives in world space, under the identity.
+vec4 PlacedPosition() { return uViewProjection * (uModel * vec4(aPosition, 1)); }
+// The vertex's own colour, in a panel that may be fading.
+vec4 FadedColor() { return aColor * vec4(1, 1, 1, uOpacity); }
+#endif
+
 vec3 Fogged(vec3 color, float distanceFromCamera) {
   float depth = clamp((distanceFromCamera - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   return mix(color, uFogColor.rgb, depth * uFogColor.a);

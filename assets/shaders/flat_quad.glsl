@@ -8,6 +8,6 @@ varying vec2 vUv;
 #ifdef VERTEX
 void main() {
   vUv = aUv;
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+  gl_Position = PlacedPosition();
 }
 #endif

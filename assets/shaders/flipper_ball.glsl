@@ -18,8 +18,8 @@ varying vec2 vBall;
 void main() {
   vUv = aUv;
   vBall = aExtra.xy;
-  vColor = aColor * vec4(1, 1, 1, uOpacity);
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+  vColor = FadedColor();
+  gl_Position = PlacedPosition();
 }
 #endif
 

@@ -10,7 +10,7 @@ varying float vStrength;
 void main() {
   vUv = aUv;
   vStrength = aColor.a * uOpacity;
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+  gl_Position = PlacedPosition();
 }
 #endif
 

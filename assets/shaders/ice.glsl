@@ -37,7 +37,7 @@ void main() {
 #ifdef FREEZING
   vSweep = _Covered > 0.0 ? vec2(_Covered, -1.0) : vec2(_Color.a, 1.0);
 #endif
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+  gl_Position = PlacedPosition();
 }
 #endif
 

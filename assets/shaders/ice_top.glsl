@@ -11,7 +11,7 @@ void main() {
 #ifdef HAS_MainTex
   vFromGleam = aPosition.z * 0.8 - aPosition.x * 0.6 - 14.0 + mod(uTime * 4.0, 34.0);
 #endif
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+  gl_Position = PlacedPosition();
 }
 #endif
 

@@ -14,8 +14,8 @@ varying vec4 vColor;
 #ifdef VERTEX
 void main() {
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
-  vColor = aColor * vec4(1, 1, 1, uOpacity);
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+  vColor = FadedColor();
+  gl_Position = PlacedPosition();
 }
 #endif
 

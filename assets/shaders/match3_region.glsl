@@ -17,8 +17,8 @@ varying vec4 vColor;
 void main() {
   vCell = aUv;
   vArt = aExtra.xy;
-  vColor = aColor * vec4(1, 1, 1, uOpacity);
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+  vColor = FadedColor();
+  gl_Position = PlacedPosition();
 }
 #endif
 

@@ -13,7 +13,7 @@ varying vec2 vUv;
 #ifdef VERTEX
 void main() {
   vec4 world = uModel * vec4(aPosition, 1);
-  vColor = aColor * _Color * vec4(1, 1, 1, uOpacity);
+  vColor = FadedColor() * _Color;
   vNormal = uNormalMatrix * aNormal;
   vToCamera = uCameraPosition - world.xyz;
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;

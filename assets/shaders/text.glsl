@@ -10,7 +10,7 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   vEdge = aExtra.x;
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
+  gl_Position = PlacedPosition();
 }
 #endif
 

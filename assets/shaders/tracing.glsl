@@ -1,18 +1,8 @@
 // A shape to trace, drawn over the slime: a groove with a dot every so often.
 // The texture holds how near a line (alpha) and a dot (red) are, so the edges stay sharp however it is stretched.
-#include "common.glsl"
-
-varying vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-  vUv = aUv;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-#endif
+#include "flat_quad.glsl"
 
 #ifdef FRAGMENT
-uniform sampler2D _MainTex;
 uniform vec4 _Color = vec4(1, 1, 1, 1);
 
 float Within(float nearness, float edge) { return clamp((nearness - edge) * 20.0, 0.0, 1.0); }

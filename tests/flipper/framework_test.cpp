@@ -100,6 +100,24 @@ TEST_F(FlipperFramework, NumbersAreShortened) {
   EXPECT_EQ(Model::GetNumLabel(3e15), "3.00aa");
 }
 
+TEST_F(FlipperFramework, AScoreTellsOfEachValueAndTheClocksDigitsReportBoth) {
+  ScoreCurrent score;
+  std::vector<int> heard;
+  score.eventUpdateValue.Add(this, [&heard](FlipperFramework&, int value) { heard.push_back(value); });
+  score.SetValue(7);
+  score.SentEventUpdateValue();
+  EXPECT_EQ(score.Value(), 7);
+  EXPECT_EQ(heard, (std::vector<int>{7, 7}));
+
+  std::vector<std::pair<int, int>> digits;
+  M().eventTimeSecondUpdate.Add(
+      this, [&digits](FlipperFramework&, int tens, int units) { digits.emplace_back(tens, units); });
+  M().set_timer_number1_last(4);
+  M().set_timer_number2_last(2);
+  EXPECT_EQ(digits, (std::vector<std::pair<int, int>>{{4, 0}, {4, 2}}));
+  M().eventTimeSecondUpdate.RemoveAll(this);
+}
+
 TEST_F(FlipperFramework, SteamClockCountsDownAndShowsTwoDigits) {
   Model& model = M();
   model.set_current_style("steam");
@@ -136,6 +154,23 @@ TEST_F(FlipperFramework, ABoostRechargesWhileABallIsInPlay) {
   left.SetValue(5.f, 0);
   model.Update(20);
   EXPECT_EQ(left.Float(), 5) << "a charged boost does not count down";
+}
+
+// The gauge on a boost button reads its fill as the time left over TIME_ACTIVATE_*, while the recharge itself starts
+// from the saved value's default: were the two tuned apart, the gauge would open part-filled or overfull.
+TEST_F(FlipperFramework, ABoostsGaugeAndItsRechargeStartFromTheSameTime) {
+  const DataGameDefines& data = Core::D();
+  struct Case {
+    const char* side;
+    ValuesIndication& value;
+    float full;
+  };
+  for (const Case& c : {Case{"left", M().valueLeftBoost(), data.TIME_ACTIVATE_LEFT_BOOST},
+                        Case{"right", M().valueRightBoost(), data.TIME_ACTIVATE_RIGHT_BOOST}}) {
+    ASSERT_FALSE(c.value.listFloatDefault.empty()) << c.side;
+    EXPECT_GT(c.full, 0) << c.side;
+    EXPECT_EQ(c.value.listFloatDefault[0], c.full) << c.side << ": the recharge and the gauge disagree";
+  }
 }
 
 TEST_F(FlipperFramework, ASecondCoreOnlyGoesAndLeavesTheLiveValuesAlone) {
@@ -220,6 +255,43 @@ TEST_F(FlipperFramework, MutingStopsTheSoundsPlayingAndFreedSourcesAreReused) {
   SoundManager::Play("pop");
   ASSERT_EQ(sounds->pool_USE.size(), 1u);
   EXPECT_EQ(sounds->pool_USE[0]->audioSource, first) << "the freed source plays the next sound";
+}
+
+// The playlist plays on from a random track, a second "on" skips to the next, a track's end moves on with a wrap,
+// and "off" stops it for good; the wind loops share the sound volume by the mix.
+TEST_F(FlipperFramework, ThePlaylistSkipsOnASecondOnMovesOnAtATracksEndAndWraps) {
+  const std::vector<AudioClipPtr> tracks = {LoadAudioClip("Sounds/flipper_win"), LoadAudioClip("Sounds/flipper_lose")};
+  ASSERT_TRUE(tracks[0] && tracks[1]);
+  Handle<ManagerSound> manager;
+  LoadScene("FlipperPlaylist", [&](Handle<Node> root) {
+    manager = root->AddChild("music")->Add<ManagerSound>([&](ManagerSound& m) {
+      m.music = tracks;
+      m.low_wind = m.hard_wind = m.low_flapping = m.hard_flaping = tracks[0];
+    });
+  });
+  manager->StartCustom();
+  const int first = manager->index_current_music_track;
+  ASSERT_TRUE(first == 0 || first == 1);
+  const auto playing = [&] { return manager->_music->IsPlaying() ? manager->_music->clip : nullptr; };
+  manager->SetIsPlayMusic(true);
+  EXPECT_EQ(playing(), tracks[first]);
+  manager->SetIsPlayMusic(true);
+  EXPECT_EQ(playing(), tracks[1 - first]) << "a second on skips";
+  RunSeconds(tracks[1 - first]->Length() + 0.1);
+  EXPECT_EQ(playing(), tracks[first]) << "the end of the last track wraps to the first";
+  manager->SetIsPlayMusic(false);
+  EXPECT_FALSE(manager->IsPlayMusic());
+  RunSeconds(tracks[first]->Length() + 0.1);
+  EXPECT_EQ(playing(), nullptr) << "off cancels the next track";
+
+  manager->SetVolumeMusic(2);
+  EXPECT_FLOAT_EQ(manager->VolumeMusic(), manager->music_koef) << "clamped, then scaled";
+  manager->SetVolumeSound(0.8f);
+  manager->SetV_wind_flapping_mix(0.25f);
+  EXPECT_FLOAT_EQ(manager->_wind_low->volume, 0.6f);
+  EXPECT_FLOAT_EQ(manager->_flapping_low->volume, 0.6f);
+  EXPECT_FLOAT_EQ(manager->_wind_hard->volume, 0.2f);
+  EXPECT_FLOAT_EQ(manager->_flapping_hard->volume, 0.2f);
 }
 
 TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) {

@@ -1,8 +1,10 @@
+#include <map>
 #include <set>
 
 #include "economy/economy_test.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/ui/label.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
@@ -111,6 +113,32 @@ TEST_F(FlipperGlue, StoredCountersOutOfRangePlayTheFirstEntryAndAreCorrectedByTh
     helper->GameOver(true);
     EXPECT_EQ(Store::GetInt(TW_Helper::kCurrentLevelKey), c.after) << c.counter;
   }
+}
+
+// A second swap asked for while one runs is refused; once it is over the loader takes the next.
+TEST_F(FlipperGlue, TheSceneLoaderRefusesASecondSwapWhileOneRuns) {
+  std::map<std::string, int> builds;
+  for (const char* name : {"FlipperSwapA", "FlipperSwapB"}) {
+    Scenes::Register(name, [&builds, name](Handle<Node>) { ++builds[name]; });
+  }
+  LoadScene("FlipperSwapHome", [](Handle<Node> root) {
+    root->AddChild("loader")->Add<Daubix_SceneLoader>([](Daubix_SceneLoader& l) { l.isDontDestroyOnLoad = false; });
+  });
+  const Handle<Daubix_SceneLoader> loader = Daubix_SceneLoader::Instance;
+  ASSERT_TRUE(loader);
+  loader->LoadNewLevel("FlipperSwapA", true);
+  loader->LoadNewLevel("FlipperSwapB", true);
+  EXPECT_TRUE(loader->isLoadingNow);
+  RunFrames(10);
+  EXPECT_FALSE(loader->isLoadingNow);
+  EXPECT_EQ(builds["FlipperSwapA"], 1);
+  EXPECT_EQ(builds["FlipperSwapB"], 0) << "asked for while the first swap ran";
+  EXPECT_TRUE(Scenes::IsLoaded("FlipperSwapA"));
+
+  loader->LoadNewLevel("FlipperSwapA", "FlipperSwapB", true);
+  RunFrames(10);
+  EXPECT_FALSE(Scenes::IsLoaded("FlipperSwapA")) << "unloaded by the swap";
+  EXPECT_EQ(builds["FlipperSwapB"], 1);
 }
 
 TEST_F(FlipperGlue, TheThirdWinAsksForAReviewAndOddWinsAndEveryTenthLossShowAnInterstitial) {

@@ -6,6 +6,7 @@
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
+#include "minigames/flipper/lab_scene.hpp"
 #include "minigames/flipper/model.hpp"
 #include "support/engine_test.hpp"
 
@@ -54,6 +55,16 @@ TEST_F(FlipperWidgets, ThePlayScreensButtonsComeFromTheLoaderAndFollowTheScreen)
     EXPECT_FALSE(Shown(main->buttonGameMenuLeftBoost));
     EXPECT_FALSE(Shown(main->buttonGameMenuRightBossReplay));
   }
+}
+
+// A board placed in the scene by hand, as the lab's, names the style and level it is played as.
+TEST_F(FlipperWidgets, ABoardPlacedInTheSceneMakesItsStyleAndLevelCurrent) {
+  Core::M().set_current_style("wood");
+  Core::M().set_current_level("3");
+  LoadScene("FlipperLab", BuildFlipperLabScene);
+  RunFrames();
+  EXPECT_EQ(Core::M().current_style(), "steam");
+  EXPECT_EQ(Core::M().current_level(), "1");
 }
 
 TEST_F(FlipperWidgets, TheBossReplayButtonSendsReplay) {

@@ -73,6 +73,40 @@ TEST_F(FluidTest, ThePictureIsCarriedTheWayItWasPushed) {
   EXPECT_LT(picture[30 * 36 + 18].r, 0.2f);
 }
 
+TEST_F(FluidTest, DyeIsLaidAsThicklyAsItsAlphaSays) {
+  for (const float alpha : {1.f, 0.5f, 0.2f}) {
+    FluidSolver solver(16, {36, 64}, Plain(kBlack));
+    solver.Step({.deltaTime = 1.f / 60, .origin = {0, 0.25f}, .dye = Color{1, 0, 0, alpha}});
+    EXPECT_NEAR(solver.Picture()->ReadFloats()[48 * 36 + 18].r, alpha, 0.05f) << alpha;
+  }
+}
+
+// The paint over the cells along a wall goes on flowing with the paint beside it once the stirring stops, rather
+// than stand still as a seam a cell wide.
+TEST_F(FluidTest, ThePictureAlongTheLeftWallFlowsOnWithTheRest) {
+  constexpr int kWidth = 36, kHeight = 64;
+  // Red rises from the bottom to the top.
+  Image rising(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) rising.Set(x, y, Color32(Color{y / (kHeight - 1.f), 0, 0, 1}));
+  FluidSolver solver(16, {kWidth, kHeight}, Texture::From(rising));
+  for (int frame = 0; frame < 10; ++frame) {
+    solver.Step({.deltaTime = 1.f / 60, .origin = {-0.26f, 0}, .force = {0, 3}, .exponent = 20});
+  }
+  const std::vector<Vec4> stirred = solver.Picture()->ReadFloats();
+  for (int frame = 0; frame < 30; ++frame) solver.Step({.deltaTime = 1.f / 60});
+  const std::vector<Vec4> later = solver.Picture()->ReadFloats();
+  // How far the red has changed in a column since the stirring.
+  const auto changed = [&](int x) {
+    double sum = 0;
+    for (int y = 8; y < 56; ++y) sum += std::abs(later[y * kWidth + x].r - stirred[y * kWidth + x].r);
+    return sum / 48;
+  };
+  EXPECT_GT(changed(3), 0.02) << "the paint a cell in from the wall flowed on";
+  // It flows ever more slowly towards the wall, with no column left standing beside one that flows.
+  for (int x = 0; x < 5; ++x) EXPECT_GT(changed(x), changed(x + 1) / 2) << "column " << x;
+}
+
 // At the longest frame that the hub allows, which is the harder case, on a small grid to keep the test short.
 TEST_F(FluidTest, FiveMinutesOfViolentStirringStayFinite) {
   constexpr float kStep = 0.05f;

@@ -1,6 +1,7 @@
 #include "economy/badges/badge_keys.hpp"
 #include "economy/badges/lia_indicators.hpp"
 #include "economy/economy_test.hpp"
+#include "economy/play_time/time_counter.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/mesh/mesh_cut.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
@@ -237,6 +239,46 @@ TEST_F(JellySlice, RoadsEndMarkedAndKnivesStandOnGlowingRings) {
   const Handle<Node> slime = end->node->Find("slime line");
   ASSERT_TRUE(slime);
   EXPECT_NEAR(glm::dot(slime->Rotation(), Quat(1, 0, 0, 0)), 1, 1e-4f);
+}
+
+// The level's last road ends in the finish's mark, shown, with no line of slime. Its gate part carries the gate's
+// wall, stood on a knife ring; the jelly's touch takes the wall's collider away.
+TEST_F(JellySlice, TheLastRoadEndsInTheFinishMarkAndCarriesTheGateWall) {
+  Open(4);
+  RunSeconds(3);
+  const auto road = JS_RoadGenerator::Instance;
+  const Handle<Node> gate = road->ringBallProtoform->Get<JS_Ring>()->knifeProtoforms.at(19);
+  ASSERT_TRUE(gate);
+  EXPECT_TRUE(gate->Get<Gates>());
+  road->howManyRoadsWasGenerated = road->RoadCount() - 1;
+  road->Generate(road->endPosition, true);
+  RunSeconds(3);
+  ASSERT_TRUE(game->isLastBasicRoad);
+  const int last = road->countNeedGenerateParts - 1;
+  Handle<JS_Part> end;
+  Handle<Gates> wall;
+  for (const auto& part : road->parts) {
+    if (part->index == last - 1) end = part;
+    if (const auto found = part->node->GetInChildren<Gates>()) {
+      EXPECT_TRUE(part->isTouchGates);
+      EXPECT_TRUE(found->node->GetInParents<JS_Ring>());
+      wall = found;
+    }
+  }
+  ASSERT_TRUE(end);
+  const Handle<Node> mark = end->node->Find("end");
+  ASSERT_TRUE(mark && mark->ChildCount() > 1);
+  EXPECT_TRUE(mark->Child(0)->IsActiveSelf());
+  EXPECT_FALSE(end->node->Find("slime line"));
+
+  ASSERT_TRUE(wall && wall->wall);
+  const Handle<MeshCollider> reach = wall->wall->node->Get<MeshCollider>();
+  ASSERT_TRUE(reach);
+  EXPECT_EQ(wall->wall->node->tag, "Gates");
+  wall->node->SetPosition(Piece().mr->WorldBounds().Center());
+  RunFrames(3);
+  EXPECT_FALSE(wall->wall->node->Get<MeshCollider>());
+  EXPECT_TRUE(Piece().mr->IsEnabled());
 }
 
 // The follower holds on to whatever piece is the jelly now; the rolling stops while the jelly hops.
@@ -553,6 +595,7 @@ TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
   Open(4);
   const auto menu = JS_Game::Instance;
   const std::vector<Handle<Node>> replaced = menu->objectsDeleteInMiniGames;
+  const auto playTime = screen->Root()->AddChild("play time")->Add<economy::TimeCounter>();
   menu->sceneKH = "JellySliceTestGame";  // even when it names a scene, this game loads none
   menu->OpenMiniGame(MiniGameType::G4_KH);
   RunSeconds(2);
@@ -566,11 +609,13 @@ TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
   RunSeconds(2);
   TakeLogged("broken");
   for (const auto& object : replaced) EXPECT_TRUE(object && object->IsActiveSelf());
+  EXPECT_EQ(playTime->type, economy::TimeCounterType::None);  // the time is still the jelly's
   menu->sceneHG = "JellySliceTestGame";
   menu->OpenMiniGame(MiniGameType::G3_HG);
   menu->OpenMiniGame(MiniGameType::G3_HG);
   RunSeconds(2);
   EXPECT_EQ(loads, 1);
+  EXPECT_EQ(playTime->type, economy::TimeCounterType::InHalfGlass);
   for (const auto& object : replaced) EXPECT_FALSE(object);
 }
 
@@ -602,6 +647,7 @@ TEST_F(JellySlice, TheShadowButtonShowsAndStoresItsState) {
   Open(4);
   const auto shadows = JS_Game::Instance->shadowContoller;
   ASSERT_TRUE(shadows->dirLight && shadows->spr && shadows->btnSounds);
+  EXPECT_EQ(shadows->dirLight, jelly->dirLight);  // the scene gives it none: it takes the jelly body's sun
   EXPECT_EQ(shadows->dirLight->shadows, Light::Shadows::None);
   EXPECT_EQ(shadows->spr->sprite, shadows->spriteOff);
   EXPECT_FALSE(shadows->btnSounds->IsEnabled());
@@ -610,6 +656,20 @@ TEST_F(JellySlice, TheShadowButtonShowsAndStoresItsState) {
   EXPECT_EQ(shadows->dirLight->shadows, Light::Shadows::Hard);
   EXPECT_EQ(shadows->spr->sprite, shadows->spriteOn);
   EXPECT_TRUE(shadows->btnSounds->IsEnabled());
+  // A switch with a button and no picture of its own shows its state on the button's picture.
+  const Handle<Node> node = screen->Root()->AddChild("another switch");
+  const auto shown = node->AddChild("icon")->Add<UISprite>();
+  const auto button = node->Add<Button>();
+  const auto other = node->Add<ShadowController>([&](ShadowController& self) {
+    self.btn = button;
+    self.spriteOn = shadows->spriteOn;
+    self.spriteOff = shadows->spriteOff;
+  });
+  EXPECT_EQ(shown->sprite, shadows->spriteOn);
+  EXPECT_EQ(other->dirLight, jelly->dirLight);
+  other->OnClick();
+  EXPECT_EQ(shown->sprite, shadows->spriteOff);
+  EXPECT_EQ(jelly->dirLight->shadows, Light::Shadows::None);
 }
 
 TEST_F(JellySlice, AGameButtonShowsTheBestOfItsConfigOnceThereIsOne) {

@@ -4,6 +4,7 @@
 
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/project.hpp"
 
 namespace match3 {
 namespace {
@@ -131,6 +132,53 @@ TEST(Swap, OneThatMatchesNothingIsUndoneForFree) {
   EXPECT_EQ(board.MovesLeft(), 10);
   EXPECT_EQ(board.ChipAt({0, 0})->id, before);
   EXPECT_TRUE(std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::SwapFailed; }));
+}
+
+// The board's queue, handed to the bridge as the controller does, reaches a project listener in the order of play:
+// the level starts and waits, the move's three chips are crushed and then destroyed, and the loss ends the attempt
+// and drops every listener.
+TEST(ProjectEvents, APlayedMoveReachesAListenerInOrder) {
+  Board board(Make({.rows = kLineOfThree, .moves = 1}), {.seed = 5, .hasMoreMovesOffer = false, .showHints = false});
+  ProjectEventBridge bridge;
+  std::vector<std::string> heard;
+  const auto log = [&](std::string name) { return [&heard, name] { heard.push_back(name); }; };
+  Project::onLevelStart.Add(log("start"));
+  Project::onStartWaitingNextMove.Add(log("wait"));
+  Project::onChipCrush.Add(log("crush"));
+  Project::onSlotContentPrepareToDestroy.Add([&](int chip) { heard.push_back(fmt::format("prepare {}", chip)); });
+  Project::onSlotContentDestroyed.Add([&](int chip) { heard.push_back(fmt::format("destroyed {}", chip)); });
+  Project::onSomeContentDestroyed.Add(log("some"));
+  Project::onLevelFailed.Add(log("failed"));
+  Project::onLevelEnd.Add(log("end"));
+  const auto play = [&] {
+    std::vector<BoardEvent> events;
+    const bool settled = Settle(board, &events);
+    for (const BoardEvent& event : events) bridge.Raise(event, board);
+    return settled;
+  };
+  ASSERT_TRUE(play());
+  EXPECT_EQ(heard, (std::vector<std::string>{"start", "wait"}));
+  heard.clear();
+  std::vector<int> line;  // the red chips that the swap lines up
+  for (const int x : {0, 1, 3}) line.push_back(board.ChipAt({x, 1})->id);
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  ASSERT_TRUE(play());
+  ASSERT_TRUE(board.IsFinished());
+
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(std::vector(heard.end() - 2, heard.end()), (std::vector<std::string>{"failed", "end"}));
+  for (const int chip : line) {
+    const auto prepare = std::ranges::find(heard, fmt::format("prepare {}", chip));
+    const auto destroyed = std::ranges::find(heard, fmt::format("destroyed {}", chip));
+    ASSERT_NE(prepare, heard.end()) << chip;
+    ASSERT_NE(destroyed, heard.end()) << chip;
+    EXPECT_EQ(*(prepare - 1), "crush") << "a chip is crushed as its destruction starts";
+    EXPECT_LT(prepare, destroyed);
+    EXPECT_EQ(*(destroyed + 1), "some");
+  }
+  EXPECT_EQ(std::ranges::count(heard, "crush"), 3);
+  EXPECT_EQ(std::ranges::count(heard, "some"), 3);
+  EXPECT_TRUE(Project::onLevelEnd.IsEmpty()) << "the attempt's end drops its listeners";
 }
 
 TEST(Swap, ADragShorterThanHalfACellDoesNothing) {

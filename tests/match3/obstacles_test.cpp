@@ -239,7 +239,7 @@ TEST(BigPieces, PearlsMatchEveryColourWhetherAShellOrTheLevelFileMadeThem) {
   EXPECT_GE(made, 1);
 }
 
-TEST(Reactions, LavaKillsWhatItEatsWithoutCountingIt) {
+TEST(Reactions, TheChipLavaEatsCountsForTheGoalsAndScoresNothing) {
   // The lava in the corner can eat one of the two yellows beside it; the purples matched far off are the move. No
   // generator refills the board, so nothing else is destroyed.
   std::vector<std::string> chips = kReds;
@@ -250,7 +250,10 @@ TEST(Reactions, LavaKillsWhatItEatsWithoutCountingIt) {
   const auto eaten = After({.chips = chips, .goals = {colours}}, kAsideFrom, kAsideTo);
   ASSERT_NE(eaten, nullptr);
   ASSERT_EQ(std::ranges::count_if(eaten->Chips(), [](const auto& e) { return e.second.kind == ChipKind::Lava; }), 2);
-  EXPECT_EQ(eaten->GoalRemaining(eaten->Goals()[0], ItemColor::Yellow), 50) << "the eaten yellow is not collected";
+  EXPECT_EQ(eaten->GoalRemaining(eaten->Goals()[0], ItemColor::Yellow), 49) << "the eaten yellow is collected";
+  for (const ItemColor other : {ItemColor::Red, ItemColor::Green, ItemColor::Blue}) {
+    EXPECT_EQ(eaten->GoalRemaining(eaten->Goals()[0], other), 50);
+  }
   EXPECT_EQ(eaten->Score(), 3) << "only the three purples score";
 }
 

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <deque>
 
 #include "economy/economy_test.hpp"
@@ -180,7 +181,7 @@ TEST_F(PaintPop, AHandThatLagsTheEyeWinsTheFirstLevelsAndFailsLaterOnes) {
   const auto wins = [&](std::initializer_list<int> levels) {
     int won = 0;
     for (const int level : levels) {
-      for (int attempt = 0; attempt < 2; ++attempt) {
+      for (int attempt = 0; attempt < 4; ++attempt) {
         Random::Seed(level * 10 + attempt);
         Open(level);
         std::deque<bool> seen(kLagFrames, false);
@@ -195,10 +196,14 @@ TEST_F(PaintPop, AHandThatLagsTheEyeWinsTheFirstLevelsAndFailsLaterOnes) {
     }
     return won;
   };
-  for (const auto& [levels, atLeast, atMost] : {Band{{1, 2, 3}, 4, 6}, Band{{6, 7, 8}, 3, 6}, Band{{12, 13, 14}, 0, 4},
-                                                Band{{25, 26, 27}, 0, 2}, Band{{60, 61, 62}, 0, 1}}) {
+  // Of four tries at each level: two disks from level 4 on, and from level 9 only walls that change their pace or
+  // turn fast.
+  for (const auto& [levels, atLeast, atMost] :
+       {Band{{1, 2, 3}, 9, 12}, Band{{6, 7, 8}, 5, 10}, Band{{12, 13, 14}, 0, 4}, Band{{25, 26, 27}, 0, 2},
+        Band{{60, 61, 62}, 0, 1}}) {
     SCOPED_TRACE(*levels.begin());
     const int won = wins(levels);
+    std::printf("levels %d-%d: the lagging hand won %d\n", *levels.begin(), *(levels.end() - 1), won);
     EXPECT_GE(won, atLeast);
     EXPECT_LE(won, atMost);
   }

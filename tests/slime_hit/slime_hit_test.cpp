@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "economy/economy_test.hpp"
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
@@ -229,11 +230,12 @@ TEST_F(SlimeHit, AHandThatLagsTheEyeWinsTheFirstLevelsAndFailsLaterOnes) {
     return won;
   };
   for (const auto& [levels, atLeast, atMost] :
-       {Band{{1, 2, 3}, 11, 12}, Band{{4, 5, 6}, 0, 9}, Band{{7, 8, 9}, 0, 9}, Band{{10, 11, 12, 13, 14}, 0, 8},
-        Band{{15}, 0, 1}, Band{{20, 21, 22, 23, 24}, 0, 14}, Band{{50, 51, 52, 53, 54}, 0, 12},
-        Band{{121, 124, 127, 130, 133}, 0, 12}}) {
+       {Band{{1, 2, 3}, 11, 12}, Band{{4, 5, 6}, 0, 6}, Band{{7, 8, 9}, 0, 7}, Band{{10, 11, 12, 13, 14}, 0, 4},
+        Band{{15}, 0, 1}, Band{{20, 21, 22, 23, 24}, 0, 7}, Band{{50, 51, 52, 53, 54}, 0, 7},
+        Band{{121, 124, 127, 130, 133}, 0, 5}}) {
     const int won = wins(levels);
     SCOPED_TRACE(*levels.begin());
+    std::printf("levels %d-%d: the lagging hand won %d\n", *levels.begin(), *(levels.end() - 1), won);
     EXPECT_GE(won, atLeast);
     EXPECT_LE(won, atMost);
   }

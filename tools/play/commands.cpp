@@ -90,6 +90,7 @@ constexpr Command kCommands[] = {
     {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
     {"jelly win", While::Running, [](Player& p, const Line&) { WinJellySlice(p); }},
+    {"jelly road", While::Running, [](Player&, const Line&) { CountJellyRoad(); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},

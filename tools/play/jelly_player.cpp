@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_config.hpp"
@@ -69,7 +70,19 @@ float Steering(const JS_Controller& game) {
   return game.currentRotationValue;
 }
 
+int NodesIn(const Node& node) {
+  int count = 1;
+  for (int i = 0; i < node.ChildCount(); ++i) count += NodesIn(*node.Child(i));
+  return count;
+}
+
 }  // namespace
+
+void CountJellyRoad() {
+  const auto road = JS_RoadGenerator::Instance;
+  if (!road || !road->partsParent) throw LineFailed("jelly slice is not open");
+  std::cout << fmt::format("{{\"road\":{}}}", NodesIn(*road->partsParent)) << std::endl;
+}
 
 void WinJellySlice(Player& player) {
   if (!player.WaitUntil([] { return static_cast<bool>(JS_Controller::Instance); }, 10)) {

@@ -177,12 +177,58 @@ struct DataGameDefines {
   static std::shared_ptr<DataGameDefines> Load();
 };
 
+// Declared for the designers' data; the game reads none of these.
+struct TypeValue {
+  std::string name;
+};
+struct StateGame {
+  std::string name;
+};
+struct RewardValue {
+  int REWARD_STAR_1_COIN = 0, REWARD_STAR_2_COIN = 0, REWARD_STAR_3_CRYSTAL = 0, REWARD_STAR_BOSS_COIN = 0,
+      REWARD_STAR_BOSS_CRYSTAL = 0;
+};
+struct DataStateGame {
+  bool isResetControls = false, isPause = false, isResetGame = false;
+};
+struct ScriptableWindowsList {
+  std::string text;
+  std::vector<const TypeWindow*> styleList;
+};
+struct ScriptableStyleList {
+  std::string text;
+  std::vector<const TypeStyle*> styleList;
+};
+struct PaletteLevelScriptable {};
+
+// A named number that tells its listeners of each change; nothing in the game holds one.
+class ScoreCurrent {
+ public:
+  std::string name;
+  TypeValue typeValue;
+  Event<int> eventUpdateValue;
+
+  int Value() const { return value_; }
+  void SetValue(int value) {
+    value_ = value;
+    eventUpdateValue.Raise(value_);
+  }
+  void SentEventUpdateValue() { eventUpdateValue.Raise(value_); }
+
+ private:
+  int value_ = 0;
+};
+
 // The one palette of every style.
 struct PaletteStyle {
   std::string nameStyle;
   std::string backSprite;     // a sprite path, under the style's folder
   std::string ballPointView;  // likewise
   Color color1, color2, color3;
+};
+
+struct PaletteStyleScriptable {
+  std::vector<PaletteStyle> PalettesStyles;
 };
 
 PaletteStyle LoadPalette();

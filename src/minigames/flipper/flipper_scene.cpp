@@ -120,7 +120,11 @@ void AddWindows(Handle<Node> screen, Handle<ManagerGUI> gui) {
   const look::AmountView crystals = win.Reward("win/crystals", look::Icon("crystal"), "+2");
   dialog->valueCrystal = crystals.label;
   dialog->blockCRYSTAL = crystals;
-  Route(look::Button(win.dialog, "win/home", look::White, look::Icon("retry")).Round().Size(84).At(-210, -250),
+  // The round button beside a shortened "Next" plays the next board at once, without the celebration; both stay
+  // inside the card and apart.
+  const float buttonsY = win.dialog.Bottom() + 104;
+  win.button.Size(300, 116).At(50, buttonsY);
+  Route(look::Button(win.dialog, "win/home", look::White, look::Icon("skip")).Round().Size(84).At(-200, buttonsY),
         data.typesButtons.BUTTON_HOME);
   gui->winWindow = dialog;
 

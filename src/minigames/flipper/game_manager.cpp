@@ -144,7 +144,7 @@ void ManagerGUI::Hide() {
   CloseSecondWindow();
 }
 
-void ManagerGUI::SetOneTap(bool isShown) {
+void ManagerGUI::OneTap(bool isShown) {
   if (!textOneTap) return;
   Sequence::KillAll(textOneTap);
   if (isShown) {
@@ -185,7 +185,7 @@ void GameManager::Start() {
   model.TimerWaitBossGameOver = data.TIME_WAIT_BOSS_GAMEOVER;
   InitLevel();
   if (managerGUI) managerGUI->Init();
-  inputControl->eventJoystick.Add(this, &GameManager::StartBall);
+  inputControl->eventJoystick.Add(this, &GameManager::ActionOnEventJoystick);
   inputControl->eventTouch.Add(this, &GameManager::ActionOnEventTouch);
   inputControl->eventClickButton.Add(
       this, [](GameManager& self, ButtonCustomNew* button) { self.ActionOnEventClickButton(*button); });
@@ -214,6 +214,10 @@ void GameManager::InitLevel() {
       model.set_current_level("1");
     }
     level = ObjectLoader::Q()->GetLevel(boardParent ? boardParent : node);
+  } else {
+    // A board placed in the scene names its own style and level.
+    if (!level->style_name.empty()) model.set_current_style(level->style_name);
+    if (!level->level_name.empty()) model.set_current_level(level->level_name);
   }
   level->Init();
   level->eventGameOver.Add(this, &GameManager::ActionOnEventGameOver);
@@ -233,6 +237,8 @@ void GameManager::NewGame() {
   Physics2D::Settings().gravity = Core::D().VALUE_GRAVITY_NORM;
 }
 
+void GameManager::ActionOnEventJoystick(Vec2 direction, float koef) { StartBall(direction, koef); }
+
 void GameManager::StartBall(Vec2 direction, float koef) {
   if (isLevelOver) return;
   Model& model = Core::M();
@@ -248,7 +254,7 @@ void GameManager::StartBall(Vec2 direction, float koef) {
   model.isPlayRound = true;
   model.SetTypeScreenCurrent(data.typesScreens.SCREEN_GAMEPLAY);
   if (model.IsBoss()) {
-    if (managerGUI) managerGUI->SetOneTap(true);
+    if (managerGUI) managerGUI->OneTap(true);
     level->flipperZone->SetSlowMotionBoost(true);
   }
   level->SetShowBallPoint(false);
@@ -262,7 +268,7 @@ void GameManager::ActionOnEventTouch(SideScreen side, TouchState state) {
   if (!model.isOneTouchMode) return ActionTouch(side, state);
   if (!model.isOneTouchModeUseAction) {
     if (state == TouchState::TouchOut || side == SideScreen::None) return;
-    if (managerGUI) managerGUI->SetOneTap(false);
+    if (managerGUI) managerGUI->OneTap(false);
     model.AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_BOSS_ONE_TAP);
     model.isOneTouchModeUseAction = true;
     return ActionTouch(side, state);

@@ -48,7 +48,7 @@ class ManagerGUI : public Component {
   void OpenWindow(const TypeWindow& window);
   void Show();
   void Hide();
-  void SetOneTap(bool isShown);
+  void OneTap(bool isShown);
   // The content of the shown win, lose or rating window, if it has one.
   Handle<GUI_Window_Dialog> SecondDialog() const;
 
@@ -87,6 +87,8 @@ class GameManager : public Single<GameManager> {
   void InitLevel();
   void NewGame();
   void StartBall(Vec2 direction, float koef);
+  // The input hub's drag; only forwards to StartBall.
+  void ActionOnEventJoystick(Vec2 direction, float koef);
   void ActionOnEventTouch(SideScreen side, TouchState state);
   void ActionTouch(SideScreen side, TouchState state);
   void ActionOnEventGameOver(bool isComplete);

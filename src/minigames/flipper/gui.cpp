@@ -558,12 +558,16 @@ void AddWindowTemplates() {
     const look::BadgeView crystals = look::Badge(rewards, look::Blue, "+2", look::Icon("crystal")).Size(170, 70);
     window->blockCRYSTAL = crystals;
     window->valueCrystal = crystals.label;
+    // "Next" leaves room on its left for the round button that plays the next board at once.
     const look::ButtonView next = dialog.Yes(look::Icon("play"), Tr("next"));
+    next.Size(300, 108).At(50, next->LocalPosition().y);
     Localized(next.label, "next");
     window->buttons.push_back(Routed(next, b.BUTTON_NEXT));
-    window->buttons.push_back(
-        Routed(look::Button(dialog, "win/home", look::White, look::Icon("retry")).Round().Size(84).At(-230, -220),
-               b.BUTTON_HOME));
+    window->buttons.push_back(Routed(look::Button(dialog, "win/home", look::White, look::Icon("skip"))
+                                         .Round()
+                                         .Size(84)
+                                         .At(-210, next->LocalPosition().y),
+                                     b.BUTTON_HOME));
     return window;
   });
 

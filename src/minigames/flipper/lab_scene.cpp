@@ -195,14 +195,16 @@ void BuildLab(Handle<Node> root) {
   AddWindowTemplates();
   AddMenuTemplates();
   Model& model = Core::M();
-  model.set_current_style("steam");
-  model.set_current_level("1");
   model.Timer = Core::D().TIME_ROUND_GAME;
   TW_Helper::InitPhysicsSettings(Core::D());
   const Handle<Camera> camera = look::FlatStage(root, 4.4f, look::kMintSky).camera;
 
   const Handle<Node> board = root->AddChild("LEVEL_lab");
-  const auto level = board->Add<Level>([](Level& l) { l.spec = BoardSpec::Load("steam", "lab"); });
+  const auto level = board->Add<Level>([](Level& l) {
+    l.spec = BoardSpec::Load("steam", "lab");
+    l.style_name = "steam";
+    l.level_name = "1";
+  });
 
   // The game's controller, on the test board.
   const Handle<Node> controller = root->AddChild("game");

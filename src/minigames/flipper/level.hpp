@@ -141,6 +141,8 @@ class Level : public Component {
   std::vector<Handle<Lazer>> lazersList;
   std::vector<Handle<ButtonCircle>> buttonCirclesList;
   Handle<Clock> clock;
+  // Set on a board placed in the scene by hand: its style and level become the current ones.
+  std::string style_name, level_name;
   const ScriptableLevelAction* boostSlowMotion = nullptr;
   const ScriptableLevelAction* boostFlippers = nullptr;
   const ScriptableLevelAction* boostSuperBall = nullptr;

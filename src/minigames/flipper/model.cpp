@@ -13,14 +13,6 @@
 #include "minigames/flipper/sounds.hpp"
 
 namespace flipper {
-namespace {
-
-constexpr std::array<const char*, 30> kNumLabels = {"K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff",
-                                                    "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp",
-                                                    "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
-
-}  // namespace
-
 bool IsLevelName(const std::string& level) {
   if (level == "boss") return true;
   if (level.empty() || level.size() > 2 || level[0] == '0') return false;
@@ -150,7 +142,7 @@ bool Model::CoinToCrystal() {
 std::string Model::GetNumLabel(double n) {
   if (n < 1000) return fmt::format("{:.0f}", n);
   for (int k = 1; k < 30; ++k) {
-    if (n < std::pow(1000.0, k + 1)) return fmt::format("{:.2f}{}", n / std::pow(1000.0, k), kNumLabels[k - 1]);
+    if (n < std::pow(1000.0, k + 1)) return fmt::format("{:.2f}{}", n / std::pow(1000.0, k), num_labels[k - 1]);
   }
   return fmt::format("{:.2G}", n);
 }

@@ -87,6 +87,10 @@ class Model {
   // Nothing moves unless the balance covers the side that pays.
   bool CrystalToCoin();
   bool CoinToCrystal();
+  // The big numbers' suffixes: thousands, millions, ...
+  static constexpr std::array<const char*, 30> num_labels = {
+      "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
+      "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
   static std::string GetNumLabel(double n);
 
   // ---- Style, level and screen
@@ -125,6 +129,15 @@ class Model {
   void ResetTimer();
   void UpdateTimerSecond(int tens, int units);
   void SendStringTimerIndication() { UpdateTimerSecond(_timer_number1_last, _timer_number2_last); }
+  // Each stores its digit of the clock and reports both again.
+  void set_timer_number1_last(int digit) {
+    _timer_number1_last = digit;
+    SendStringTimerIndication();
+  }
+  void set_timer_number2_last(int digit) {
+    _timer_number2_last = digit;
+    SendStringTimerIndication();
+  }
   void Boost30Sec() { Timer += 30; }
   void Button5SecPressed() { Timer -= 5; }
   void TimerBoost(ValuesIndication& boost, float dt);
@@ -144,6 +157,7 @@ class Core : public shell::Singleton<Core> {
  public:
   std::shared_ptr<DataGameDefines> data;
   std::unique_ptr<Model> model;
+  bool isBug = false;  // kept for the designers' data; nothing reads it
 
   static Model& M() { return *Q()->model; }
   static DataGameDefines& D() { return *Q()->data; }

@@ -23,6 +23,11 @@ constexpr float kFrameCells = 0.16f;  // the rim round the board
 constexpr float kFloodRowsASecond = 5;
 constexpr float kBackdropAlpha = 0.32f;  // of the chain's colour over the sky
 
+// The unit that the board's edge pieces are built in, the project's cell size; they are scaled back to the cells.
+float EdgeUnit() {
+  return Project::Instance && Project::Instance->slot_offset > 0 ? Project::Instance->slot_offset : kSlotOffset;
+}
+
 std::string_view ColorName(ItemColor color) {
   switch (color) {
     case ItemColor::Red: return "red";
@@ -218,9 +223,9 @@ void BoardView::Reset(const Board& board) {
   if (!upright.empty() || !lying.empty()) {
     static const MaterialPtr kWallMaterial = Material::ForSprites("match3_wall");
     walls_ = chips->AddChild("walls")->Add<WallView>([&](WallView& walls) {
-      walls.mesh = BuildBorder(upright, lying, BorderArt::Walls(), kSlotOffset);
+      walls.mesh = BuildBorder(upright, lying, BorderArt::Walls(), EdgeUnit());
       walls.material = kWallMaterial;
-      walls.scale = cell / kSlotOffset;
+      walls.scale = cell / EdgeUnit();
       walls.origin = origin;
       walls.ignoresPointer = true;
     });
@@ -255,7 +260,7 @@ void BoardView::Reset(const Board& board) {
     const Handle<RegionView> region = floor->AddChild(isRiver ? "river" : "water")->Add<RegionView>([&](RegionView& r) {
       r.material = isRiver ? kRiverMaterial : kWaterMaterial;
       r.ignoresPointer = true;
-      r.mesh = BuildRegion(wet, RegionArt::Frame(0.06f), kSlotOffset);
+      r.mesh = BuildRegion(wet, RegionArt::Frame(0.06f), EdgeUnit());
     });
     waterRegions_.push_back(region);
   }
@@ -337,9 +342,9 @@ void BoardView::SyncWindow(const Board& board) {
     for (const Slot& slot : board.Slots()) {
       if (area.Includes(slot.position)) slots.push_back(slot.position);
     }
-    region_->mesh = BuildRegion(slots, RegionArt::Frame(kFrameCells), kSlotOffset);
+    region_->mesh = BuildRegion(slots, RegionArt::Frame(kFrameCells), EdgeUnit());
     region_->origin = -size / 2.f - Vec2(0, area.Down()) * cell;
-    region_->scale = cell / kSlotOffset;
+    region_->scale = cell / EdgeUnit();
     // The chips of a deep board are cut at the window's own edge, so that no sliver of the rows beyond shows over
     // the frame; the ground keeps its frame.
     const bool isDeep = board.Design().deep;
@@ -469,7 +474,7 @@ void BoardView::SyncOverlays(const Board& board) {
                         : i == static_cast<size_t>(Overlay::Ice) ? 0.05f
                                                                  : 0.02f;
     art.offsetLeft = art.offsetRight = art.offsetTop = art.offsetBottom = inset;
-    overlay.view->mesh = BuildRegion(overlay.cells, art, kSlotOffset);
+    overlay.view->mesh = BuildRegion(overlay.cells, art, EdgeUnit());
   }
 }
 

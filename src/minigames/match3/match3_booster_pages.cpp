@@ -1,7 +1,6 @@
 #include "economy/offers/action_offer.hpp"
 #include "economy/offers/offer_indices.hpp"
 #include "engine/ui/label.hpp"
-#include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/match3_shop.hpp"
@@ -26,11 +25,6 @@ look::GroupView AddBoosterButton(Handle<Node> parent, Handle<Game> game, Booster
                                       .OnClick(game, [kind](Game& self) { self.SelectBooster(kind); });
   const float corner = size * 0.38f;
   const look::BadgeView count = look::Badge(button, look::Pink, "0").Size(56, 44).At(corner, corner);
-  const std::string item = fmt::format("item:{}", ItemName(info.item));
-  count.label->node->Add<DinaLabel>([&](DinaLabel& dina) {
-    dina.text = "{" + item + "}";
-    dina.masks = {{.key = item, .item = true}};
-  });
   const look::BadgeView plus = look::Badge(button, look::Green, "+").Size(48, 44).At(corner, corner).Hidden();
   game->boosterButtons.push_back({.kind = kind,
                                   .node = button,

@@ -143,7 +143,8 @@ void Match3Game::StepBooster(float dt) {
 void Match3Game::RefreshCounters() {
   for (const BoosterButton& button : boosterButtons) {
     const int count = Count(BoosterOf(button.kind).item);
-    button.badge->SetActive(count > 0);  // its label counts for itself
+    button.counter->SetText(fmt::format("{}", count));
+    button.badge->SetActive(count > 0);
     if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
   }
   ItemCounter::RefreshAll();  // the labels that show items

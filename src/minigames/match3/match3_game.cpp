@@ -41,6 +41,13 @@ constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
 constexpr float kLoadingSeconds = 0.35f;
 
+// The saved attempt goes for good: the record and its checksum.
+void RemoveSavedSession() {
+  Store::Delete(Match3Game::kSessionKey);
+  Store::Delete(std::string(Match3Game::kSessionKey) + "@");
+  Store::Flush();
+}
+
 }  // namespace
 
 void Match3Game::Start() {
@@ -87,6 +94,7 @@ void Match3Game::OnDestroy() {
   shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a win on show is paid, a level left midway counts as an escape.
   SettleWin();
+  LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
 }
 
@@ -153,6 +161,7 @@ void Match3Game::LoadLevel() {
 
 void Match3Game::PlayLevel(int number) {
   if (number < 1 || number > LevelCount()) return;
+  LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (levelMap) levelMap->SetActive(false);
   SettleWin();
@@ -165,23 +174,17 @@ void Match3Game::StartBoard(int number) {
   design = design.Load();                           // read once, then kept
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
-  const Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
-  // An attempt that the app left midway, killed or quit, is taken up where it stood: every other end of an attempt
-  // removes its record. A lesson still to come starts its level afresh, since it names the cells it teaches.
-  const std::string record = Store::GetString(kSessionKey);
-  const bool isLessonToCome = !LevelScript(design).empty() && !Store::Get(fmt::format("{}{}", kTutorialKey, number));
-  std::optional<SavedSession> saved;
-  if (!record.empty() && !isLessonToCome &&
-      Store::GetString(std::string(kSessionKey) + "@") == fmt::format("{}", CheckSum(record))) {
-    saved = ReadSession(record, design);
-  }
-  board = saved ? std::make_unique<Board>(*saved, options) : std::make_unique<Board>(design, options);
+  Project::DrawRandomSeed();
+  Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
+  if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
+  board = std::make_unique<Board>(design, options);
+  projectEvents_ = {};
+  Project::onLevelCreate();
   moreMovesActivated = false;
   isLevelRunning_ = true;
   isRewardOwed = false;
   // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
   ResetBoosters();
-  if (saved) boosterSelected_ = saved->boosterSelected;  // the menu is not shown again
   MakeTutorial();
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
@@ -249,6 +252,7 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 void Match3Game::HandleEvents() {
   int bursts = 0, landed = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
+    projectEvents_.Raise(event, *board);
     using enum BoardEvent::Type;
     switch (event.type) {
       case ChipDestroying:
@@ -334,6 +338,14 @@ void Match3Game::HandleEvents() {
   }
 }
 
+void Match3Game::LeaveAttempt(bool isReset) {
+  if (board && isLevelRunning_ && board->IsPlaying()) {
+    (isReset ? Project::onLevelFailed : Project::onLevelClose)();
+    Project::onLevelEnd();
+  }
+  Project::ClearDelegates();
+}
+
 int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
 
 void Match3Game::SaveSession() {
@@ -341,11 +353,11 @@ void Match3Game::SaveSession() {
   const std::string record = board->SessionXml(boosterSelected_);
   Store::SetString(kSessionKey, record);
   Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
+  Store::Flush();
 }
 
 void Match3Game::RecordEnd(bool isWin, bool isEscape) {
-  Store::Delete(kSessionKey);  // the attempt is over: its record goes
-  Store::Delete(std::string(kSessionKey) + "@");
+  RemoveSavedSession();  // the attempt is over: its record goes
   isLevelRunning_ = false;
   ++user.sessionCount;
   LevelStatistic& statistic = user.levels[playedLvl];
@@ -432,6 +444,7 @@ void Match3Game::BtnNextLevelAfterWin() {
 // The lose page's retry, and any restart: an attempt still running ends as a loss, and the counter's level loads
 // afresh, whichever level was on the board. An attempt that has ended was counted already.
 void Match3Game::RestartLevel() {
+  LeaveAttempt(true);
   if (board && isLevelRunning_ && board->IsPlaying()) {
     RecordEnd(false, false);
     shell::PlaySound("YouLose");
@@ -473,6 +486,7 @@ void Match3Game::OpenLevelMap() {
 
 void Match3Game::Leave() {
   SettleWin();
+  LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (tutorial_ && board) tutorial_->Kill(*board);
   tutorial_.reset();
@@ -543,8 +557,7 @@ void Match3Game::RefreshHud() {
 }
 
 void Match3Game::ClearData() {
-  Store::Delete(kSessionKey);
-  Store::Delete(std::string(kSessionKey) + "@");
+  RemoveSavedSession();
   Store::Delete(kUserKey);
   Store::Delete(std::string(kUserKey) + "@");
   user = {};

@@ -14,6 +14,7 @@
 #include "minigames/match3/engine/profile.hpp"
 #include "minigames/match3/engine/spin_wheel.hpp"
 #include "minigames/match3/engine/tutorial.hpp"
+#include "minigames/match3/project.hpp"
 
 namespace engine {
 class AudioSource;
@@ -136,7 +137,6 @@ class Match3Game : public Single<Match3Game> {
   static constexpr std::string_view kRateNextShowKey = "rateit.next_show";
   static constexpr std::string_view kRatedKey = "rateit.rated";
   static constexpr std::string_view kRatedReadKey = "Rated";
-  std::string internalAppLink;  // the store's page of the game, which the rating prompt opens; none here
   std::vector<Player> players;  // the local player first
   Handle<Node> leaderboardWindow, leaderboardRows, leaderboardEmpty, rateWindow;
   bool rate_it_showen = false;
@@ -214,6 +214,8 @@ class Match3Game : public Single<Match3Game> {
   void LoadDesigns();
   void StartBoard(int number);
   void HandleEvents();
+  // An attempt left midway says so, as a reset when it is restarted, and whatever lived for it stops listening.
+  void LeaveAttempt(bool isReset);
   void OnLevelComplete();
   void OnLevelFail();
   void SetNextLvlNumber();
@@ -273,6 +275,7 @@ class Match3Game : public Single<Match3Game> {
   };
   std::vector<GoalCounter> goalLabels_;
   bool isLevelRunning_ = false;
+  ProjectEventBridge projectEvents_;  // the board's
   int cascadeStep_ = 0;
   std::vector<int> hudShown_;
 };

@@ -286,12 +286,19 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
 
 void BuildMatch3Scene(Handle<Node> root) {
   root->AddChild("content")->Add<Content>([&](Content& content) { AddMapTemplates(root, content); });
+  // The game's own feel: chips that drop quickly and land hard, and music a little louder than the plain setting.
+  const auto project = root->AddChild("project")->Add<Project>([](Project& p) {
+    p.chip_start_velosity = kChipStartVelocity;
+    p.chip_acceleration = kChipAcceleration;
+    p.chip_max_velocity = kChipMaxVelocity;
+    p.music_volume_max = 0.8f;
+  });
   const auto game = root->AddChild("game")->Add<Game>();
   root->AddChild("clock")->Add<NetworkClock>();
-  game->music = root->AddChild("music")->Add<AudioSource>([](AudioSource& music) {
+  game->music = root->AddChild("music")->Add<AudioSource>([&](AudioSource& music) {
     music.clip = LoadAudioClip("Sounds/music_match3");
     music.loop = true;
-    music.volume = 0.8f;
+    music.volume = project->music_volume_max;
     music.playOnEnable = true;
   });
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);

@@ -120,7 +120,7 @@ void Match3Game::AnswerRateIt(int answer) {
   std::string result;
   switch (answer) {
     case 0:
-      if (!internalAppLink.empty()) platform::OpenUrl(internalAppLink);
+      if (Project::Instance) platform::OpenUrl(Project::Instance->internalAppLink());
       Store::SetInt(kRatedKey, 1);
       result = "Yes";
       break;

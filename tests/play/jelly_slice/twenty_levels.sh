@@ -1,7 +1,7 @@
-# Twenty generated levels won in one visit from the hub, each through the chest room and the menu, leave no more
-# nodes than two do: every road part, offcut, key, gate, compliment, effect and stamped jelly of a level goes. The
-# menu waits with the next level's first road built, which is drawn anew each time and so holds some 100 nodes more
-# or less; the compliments that never went added some 15 a level, 250 over the eighteen.
+# Twenty generated levels won in one visit from the hub, each through the chest room and the menu, leave nothing
+# behind: every road part, offcut, key, gate, compliment, effect and stamped jelly of a level goes. The menu waits
+# with the next level's first road built, drawn anew each time, so after each level the nodes outside the road are
+# counted: they stay the same from the second level on (a few of slack), and a leak of one node a level fails.
 build=$1
 level() {
   cat <<'PLAY'
@@ -27,16 +27,21 @@ PLAY
   echo "tap tab/games"
   echo "tap game/jelly-slice"
   echo "until visible menu/play"
-  for i in 1 2; do level; done
-  echo "wait 6"
-  echo "dump"
-  for i in $(seq 3 20); do level; done
-  echo "wait 6"
-  echo "dump"
+  for i in $(seq 1 20); do
+    level
+    echo "wait 6"
+    echo "dump"
+    echo "jelly road"
+  done
   echo 'expect key JS_CurrentLevel == 24'
 } >twenty.play
 "$build/slime-play" twenty.play >dumps.txt || exit 1
 nodes=($(grep -o '"nodes":[0-9]*' dumps.txt | cut -d: -f2))
-test ${#nodes[@]} -eq 2 || exit 1
-echo "nodes after 2 levels: ${nodes[0]}, after 20: ${nodes[1]}"
-test $((nodes[1] - nodes[0])) -lt 150
+road=($(grep -o '"road":[0-9]*' dumps.txt | cut -d: -f2))
+test ${#nodes[@]} -eq 20 && test ${#road[@]} -eq 20 || exit 1
+first=$((nodes[1] - road[1]))
+for i in $(seq 1 19); do
+  rest=$((nodes[i] - road[i]))
+  echo "level $((i + 1)): ${nodes[i]} nodes, ${road[i]} of them the road's, ${rest} besides"
+  test $((rest - first)) -le 5 && test $((first - rest)) -le 5 || exit 1
+done

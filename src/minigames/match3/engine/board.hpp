@@ -27,6 +27,7 @@ using engine::Vec2;
 
 // The cell size, in world units; the slot (x, y) stands at ((x + 0.5), (y + 0.5)) times it.
 inline constexpr float kSlotOffset = 0.7f;
+// The game's falling feel: quicker off the mark and harder to the floor than the project's plain defaults.
 inline constexpr float kChipStartVelocity = 6;
 inline constexpr float kChipAcceleration = 36;
 inline constexpr float kChipMaxVelocity = 17;
@@ -219,20 +220,6 @@ struct ChipsProvider {
   std::vector<ChipKind> protoforms;
 };
 
-// An attempt read back from its saved record: the level as the record left it (its cells, what the goals still want,
-// the moves left and the colours in play) and what the board keeps besides.
-struct SavedSession {
-  LevelDesign design;
-  int score = 0;
-  int deepIndex = 0;
-  bool boosterSelected = false;  // the boosters menu was done with
-  std::vector<ChipsProvider> providers;
-};
-
-// The record as `Board::SessionXml` writes it, for the design it was written for; nothing when it is of another level
-// or cannot be read.
-std::optional<SavedSession> ReadSession(std::string_view xml, const LevelDesign& design);
-
 // Something on its way across the board: a colour bomb's strike, a rocket, an airstrike, a bomb being brought.
 struct Flight {
   enum class Kind { Strike, Rocket, Airstrike, Delivery };
@@ -293,12 +280,17 @@ class Board {
     bool hasMoreMovesOffer = true;
     bool showHints = true;
     SwapRuleSettings rule = SwapRuleSettings::Standard();
+    // How chips fall and how hard blasts push them: the scene's project settings.
+    struct Tuning {
+      float chip_start_velosity = kChipStartVelocity;
+      float chip_acceleration = kChipAcceleration;
+      float chip_max_velocity = kChipMaxVelocity;
+      float explosion_multiplier = 1;
+    } tuning;
   };
 
   // Bakes the session from a fully read design: colours, goals, slots and chips. Throws on designs it cannot play.
   Board(const LevelDesign& design, Options options);
-  // Takes up a saved attempt where its record left it.
-  Board(const SavedSession& saved, Options options);
   ~Board();
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
@@ -415,8 +407,8 @@ class Board {
   bool IsDynamiteExploded() const { return dynamiteExploded_; }
   int BombsMade() const { return bombsMade_; }
   int MixesMade() const { return mixesMade_; }
-  // The saved record of the attempt, XML, written each time the board comes to rest; `boosterSelected` tells whether
-  // the boosters menu was done with. `ReadSession` reads it back.
+  // The saved record of the attempt, XML, written each time the board comes to rest and never read back;
+  // `boosterSelected` tells whether the boosters menu was done with.
   std::string SessionXml(bool boosterSelected = true) const;
   // For the developers' overlay: the mode, its step and what holds the board.
   std::string DebugState() const;

@@ -145,7 +145,7 @@ void Board::StepChip(Chip& chip, float dt) {
         continue;
       case State::Land:
         if (!IsZero(chip.local)) {
-          const float step = dt * std::max(chip.velocity, kChipStartVelocity);
+          const float step = dt * std::max(chip.velocity, options_.tuning.chip_start_velosity);
           const float length = engine::Length(chip.local);
           chip.local = length <= step ? Vec2(0) : chip.local * (1 - step / length);
           return;
@@ -164,8 +164,9 @@ void Board::StepChip(Chip& chip, float dt) {
 
 bool Board::Fall(Chip& chip, float dt) {
   bool handed = false;
-  if (chip.velocity == 0) chip.velocity = kChipStartVelocity;
-  chip.velocity = std::min(chip.velocity + kChipAcceleration * dt, kChipMaxVelocity);
+  const Options::Tuning& tuning = options_.tuning;
+  if (chip.velocity == 0) chip.velocity = tuning.chip_start_velosity;
+  chip.velocity = std::min(chip.velocity + tuning.chip_acceleration * dt, tuning.chip_max_velocity);
   for (float remaining = chip.velocity; remaining > 0;) {
     const float amount = std::min({chip.velocity * std::min(1.f, 1 / (40 * dt)), remaining, 20.f});
     if (chip.slot >= 0 && engine::SqrLength(chip.local) < dt) {

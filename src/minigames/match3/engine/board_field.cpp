@@ -576,7 +576,7 @@ void Board::Explode(Vec2 center, float radius, float force) {
     const float distance = engine::Length(v);
     if (distance > radius || radius <= 0) continue;
     const float k = (radius - distance) / radius;
-    chip.impuls += v * force * k * k;
+    chip.impuls += v * force * options_.tuning.explosion_multiplier * k * k;
   }
 }
 

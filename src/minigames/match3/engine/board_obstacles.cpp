@@ -337,13 +337,8 @@ bool Board::SpreadLava() {
   }
   if (candidates.empty()) return false;
   const int slot = random_.Pick(candidates);
-  // The chip it eats is killed, not destroyed: it scores nothing and counts for no goal.
-  const int eaten = slots_[slot].chip;
-  const Vec2 at = chips_[eaten].world;
-  RemoveChip(eaten);
-  const int id = AddChip(ChipKind::Lava, ItemColor::Uncolored, slot);
-  chips_[id].world = at;
-  chips_[id].local = at - SlotCenter(slots_[slot].position);
+  // The chip it eats counts for the goals, as a destroyed one does.
+  const int id = ReplaceChip(slot, ChipKind::Lava, ItemColor::Uncolored);
   chips_[id].birthDate = matchDate_;
   Raise({.type = BoardEvent::Type::Obstacle, .at = SlotCenter(slots_[slot].position), .value = slot, .name = "Spread"});
   return true;

@@ -10,6 +10,7 @@
 #include "minigames/runners/color_road/sr_ring.hpp"
 #include "minigames/runners/color_road/sr_target.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
+#include "minigames/runners/road/road_pieces.hpp"
 #include "minigames/runners/road/road_solver.hpp"
 
 namespace color_road {
@@ -19,7 +20,7 @@ constexpr int kBuiltAtOnce = 10;
 constexpr float kStreamStep = 0.03f, kStreamEnd = 0.05f;
 constexpr int kCubesEvery = 25;
 constexpr Vec3 kTargetOffset{0, 0.18f, 1.55f};
-constexpr float kSoonDestroyed = 0.01f, kLaterDestroyed = 2, kLaterSpread = 0.3f, kPassedDestroyed = 5;
+constexpr float kPassedDestroyed = 5;
 
 }  // namespace
 
@@ -171,16 +172,7 @@ void SR_RoadGenerator::DestroyPart(Handle<SR_Part> part) {
 }
 
 void SR_RoadGenerator::DestroyAllParts(bool isImmediately) {
-  for (auto* list : {&parts, &forDelete}) {
-    for (const auto& part : *list) {
-      if (!part) continue;
-      // Out of sight at once: the next level's road is built in its place within this frame.
-      if (isImmediately) part->node->SetActive(false);
-      part->node->Destroy(isImmediately ? kSoonDestroyed
-                                        : kLaterDestroyed + Random::Range(-kLaterSpread, kLaterSpread));
-    }
-    list->clear();
-  }
+  runners::DestroyRoadPieces({&parts, &forDelete}, isImmediately);
 }
 
 const MaterialPtr& SR_RoadGenerator::GetMaterialColor(runners::SR_RoadGenerator_Colors color) const {

@@ -77,7 +77,9 @@ void Gates::Start() {
   if (!controller || controller->finishGates.empty()) return;
   gatesNum = Random::Range(0, static_cast<int>(controller->finishGates.size()));
   controller->currentGates = gatesNum;
-  if (wall) wall->mesh = controller->finishGates[gatesNum];
+  if (!wall) return;
+  wall->mesh = controller->finishGates[gatesNum];
+  if (const auto reach = wall->node->Get<MeshCollider>()) reach->SetMesh(wall->mesh);
 }
 
 void Gates::Update() {

@@ -97,6 +97,7 @@ void BuildScene(Handle<Node> root, bool isLab) {
   stage.camera->fog = {.start = 2, .end = 3.5f};
   AddRoad(world, *game);
   AddJelly(world, *game, stage.camera);
+  game->sliceManager->dirLight = stage.light;
   AddSkins(*menu, *game->sliceManager);
 
   const auto hud = minigames::AddLevelHud(root, game,

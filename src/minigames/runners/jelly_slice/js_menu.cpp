@@ -86,12 +86,15 @@ void JS_Game::OpenMiniGame(MiniGameType game) {
   static constexpr economy::TimeCounterType kPlayTime[] = {economy::TimeCounterType::InSlimeRoadRoll,
                                                            economy::TimeCounterType::InSlimeRoadJump,
                                                            economy::TimeCounterType::InHalfGlass};
-  economy::CountTimeIn(kPlayTime[static_cast<int>(game)]);
-  // What this game replaces goes only once the other has come: a load that fails leaves the jelly playable.
-  Scenes::Load(scene, LoadMode::Additive).OnDone([self = Handle<JS_Game>(this)](bool succeeded) {
+  // What this game replaces goes only once the other has come: a load that fails leaves the jelly playable,
+  // and its play time still counted here.
+  const auto counter = kPlayTime[static_cast<int>(game)];
+  Scenes::Load(scene, LoadMode::Additive).OnDone([self = Handle<JS_Game>(this), counter](bool succeeded) {
     if (!self) return;
     self->isOpening_ = false;
-    if (!succeeded || !self->isDeleteObjectsInMiniGames) return;
+    if (!succeeded) return;
+    economy::CountTimeIn(counter);
+    if (!self->isDeleteObjectsInMiniGames) return;
     for (size_t i = 0; i < self->objectsDeleteInMiniGames.size(); ++i) {
       if (const auto object = self->objectsDeleteInMiniGames[i]) {
         object->SetActive(false);
@@ -156,7 +159,12 @@ void ShadowController::OnClick() {
 }
 
 void ShadowController::Apply() {
-  if (spr) spr->sprite = isOn ? spriteOn : spriteOff;
+  const SpritePtr& picture = isOn ? spriteOn : spriteOff;
+  if (spr) spr->sprite = picture;
+  if (const Handle<Node> icon = btn ? btn->node->Find("icon") : Handle<Node>{}) {
+    if (const auto shown = icon->Get<UISprite>()) shown->sprite = picture;
+  }
+  if (!dirLight && SliceManager::Instance) dirLight = SliceManager::Instance->dirLight;
   if (!dirLight) return;
   dirLight->shadows = isOn ? Light::Shadows::Hard : Light::Shadows::None;
   if (btnSounds) btnSounds->SetEnabled(isOn);

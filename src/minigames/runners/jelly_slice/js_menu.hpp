@@ -11,6 +11,7 @@
 #include "minigames/runners/road/ring_effects.hpp"
 
 namespace engine {
+class Button;
 class Label;
 class Light;
 class TweenPosition;
@@ -50,8 +51,9 @@ class ShadowController : public Component {
   static constexpr const char* kKey = "Shadow_isOn";
 
   bool isOn = false;
-  Handle<Light> dirLight;
-  Handle<UISprite> spr;  // the picture on the shadow button
+  Handle<Light> dirLight;  // the jelly body's when unset
+  Handle<UISprite> spr;
+  Handle<Button> btn;  // shows its "icon" picture
   SpritePtr spriteOn, spriteOff;
   Handle<ButtonSound> btnSounds;
 

@@ -137,6 +137,7 @@ void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::
   button.OnClick(shadows, &ShadowController::OnClick);
   button->Get<look::Squash>()->sound.clear();  // it has a click of its own
   shadows->spr = button.icon;
+  shadows->btn = button->Get<Button>();
   shadows->btnSounds = button->Add<ButtonSound>();
   shadows->Apply();
 
@@ -183,7 +184,6 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   menu.selectContainer = panel;
   game.selectContainer = panel;
   menu.shadowContoller = menu.node->Add<ShadowController>([&](ShadowController& shadows) {
-    shadows.dirLight = menu.node->Root()->GetInChildren<Light>(Inactive::Include);
     shadows.spriteOn = LoadSprite("jelly_slice/shadow_on");
     shadows.spriteOff = LoadSprite("jelly_slice/shadow_off");
   });
@@ -320,14 +320,15 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
     chest->lootBox = view;
     view->lid = look::Picture(face, look::Icon("chest"), 140).Named("closed");
     view->opened = look::Group(face, "open").Hidden();
-    look::Picture(view->opened, look::Icon("chest_open"), 140);
+    // The open chest sits a little smaller and higher than the closed one, so that what it gave reads beneath.
+    look::Picture(view->opened, look::Icon("chest_open"), 120).At(0, 20);
     chest->rewardGroup = look::Group(view->opened, "reward").Hidden();
     chest->groupCoin = look::Group(chest->rewardGroup, "coins");
-    view->gold = look::Group(chest->groupCoin, "gold").At(0, 26).Hidden();
+    view->gold = look::Group(chest->groupCoin, "gold").At(0, 40).Hidden();
     view->glowGold = look::Shape(view->gold, "glow", {170, 170}, look::kSunlight.WithAlpha(0.8f)).Hidden();
-    look::Picture(view->gold, look::Icon("coins"), 84);
+    look::Picture(view->gold, look::Icon("coins"), 72);
     view->effectGold = look::Sparkles(view->gold).particles;
-    chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 56).At(0, -50).label;
+    chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 44).At(0, -60).label;
     chest->groupSkin = look::Group(chest->rewardGroup, "skin");
     const look::PictureView skin = look::Picture(chest->groupSkin, look::Icon("slime"), 124).At(0, 30).Hidden();
     view->domino = skin;

@@ -178,6 +178,12 @@ Handle<Node> GateTemplate(Handle<Node> world, GatesController& controller) {
   const MaterialPtr candy = look::Toy(look::kPink);
   candy->cull = Cull::Off;
   const auto renderer = AddMesh(wall, "wall", controller.finishGates.front(), candy);
+  // The jelly's first touch takes the wall's collider away, and it passes through.
+  renderer->node->tag = "Gates";
+  renderer->node->Add<MeshCollider>([&](MeshCollider& reach) {
+    reach.isTrigger = true;
+    reach.SetMesh(renderer->mesh);
+  });
   node->Add<Gates>()->wall = renderer;
   return node;
 }

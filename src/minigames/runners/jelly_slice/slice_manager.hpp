@@ -17,6 +17,7 @@ class UISprite;
 class ParticleSystem;
 class Label;
 class Camera;
+class Light;
 class TweenRotation;
 class TweenTransform;
 }  // namespace engine
@@ -87,7 +88,8 @@ class SliceManager : public Single<SliceManager> {
   float medkitLevel = 0;
   int fullMedKitMoney = 5;
   Vec3 tmp;
-  Handle<Camera> camera;  // the run's; camera1
+  Handle<Camera> camera;   // the run's; camera1
+  Handle<Light> dirLight;  // the sun, whose shadows the settings switch
   // Specks thrown back off the jelly's surface as it runs, and the sparkles behind it while it is shielded.
   Handle<ParticleSystem> particleSpeed;
   Handle<Node> particleMainTrail;

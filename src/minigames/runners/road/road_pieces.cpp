@@ -1,5 +1,6 @@
 #include "minigames/runners/road/road_pieces.hpp"
 
+#include "engine/core/random.hpp"
 #include "engine/render/mesh.hpp"
 
 namespace runners {
@@ -8,6 +9,7 @@ namespace {
 using namespace engine;
 
 constexpr int kCornerSteps = 4;
+constexpr float kSoonDestroyed = 0.01f, kLaterDestroyed = 2, kLaterSpread = 0.3f;
 
 void AddSlab(Mesh& mesh, float width, float thickness, float length) {
   // One strip along z for each edge of the section.
@@ -69,6 +71,11 @@ MeshPtr JumperMesh(float width, float thickness, float length) {
     }
   }
   return mesh;
+}
+
+void DestroyRoadPiece(const Handle<Node>& piece, bool isImmediately) {
+  if (isImmediately) piece->SetActive(false);
+  piece->Destroy(isImmediately ? kSoonDestroyed : kLaterDestroyed + Random::Range(-kLaterSpread, kLaterSpread));
 }
 
 }  // namespace runners

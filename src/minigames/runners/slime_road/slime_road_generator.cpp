@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "minigames/runners/road/road_pieces.hpp"
 #include "minigames/runners/slime_road/slime_road_ball.hpp"
 #include "minigames/runners/slime_road/slime_road_controller.hpp"
 #include "minigames/runners/slime_road/slime_road_part.hpp"
@@ -17,7 +18,7 @@ constexpr float kRingPercent = 25;
 constexpr int kFirstFlyRing = 4;
 constexpr float kStartJumpLength = 2.2f, kStartJumpSpeed = 1.5f;
 constexpr float kTargetAhead = 1.75f;
-constexpr float kSoonDestroyed = 0.01f, kLaterDestroyed = 2, kLaterSpread = 0.3f;
+constexpr float kSoonDestroyed = 0.01f;
 
 }  // namespace
 
@@ -133,15 +134,7 @@ void SlimeRoad_RoadGenerator::DestroyAllParts(bool isImmediately) {
   for (const auto& part : parts) {
     if (part) part->BreakRing(1);
   }
-  for (auto* list : {&parts, &forDelete}) {
-    for (const auto& part : *list) {
-      if (!part) continue;
-      if (isImmediately) part->node->SetActive(false);
-      part->node->Destroy(isImmediately ? kSoonDestroyed
-                                        : kLaterDestroyed + Random::Range(-kLaterSpread, kLaterSpread));
-    }
-    list->clear();
-  }
+  runners::DestroyRoadPieces({&parts, &forDelete}, isImmediately);
 }
 
 }  // namespace slime_road
