@@ -292,6 +292,10 @@ TEST_F(FlipperFramework, ThePlaylistSkipsOnASecondOnMovesOnAtATracksEndAndWraps)
   EXPECT_FLOAT_EQ(manager->_flapping_low->volume, 0.6f);
   EXPECT_FLOAT_EQ(manager->_wind_hard->volume, 0.2f);
   EXPECT_FLOAT_EQ(manager->_flapping_hard->volume, 0.2f);
+  manager->SetIsPlaySoundWindFlapping(true);
+  EXPECT_TRUE(manager->_wind_hard->IsPlaying());
+  manager->SetIsPlaySoundWindFlapping(false);
+  EXPECT_FALSE(manager->_wind_low->IsPlaying());
 }
 
 TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) {
@@ -320,38 +324,6 @@ TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) 
 }
 
 // The music player that a scene's events drive: its playlist moves on, and its loops mix from low to hard.
-TEST_F(FlipperFramework, TheMusicPlayerMovesOnThroughItsPlaylistAndMixesItsLoops) {
-  const AudioClipPtr a = LoadAudioClip("Sounds/flipper_win"), b = LoadAudioClip("Sounds/flipper_lose"),
-                     loop = LoadAudioClip("Sounds/flipper_tap");
-  ASSERT_TRUE(a && b && loop);
-  const auto music = Node::Create("music")->Add<ManagerSound>([&](ManagerSound& m) {
-    m.music = {a, b};
-    m.low_flapping = m.hard_flaping = m.low_wind = m.hard_wind = loop;
-  });
-  music->StartCustom();
-  music->SetIsPlayMusic(true);
-  const AudioClipPtr first = music->_music->clip;
-  EXPECT_TRUE(music->_music->IsPlaying());
-  music->SetIsPlayMusic(true);
-  EXPECT_NE(music->_music->clip, first) << "switched on twice, it skips to the next track";
-  RunSeconds(music->_music->clip->Length() + 0.2);
-  EXPECT_EQ(music->_music->clip, first) << "and moves on by itself at the track's end, wrapping";
-  music->SetIsPlayMusic(false);
-  EXPECT_FALSE(music->_music->IsPlaying());
-  EXPECT_FALSE(music->IsPlayMusic());
-
-  music->SetVolumeSound(0.8f);
-  music->SetV_wind_flapping_mix(0.25f);
-  EXPECT_NEAR(music->_wind_low->volume, 0.6f, 1e-5);
-  EXPECT_NEAR(music->_flapping_hard->volume, 0.2f, 1e-5);
-  music->SetVolumeMusic(2);
-  EXPECT_NEAR(music->VolumeMusic(), 0.3f, 1e-5) << "clamped, then scaled for music";
-  music->SetIsPlaySoundWindFlapping(true);
-  EXPECT_TRUE(music->_wind_hard->IsPlaying());
-  music->SetIsPlaySoundWindFlapping(false);
-  EXPECT_FALSE(music->_wind_low->IsPlaying());
-}
-
 TEST_F(FlipperFramework, ATextTableTakesTheKeyAndTheTextOfEachLineWithABackslash) {
   const auto table = TLabelLocalize::Parse("a\\one\\dropped\nno backslash\n\\empty key\\x\nr\\kept\r\n\nb\\");
   EXPECT_EQ(table.at("a"), "one");
