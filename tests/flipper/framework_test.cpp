@@ -292,6 +292,10 @@ TEST_F(FlipperFramework, ThePlaylistSkipsOnASecondOnMovesOnAtATracksEndAndWraps)
   EXPECT_FLOAT_EQ(manager->_flapping_low->volume, 0.6f);
   EXPECT_FLOAT_EQ(manager->_wind_hard->volume, 0.2f);
   EXPECT_FLOAT_EQ(manager->_flapping_hard->volume, 0.2f);
+  manager->SetIsPlaySoundWindFlapping(true);
+  EXPECT_TRUE(manager->_wind_hard->IsPlaying());
+  manager->SetIsPlaySoundWindFlapping(false);
+  EXPECT_FALSE(manager->_wind_low->IsPlaying());
 }
 
 TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) {
@@ -312,9 +316,14 @@ TEST_F(FlipperFramework, AnEntryOfSeveralClipsPicksEachAndOneOfOneAlwaysItsOwn) 
     picked.insert(sounds->pool_USE.back()->audioSource->clip.get());
   }
   EXPECT_EQ(picked.size(), 3u);
-  EXPECT_EQ(sounds->Entry("nothing"), nullptr);
+  EXPECT_EQ(sounds->Entry("brick"), nullptr);
+  const std::size_t playing = sounds->pool_USE.size();
+  SoundManager::Play("brick");  // a sound of the board's own
+  ASSERT_EQ(sounds->pool_USE.size(), playing + 1);
+  EXPECT_EQ(sounds->pool_USE.back()->audioSource->clip->Name(), "flipper_brick");
 }
 
+// The music player that a scene's events drive: its playlist moves on, and its loops mix from low to hard.
 TEST_F(FlipperFramework, ATextTableTakesTheKeyAndTheTextOfEachLineWithABackslash) {
   const auto table = TLabelLocalize::Parse("a\\one\\dropped\nno backslash\n\\empty key\\x\nr\\kept\r\n\nb\\");
   EXPECT_EQ(table.at("a"), "one");

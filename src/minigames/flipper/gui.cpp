@@ -90,7 +90,7 @@ void ItemGUI::Init() {
 
 void ItemGUI::SetIsVisible(bool isVisible) {
   isVisible_ = isVisible;
-  if (!cg) Init();  // shown or hidden before it started
+  if (!cg) ItemGUI::Init();  // shown or hidden before it started
   if (!cg) return;
   cg->alpha = isVisible ? 1.f : 0.f;
   cg->ignoresPointer = !isVisible;
@@ -281,6 +281,13 @@ void GUI_MANAGER_POPUP::Init() {
 void GUI_MANAGER_BASE::Start() {
   // The top margin grows with the screen's height against its width.
   if (area) area->SetLocalPosition({0, -kScreenSize.y * 86 / kScreenSize.x / 2, 0});
+}
+
+void GUI_MANAGER_BASE::SetTopBoxActual() {
+  const int current = Core::M().GetCurrentIndexStyle();
+  for (int i = 0; i < std::ssize(listGUITopBox); ++i) {
+    if (listGUITopBox[i]) listGUITopBox[i]->SetIsVisible(i == current);
+  }
 }
 
 void GUI_MANAGER_BASE::ShowWindow(WindowGUI& window) {

@@ -27,6 +27,7 @@ class ButtonCustomNew;
 class ButtonGameMenu;
 class ButtonStyleSwitch;
 class GUI_TopBox;
+class IndicationValue;
 
 // The base of the game's widgets: a fade group over the node, and the visibility last set.
 class ItemGUI : public Component {
@@ -46,6 +47,7 @@ class ItemGUI : public Component {
 class WindowGUI : public ItemGUI {
  public:
   std::vector<Handle<ButtonCustomNew>> buttons;
+  std::vector<Handle<IndicationValue>> indication;  // the window's own value labels
   Handle<Widget> rc;
   Event<ButtonCustomNew*> eventPressedButton;
   const TypeWindow* typeWindow = nullptr;
@@ -132,11 +134,16 @@ class GUI_MANAGER_MAIN : public GUI_MANAGER_LAYER {
 class GUI_MANAGER_BASE : public GUI_MANAGER_LAYER {
  public:
   Handle<Node> area;
+  Handle<Node> area_bottom_ADS;  // kept free at the bottom
+  std::vector<Handle<GUI_TopBox>> listGUITopBox;
   void Init();
   void Start() override;
   void Show() { SetShown(true, false); }
   void Hide() { SetShown(false, false); }
   void ShowWindow(WindowGUI& window);
+  void HideWindow() {}
+  // The top box of the current style shown, the others hidden. Nothing in the game calls it.
+  void SetTopBoxActual();
 };
 
 // One window at a time over everything, grown out of its area over a dimmed screen.

@@ -15,7 +15,14 @@ namespace flipper {
 void SoundManager::Play(std::string_view name) {
   if (!Instance) Core::Q();  // the model brings its sound player
   if (!Instance) return;
-  if (SoundNew* entry = Instance->Entry(name)) Instance->PlaySound(*entry, true, 1);
+  SoundNew* entry = Instance->Entry(name);
+  if (!entry) {
+    // A sound of the board's own beyond the entries plays the same way, from its clip.
+    auto found = Instance->others_.find(name);
+    if (found == Instance->others_.end()) found = Instance->others_.emplace(name, SoundNew{std::string(name)}).first;
+    entry = &found->second;
+  }
+  Instance->PlaySound(*entry, true, 1);
 }
 
 SoundManager::SoundNew* SoundManager::Entry(std::string_view name) {

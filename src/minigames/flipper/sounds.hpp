@@ -2,6 +2,7 @@
 // switch, and a music player that scenes can drive from their events.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,8 @@ class SoundManager : public Component {
   Handle<AudioSource> SoundBallStart;
   float TIMER_WAIT_DESTROY_AUDIOSOURCE = 3;
 
-  // The entry of that name of the live sound player, which the game's model brings; silent while muted.
+  // The entry of that name of the live sound player, which the game's model brings; silent while muted. Another
+  // name plays its clip in the same way.
   static void Play(std::string_view name);
   // The ball rolling along a wall has no sound in this game.
   static void IsPlaySoundBallOnTheWall(bool) {}
@@ -79,6 +81,7 @@ class SoundManager : public Component {
   void Mute(ValuesIndication* sound);
   static void Load(SoundNew& sound);
   bool isMute_ = false;
+  std::map<std::string, SoundNew, std::less<>> others_;
 };
 
 // A music playlist with wind and flapping loops and a few effects, for a scene whose events drive it. No scene of
