@@ -2,6 +2,7 @@
 # leave no more nodes than two do: every road part, offcut, effect and stamped jelly of a level goes. As the road is
 # the same each time, a leak of a node a level shows.
 build=$1
+source "$(dirname "$0")/chest_room.bash"
 level() {
   cat <<'PLAY'
 tap menu/play
@@ -10,16 +11,8 @@ move 0 0 400 0.3
 until visible win/next
 up 0
 wait 0.5
-tap win/next
-tap chest/0
-wait 2
-tap chest/1
-wait 2
-tap chest/2
-until visible chests/no_thanks
-tap chests/no_thanks
-until visible menu/play
 PLAY
+  through_the_chests
 }
 {
   echo "set IsTutorial int 0"

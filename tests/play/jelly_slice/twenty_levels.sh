@@ -3,21 +3,14 @@
 # with the next level's first road built, drawn anew each time, so after each level the nodes outside the road are
 # counted: they stay the same from the second level on (a few of slack), and a leak of one node a level fails.
 build=$1
+source "$(dirname "$0")/chest_room.bash"
 level() {
   cat <<'PLAY'
 tap menu/play
 jelly win
 wait 0.5
-tap win/next
-tap chest/0
-wait 2
-tap chest/1
-wait 2
-tap chest/2
-until visible chests/no_thanks
-tap chests/no_thanks
-until visible menu/play
 PLAY
+  through_the_chests
 }
 {
   echo "set ChristmasPresentGot string 0"
