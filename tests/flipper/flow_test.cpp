@@ -8,6 +8,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
+#include "flipper/scene_test.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
@@ -15,25 +16,18 @@
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
-#include "support/engine_test.hpp"
 
 namespace flipper {
 namespace {
 
-class FlipperFlow : public EngineTest {
+class FlipperFlow : public FlipperSceneTest {
  protected:
   void Open(const std::string& style, const std::string& level) {
-    Core::M().set_current_style(style);
-    Core::M().set_current_level(level);
-    TW_Helper::InitPhysicsSettings(Core::D());
-    LoadScene(kSceneName, BuildGameScene);
-    game = GameManager::Instance;
+    OpenBoard(style, level);
     board = game->level;
   }
-  ValuesIndication& Value(const TypeIndicationValue& token) { return Core::M().Value(token); }
   const TypesIndication& T() { return Core::D().typesIndication; }
 
-  Handle<GameManager> game;
   Handle<Level> board;
 };
 

@@ -3,6 +3,7 @@
 #include "economy/locked_items/lia_item_data.hpp"
 #include "economy/shop/shop_scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/tween/tint.hpp"
 #include "engine/ui/widget.hpp"
 #include "hub/hub_scene.hpp"
 #include "look/look.hpp"
@@ -69,8 +70,13 @@ void AddSkip(Handle<Node> screen, Handle<GameManager>) {
   offer->action = [] {
     if (const auto helper = TW_Helper::Instance) helper->SkipLevel();
   };
-  offer->view = skip;
+  offer->tweenAlpha = AddTween<TweenAlpha>(skip, 0, 1, 0.3f);
+  // Faded out, it takes no press.
+  offer->tweenAlpha->onFinished.Add(skip.node, [](Node& button) {
+    if (AlphaOf(&button) <= 0) button.SetActive(false);
+  });
   skip.OnClick(offer, &TW_TBI::OnClick);
+  SetAlpha(skip, 0);
   skip->SetActive(false);
   const auto helper = screen->Add<TW_GameScene_Helper>();
   helper->skipLevel_TBI = offer;

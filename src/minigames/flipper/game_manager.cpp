@@ -1,5 +1,6 @@
 #include "minigames/flipper/game_manager.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -245,10 +246,9 @@ void GameManager::StartBall(Vec2 direction, float koef) {
   const DataGameDefines& data = Core::D();
   if (const auto helper = TW_Helper::Instance) helper->StartBall();
   model.AddToScoreGamePoint(data.gamesPoints.GAME_POINT_START_BALL);
-  command = {.typeLevelAction = &data.typesLevelAction.LEVEL_ACTION_START_BALL,
-             .isAction = true,
-             .floatList = {koef},
-             .v2List = {direction}};
+  command = {.typeLevelAction = &data.typesLevelAction.LEVEL_ACTION_START_BALL, .isAction = true};
+  command.SetFloatList(std::array{koef});
+  command.SetVector2List(std::array{direction});
   level->LevelAction(command);
   inputControl->SetState(TypeStateInput::PlayGame);
   model.isPlayRound = true;
