@@ -41,7 +41,9 @@ TEST_F(FlipperFlow, AWinScoresStarsByTheBallsLeftAndTheFirstEndingHolds) {
   game->ActionOnEventGameOver(false);
   EXPECT_TRUE(game->isWinProcess) << "a loss after the win changes nothing";
   RunSeconds(2.5);
-  EXPECT_TRUE(game->managerGUI->winWindow->node->IsActiveSelf());
+  ASSERT_TRUE(game->managerGUI->second_window) << "the win window, loaded when it opens";
+  EXPECT_EQ(game->managerGUI->second_window->typeWindow, &Core::D().typesWindows.WINDOW_YOU_WIN);
+  EXPECT_TRUE(game->managerGUI->second_window->node->IsActiveInScene());
   EXPECT_FALSE(game->inputControl->isBlockButtons) << "the win window's buttons answer";
   const Handle<GUI_Window_Dialog> dialog = game->managerGUI->SecondDialog();
   ASSERT_TRUE(dialog);
@@ -74,7 +76,8 @@ TEST_F(FlipperFlow, ALostBallBringsTheNextUntilNoneIsLeftAndSteamHasOne) {
   game->ActionOnEventGameOver(false);
   game->ActionOnEventGameOver(false);
   EXPECT_TRUE(game->isLevelOver);
-  EXPECT_TRUE(game->managerGUI->loseWindow->node->IsActiveSelf());
+  ASSERT_TRUE(game->managerGUI->second_window);
+  EXPECT_EQ(game->managerGUI->second_window->typeWindow, &Core::D().typesWindows.WINDOW_YOU_LOSE);
 
   Open("steam", "3");
   EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 0);
