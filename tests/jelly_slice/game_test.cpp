@@ -24,6 +24,7 @@
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/loot_boxes.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -593,6 +594,30 @@ TEST_F(JellySlice, AChestOpensOnceAVisitAndTakesOneKey) {
   room->node->SetActive(true);
   EXPECT_FALSE(chest->isOpened);
   EXPECT_EQ(room->keys, 3);
+}
+
+// A chest tapped as the boxes still come in opens and goes back to its own place, not to where it was in its flight.
+TEST_F(JellySlice, AChestTappedAsItComesInReturnsToItsPlace) {
+  Open(4);
+  const Handle<ChestsManager> room = game->chestsManager;
+  room->node->SetActive(true);
+  RunSeconds(2);
+  const Handle<Chest> chest = room->chests.back();
+  const Handle<Node> holder = chest->lootBox->node->Parent();
+  const Vec3 place = holder->Position();
+  room->node->SetActive(false);
+  room->node->SetActive(true);
+  RunFrames(2);
+  ASSERT_GT(Distance(holder->Position(), place), 0.1f) << "still on its way in";
+  chest->OnClick();
+  EXPECT_TRUE(room->isBlock);
+  RunSeconds(2);
+  EXPECT_FALSE(room->isBlock);
+  EXPECT_LT(Distance(holder->Position(), place), 1e-3f);
+  // It stays there as the next chest opens.
+  room->chests.front()->OnClick();
+  RunSeconds(2);
+  EXPECT_LT(Distance(holder->Position(), place), 1e-3f);
 }
 
 TEST_F(JellySlice, TapsOnTheAdChestWithNoVideoLeaveNoListenerBehind) {
