@@ -39,7 +39,9 @@ class Match3GameTest : public economy::EconomyTest {
     RunSeconds(0.5);
   }
 
+  // The developers' win: three stars' score, then the win.
   void Win() {
+    game->board->SetScoreQuietly(game->board->Design().thirdStarScore);
     game->board->Complete();
     for (int i = 0; i < 600 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
     ASSERT_TRUE(game->winWindow->IsActiveSelf());
@@ -365,6 +367,26 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   const SpritePtr lit = LoadSprite("match3/star");
   EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
             2);
+}
+
+// Each level selected draws a run seed, and the board is dealt from it: the same seed deals the same board.
+TEST_F(Match3GameTest, TheRunSeedDealsTheBoard) {
+  Open();
+  const auto deal = [](const Board& board) {
+    std::vector<std::pair<int, int>> chips;  // slot, colour
+    for (const auto& [id, chip] : board.Chips()) chips.emplace_back(chip.slot, static_cast<int>(chip.color));
+    std::ranges::sort(chips);
+    return chips;
+  };
+  for (const int level : {5, 12}) {
+    game->PlayLevel(level);
+    const int seed = Project::randomSeed;
+    EXPECT_GE(seed, 9);
+    EXPECT_LE(seed, 998);
+    const LevelDesign& design = game->designs[level - 1];
+    EXPECT_EQ(deal(Board(design, {.seed = static_cast<uint64_t>(seed)})), deal(*game->board)) << level;
+    EXPECT_NE(deal(Board(design, {.seed = static_cast<uint64_t>(seed + 1)})), deal(*game->board)) << level;
+  }
 }
 
 // The map opens on the location of the level being played, builds the locations it scrolls to, lets go of those

@@ -174,8 +174,7 @@ void Match3Game::StartBoard(int number) {
   design = design.Load();                           // read once, then kept
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
-  Project::DrawRandomSeed();
-  Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
+  Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
   if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
   board = std::make_unique<Board>(design, options);
   projectEvents_ = {};
