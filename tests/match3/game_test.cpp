@@ -405,14 +405,57 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_FALSE(map.Locations().contains(2));
   EXPECT_TRUE(IsShowing("level/1"));
   const auto scroll = game->levelMap->Find("levels/scroll")->Get<ScrollView>();
-  for (int i = 0; i < 40; ++i) {  // up the map a location at a time, as a drag would
-    scroll->SetOffset(scroll->Offset() - 110);
+  // Up the map by a finger drawn down the screen beside the path, 20 pixels a frame.
+  const auto drag = [&](float from, float to) {
+    Input::Feed::FingerDown(0, {650, from});
     RunFrames();
-  }
+    for (float y = from; y > to;) {
+      y = std::max(to, y - 20);
+      Input::Feed::FingerMove(0, {650, y});
+      RunFrames();
+    }
+  };
+  const auto lift = [&] {
+    Input::Feed::FingerUp(0);
+    RunFrames();
+  };
+  const float before = scroll->Offset();
+  drag(1100, 300);
+  EXPECT_FLOAT_EQ(scroll->Offset(), before - 800) << "the map follows the finger";
+  lift();
+  float last = scroll->Offset();
+  EXPECT_LT(last, before - 800) << "let go, it glides on";
+  for (int i = 0; i < 120; ++i) RunFrames();
+  last = scroll->Offset();
+  RunFrames();
+  EXPECT_EQ(scroll->Offset(), last) << "and comes to rest";
+
+  for (int i = 0; i < 3; ++i) drag(1100, 300), lift();
   EXPECT_FALSE(map.Locations().contains(0));
   EXPECT_TRUE(map.Locations().contains(3) || map.Locations().contains(4));
   EXPECT_FALSE(IsShowing("level/1"));
-  EXPECT_TRUE(IsShowing("level/40"));
+  for (int i = 0; i < 4; ++i) drag(1100, 300), lift();
+  EXPECT_TRUE(map.Locations().contains(4));
+  EXPECT_TRUE(IsShowing("level/45"));
+  const float atTop = scroll->Offset();
+  drag(1100, 300);
+  EXPECT_EQ(scroll->Offset(), atTop) << "the map's top stays at the screen's top";
+  lift();
+
+  // A drag that begins on a level button moves the map too, and plays nothing.
+  const int played = game->playedLvl;
+  const Handle<Node> button = game->levelMap->Find("level/45");
+  const Vec2 at = button->Get<Widget>()->ScreenRect().Center();
+  Input::Feed::FingerDown(0, at);
+  RunFrames();
+  for (int i = 1; i <= 20; ++i) {
+    Input::Feed::FingerMove(0, at + Vec2(0, 20.f * i));
+    RunFrames();
+  }
+  lift();
+  EXPECT_GT(scroll->Offset(), atTop);
+  EXPECT_EQ(game->playedLvl, played);
+  EXPECT_TRUE(game->levelMap->IsActiveSelf());
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.

@@ -94,17 +94,30 @@ void HSVSprite::Start() {
   Destroy();
 }
 
-void RegionView::Paint(Batcher& batcher) {
-  if (mesh.triangles.empty()) return;
-  const Mat4& transform = node->LocalToWorld();
-  std::vector<Vertex> vertices(mesh.positions.size());
+namespace {
+
+// A mesh of the board's in the widget's colour, its points placed `origin + point * scale` in the widget's pixels;
+// `extras` (the region's second uv set) may be empty.
+void PaintMesh(Batcher& batcher, const Widget& widget, const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
+               const std::vector<Vec2>& extras, const std::vector<uint32_t>& triangles, Vec2 origin, float scale,
+               const MaterialPtr& material) {
+  if (triangles.empty()) return;
+  const Mat4& transform = widget.node->LocalToWorld();
+  const Color32 color(widget.color);
+  std::vector<Vertex> vertices(positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
-    vertices[i].uv = mesh.uv1[i];
-    vertices[i].extra = Vec4(mesh.uv2[i], 0, 0);
-    vertices[i].color = Color32(color);
+    vertices[i].position = Vec3(transform * Vec4(origin + positions[i] * scale, 0, 1));
+    vertices[i].uv = uvs[i];
+    if (!extras.empty()) vertices[i].extra = Vec4(extras[i], 0, 0);
+    vertices[i].color = color;
   }
-  batcher.Triangles(vertices, mesh.triangles, {}, material);
+  batcher.Triangles(vertices, triangles, {}, material);
+}
+
+}  // namespace
+
+void RegionView::Paint(Batcher& batcher) {
+  PaintMesh(batcher, *this, mesh.positions, mesh.uv1, mesh.uv2, mesh.triangles, origin, scale, material);
 }
 
 Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
@@ -479,27 +492,11 @@ void BoardView::SyncOverlays(const Board& board) {
 }
 
 void WallView::Paint(Batcher& batcher) {
-  if (mesh.triangles.empty()) return;
-  const Mat4& transform = node->LocalToWorld();
-  std::vector<Vertex> vertices(mesh.positions.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
-    vertices[i].uv = mesh.uv1[i];
-    vertices[i].color = Color32(color);
-  }
-  batcher.Triangles(vertices, mesh.triangles, {}, material);
+  PaintMesh(batcher, *this, mesh.positions, mesh.uv1, {}, mesh.triangles, origin, scale, material);
 }
 
 void LineView::Paint(Batcher& batcher) {
-  if (mesh.triangles.empty()) return;
-  const Mat4& transform = node->LocalToWorld();
-  std::vector<Vertex> vertices(mesh.positions.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i].position = Vec3(transform * Vec4(mesh.positions[i], 0, 1));
-    vertices[i].uv = mesh.uvs[i];
-    vertices[i].color = Color32(color);
-  }
-  batcher.Triangles(vertices, mesh.triangles, {}, material);
+  PaintMesh(batcher, *this, mesh.positions, mesh.uvs, {}, mesh.triangles, Vec2(0), 1, material);
 }
 
 // The chain being drawn: a thread through its slots in its colour, a dot on each.

@@ -1,7 +1,9 @@
 #include "minigames/match3/level_map_view.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/batcher.hpp"
 #include "engine/render/material.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/match3/board_view.hpp"
 
@@ -68,7 +70,8 @@ void LevelMapDisplayer::OnEnable() {
                               : origins_[i - 1] + locationProtoforms[i - 1].nextConnector - t.previousConnector);
   }
   if (origins_.empty()) return;
-  const float top = origins_.back().y + locationProtoforms.back().nextConnector.y;
+  const float top = top_ = origins_.back().y + locationProtoforms.back().nextConnector.y;
+  if (!scroll->node->Get<MapDrag>()) scroll->node->Add<MapDrag>()->map = node->Get<LevelMapDisplayer>();
   ground_ = scroll->Content()->AddChild("map");
   ground_->Add<Widget>([&](Widget& spine) {
     spine.size = {kScreenSize.x, top};
@@ -94,6 +97,8 @@ void LevelMapDisplayer::OnEnable() {
 }
 
 void LevelMapDisplayer::OnDisable() {
+  inertion = Vec2(0);
+  drag = false;
   if (ground_) ground_->Destroy();
   ground_ = {};
   line_ = {};
@@ -138,6 +143,9 @@ Handle<MapLocation> LevelMapDisplayer::Create(int order) {
     const Handle<Node> anchor = buttons->AddChild(fmt::format("anchor {}", i));
     anchor->SetLocalPosition(Vec3(protoform.anchors[i], 0));
     if (buildButton) buildButton(anchor, info.firstLevel + i);
+    for (const Handle<Button>& button : anchor->GetAllInChildren<Button>(Inactive::Include)) {
+      button->node->Add<MapDrag>()->map = node->Get<LevelMapDisplayer>();
+    }
     location->waypoints.push_back(origin + protoform.anchors[i]);
   }
   location->onDestroyed = [back] {
@@ -156,8 +164,47 @@ void LevelMapDisplayer::UpdateLine() {
   line_->mesh = BuildLine(points, {.type = ConnectionType::Thread, .smooth = 8, .thickness = 16});
 }
 
+void MapDrag::OnDragStart(const PointerEvent&) {
+  if (map) map->BeginDrag();
+}
+
+void MapDrag::OnDrag(const PointerEvent& pointer) {
+  if (map) map->DragStep(pointer.delta);
+}
+
+void MapDrag::OnDragEnd(const PointerEvent&) {
+  if (map) map->EndDrag();
+}
+
+void LevelMapDisplayer::BeginDrag() {
+  if (!control) return;
+  inertion = Vec2(0);
+  drag = true;
+}
+
+void LevelMapDisplayer::DragStep(Vec2 delta) {
+  if (!control || !drag) return;
+  inertion = delta;
+  Move(delta);
+}
+
+void LevelMapDisplayer::EndDrag() { drag = false; }
+
+void LevelMapDisplayer::Move(Vec2 delta) {
+  if (!ground_ || SqrLength(delta) < 1e-10f) return;
+  bool atLimit = false;
+  // The map does not zoom, so it has no room to move sideways.
+  const float dy = LimitMapMove(delta.y, ScreenY(Vec2(0)), ScreenY(Vec2(0, top_)), kScreenSize.y, &atLimit);
+  if (atLimit) inertion = Vec2(0);
+  scroll->SetOffset(scroll->Offset() + dy);
+}
+
 void LevelMapDisplayer::LateUpdate() {
   if (!ground_) return;
+  if (control && !drag) {
+    Move(inertion);
+    inertion = SlowDown(inertion, friction, Time::UnscaledDelta());
+  }
   bool isChanged = false;
   const float height = kScreenSize.y;
   for (auto it = locations_.begin(); it != locations_.end();) {

@@ -15,6 +15,7 @@ namespace match3 {
 using namespace engine;
 
 class LineView;
+class LevelMapDisplayer;
 
 // Colours a rectangle from its lowest vertex to its highest (or left to right).
 class UIGradient : public Widget {
@@ -47,6 +48,16 @@ class ParallaxTweenAnimator : public Component {
   float lastTime_ = -1000;
 };
 
+// Hands the drags that begin on its node (the map's window, a level button) to the map.
+class MapDrag : public Component, public PointerHandler {
+ public:
+  Handle<LevelMapDisplayer> map;
+
+  void OnDragStart(const PointerEvent&) override;
+  void OnDrag(const PointerEvent& pointer) override;
+  void OnDragEnd(const PointerEvent&) override;
+};
+
 class MapLocation : public Component {
  public:
   int order = 0;
@@ -63,7 +74,12 @@ class LevelMapDisplayer : public Component {
  public:
   std::vector<MapLocationTemplate> locationProtoforms;  // in the chain's order; one may come more than once
   float spawnOffset = 160;                              // pixels beyond the screen's edge at which a location is let go
+  float friction = 40;  // of a glide after the finger lifts: pixels a frame lost each second
+  bool control = true;  // the player may drag the map
+  // The window the map shows through; the map moves it itself, so it is not to be dragged.
   Handle<ScrollView> scroll;
+  Vec2 inertion{0};   // the last drag step, in screen pixels, on which the map glides once it is let go
+  bool drag = false;  // a finger holds the map
   // The level to show when the map opens, and a level button built at an anchor (locked, current, open, or the
   // picture of a level still to come), given by the game.
   std::function<int()> levelToShow;
@@ -77,6 +93,13 @@ class LevelMapDisplayer : public Component {
   // A full rebuild of an open map.
   void Refresh();
 
+  // The drag, from the map's ground and its buttons.
+  void BeginDrag();
+  void DragStep(Vec2 delta);
+  void EndDrag();
+  // Moves the map by a screen delta, no farther than its ends allow.
+  void Move(Vec2 delta);
+
   int LocationCount() const { return static_cast<int>(infos_.size()); }
   const std::map<int, Handle<MapLocation>>& Locations() const { return locations_; }
 
@@ -89,6 +112,7 @@ class LevelMapDisplayer : public Component {
   std::vector<Vec2> origins_;  // each location's place in the content, previous connector on the next before it
   std::map<int, Handle<MapLocation>> locations_;
   std::vector<int> pending_;
+  float top_ = 0;        // the map's height, its bottom at 0 in the content
   Handle<Node> ground_;  // the content's spine, the locations and the line
   Handle<LineView> line_;
 };

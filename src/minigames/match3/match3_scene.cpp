@@ -194,6 +194,7 @@ void AddMapTemplates(Handle<Node> root, Content& content) {
     const look::ButtonView view = look::Button(t, "level", hue, "0").Size(112, 104);
     if (isLocked) {
       view->Get<Button>()->interactable = false;
+      view->Get<Widget>()->ignoresPointer = true;  // a drag that begins on it moves the map under it
       view->Add<HSVSprite>([](HSVSprite& grey) {
         grey.saturation = 0.15f;
         grey.value = 0.92f;
@@ -267,6 +268,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   const auto scroll = map->AddChild("levels/scroll")->Add<ScrollView>([](ScrollView& view) {
     view.size = kScreenSize;
     view.clipsChildren = true;
+    view.draggable = false;  // the map drags itself
   });
   game->levelMapView = map->AddChild("displayer")->Add<LevelMapDisplayer>([&](LevelMapDisplayer& displayer) {
     displayer.locationProtoforms = locations;
