@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -32,11 +33,12 @@ class Match3GameTest : public economy::EconomyTest {
     Begin();
   }
 
-  // Past the loading card and the boosters menu of the level just loaded.
+  // Past the loading card and the boosters menu of the level just loaded, until the board has slid into place.
   void Begin() {
     RunSeconds(1);
     game->StartLevel();
     RunSeconds(0.5);
+    for (int i = 0; i < 120 && !game->view->IsFramed(); ++i) RunFrames();
   }
 
   // The developers' win: three stars' score, then the win.
@@ -389,6 +391,38 @@ TEST_F(Match3GameTest, TheRunSeedDealsTheBoard) {
   }
 }
 
+// A new board waits above the screen while the loading card and the boosters menu show, then slides down into its
+// place and only then takes a finger.
+TEST_F(Match3GameTest, TheBoardSlidesInOnceTheLevelStartsAndTakesNoFingerBeforeItIsInPlace) {
+  Open();
+  ASSERT_TRUE(game->view->IsFramed());
+  const Vec2 place = game->view->CellScreenPoint({0, 0});
+  game->RestartLevel();
+  RunSeconds(1);
+  EXPECT_FALSE(game->view->IsFramed());
+  const Vec2 waiting = game->view->CellScreenPoint({0, 0});
+  EXPECT_GT(waiting.y, place.y + 700) << "out of sight above";
+  const int moves = game->board->MovesLeft();
+  const auto swipe = [&](Vec2 from) {
+    Input::Feed::FingerDown(0, from);
+    RunFrames();
+    Input::Feed::FingerMove(0, from + Vec2(game->view->cell, 0));
+    RunFrames();
+    Input::Feed::FingerUp(0);
+    RunFrames();
+  };
+  game->StartLevel();
+  RunFrames(3);
+  const Vec2 sliding = game->view->CellScreenPoint({0, 0});
+  EXPECT_LT(sliding.y, waiting.y);
+  EXPECT_GT(sliding.y, place.y);
+  swipe(sliding);
+  EXPECT_EQ(game->board->MovesLeft(), moves) << "no swap while it slides";
+  for (int i = 0; i < 120 && !game->view->IsFramed(); ++i) RunFrames();
+  EXPECT_TRUE(game->view->IsFramed());
+  EXPECT_EQ(game->view->CellScreenPoint({0, 0}), place);
+}
+
 // The map opens on the location of the level being played, builds the locations it scrolls to, lets go of those
 // wholly out of view, and draws its path through the buttons there are.
 TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
@@ -404,6 +438,14 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_TRUE(map.Locations().contains(0));
   EXPECT_FALSE(map.Locations().contains(2));
   EXPECT_TRUE(IsShowing("level/1"));
+  // Each location's star turns with its height on the screen.
+  const auto stars = game->levelMap->GetAllInChildren<ParallaxAnimator>();
+  ASSERT_FALSE(stars.empty());
+  for (const Handle<ParallaxAnimator>& star : stars) {
+    const float share = UIToScreen(star->node->Position()).y / kScreenSize.y;
+    EXPECT_NEAR(star->LastTime(), (share - star->start) / (star->end - star->start), 1e-4f);
+    EXPECT_NEAR(star->node->Get<Animator>()->ClipTime(), std::clamp(star->LastTime(), 0.f, 1.f), 1e-4f);
+  }
   const auto scroll = game->levelMap->Find("levels/scroll")->Get<ScrollView>();
   // Up the map by a finger drawn down the screen beside the path, 20 pixels a frame.
   const auto drag = [&](float from, float to) {

@@ -122,7 +122,73 @@ void RegionView::Paint(Batcher& batcher) {
 
 Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
   // The view lies straight under its screen, whose centre is the screen's.
-  return kScreenSize / 2.f + Vec2(node->LocalPosition()) + ToPixels(boardPoint);
+  return kScreenSize / 2.f + Vec2(node->LocalPosition()) + CameraShift() + ToPixels(boardPoint);
+}
+
+void BoardView::SetPosition(float y, float /*size*/) {
+  // The size is the framed one whenever the board shows: only the place tells.
+  camMove_ = CamMove::None;
+  pendingShow_.reset();
+  camera_ = WaitingPosition(framedArea_, y) - framedCamera_;
+  SyncCamera(0);
+}
+
+void BoardView::ShowField(float speed) {
+  if (camMove_ != CamMove::None) {
+    pendingShow_ = speed;
+    return;
+  }
+  camMove_ = CamMove::Framing;
+  camSpeed_ = speed * kSlotOffset;
+}
+
+void BoardView::CamTweenForward(float speed) {
+  Log::Info("FieldArea.main: {} x {} at {}, {}", kArea.x, kArea.y, node->LocalPosition().x, node->LocalPosition().y);
+  camMove_ = CamMove::Tween;
+  tweenFrom_ = camera_;
+  tweenTo_ = Vec2(0);
+  tweenTime_ = 0;
+  tweenLength_ = std::max(0.05f, Length(camera_) / std::max(1e-3f, speed * kSlotOffset));
+}
+
+void BoardView::CamTweenReverse() {
+  camMove_ = CamMove::Tween;
+  tweenFrom_ = camera_;
+  tweenTo_ = camera_ - Vec2(5, 0);
+  tweenTime_ = 0;
+  tweenLength_ = 1;
+}
+
+void BoardView::Hide() {
+  camMove_ = CamMove::Hiding;
+  tweenFrom_ = camera_;
+  tweenTo_ = camera_ - Vec2(5, 0);
+  tweenTime_ = 0;
+}
+
+void BoardView::SyncCamera(float dt) {
+  switch (camMove_) {
+    case CamMove::None: break;
+    case CamMove::Framing:
+      camera_ = StepTowards(camera_, Vec2(0), dt * camSpeed_);
+      if (camera_ == Vec2(0)) camMove_ = CamMove::None;
+      break;
+    case CamMove::Tween:
+      tweenTime_ = std::min(tweenLength_, tweenTime_ + dt);
+      camera_ = Lerp(tweenFrom_, tweenTo_, Eased(Ease::InOutQuad, tweenTime_ / tweenLength_));
+      if (tweenTime_ >= tweenLength_) camMove_ = CamMove::None;
+      break;
+    case CamMove::Hiding:
+      tweenTime_ = HideTime(tweenTime_, dt);
+      camera_ = Lerp(tweenFrom_, tweenTo_, tweenTime_);
+      if (tweenTime_ >= 1) camMove_ = CamMove::None;
+      break;
+  }
+  if (camMove_ == CamMove::None && pendingShow_) ShowField(*std::exchange(pendingShow_, std::nullopt));
+  const Vec3 shift(CameraShift(), 0);
+  for (const auto& layer : {cells, chips, flights, effects}) {
+    if (layer) layer->SetLocalPosition(shift);
+  }
 }
 
 void BoardView::Clear() {
@@ -219,6 +285,11 @@ void BoardView::Reset(const Board& board) {
   const float pixels = cell / kSlotOffset;
   const Vec3 camera = FramedPosition(framedArea, kSlotOffset, field, kScreenSize, kScreenSize.y / (2 * pixels));
   origin = -Vec2(camera) * pixels - field.position;
+  framedCamera_ = Vec2(camera);
+  framedArea_ = framedArea;
+  camera_ = Vec2(0);
+  camMove_ = CamMove::None;
+  pendingShow_.reset();
   deepShift_ = deepTarget_ = 0;
   static const MaterialPtr kRegionMaterial = Material::ForSprites("match3_region");
   region_ = cells->AddChild("region")->Add<RegionView>([&](RegionView& region) {
@@ -641,6 +712,7 @@ Handle<Node> BoardView::MakeFlight(const Flight& flight) {
 }
 
 void BoardView::Sync(const Board& board, float dt) {
+  SyncCamera(dt);
   // A deep window slides the board up as it moves down.
   deepTarget_ = static_cast<float>(board.ActiveArea().Down() - board.Design().FullArea().Down()) * cell;
   const float before = deepShift_;
@@ -698,6 +770,7 @@ void BoardView::Sync(const Board& board, float dt) {
 }
 
 void BoardView::OnPress(const PointerEvent& event) {
+  if (!IsFramed()) return;
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
   if (const Chip* chip = Match3Game::Instance && Match3Game::Instance->board

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/batcher.hpp"
 #include "engine/render/material.hpp"
+#include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/match3/board_view.hpp"
@@ -41,10 +42,60 @@ void UIGradient::Paint(Batcher& batcher) {
   batcher.Triangles(vertices, triangles, {});
 }
 
+namespace {
+
+// Where the pivot stands between the two ends, through the curve unless linear.
+float PivotTime(Vec3 pivot, float start, float end, bool linear, const Curve& curve) {
+  const float t = ParallaxTime(UIToScreen(pivot).y / kScreenSize.y, start, end);
+  return linear ? t : curve.Evaluate(t);
+}
+
+}  // namespace
+
+void ParallaxAnimator::Update() {
+  const auto animator = node->Get<Animator>();
+  const auto clip = animator ? animator->Clip(clipName) : nullptr;
+  if (!clip) return;
+  time_ = PivotTime((pivot ? pivot : node)->Position(), start, end, linear, curve);
+  if (!animator->IsPlaying(clipName)) animator->Play(clipName);
+  animator->speed = 0;  // the pivot's height moves it, not the clock
+  animator->SetClipTime(time_ * clip->length);
+}
+
+void ParallaxTweenAnimator::Inverse() {
+  std::swap(positionStart, positionEnd);
+  std::swap(rotationStart, rotationEnd);
+  std::swap(scaleStart, scaleEnd);
+}
+
+void ParallaxTweenAnimator::SetStart() {
+  node->SetLocalPosition(positionStart);
+  node->SetLocalEulerAngles({0, 0, rotationStart});
+  node->SetLocalScale(scaleStart);
+}
+
+void ParallaxTweenAnimator::SetEnd() {
+  node->SetLocalPosition(positionEnd);
+  node->SetLocalEulerAngles({0, 0, rotationEnd});
+  node->SetLocalScale(scaleEnd);
+}
+
+void ParallaxTweenAnimator::GetStartFromCurrent() {
+  positionStart = node->LocalPosition();
+  rotationStart = node->LocalEulerAngles().z;
+  scaleStart = node->LocalScale();
+}
+
+void ParallaxTweenAnimator::GetEndFromCurrent() {
+  positionEnd = node->LocalPosition();
+  rotationEnd = node->LocalEulerAngles().z;
+  scaleEnd = node->LocalScale();
+}
+
 void ParallaxTweenAnimator::LateUpdate() {
   const Handle<Node> at = pivot ? pivot : node;
   const Vec3 now = at->Position();
-  const float t = Clamp(ParallaxTime(UIToScreen(now).y / kScreenSize.y, start, end), 0.f, 1.f);
+  const float t = Clamp(PivotTime(now, start, end, linear, curve), 0.f, 1.f);
   if (glm::dot(now - lastPivot_, now - lastPivot_) < 1e-10f || t == lastTime_) return;
   lastPivot_ = now;
   lastTime_ = t;
@@ -72,6 +123,9 @@ void LevelMapDisplayer::OnEnable() {
   if (origins_.empty()) return;
   const float top = top_ = origins_.back().y + locationProtoforms.back().nextConnector.y;
   if (!scroll->node->Get<MapDrag>()) scroll->node->Add<MapDrag>()->map = node->Get<LevelMapDisplayer>();
+  scroll->revealer = [self = node->Get<LevelMapDisplayer>()](Handle<Node> item) {
+    if (self) self->Reveal(item);
+  };
   ground_ = scroll->Content()->AddChild("map");
   ground_->Add<Widget>([&](Widget& spine) {
     spine.size = {kScreenSize.x, top};
@@ -197,6 +251,18 @@ void LevelMapDisplayer::Move(Vec2 delta) {
   const float dy = LimitMapMove(delta.y, ScreenY(Vec2(0)), ScreenY(Vec2(0, top_)), kScreenSize.y, &atLimit);
   if (atLimit) inertion = Vec2(0);
   scroll->SetOffset(scroll->Offset() + dy);
+}
+
+void LevelMapDisplayer::Reveal(Handle<Node> item) {
+  const auto widget = item ? item->Get<Widget>() : nullptr;
+  if (!widget || !ground_) return;
+  constexpr float kBelow = 170, kAbove = 230;  // the close button's row, and the title's
+  const Rect rect = widget->ScreenRect();
+  float dy = 0;
+  if (rect.Min().y < kBelow) dy = kBelow - rect.Min().y;
+  if (rect.Max().y > kScreenSize.y - kAbove) dy = kScreenSize.y - kAbove - rect.Max().y;
+  inertion = Vec2(0);
+  Move({0, dy});
 }
 
 void LevelMapDisplayer::LateUpdate() {

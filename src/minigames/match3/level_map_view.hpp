@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/scene/component.hpp"
+#include "engine/tween/curve.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/widget.hpp"
 #include "minigames/match3/engine/level_map.hpp"
@@ -35,6 +36,8 @@ class ParallaxTweenAnimator : public Component {
  public:
   Handle<Node> pivot;  // its own node when empty
   float start = 0, end = 1;
+  bool linear = true;  // off: the time goes through `curve` first
+  Curve curve;
   bool position = false, rotation = false, scale = false, color = false;
   Vec3 positionStart{0}, positionEnd{0};
   float rotationStart = 0, rotationEnd = 0;  // degrees about the view axis
@@ -42,6 +45,12 @@ class ParallaxTweenAnimator : public Component {
   Color colorStart, colorEnd;
 
   void LateUpdate() override;
+  // For the designers: the two ends swapped, shown, or taken from the node as it stands.
+  void Inverse();
+  void SetStart();
+  void SetEnd();
+  void GetStartFromCurrent();
+  void GetEndFromCurrent();
 
  private:
   Vec3 lastPivot_{1e9f};
@@ -49,6 +58,23 @@ class ParallaxTweenAnimator : public Component {
 };
 
 // Hands the drags that begin on its node (the map's window, a level button) to the map.
+// Plays its node's clip `clipName` by how high its pivot stands on the screen: the clip's start at `start` (a share
+// of the screen's height), its end at `end`, and on past either.
+class ParallaxAnimator : public Component {
+ public:
+  Handle<Node> pivot;  // its own node when empty
+  float start = 0, end = 1;
+  bool linear = true;
+  Curve curve;
+  std::string clipName;
+
+  void Update() override;
+  float LastTime() const { return time_; }  // the last one applied, a share of the clip
+
+ private:
+  float time_ = 0;
+};
+
 class MapDrag : public Component, public PointerHandler {
  public:
   Handle<LevelMapDisplayer> map;
@@ -99,6 +125,8 @@ class LevelMapDisplayer : public Component {
   void EndDrag();
   // Moves the map by a screen delta, no farther than its ends allow.
   void Move(Vec2 delta);
+  // Moves the map by as little as shows all of a node on it, clear of the title and the close button.
+  void Reveal(Handle<Node> item);
 
   int LocationCount() const { return static_cast<int>(infos_.size()); }
   const std::map<int, Handle<MapLocation>>& Locations() const { return locations_; }
