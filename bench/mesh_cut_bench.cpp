@@ -3,6 +3,7 @@
 #include "bench/allocations.hpp"
 #include "engine/core/time.hpp"
 #include "engine/mesh/mesh_cut.hpp"
+#include "engine/mesh/outline.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/physics3d/collision_mesh.hpp"
@@ -95,6 +96,27 @@ void BoxAgainstMeshOf5000Triangles(benchmark::State& state) {
   }
 }
 BENCHMARK(BoxAgainstMeshOf5000Triangles)->Unit(benchmark::kMillisecond);
+
+// A star as long as a wall is deep, through a rounded block of about 2,000 triangles that a knife has cut: the
+// block's sides found, and the star kept within them.
+void StarAgainstACutBlockOf2000Triangles(benchmark::State& state) {
+  Budget(state, 2);
+  const MeshCut cut = CutMesh(*Shapes::RoundedBox({1, 0.8f, 0.6f}, 0.22f, 16), {Normalized(Vec3(1, 0.3f, 0)), 0.1f});
+  if (!cut) return state.SkipWithError(ToString(cut.outcome));
+  const MeshPtr star = Shapes::Extrusion(Outline::Star(5, 0.45f, 0.25f), 6);
+  state.counters["block_triangles"] = static_cast<double>(cut.negative->AllTriangles().size() / 3);
+  const bench::CountAllocations count(state);
+  size_t triangles = 0;
+  for (auto _ : state) {
+    const std::vector<ConvexSide> sides = ConvexSides(*cut.negative, Mat4(1));
+    const MeshIntersection within = IntersectConvex(*star, Mat4(1), sides);
+    if (!within) state.SkipWithError(ToString(within.outcome));
+    triangles = within.mesh->AllTriangles().size() / 3;
+    benchmark::DoNotOptimize(within.mesh);
+  }
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(StarAgainstACutBlockOf2000Triangles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

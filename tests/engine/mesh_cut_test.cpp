@@ -453,6 +453,93 @@ TEST(MeshCut, BoxAgainstAMeshAnswersBadInputPlainly) {
   EXPECT_NEAR(SignedVolume(*mirrored.mesh), SignedVolume(*plain.mesh), 1e-5);
 }
 
+// A piece of a rounded block, as a knife leaves it: its cut face in slot 1.
+MeshPtr CutRoundedBlock() {
+  const MeshCut cut = CutMesh(*Shapes::RoundedBox({1, 0.8f, 0.6f}, 0.22f, 12), {kRight, 0.15f});
+  return cut ? cut.negative : nullptr;
+}
+
+// The sides of a convex solid hold all of it, its flat faces exactly, and what lies within them keeps close to it.
+TEST(MeshCut, ConvexSidesHoldTheSolidClosely) {
+  const MeshPtr piece = CutRoundedBlock();
+  ASSERT_TRUE(piece);
+  ASSERT_GT(piece->AllTriangles().size() / 3, 1000u);
+  const Vec3 away(1, -2, 0.5f);
+  const Mat4 placement = Compose(away, AngleAxis(30, kUp), Vec3(1));
+  for (const int most : {48, 12}) {
+    const std::vector<ConvexSide> sides = ConvexSides(*piece, placement, most);
+    ASSERT_FALSE(sides.empty());
+    EXPECT_LE(static_cast<int>(sides.size()), most);
+    for (const Vec3& p : piece->Positions()) {
+      const Vec3 placed = placement * Vec4(p, 1);
+      for (const ConvexSide& side : sides) ASSERT_LE(side.plane.DistanceTo(placed), 1e-5f) << most;
+    }
+    // The cut face is a side of its own, in its own slot.
+    const Vec3 cutNormal = AngleAxis(30, kUp) * kRight;
+    const auto cutSide = std::ranges::find_if(
+        sides, [&](const ConvexSide& side) { return glm::dot(side.plane.normal, cutNormal) > 0.9999f; });
+    ASSERT_NE(cutSide, sides.end()) << most;
+    EXPECT_EQ(cutSide->subMesh, 1);
+    EXPECT_NEAR(cutSide->plane.DistanceTo(away + cutNormal * 0.15f), 0, 1e-5f);
+
+    // A block round all of it keeps the solid, a little more at the rounding where the sides are few.
+    const MeshIntersection within = IntersectConvex(*Shapes::Box(Vec3(4)), Compose(away, Quat(), Vec3(1)), sides);
+    ASSERT_TRUE(within) << ToString(within.outcome);
+    EXPECT_TRUE(IsClosed(*within.mesh));
+    const double volume = SignedVolume(*piece), kept = SignedVolume(*within.mesh);
+    EXPECT_GE(kept, volume * 0.9999) << most;
+    EXPECT_LE(kept, volume * (most == 48 ? 1.025 : 1.15)) << most;
+  }
+  EXPECT_TRUE(ConvexSides(Mesh(), Mat4(1)).empty());
+  EXPECT_TRUE(ConvexSides(*piece, Compose(Vec3(0), Quat(), {1, 0, 1})).empty());
+}
+
+// A star within a block's sides is the star within the box; within a cut rounded block, each face comes in its slot:
+// the star's own, the block's surface, or the block's cut face.
+TEST(MeshCut, ConvexAgainstAStarKeepsWhatLiesInBoth) {
+  const MeshPtr prism = Shapes::Extrusion(Outline::Star(5, 0.5f, 0.2f), 2);
+  const Mat4 box = Compose({0.2f, -0.1f, 0.1f}, AngleAxis(20, kForward), {0.6f, 0.7f, 0.4f});
+  const MeshIntersection asBox = IntersectBox(*prism, Mat4(1), box);
+  const std::vector<ConvexSide> boxSides = ConvexSides(*Shapes::Box(), box);
+  ASSERT_EQ(boxSides.size(), 6u);
+  const MeshIntersection asSides = IntersectConvex(*prism, Mat4(1), boxSides);
+  ASSERT_TRUE(asBox && asSides);
+  EXPECT_NEAR(SignedVolume(*asSides.mesh), SignedVolume(*asBox.mesh), 1e-6);
+
+  const MeshPtr piece = CutRoundedBlock();
+  ASSERT_TRUE(piece);
+  std::vector<ConvexSide> sides = ConvexSides(*piece, Mat4(1));
+  for (ConvexSide& side : sides) side.subMesh += 1;
+  const Mat4 standing = Compose({0, 0, 0}, Quat(), Vec3(1.6f, 1.6f, 1));
+  const MeshIntersection within = IntersectConvex(*prism, standing, sides);
+  ASSERT_TRUE(within) << ToString(within.outcome);
+  const Mesh& mesh = *within.mesh;
+  EXPECT_TRUE(IsClosed(mesh));
+  // Each side that crosses the star splits what it crosses, but none of the block's own faces are cut.
+  EXPECT_LT(mesh.AllTriangles().size(), piece->AllTriangles().size() * 3);
+  ASSERT_EQ(mesh.SubMeshCount(), 3);
+  for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(mesh.Triangles(slot).empty()) << slot;
+  const Bounds bounds = mesh.GetBounds(), block = piece->GetBounds();
+  EXPECT_NEAR(bounds.max.x, 0.15f, 1e-4f) << "as far as the cut";
+  EXPECT_GE(bounds.min.z, block.min.z - 1e-4f);
+  EXPECT_LE(bounds.max.z, block.max.z + 1e-4f);
+  // The block's cut face lies at its cut and faces out.
+  const Mesh::Indices& cutFace = mesh.Triangles(2);
+  for (size_t i = 0; i < cutFace.size(); i += 3) {
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(mesh.Positions()[cutFace[i + k]].x, 0.15f, 1e-4f);
+    const Vec3 face = FaceOf(mesh, cutFace, i);
+    if (Length(face) > 1e-4f) {
+      EXPECT_GT(Normalized(face).x, 0.999f);
+    }
+  }
+
+  EXPECT_EQ(IntersectConvex(*prism, Mat4(1), {}).outcome, CutOutcome::Invalid);
+  std::vector<ConvexSide> farSlot = sides;
+  farSlot.front().subMesh = 40;
+  EXPECT_EQ(IntersectConvex(*prism, Mat4(1), farSlot).outcome, CutOutcome::Invalid);
+  EXPECT_EQ(IntersectConvex(*prism, Compose({5, 0, 0}, Quat(), Vec3(1)), sides).outcome, CutOutcome::Missed);
+}
+
 // The cut faces go after the mesh's own slots unless a slot is named, and the answer says which.
 TEST(MeshCut, CutFacesGoWhereTheMeshHasNoSlot) {
   const MeshPtr box = Shapes::Box();

@@ -8,6 +8,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
+#include "flipper/scene_test.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
@@ -15,25 +16,18 @@
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
-#include "support/engine_test.hpp"
 
 namespace flipper {
 namespace {
 
-class FlipperFlow : public EngineTest {
+class FlipperFlow : public FlipperSceneTest {
  protected:
   void Open(const std::string& style, const std::string& level) {
-    Core::M().set_current_style(style);
-    Core::M().set_current_level(level);
-    TW_Helper::InitPhysicsSettings(Core::D());
-    LoadScene(kSceneName, BuildGameScene);
-    game = GameManager::Instance;
+    OpenBoard(style, level);
     board = game->level;
   }
-  ValuesIndication& Value(const TypeIndicationValue& token) { return Core::M().Value(token); }
   const TypesIndication& T() { return Core::D().typesIndication; }
 
-  Handle<GameManager> game;
   Handle<Level> board;
 };
 
@@ -47,7 +41,9 @@ TEST_F(FlipperFlow, AWinScoresStarsByTheBallsLeftAndTheFirstEndingHolds) {
   game->ActionOnEventGameOver(false);
   EXPECT_TRUE(game->isWinProcess) << "a loss after the win changes nothing";
   RunSeconds(2.5);
-  EXPECT_TRUE(game->managerGUI->winWindow->node->IsActiveSelf());
+  ASSERT_TRUE(game->managerGUI->second_window) << "the win window, loaded when it opens";
+  EXPECT_EQ(game->managerGUI->second_window->typeWindow, &Core::D().typesWindows.WINDOW_YOU_WIN);
+  EXPECT_TRUE(game->managerGUI->second_window->node->IsActiveInScene());
   EXPECT_FALSE(game->inputControl->isBlockButtons) << "the win window's buttons answer";
   const Handle<GUI_Window_Dialog> dialog = game->managerGUI->SecondDialog();
   ASSERT_TRUE(dialog);
@@ -80,7 +76,8 @@ TEST_F(FlipperFlow, ALostBallBringsTheNextUntilNoneIsLeftAndSteamHasOne) {
   game->ActionOnEventGameOver(false);
   game->ActionOnEventGameOver(false);
   EXPECT_TRUE(game->isLevelOver);
-  EXPECT_TRUE(game->managerGUI->loseWindow->node->IsActiveSelf());
+  ASSERT_TRUE(game->managerGUI->second_window);
+  EXPECT_EQ(game->managerGUI->second_window->typeWindow, &Core::D().typesWindows.WINDOW_YOU_LOSE);
 
   Open("steam", "3");
   EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 0);

@@ -2,33 +2,27 @@
 #include "engine/tween/tint.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "flipper/scene_test.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
 #include "minigames/flipper/gui.hpp"
 #include "minigames/flipper/helper.hpp"
 #include "minigames/flipper/lab_scene.hpp"
 #include "minigames/flipper/model.hpp"
-#include "support/engine_test.hpp"
 
 namespace flipper {
 namespace {
 
-class FlipperWidgets : public EngineTest {
+class FlipperWidgets : public FlipperSceneTest {
  protected:
   void Open(const std::string& style, const std::string& level) {
-    Core::M().set_current_style(style);
-    Core::M().set_current_level(level);
-    TW_Helper::InitPhysicsSettings(Core::D());
-    LoadScene(kSceneName, BuildGameScene);
+    OpenBoard(style, level);
     RunFrames();
-    game = GameManager::Instance;
     main = game->managerGUI->gui_manager_main;
   }
-  ValuesIndication& Value(const TypeIndicationValue& token) { return Core::M().Value(token); }
   const DataGameDefines& D() { return Core::D(); }
   static bool Shown(const Handle<ButtonGameMenu>& button) { return button && button->node->IsActiveInScene(); }
 
-  Handle<GameManager> game;
   Handle<GUI_MANAGER_MAIN> main;
 };
 
@@ -183,6 +177,31 @@ TEST_F(FlipperWidgets, TheBallCountShowsAnIconForEachBallAndTheLabelCountsTheOne
   balls.SetValue(2, 0);
   Value(D().typesIndication.INDICATION_BALL_CURRENT).SetValue(3, 0);
   for (const Handle<UISprite>& icon : count->listImages) EXPECT_EQ(icon->sprite, Core::M().GetSpriteBall(3));
+}
+
+// The skip video fades from wherever its alpha stands, and once faded out it takes no press.
+TEST_F(FlipperWidgets, TheSkipButtonFadesFromItsAlphaNowAndIsOffOnceFadedOut) {
+  Open("wood", "1");
+  const Handle<TW_TBI> skip = TW_GameScene_Helper::Instance->skipLevel_TBI;
+  const Handle<Node> button = skip->tweenAlpha->node;
+  ASSERT_FALSE(button->IsActiveSelf());
+  skip->SetActive(true);
+  EXPECT_TRUE(button->IsActiveSelf());
+  RunSeconds(0.15);
+  const float half = AlphaOf(button);
+  EXPECT_GT(half, 0.2f);
+  EXPECT_LT(half, 0.8f);
+  skip->SetActive(false);
+  EXPECT_NEAR(AlphaOf(button), half, 0.02f) << "no jump to 1 before fading out";
+  RunSeconds(0.1);
+  EXPECT_LT(AlphaOf(button), half);
+  EXPECT_TRUE(button->IsActiveSelf());
+  RunSeconds(0.3);
+  EXPECT_EQ(AlphaOf(button), 0);
+  EXPECT_FALSE(button->IsActiveSelf());
+  skip->SetActive(true);
+  RunSeconds(0.4);
+  EXPECT_EQ(AlphaOf(button), 1);
 }
 
 }  // namespace

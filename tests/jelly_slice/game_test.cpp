@@ -24,6 +24,7 @@
 #include "minigames/runners/jelly_slice/js_menu.hpp"
 #include "minigames/runners/jelly_slice/js_probes.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/loot_boxes.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -108,6 +109,51 @@ TEST_F(JellySlice, AfterTheGateHasCutTheMedkitDoesNothing) {
   EXPECT_EQ(jelly->objectList.size(), restorePoints);
   EXPECT_FLOAT_EQ(jelly->curVolume, volume);
   EXPECT_GE(jelly->medkitLevel, 100);
+}
+
+// Both stamps follow what the knives left, for every gate: against the box the stamp reaches no further than the
+// cut; against the jelly itself it ends at the cut and keeps the jelly's cut face as a cut face there.
+TEST_F(JellySlice, TheGatesStampFollowsWhatTheKnivesLeft) {
+  Open(4);
+  const Handle<GatesController> gates = game->gates;
+  const auto stamp = [&](void (GatesController::*action)()) {
+    (*gates.*action)();
+    EXPECT_FALSE(Piece().mr->IsEnabled());
+    const Handle<MeshRenderer> look = gates->composite->Get<MeshRenderer>();
+    EXPECT_TRUE(IsClosed(*look->mesh));
+    return look;
+  };
+  for (int gate = 0; gate < static_cast<int>(gates->slicerGates.size()); ++gate) {
+    gates->currentGates = gate;
+    gates->Init();
+    jelly->Init();
+    const double wholeAgainstBox = SignedVolume(*stamp(&GatesController::TestActionAlt)->mesh);
+    const double wholeAgainstJelly = SignedVolume(*stamp(&GatesController::TestAction)->mesh);
+    EXPECT_LE(wholeAgainstJelly, wholeAgainstBox + 1e-6) << gate;
+    EXPECT_GT(wholeAgainstJelly, wholeAgainstBox * 0.9) << gate;
+
+    // The top of the jelly cut off, through the hole.
+    const Bounds whole = Piece().mr->WorldBounds();
+    ASSERT_TRUE(Piece().Slice({whole.Center().x, Lerp(whole.min.y, whole.max.y, 0.6f), whole.Center().z}, kUp));
+    const Bounds cut = Piece().mr->mesh->GetBounds();
+    const Handle<MeshRenderer> alongBox = stamp(&GatesController::TestActionAlt);
+    EXPECT_LE(alongBox->mesh->GetBounds().max.y, cut.max.y + 1e-4f) << gate;
+    EXPECT_LT(SignedVolume(*alongBox->mesh), wholeAgainstBox * 0.95) << gate << ": a thinner jelly, a thinner shape";
+
+    const Handle<MeshRenderer> alongJelly = stamp(&GatesController::TestAction);
+    const Mesh& mesh = *alongJelly->mesh;
+    EXPECT_NEAR(mesh.GetBounds().max.y, cut.max.y, 1e-3f) << gate;
+    // The hole's own faces in the plain jelly; the jelly's faces with the piece's materials, its cut face a cut face.
+    const int own = gates->slicerGates[gate]->SubMeshCount();
+    ASSERT_EQ(mesh.SubMeshCount(), own + 2) << gate;
+    EXPECT_EQ(alongJelly->SharedMaterial(0), jelly->matJellyNoShader);
+    EXPECT_EQ(alongJelly->SharedMaterial(own + 1), Piece().mr->SharedMaterial(1));
+    const Mesh::Indices& cutFace = mesh.Triangles(own + 1);
+    ASSERT_FALSE(cutFace.empty()) << gate;
+    for (const uint32_t corner : cutFace) ASSERT_NEAR(mesh.Positions()[corner].y, cut.max.y, 1e-3f) << gate;
+    // Fewer triangles than the jelly has: its own faces are never cut again.
+    EXPECT_LT(mesh.AllTriangles().size(), Piece().mr->mesh->AllTriangles().size()) << gate;
+  }
 }
 
 TEST_F(JellySlice, ACoinRingPaysOnceAsTheJellyPassesAndHoldsNoPickup) {
@@ -548,6 +594,30 @@ TEST_F(JellySlice, AChestOpensOnceAVisitAndTakesOneKey) {
   room->node->SetActive(true);
   EXPECT_FALSE(chest->isOpened);
   EXPECT_EQ(room->keys, 3);
+}
+
+// A chest tapped as the boxes still come in opens and goes back to its own place, not to where it was in its flight.
+TEST_F(JellySlice, AChestTappedAsItComesInReturnsToItsPlace) {
+  Open(4);
+  const Handle<ChestsManager> room = game->chestsManager;
+  room->node->SetActive(true);
+  RunSeconds(2);
+  const Handle<Chest> chest = room->chests.back();
+  const Handle<Node> holder = chest->lootBox->node->Parent();
+  const Vec3 place = holder->Position();
+  room->node->SetActive(false);
+  room->node->SetActive(true);
+  RunFrames(2);
+  ASSERT_GT(Distance(holder->Position(), place), 0.1f) << "still on its way in";
+  chest->OnClick();
+  EXPECT_TRUE(room->isBlock);
+  RunSeconds(2);
+  EXPECT_FALSE(room->isBlock);
+  EXPECT_LT(Distance(holder->Position(), place), 1e-3f);
+  // It stays there as the next chest opens.
+  room->chests.front()->OnClick();
+  RunSeconds(2);
+  EXPECT_LT(Distance(holder->Position(), place), 1e-3f);
 }
 
 TEST_F(JellySlice, TapsOnTheAdChestWithNoVideoLeaveNoListenerBehind) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <numeric>
+#include <span>
 
 #include "engine/mesh/outline.hpp"
 #include "engine/render/mesh.hpp"
@@ -582,36 +583,25 @@ MeshCut CutMesh(const Mesh& mesh, CutPlane plane, CutOptions options) {
   return {CutOutcome::Cut, halves.negative, halves.positive, options.capSubMesh};
 }
 
-MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
-                              CutOptions options) {
-  if (!ResolveOptions(mesh, options) || !IsSolidPlacement(meshPlacement) || !IsSolidPlacement(boxPlacement))
-    return {CutOutcome::Invalid};
-  const glm::mat3 axes(boxPlacement);
-  const glm::mat3 forNormals = glm::transpose(glm::inverse(axes));
-  const Vec3 center = boxPlacement * Vec4(0, 0, 0, 1);
+namespace {
 
-  MeshPtr inside = mesh.Clone();
-  inside->blendShapes.clear();
-  inside->Transform(meshPlacement);
+// Cuts away, side by side, what of a placed mesh lies beyond the sides: each plane's positive side is outside.
+MeshIntersection Clip(MeshPtr inside, std::vector<std::pair<CutPlane, CutOptions>> sides) {
   if (const CutOutcome outcome = Check(*inside); outcome != CutOutcome::Cut) return {outcome};
-  const Bounds bounds = inside->GetBounds();
-  const Vec3 extent = bounds.Size();
-  const float size = std::max({extent.x, extent.y, extent.z});
-  const float snap = size * kSnapShare;
-  // The faces that leave out the most go first, so that the others have less to cut.
-  std::vector<std::pair<int, CutPlane>> faces;
-  for (int face = 0; face < 6; ++face) {
-    Vec3 outwards(0);
-    outwards[face / 2] = face % 2 ? 1.f : -1.f;
-    CutPlane plane = CutPlane::Through(center + axes * (outwards * 0.5f), forNormals * outwards);
-    if (!Normalize(plane)) return {CutOutcome::Invalid};
+  const Vec3 extent = inside->GetBounds().Size();
+  const float snap = std::max({extent.x, extent.y, extent.z}) * kSnapShare;
+  // The sides that leave out the most go first, so that the others have less to cut.
+  std::vector<std::pair<int, size_t>> order;
+  for (size_t side = 0; side < sides.size(); ++side) {
+    const CutPlane& plane = sides[side].first;
     const auto outside = std::ranges::count_if(inside->Positions(), [&](Vec3 p) { return plane.DistanceTo(p) > 0; });
-    faces.emplace_back(static_cast<int>(outside), plane);
+    order.emplace_back(static_cast<int>(outside), side);
   }
-  std::ranges::stable_sort(faces, std::greater(), [](const auto& face) { return face.first; });
+  std::ranges::stable_sort(order, std::greater(), [](const auto& side) { return side.first; });
 
   bool isChecked = false;
-  for (const auto& [outside, plane] : faces) {
+  for (const auto& [outside, side] : order) {
+    const auto& [plane, options] = sides[side];
     const Depths depths = DepthsOf(inside->Positions(), plane);
     if (depths.negative <= snap) return {CutOutcome::Missed};
     if (depths.positive <= snap && isChecked) continue;
@@ -625,6 +615,100 @@ MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const
     inside = halves.negative;
   }
   return {CutOutcome::Cut, inside};
+}
+
+MeshPtr Placed(const Mesh& mesh, const Mat4& placement) {
+  MeshPtr placed = mesh.Clone();
+  placed->blendShapes.clear();
+  placed->Transform(placement);
+  return placed;
+}
+
+}  // namespace
+
+MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
+                              CutOptions options) {
+  if (!ResolveOptions(mesh, options) || !IsSolidPlacement(meshPlacement) || !IsSolidPlacement(boxPlacement))
+    return {CutOutcome::Invalid};
+  const glm::mat3 axes(boxPlacement);
+  const glm::mat3 forNormals = glm::transpose(glm::inverse(axes));
+  const Vec3 center = boxPlacement * Vec4(0, 0, 0, 1);
+  std::vector<std::pair<CutPlane, CutOptions>> sides;
+  for (int face = 0; face < 6; ++face) {
+    Vec3 outwards(0);
+    outwards[face / 2] = face % 2 ? 1.f : -1.f;
+    CutPlane plane = CutPlane::Through(center + axes * (outwards * 0.5f), forNormals * outwards);
+    if (!Normalize(plane)) return {CutOutcome::Invalid};
+    sides.emplace_back(plane, options);
+  }
+  return Clip(Placed(mesh, meshPlacement), std::move(sides));
+}
+
+std::vector<ConvexSide> ConvexSides(const Mesh& convex, const Mat4& placement, int maxSides) {
+  if (maxSides < 4 || Check(convex) != CutOutcome::Cut || !IsSolidPlacement(placement)) return {};
+  const MeshPtr placed = Placed(convex, placement);
+  const auto& positions = placed->Positions();
+  // A mirroring placement turns the triangles' winding round.
+  const float outwards = glm::determinant(glm::mat3(placement)) < 0 ? -1.f : 1.f;
+  struct Face {
+    Vec3 normal;
+    float area;
+    int subMesh;
+  };
+  std::vector<Face> faces;
+  for (int subMesh = 0; subMesh < placed->SubMeshCount(); ++subMesh) {
+    const Mesh::Indices& indices = placed->Triangles(subMesh);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
+      const Vec3 doubled = glm::cross(b - a, c - a) * outwards;
+      const float length = Length(doubled);
+      if (length > 0 && std::isfinite(length)) faces.push_back({doubled / length, length / 2, subMesh});
+    }
+  }
+  // The broadest faces lead, so that flat sides come out exact and only the rounding is merged.
+  std::ranges::stable_sort(faces, std::greater(), &Face::area);
+
+  struct Group {
+    Vec3 lead;
+    int subMesh;
+  };
+  std::vector<Group> groups;
+  // Faces that turn less than this from a group's leader join it; it widens until the sides are few enough.
+  for (float degrees = 2; degrees <= 90; degrees *= 1.5f) {
+    const float within = std::cos(glm::radians(degrees));
+    groups.clear();
+    for (const Face& face : faces) {
+      const auto group =
+          std::ranges::find_if(groups, [&](const Group& group) { return glm::dot(group.lead, face.normal) >= within; });
+      if (group != groups.end()) continue;
+      groups.push_back({face.normal, face.subMesh});
+      if (static_cast<int>(groups.size()) > maxSides) break;
+    }
+    if (static_cast<int>(groups.size()) <= maxSides) break;
+  }
+  if (static_cast<int>(groups.size()) > maxSides) return {};
+
+  std::vector<ConvexSide> sides;
+  for (const Group& group : groups) {
+    // Along its leader, out to the farthest corner, so that all of the solid lies within every side.
+    float offset = -INFINITY;
+    for (const Vec3& p : positions) offset = std::max(offset, glm::dot(group.lead, p));
+    sides.push_back({{group.lead, offset}, group.subMesh});
+  }
+  return sides;
+}
+
+MeshIntersection IntersectConvex(const Mesh& mesh, const Mat4& meshPlacement, std::span<const ConvexSide> sides,
+                                 float capUvScale) {
+  if (sides.empty() || !IsSolidPlacement(meshPlacement) || !std::isfinite(capUvScale)) return {CutOutcome::Invalid};
+  std::vector<std::pair<CutPlane, CutOptions>> planes;
+  for (const ConvexSide& side : sides) {
+    CutPlane plane = side.plane;
+    CutOptions options{.capSubMesh = side.subMesh, .capUvScale = capUvScale};
+    if (!Normalize(plane) || !ResolveOptions(mesh, options)) return {CutOutcome::Invalid};
+    planes.emplace_back(plane, options);
+  }
+  return Clip(Placed(mesh, meshPlacement), std::move(planes));
 }
 
 double SignedVolume(const Mesh& mesh) {

@@ -2,6 +2,9 @@
 // lists of a Mesh, and needs no engine running.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/math.hpp"
 #include "engine/render/resources.hpp"
 
@@ -68,6 +71,26 @@ struct MeshIntersection {
 // with the material of the solid that it belongs to.
 MeshIntersection IntersectBox(const Mesh& mesh, const Mat4& meshPlacement, const Mat4& boxPlacement,
                               CutOptions options = {});
+
+// One side of a convex solid: the solid lies where `plane`'s distance is at most 0, and the faces that the side cuts
+// into a mesh go to the sub-mesh `subMesh`.
+struct ConvexSide {
+  CutPlane plane;
+  int subMesh = 0;
+};
+
+// The sides of a convex mesh, placed by `placement`, at most `maxSides` of them (4 or more): faces that turn by only
+// a few degrees from each other make one side, the broadest faces leading, and each side lies at the mesh's farthest
+// corner along it, so that the whole mesh lies within. Flat faces come out exact; a rounding is bounded by the fewer
+// planes the tighter `maxSides` is. A side keeps the sub-mesh of the face that leads it. A mesh that is not convex is
+// taken as the solid that its sides bound. No sides for a mesh without triangles or a placement that flattens.
+std::vector<ConvexSide> ConvexSides(const Mesh& convex, const Mat4& placement, int maxSides = 48);
+
+// What of a closed mesh, placed by `meshPlacement`, lies within all `sides`. The result keeps the mesh's sub-meshes,
+// and each face that a side cut goes to that side's sub-mesh (no more than 8 beyond the mesh's own). Its cost grows
+// with the mesh's triangles and the number of sides that cross it, not with the mesh the sides came from.
+MeshIntersection IntersectConvex(const Mesh& mesh, const Mat4& meshPlacement, std::span<const ConvexSide> sides,
+                                 float capUvScale = 1);
 
 // Of all triangles in all sub-meshes: above 0 for a closed mesh that faces outwards.
 double SignedVolume(const Mesh& mesh);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -122,12 +123,25 @@ struct OrdersLayers {
 };
 
 // A command to the level, with its arguments.
+// A command to the level, with its arguments.
 struct ScriptableLevelAction {
   const TypeLevelAction* typeLevelAction = nullptr;
   std::string text;
-  bool isAction = false;
+  bool isAction = false;  // pressed, or on
+  std::vector<bool> boolList;
+  std::vector<int> intList;
   std::vector<float> floatList;
+  std::vector<std::string> stringList;
   std::vector<Vec2> v2List;
+  std::vector<Vec3> v3List;
+
+  // Each replaces its list with the given items.
+  void SetBoolList(std::span<const bool> items) { boolList.assign(items.begin(), items.end()); }
+  void SetIntList(std::span<const int> items) { intList.assign(items.begin(), items.end()); }
+  void SetFloatList(std::span<const float> items) { floatList.assign(items.begin(), items.end()); }
+  void SetStringList(std::span<const std::string> items) { stringList.assign(items.begin(), items.end()); }
+  void SetVector2List(std::span<const Vec2> items) { v2List.assign(items.begin(), items.end()); }
+  void SetVector3List(std::span<const Vec3> items) { v3List.assign(items.begin(), items.end()); }
 };
 
 // The saved values: the designer's start lists, and the live copies made by Init.

@@ -3,6 +3,7 @@
 #include "economy/locked_items/lia_item_data.hpp"
 #include "economy/shop/shop_scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/tween/tint.hpp"
 #include "engine/ui/widget.hpp"
 #include "hub/hub_scene.hpp"
 #include "look/look.hpp"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr float kHalfHeight = 4.4f;
 constexpr float kHudY = 496;  // under the wallets, over the board
-
-Handle<ButtonCustomNew> Route(const look::ButtonView& view, const TypeButton& type, std::string name = {}) {
-  const auto custom = view->Add<ButtonCustomNew>([&](ButtonCustomNew& b) {
-    b.typeButton = &type;
-    b.Name = std::move(name);
-  });
-  view.OnClick(custom, &ButtonCustomNew::OnClick);
-  return custom;
-}
 
 void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gui) {
   Model& model = Core::M();
@@ -69,8 +61,13 @@ void AddSkip(Handle<Node> screen, Handle<GameManager>) {
   offer->action = [] {
     if (const auto helper = TW_Helper::Instance) helper->SkipLevel();
   };
-  offer->view = skip;
+  offer->tweenAlpha = AddTween<TweenAlpha>(skip, 0, 1, 0.3f);
+  // Faded out, it takes no press.
+  offer->tweenAlpha->onFinished.Add(skip.node, [](Node& button) {
+    if (AlphaOf(&button) <= 0) button.SetActive(false);
+  });
   skip.OnClick(offer, &TW_TBI::OnClick);
+  SetAlpha(skip, 0);
   skip->SetActive(false);
   const auto helper = screen->Add<TW_GameScene_Helper>();
   helper->skipLevel_TBI = offer;
@@ -79,60 +76,6 @@ void AddSkip(Handle<Node> screen, Handle<GameManager>) {
   coins->SetActive(false);
   helper->newMoney = coins;
   helper->copyLabelMoney = coins->Add<CopyLabel>([&](CopyLabel& copy) { copy.labelTo = coins.label; });
-}
-
-// The trophy stands where the stars would be when no star is new.
-class HeroInPlaceOfStars : public Component {
- public:
-  Handle<Node> hero, stars;
-  void Update() override { hero->SetActive(!stars->IsActiveSelf()); }
-};
-
-void AddWindows(Handle<Node> screen, Handle<ManagerGUI> gui) {
-  const DataGameDefines& data = Core::D();
-  const look::ResultView win = look::WinWindow(screen);
-  win.label->SetText(Phrase("flipper/won"));
-  Route(win.button, data.typesButtons.BUTTON_NEXT);
-  const auto dialog =
-      win->Add<GUI_Window_Dialog>([&](GUI_Window_Dialog& d) { d.typeWindow = &data.typesWindows.WINDOW_YOU_WIN; });
-  // The board's stars in place of the trophy.
-  const Handle<Node> hero = win.dialog->Find("hero");
-  const look::GroupView stars =
-      look::Group(win.dialog, "win/stars").At(hero->LocalPosition().x, hero->LocalPosition().y);
-  stars->SetSiblingIndex(hero->SiblingIndex());
-  hero->SetActive(false);
-  dialog->blockSTARS = stars;
-  win->Add<HeroInPlaceOfStars>([&](HeroInPlaceOfStars& h) {
-    h.hero = hero;
-    h.stars = stars;
-  });
-  look::Sunburst(stars, 420);
-  for (int i = 0; i < 3; ++i) {
-    const float size = i == 1 ? 150 : 118;
-    const look::GroupView place = look::Group(stars, fmt::format("star {}", i)).At((i - 1) * 135.f, i == 1 ? 24 : -12);
-    place->SetLocalEulerAngles({0, 0, (1 - i) * 12.f});
-    look::Picture(place, look::Icon("star_empty"), size);
-    dialog->starsWin.push_back(look::Picture(place, look::Icon("star"), size).Named(fmt::format("win/star/{}", i)));
-  }
-  const look::AmountView score = win.Reward("win/score", look::Icon("star"));
-  dialog->blockCOIN = score;
-  dialog->valueCoin = score.label;
-  const look::AmountView crystals = win.Reward("win/crystals", look::Icon("crystal"), "+2");
-  dialog->valueCrystal = crystals.label;
-  dialog->blockCRYSTAL = crystals;
-  // The round button beside a shortened "Next" plays the next board at once, without the celebration; both stay
-  // inside the card and apart.
-  const float buttonsY = win.dialog.Bottom() + 104;
-  win.button.Size(300, 116).At(50, buttonsY);
-  Route(look::Button(win.dialog, "win/home", look::White, look::Icon("skip")).Round().Size(84).At(-200, buttonsY),
-        data.typesButtons.BUTTON_HOME);
-  gui->winWindow = dialog;
-
-  const look::ResultView lose = look::LoseWindow(screen);
-  lose.label->SetText(Phrase("flipper/lost"));
-  Route(lose.button, data.typesButtons.BUTTON_HOME);
-  gui->loseWindow =
-      lose->Add<GUI_Window_Dialog>([&](GUI_Window_Dialog& d) { d.typeWindow = &data.typesWindows.WINDOW_YOU_LOSE; });
 }
 
 }  // namespace
@@ -183,7 +126,19 @@ void BuildGameScene(Handle<Node> root) {
   });
   game->managerGUI->gui_manager_main = main->Add<GUI_MANAGER_MAIN>();
   AddSkip(screen, game);
-  AddWindows(screen, game->managerGUI);
+  // The win and lose windows, loaded by the window system when they open. They bring their own dim, and stay under
+  // the home button.
+  const Handle<Node> popup = screen->AddChild("popup layer");
+  popup->Add<Widget>([](Widget& w) {
+    w.size = kScreenSize;
+    w.ignoresPointer = true;
+  });
+  game->managerGUI->gui_manager_popup = popup->Add<GUI_MANAGER_POPUP>([&](GUI_MANAGER_POPUP& layer) {
+    // A window stands 128 above the middle of its area: the area is as far below it.
+    layer.area = look::Group(popup, "area").At(0, -128);
+  });
+  GUILoader::Q()->windowsParent = game->managerGUI->gui_manager_popup->area;
+  AddWindowTemplates();
   const Handle<SFG_TW> shop = economy::AddShop<SFG_TW>(screen, kShopTable, {.buttonPosition = {292, kHudY}});
   shop->objectsForSetActive = {game->managerGUI->hud};
 }

@@ -1,5 +1,6 @@
 #include "minigames/flipper/game_manager.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -60,27 +61,15 @@ Handle<GUI_Window_Dialog> ManagerGUI::SecondDialog() const {
 
 void ManagerGUI::CloseSecondWindow() {
   if (!second_window) return;
-  if (second_window == winWindow || second_window == loseWindow) {
-    second_window->node->SetActive(false);
-  } else {
-    GUILoader::Q()->HideWindow(*second_window->typeWindow);
-    if (gui_manager_popup) gui_manager_popup->HideWindow();
-  }
+  GUILoader::Q()->HideWindow(*second_window->typeWindow);
+  if (gui_manager_popup) gui_manager_popup->HideWindow();
   second_window = {};
 }
 
 void ManagerGUI::ShowSecondWindow(const TypeWindow& window) {
-  const TypesWindows& w = Core::D().typesWindows;
-  const Handle<WindowGUI> own = &window == &w.WINDOW_YOU_WIN    ? winWindow
-                                : &window == &w.WINDOW_YOU_LOSE ? loseWindow
-                                                                : Handle<WindowGUI>();
-  if (own) {
-    own->node->SetActive(true);
-    second_window = own;
-  } else if (CanLoad(window)) {
-    second_window = GUILoader::Q()->GetWindow(window);
-    gui_manager_popup->ShowWindow(*second_window);
-  }
+  if (!CanLoad(window)) return;
+  second_window = GUILoader::Q()->GetWindow(window);
+  gui_manager_popup->ShowWindow(*second_window);
 }
 
 void ManagerGUI::OpenWindow(const TypeWindow& window) {
@@ -123,8 +112,9 @@ void ManagerGUI::OpenWindow(const TypeWindow& window) {
   } else if (isResult) {
     if (!second_window) ShowSecondWindow(window);
   } else if (isQuestion) {
-    // A question over the page: the answer's buttons would otherwise have nothing to be pressed on.
-    if (!CanLoad(window)) return;
+    // A question over the page: the answer's buttons would otherwise have nothing to be pressed on. A scene without
+    // the page's layer asks nothing.
+    if (!gui_manager_base || !CanLoad(window)) return;
     CloseSecondWindow();
     ShowSecondWindow(window);
   } else {
@@ -245,10 +235,9 @@ void GameManager::StartBall(Vec2 direction, float koef) {
   const DataGameDefines& data = Core::D();
   if (const auto helper = TW_Helper::Instance) helper->StartBall();
   model.AddToScoreGamePoint(data.gamesPoints.GAME_POINT_START_BALL);
-  command = {.typeLevelAction = &data.typesLevelAction.LEVEL_ACTION_START_BALL,
-             .isAction = true,
-             .floatList = {koef},
-             .v2List = {direction}};
+  command = {.typeLevelAction = &data.typesLevelAction.LEVEL_ACTION_START_BALL, .isAction = true};
+  command.SetFloatList(std::array{koef});
+  command.SetVector2List(std::array{direction});
   level->LevelAction(command);
   inputControl->SetState(TypeStateInput::PlayGame);
   model.isPlayRound = true;

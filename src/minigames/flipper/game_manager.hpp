@@ -32,8 +32,6 @@ class ManagerGUI : public Component {
   Handle<GUI_MANAGER_BASE> gui_manager_base;
   Handle<GUI_MANAGER_POPUP> gui_manager_popup;
   Handle<Node> hud;  // boosts, balls, score
-  // The scene's own win and lose windows; without them they are loaded into the pop-up layer.
-  Handle<WindowGUI> winWindow, loseWindow;
   Handle<Node> loading;
   Handle<Node> textOneTap;
   Event<ButtonCustomNew*> eventClickButtonCustom;

@@ -57,6 +57,20 @@ std::pair<Handle<W>, look::DialogView> NewWindow(Handle<Node> parent, const Type
   return {window, dialog};
 }
 
+// The root of a window that brings its own card: the whole screen, under which the look's window pops in.
+Handle<Node> WindowRoot(Handle<Node> parent, const TypeWindow& type) {
+  const Handle<Node> root = parent->AddChild("GUI_Window_" + type.text);
+  root->Add<Widget>()->size = look::kScreenSize;
+  return root;
+}
+
+// The trophy stands where the stars would be when no star is new.
+class HeroInPlaceOfStars : public Component {
+ public:
+  Handle<Node> hero, stars;
+  void Update() override { hero->SetActive(!stars->IsActiveSelf()); }
+};
+
 // A question with its answers, or a notice with its OK. The tokens are named by member: the definitions are made
 // again at each visit, and the template outlives them.
 void AddQuestion(TypeWindow TypesWindows::*type, const std::string& key, const char* icon,
@@ -534,53 +548,63 @@ void AddWindowTemplates() {
     return window;
   });
 
-  // The win window: the board's stars, the score and the crystals of new stars; on to the next board, or home.
+  // The win window: the board's new stars, the score and the 2 crystals; on to the next board with "Next", or at
+  // once with the round button beside it.
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_YOU_WIN.text, [](Handle<Node> parent) -> Handle<Component> {
-    const TypesWindows& w = Core::D().typesWindows;
-    const TypesButtons& b = Core::D().typesButtons;
-    const auto [window, dialog] = NewWindow<GUI_Window_Dialog>(parent, w.WINDOW_YOU_WIN, "you_win", {600, 640}, false);
-    const look::GroupView stars = look::Group(dialog, "win/stars").At(0, 130);
-    window->blockSTARS = stars;
+    const DataGameDefines& data = Core::D();
+    const Handle<Node> root = WindowRoot(parent, data.typesWindows.WINDOW_YOU_WIN);
+    const look::ResultView win = look::WinWindow(root);
+    win.label->SetText(Phrase("flipper/won"));
+    const auto dialog =
+        root->Add<GUI_Window_Dialog>([&](GUI_Window_Dialog& d) { d.typeWindow = &data.typesWindows.WINDOW_YOU_WIN; });
+    dialog->buttons.push_back(Routed(win.button, data.typesButtons.BUTTON_NEXT));
+    // The board's stars in place of the trophy.
+    const Handle<Node> hero = win.dialog->Find("hero");
+    const look::GroupView stars =
+        look::Group(win.dialog, "win/stars").At(hero->LocalPosition().x, hero->LocalPosition().y);
+    stars->SetSiblingIndex(hero->SiblingIndex());
+    hero->SetActive(false);
+    dialog->blockSTARS = stars;
+    root->Add<HeroInPlaceOfStars>([&](HeroInPlaceOfStars& h) {
+      h.hero = hero;
+      h.stars = stars;
+    });
+    look::Sunburst(stars, 420);
     for (int i = 0; i < 3; ++i) {
-      const float size = i == 1 ? 140 : 112;
+      const float size = i == 1 ? 150 : 118;
       const look::GroupView place =
-          look::Group(stars, fmt::format("star {}", i)).At((i - 1) * 135.f, i == 1 ? 20 : -10);
+          look::Group(stars, fmt::format("star {}", i)).At((i - 1) * 135.f, i == 1 ? 24 : -12);
       place->SetLocalEulerAngles({0, 0, (1 - i) * 12.f});
       look::Picture(place, look::Icon("star_empty"), size);
-      const look::PictureView on = look::Picture(place, look::Icon("star"), size).Named(fmt::format("win/star/{}", i));
-      on->SetLocalScale(0);
-      window->starsWin.push_back(on);
+      dialog->starsWin.push_back(look::Picture(place, look::Icon("star"), size).Named(fmt::format("win/star/{}", i)));
     }
-    const look::GroupView rewards = look::Row(dialog, 30).At(0, -40);
-    const look::BadgeView score = look::Badge(rewards, look::Amber, "0", look::Icon("star")).Size(200, 70);
-    window->blockCOIN = score;
-    window->valueCoin = score.label;
-    const look::BadgeView crystals = look::Badge(rewards, look::Blue, "+2", look::Icon("crystal")).Size(170, 70);
-    window->blockCRYSTAL = crystals;
-    window->valueCrystal = crystals.label;
-    // "Next" leaves room on its left for the round button that plays the next board at once.
-    const look::ButtonView next = dialog.Yes(look::Icon("play"), Tr("next"));
-    next.Size(300, 108).At(50, next->LocalPosition().y);
-    Localized(next.label, "next");
-    window->buttons.push_back(Routed(next, b.BUTTON_NEXT));
-    window->buttons.push_back(Routed(look::Button(dialog, "win/home", look::White, look::Icon("skip"))
-                                         .Round()
-                                         .Size(84)
-                                         .At(-210, next->LocalPosition().y),
-                                     b.BUTTON_HOME));
-    return window;
+    const look::AmountView score = win.Reward("win/score", look::Icon("star"));
+    dialog->blockCOIN = score;
+    dialog->valueCoin = score.label;
+    const look::AmountView crystals = win.Reward("win/crystals", look::Icon("crystal"), "+2");
+    dialog->valueCrystal = crystals.label;
+    dialog->blockCRYSTAL = crystals;
+    // The round button and a shortened "Next" stay inside the card and apart.
+    const float buttonsY = win.dialog.Bottom() + 104;
+    win.button.Size(300, 116).At(50, buttonsY);
+    dialog->buttons.push_back(Routed(
+        look::Button(win.dialog, "win/home", look::White, look::Icon("skip")).Round().Size(84).At(-200, buttonsY),
+        data.typesButtons.BUTTON_HOME));
+    win->SetActive(true);
+    return dialog;
   });
 
+  // The lose window: the same board again.
   GUILoader::AddTemplate("GUI/GUI_Window_" + w.WINDOW_YOU_LOSE.text, [](Handle<Node> parent) -> Handle<Component> {
-    const TypesWindows& w = Core::D().typesWindows;
-    const TypesButtons& b = Core::D().typesButtons;
-    const auto [window, dialog] =
-        NewWindow<GUI_Window_Dialog>(parent, w.WINDOW_YOU_LOSE, "you_lose", {600, 520}, false);
-    dialog.Hero(look::Icon("flipper/ball_icon"));
-    const look::ButtonView again = dialog.Yes(look::Icon("retry"), Tr("replay"));
-    Localized(again.label, "replay");
-    window->buttons.push_back(Routed(again, b.BUTTON_HOME));
-    return window;
+    const DataGameDefines& data = Core::D();
+    const Handle<Node> root = WindowRoot(parent, data.typesWindows.WINDOW_YOU_LOSE);
+    const look::ResultView lose = look::LoseWindow(root);
+    lose.label->SetText(Phrase("flipper/lost"));
+    const auto dialog =
+        root->Add<GUI_Window_Dialog>([&](GUI_Window_Dialog& d) { d.typeWindow = &data.typesWindows.WINDOW_YOU_LOSE; });
+    dialog->buttons.push_back(Routed(lose.button, data.typesButtons.BUTTON_HOME));
+    lose->SetActive(true);
+    return dialog;
   });
 
   // The questions of the shop, each answered by its own buttons.

@@ -207,12 +207,12 @@ void TW_Helper::SkipLevel() {
 }
 
 void TW_TBI::SetActive(bool isActive) {
-  if (!view) return;
-  Sequence::KillAll(view);
-  if (isActive) view->SetActive(true);
-  Sequence(view).Then(FadeTo(view, isActive ? 1.f : 0.f, 0.3f)).Call({view, [isActive](Node& self) {
-                                                                        if (!isActive) self.SetActive(false);
-                                                                      }});
+  if (!tweenAlpha) return;
+  const Handle<Node> button = tweenAlpha->node;
+  if (isActive) button->SetActive(true);
+  tweenAlpha->from = AlphaOf(button);
+  tweenAlpha->to = isActive ? 1.f : 0.f;
+  tweenAlpha->Restart();
 }
 
 void TW_GameScene_Helper::Init() {

@@ -8,6 +8,7 @@
 #include "economy/offers/action_offer.hpp"
 #include "engine/scene/routine.hpp"
 #include "engine/tween/sequence.hpp"
+#include "engine/tween/tweens.hpp"
 #include "minigames/flipper/defines.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/loading/button_load_game.hpp"
@@ -107,10 +108,11 @@ class TW_Helper : public Single<TW_Helper> {
   void Reload();
 };
 
-// The rewarded video that skips a board.
+// The rewarded video that skips a board. Its button fades in and out by `tweenAlpha`, and is off while unseen.
 class TW_TBI : public economy::ActionOffer {
  public:
-  Handle<Node> view;
+  Handle<TweenAlpha> tweenAlpha;
+  // From the button's alpha now, to 1 or to 0.
   void SetActive(bool isActive);
 };
 

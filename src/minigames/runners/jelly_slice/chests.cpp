@@ -101,6 +101,9 @@ void Chest::ComeHome() {
   const Handle<Node> box = Box();
   if (!box || box->Parent() == node) return;
   box->SetParent(node, Node::Keep::WorldPose);
+  // To its place in the grid, wherever the grid is now: the room may have moved since the box set out.
+  const ChestsManager* room = Room();
+  if (room && room->lootBoxShowAnimation && room->lootBoxShowAnimation->Settle(box, 0.3f)) return;
   Animate(ScaleTo(box, 1, 0.3f));
 }
 
@@ -120,6 +123,8 @@ void Chest::Open() {
   --room.keys;
   Show(rewardGroup, true);
   if (const Handle<Node> box = Box(); box && room.selectedPlace) {
+    // A chest still coming in goes from its place, and back to it.
+    if (room.lootBoxShowAnimation) room.lootBoxShowAnimation->Settle(box);
     box->SetParent(room.selectedPlace, Node::Keep::WorldPose);
     Animate(ScaleTo(box, kSelectedScale, 0.3f, Ease::OutBack));
   }

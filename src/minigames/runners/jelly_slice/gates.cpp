@@ -30,31 +30,64 @@ void GatesController::Init() {
   composite = {};
 }
 
+namespace {
+
+// The hole as a solid, as long as the wall is deep, stood at the jelly's foot and in its middle across.
+Mat4 CutterPlacement(const Bounds& jelly) { return glm::translate(Mat4(1), Vec3(jelly.Center().x, jelly.min.y, 0)); }
+
+}  // namespace
+
+const MeshPtr* GatesController::Cutter() const {
+  if (slicerGates.empty()) return nullptr;
+  return &slicerGates.at(std::clamp(currentGates, 0, static_cast<int>(slicerGates.size()) - 1));
+}
+
 void GatesController::TestActionAlt() {
   SliceManager& jelly = *SliceManager::Instance;
   const Handle<Node> piece = jelly.objectToCut;
-  if (!piece || slicerGates.empty()) return;
-  const Handle<SliceableCollider> sliceable = piece->Get<SliceableCollider>();
-  const Bounds bounds = sliceable->mr->mesh->GetBounds();
-
-  // The hole as a solid, as long as the jelly and stood at its foot, meets a box the size of what is left.
-  const MeshPtr& cutter = slicerGates.at(std::clamp(currentGates, 0, static_cast<int>(slicerGates.size()) - 1));
-  const Mat4 cutterPlacement = glm::translate(Mat4(1), Vec3(bounds.Center().x, bounds.min.y, 0));
+  const MeshPtr* cutter = Cutter();
+  if (!piece || !cutter) return;
+  const Bounds bounds = piece->Get<SliceableCollider>()->mr->mesh->GetBounds();
+  // The hole meets a box the size of what is left.
   const Mat4 boxPlacement = glm::scale(glm::translate(Mat4(1), bounds.Center()), bounds.Size());
-  const MeshIntersection stamped = IntersectBox(*cutter, cutterPlacement, boxPlacement, {.capSubMesh = 1});
+  const MeshIntersection stamped = IntersectBox(**cutter, CutterPlacement(bounds), boxPlacement, {.capSubMesh = 1});
   if (!stamped) return;
+  // The plain jelly, the box's faces as cut faces.
+  Place(stamped.mesh, {jelly.matJellyNoShader, jelly.matSectionNoShader ? jelly.matSectionNoShader : jelly.matSection});
+}
 
+void GatesController::TestAction() {
+  SliceManager& jelly = *SliceManager::Instance;
+  const Handle<Node> piece = jelly.objectToCut;
+  const MeshPtr* cutter = Cutter();
+  if (!piece || !cutter) return;
+  const auto look = piece->Get<SliceableCollider>()->mr;
+  const Bounds bounds = look->mesh->GetBounds();
+  // The hole meets the jelly itself, as the knives have left it: its sides, the rounding merged into a few planes,
+  // keep the materials of the faces that they come from, after the hole's own.
+  std::vector<ConvexSide> sides = ConvexSides(*look->mesh, Mat4(1));
+  const int own = (*cutter)->SubMeshCount();
+  for (ConvexSide& side : sides) side.subMesh += own;
+  const MeshIntersection stamped = IntersectConvex(**cutter, CutterPlacement(bounds), sides);
+  if (!stamped) return;
+  std::vector<MaterialPtr> materials(own, jelly.matJellyNoShader);
+  for (int subMesh = 0; subMesh < look->mesh->SubMeshCount(); ++subMesh)
+    materials.push_back(look->SharedMaterial(std::min(subMesh, std::max(look->MaterialCount() - 1, 0))));
+  Place(stamped.mesh, std::move(materials));
+}
+
+void GatesController::Place(const MeshPtr& mesh, std::vector<MaterialPtr> materials) {
+  SliceManager& jelly = *SliceManager::Instance;
+  const Handle<Node> piece = jelly.objectToCut;
   if (composite) composite->Destroy();
   composite = piece->Parent()->AddChild("composite");
   composite->SetLocalPosition(piece->LocalPosition());
   composite->SetLocalScale(piece->LocalScale());
   const auto renderer = composite->Add<MeshRenderer>();
-  renderer->mesh = stamped.mesh;
-  // The plain jelly, the box's faces as cut faces.
-  renderer->SetMaterials(
-      {jelly.matJellyNoShader, jelly.matSectionNoShader ? jelly.matSectionNoShader : jelly.matSection});
+  renderer->mesh = mesh;
+  renderer->SetMaterials(std::move(materials));
   jelly.MakeCurrentVisible(false);
-  AboutBubbles(stamped.mesh->GetBounds());
+  AboutBubbles(mesh->GetBounds());
 }
 
 void GatesController::AboutBubbles(const Bounds& shape) {

@@ -25,11 +25,17 @@ class GatesController : public Single<GatesController> {
   std::vector<Handle<Node>> bubbles;
 
   void Init();
+  // The stamp: the hole against a box the size of what is left of the jelly.
   void TestActionAlt();
+  // The stamp against the jelly itself, as the knives have left it.
+  void TestAction();
   // Fits a collider of its mesh to the stamped jelly, for bubbles that test themselves against it.
   Handle<Collider> CompositeCollider();
 
  private:
+  const MeshPtr* Cutter() const;
+  // Shows the stamped jelly in place of the piece, and keeps only the bubbles that fit in it.
+  void Place(const MeshPtr& mesh, std::vector<MaterialPtr> materials);
   void AboutBubbles(const engine::Bounds& shape);
 };
 

@@ -145,9 +145,10 @@ void ProbeBubbles(SliceManager& jelly) {
   }
 }
 
-// The gate's stamp at once; then every bubble that it kept tests itself against the stamped jelly, every frame.
-void StampAndFit(GatesController& gates) {
-  gates.TestActionAlt();
+// The gate's stamp at once, against a box or against the jelly itself; then every bubble that it kept tests itself
+// against the stamped jelly, every frame.
+void StampAndFit(GatesController& gates, bool isAgainstJelly) {
+  isAgainstJelly ? gates.TestAction() : gates.TestActionAlt();
   const Handle<Collider> big = gates.CompositeCollider();
   if (!big) return;
   for (const auto& bubble : gates.bubbles) {
@@ -310,8 +311,8 @@ void BuildJellySliceLabScene(Handle<Node> root) {
   AddLootBoxGrid(root, world, more, *jelly->camera);
   root->Add<JellyLabKeys>();
 
-  // Along the top: the store forgotten, the rate window, a skin under the older key, and the gate's stamp now, with
-  // each bubble left to test itself against what the gate left.
+  // Along the top: the store forgotten, the rate window, a skin under the older key, and the gate's stamp now, against
+  // a box or against the jelly, with each bubble left to test itself against what the gate left.
   const auto top = look::Row(look::Screen(root, "lab top", look::Layer::Game, 1), 12).At(0, 440);
   look::Button(top, "lab/forget", look::Pink, look::Icon("trash"))
       .OnClick(root->GetInChildren<JS_Game>(Inactive::Include), &JS_Game::ClearKeystash);
@@ -320,7 +321,12 @@ void BuildJellySliceLabScene(Handle<Node> root) {
   const look::ButtonView older = look::Button(top, "lab/older_skin", look::Violet, look::Icon("jelly_slice/skin_1"));
   const auto selector = older->Add<ShopSelector>([](ShopSelector& self) { self.itemIndex = 1; });
   older.OnClick(selector, &ShopSelector::OnClick);
-  look::Button(top, "lab/gate", look::Blue, look::Icon("star")).OnClick(game->gates, &StampAndFit);
+  look::Button(top, "lab/gate", look::Blue, look::Icon("star")).OnClick(game->gates, [](GatesController& gates) {
+    StampAndFit(gates, false);
+  });
+  look::Button(top, "lab/gate_jelly", look::Green, look::Icon("star")).OnClick(game->gates, [](GatesController& gates) {
+    StampAndFit(gates, true);
+  });
   // A track's card, as a list of tracks would show it.
   const auto tracks = top->Add<LevelConfigs>([](LevelConfigs& list) {
     list.names = {"Jelly Slice"};

@@ -1,5 +1,7 @@
 #include "minigames/runners/jelly_slice/loot_boxes.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
@@ -54,6 +56,24 @@ void LootBoxShowAnimation::StartPose() {
   }
 }
 
+bool LootBoxShowAnimation::Settle(Handle<Node> box, float seconds) {
+  const auto found = std::ranges::find(boxes, box);
+  const size_t i = found - boxes.begin();
+  if (found == boxes.end() || i >= positionsBoxes.size()) return false;
+  Sequence::KillAll(box);
+  if (seconds > 0) {
+    Sequence(box)
+        .Then(MoveTo(box, positionsBoxes[i], seconds))
+        .With(RotateTo(box, {0, 180, 0}, seconds))
+        .With(ScaleTo(box, fanishScale, seconds));
+    return true;
+  }
+  box->SetLocalPosition(positionsBoxes[i]);
+  box->SetLocalEulerAngles({0, 180, 0});
+  box->SetLocalScale(fanishScale);
+  return true;
+}
+
 void LootBoxShowAnimation::Show() {
   for (size_t i = positionsBoxes.size(); i < boxes.size(); ++i) positionsBoxes.push_back(boxes[i]->LocalPosition());
   StartPose();
@@ -95,6 +115,9 @@ void LootBox::SetBlock(bool isBlock) {
 void LootBox::Tap(bool money) {
   if (manager && manager->IsBlock) return;
   isMoney = money;
+  // A box of the grid still coming in, or going back, is put in its place first: that is where it returns to. (The
+  // chest room puts its chest in place as it opens it.)
+  if (manager && manager->lootBoxShowAnimation) manager->lootBoxShowAnimation->Settle(node->Parent());
   startPosition = node->Parent()->Position();
   SetBlock(true);
   if (lootBoxSelectAnimation) {

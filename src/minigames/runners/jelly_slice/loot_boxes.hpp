@@ -41,6 +41,8 @@ class LootBoxShowAnimation : public Component {
   float fanishScale = 0.8f;
 
   void Show();
+  // Ends the box's entrance, or any flight of it, in its place: at once, or in `seconds`. False for a box not its own.
+  bool Settle(Handle<Node> box, float seconds = 0);
   void OnEnable() override;
 
  private:
