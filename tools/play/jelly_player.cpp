@@ -6,14 +6,14 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_config.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_knives.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
-#include "engine/render/material.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "tools/play/conditions.hpp"
 #include "tools/play/player.hpp"
 #include "tools/play/script.hpp"
@@ -101,9 +101,10 @@ Verdict JellyWears(int skin) {
     const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); };
     return fmt::format("{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
   };
-  const std::string found = surface ? fmt::format("the jelly wears skin {}, {} and {}", jelly->currentColor,
-                                                  hex(surface->GetColor("_Color_1")), hex(surface->GetColor("_Color_2")))
-                                    : "the jelly has no material";
+  const std::string found = surface
+                                ? fmt::format("the jelly wears skin {}, {} and {}", jelly->currentColor,
+                                              hex(surface->GetColor("_Color_1")), hex(surface->GetColor("_Color_2")))
+                                : "the jelly has no material";
   if (!wears(*piece->mr, jelly->matInfoJelly[skin])) return {false, found};
   int bubbles = 0;
   for (const auto& look : piece->node->GetAllInChildren<MeshRenderer>(Inactive::Include)) {

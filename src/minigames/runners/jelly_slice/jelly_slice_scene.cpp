@@ -32,6 +32,8 @@
 namespace jelly_slice {
 namespace {
 
+constexpr float kSawAhead = 0.09f;  // from the jelly's middle, in the road's units: a little more than half of it
+
 // The second chance's offer, which logs its event on the click rather than after the video.
 class JS_SecondChanceTBI : public economy::ActionOffer {
  public:
@@ -164,6 +166,22 @@ void StampAndFit(GatesController& gates, bool isAgainstJelly) {
   }
 }
 
+// A saw from the road's own knives, put in the jelly's way just ahead of it, wherever it is: on the road or in a jump.
+void PlaceSawAhead(JS_Controller& game) {
+  const auto jelly = game.sliceManager;
+  const auto road = game.roadGenerator;
+  if (!jelly || !jelly->objectToCut || !road || !road->ringBallProtoform) return;
+  const auto& knives = road->ringBallProtoform->Get<JS_Ring>()->knifeProtoforms;
+  const Handle<Node> saw = knives.at(static_cast<size_t>(JS_Knife_Type::Knife12_Bzzzz));
+  if (!saw) return;
+  const Vec3 middle = jelly->objectToCut->Get<SliceableCollider>()->mr->WorldBounds().Center();
+  // The saw's blade stands over the foot of its holder.
+  const Vec3 bladeAt = saw->GetInChildren<SlimeKnife>()->node->LocalPosition();
+  const Handle<Node> placed = Instantiate(saw, middle + kForward * kSawAhead - bladeAt, Quat(), road->partsParent);
+  placed->SetActive(true);
+  placed->Destroy(3);
+}
+
 // The developer's keys: 1 fills the medkit and uses it, 2 shields the jelly, 3 makes its normals anew.
 class JellyLabKeys : public Component {
  public:
@@ -270,6 +288,7 @@ void BuildJellySliceLabScene(Handle<Node> root) {
   const auto game = root->GetInChildren<JS_Controller>(Inactive::Include);
   const auto jelly = game->sliceManager;
   const auto tools = look::Row(look::Screen(root, "lab", look::Layer::Game, 1), 12).At(0, -420);
+  look::Button(tools, "lab/saw", look::Amber, look::Icon("bomb")).OnClick(game, &PlaceSawAhead);
   look::Button(tools, "lab/die", look::Pink, look::Icon("bomb")).OnClick(game, [](JS_Controller& self) {
     self.sliceManager->MakeCurrentVisible(false);
     self.GameOver(false);
