@@ -2,6 +2,7 @@
 
 #include "economy/offers/action_offer.hpp"
 #include "engine/assets/data.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/physics3d/physics.hpp"
@@ -102,11 +103,12 @@ void BuildScene(Handle<Node> root, bool isLab) {
   game->sliceManager->dirLight = stage.light;
   AddSkins(*menu, *game->sliceManager);
 
+  const auto offer = root->AddChild("offer")->Add<JS_SecondChanceTBI>();
   const auto hud = minigames::AddLevelHud(root, game,
                                           {.hasTrack = true,
                                            .hasLoseWindow = true,
                                            .secondChance = economy::offers::kJellySliceSecondChance,
-                                           .offer = root->AddChild("offer")->Add<JS_SecondChanceTBI>(),
+                                           .offer = offer,
                                            .windowDelay = 0.5f});
   game->secondChanceOffer->eventName.clear();  // logged on the click
   AddRunControls(hud, game);
@@ -120,7 +122,8 @@ void BuildScene(Handle<Node> root, bool isLab) {
   AddChestRoom(hud.screen, *game, hud.win, hud.win.button);
 
   // What the other games replace when the menu opens them over this one.
-  menu->objectsDeleteInMiniGames = {world, hud.screen, game->node, menu->node};
+  menu->objectsDeleteInMiniGames = {world,       hud.screen,           game->node,           menu->node,
+                                    offer->node, game->soundWin->node, game->soundLose->node};
 }
 
 // The swaying target, which the road never places: the lab puts one across the last part built.
