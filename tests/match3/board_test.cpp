@@ -150,6 +150,13 @@ TEST(ProjectEvents, APlayedMoveReachesAListenerInOrder) {
   Project::onSomeContentDestroyed.Add(log("some"));
   Project::onLevelFailed.Add(log("failed"));
   Project::onLevelEnd.Add(log("end"));
+  Project::onSwapSuccess.Add(log("swap"));
+  Project::onScoreChanged.Add(log("score"));
+  std::vector<int> hitSlots;
+  Project::onHitSolution.Add([&](const std::vector<int>& slots) {
+    heard.push_back("hit");
+    hitSlots = slots;
+  });
   const auto play = [&] {
     std::vector<BoardEvent> events;
     const bool settled = Settle(board, &events);
@@ -176,9 +183,49 @@ TEST(ProjectEvents, APlayedMoveReachesAListenerInOrder) {
     EXPECT_LT(prepare, destroyed);
     EXPECT_EQ(*(destroyed + 1), "some");
   }
+  // The swap succeeds before anything is hit; the line is hit as one, and each chip's points are told.
+  const auto swap = std::ranges::find(heard, "swap");
+  ASSERT_NE(swap, heard.end());
+  EXPECT_EQ(swap, heard.begin());
+  EXPECT_EQ(std::ranges::count(heard, "hit"), 1);
+  std::vector<int> lineSlots;
+  for (const int x : {0, 1, 2}) lineSlots.push_back(static_cast<int>(board.SlotAt({x, 1}) - board.Slots().data()));
+  std::ranges::sort(hitSlots);
+  std::ranges::sort(lineSlots);
+  EXPECT_EQ(hitSlots, lineSlots);
+  EXPECT_LT(std::ranges::find(heard, "hit"), std::ranges::find(heard, "score"));
+  EXPECT_EQ(std::ranges::count(heard, "score"), 3);
   EXPECT_EQ(std::ranges::count(heard, "crush"), 3);
   EXPECT_EQ(std::ranges::count(heard, "some"), 3);
   EXPECT_TRUE(Project::onLevelEnd.IsEmpty()) << "the attempt's end drops its listeners";
+}
+
+// A chain is told as the finger comes down, at every change, and with its slots as the finger lifts.
+TEST(ProjectEvents, AChainIsToldAsItBeginsAndWithItsSlotsAsItIsLetGo) {
+  LevelDesign design = Make({.rows = kLineOfThree});
+  design.type = std::string(kChainRule);
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ProjectEventBridge bridge;
+  std::vector<std::string> heard;
+  std::vector<int> released;
+  Project::onStartFillingStack.Add([&] { heard.push_back("start"); });
+  Project::onStackCountChanged.Add([&] { heard.push_back("count"); });
+  Project::onReleaseStack.Add([&](const std::vector<int>& slots) {
+    heard.push_back("release");
+    released = slots;
+  });
+  ASSERT_TRUE(board.StartChain());
+  ASSERT_TRUE(board.AddToChain({0, 1}));
+  ASSERT_TRUE(board.AddToChain({1, 1}));
+  ASSERT_TRUE(board.ReleaseChain());
+  for (const BoardEvent& event : board.TakeEvents()) bridge.Raise(event, board);
+  ASSERT_GE(heard.size(), 4u);
+  EXPECT_EQ(std::vector(heard.begin(), heard.begin() + 4),
+            (std::vector<std::string>{"start", "count", "count", "release"}));
+  const auto slot = [&](Int2 at) { return static_cast<int>(board.SlotAt(at) - board.Slots().data()); };
+  EXPECT_EQ(released, (std::vector{slot({0, 1}), slot({1, 1})}));
+  Project::ClearDelegates();
 }
 
 TEST(Swap, ADragShorterThanHalfACellDoesNothing) {

@@ -28,5 +28,35 @@ TEST(GameCamera, TheSizeFitsTheBoardBothWaysAndTheCentreLandsOnTheArea) {
   EXPECT_FLOAT_EQ(FramedPosition(tall, s, upper, screen, size).y, -0.5f * size + 6 * s);
 }
 
+// Before the board shows the camera waits at half the board's width in whole cells, then comes to its place by at
+// most a step a frame, landing on it exactly; the hiding move is slow at both ends and stops at 1.
+TEST(GameCamera, TheWaitingCameraComesToItsPlaceAndTheHidingMoveEasesBothWays) {
+  EXPECT_EQ(WaitingPosition({{0, 3}, {7, 9}}, -5), Vec2(3, -5));
+  EXPECT_EQ(WaitingPosition({{2, 0}, {8, 8}}, -5), Vec2(4, -5));
+  Vec2 camera(3, -5);
+  const Vec2 framed(2.45f, 3.1f);
+  int steps = 0;
+  for (; camera != framed && steps < 100; ++steps) {
+    const Vec2 next = StepTowards(camera, framed, 0.5f);
+    EXPECT_LE(engine::Length(next - camera), 0.5f + 1e-5f);
+    camera = next;
+  }
+  EXPECT_EQ(camera, framed);
+  EXPECT_EQ(steps, 17) << "8.1 units at half a unit a step";
+
+  float t = 0;
+  std::vector<float> steps_;
+  for (int i = 0; i < 400 && t < 1; ++i) {
+    const float next = HideTime(t, 1.f / 60);
+    steps_.push_back(next - t);
+    t = next;
+  }
+  EXPECT_EQ(t, 1);
+  ASSERT_GT(steps_.size(), 10u);
+  const float middle = *std::ranges::max_element(steps_);
+  EXPECT_LT(steps_.front(), middle / 5) << "slow at the start";
+  EXPECT_EQ(HideTime(0.99f, 1), 1) << "never past 1";
+}
+
 }  // namespace
 }  // namespace match3

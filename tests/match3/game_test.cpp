@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -32,14 +33,17 @@ class Match3GameTest : public economy::EconomyTest {
     Begin();
   }
 
-  // Past the loading card and the boosters menu of the level just loaded.
+  // Past the loading card and the boosters menu of the level just loaded, until the board has slid into place.
   void Begin() {
     RunSeconds(1);
     game->StartLevel();
     RunSeconds(0.5);
+    for (int i = 0; i < 120 && !game->view->IsFramed(); ++i) RunFrames();
   }
 
+  // The developers' win: three stars' score, then the win.
   void Win() {
+    game->board->SetScoreQuietly(game->board->Design().thirdStarScore);
     game->board->Complete();
     for (int i = 0; i < 600 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
     ASSERT_TRUE(game->winWindow->IsActiveSelf());
@@ -367,6 +371,58 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
             2);
 }
 
+// Each level selected draws a run seed, and the board is dealt from it: the same seed deals the same board.
+TEST_F(Match3GameTest, TheRunSeedDealsTheBoard) {
+  Open();
+  const auto deal = [](const Board& board) {
+    std::vector<std::pair<int, int>> chips;  // slot, colour
+    for (const auto& [id, chip] : board.Chips()) chips.emplace_back(chip.slot, static_cast<int>(chip.color));
+    std::ranges::sort(chips);
+    return chips;
+  };
+  for (const int level : {5, 12}) {
+    game->PlayLevel(level);
+    const int seed = Project::randomSeed;
+    EXPECT_GE(seed, 9);
+    EXPECT_LE(seed, 998);
+    const LevelDesign& design = game->designs[level - 1];
+    EXPECT_EQ(deal(Board(design, {.seed = static_cast<uint64_t>(seed)})), deal(*game->board)) << level;
+    EXPECT_NE(deal(Board(design, {.seed = static_cast<uint64_t>(seed + 1)})), deal(*game->board)) << level;
+  }
+}
+
+// A new board waits above the screen while the loading card and the boosters menu show, then slides down into its
+// place and only then takes a finger.
+TEST_F(Match3GameTest, TheBoardSlidesInOnceTheLevelStartsAndTakesNoFingerBeforeItIsInPlace) {
+  Open();
+  ASSERT_TRUE(game->view->IsFramed());
+  const Vec2 place = game->view->CellScreenPoint({0, 0});
+  game->RestartLevel();
+  RunSeconds(1);
+  EXPECT_FALSE(game->view->IsFramed());
+  const Vec2 waiting = game->view->CellScreenPoint({0, 0});
+  EXPECT_GT(waiting.y, place.y + 700) << "out of sight above";
+  const int moves = game->board->MovesLeft();
+  const auto swipe = [&](Vec2 from) {
+    Input::Feed::FingerDown(0, from);
+    RunFrames();
+    Input::Feed::FingerMove(0, from + Vec2(game->view->cell, 0));
+    RunFrames();
+    Input::Feed::FingerUp(0);
+    RunFrames();
+  };
+  game->StartLevel();
+  RunFrames(3);
+  const Vec2 sliding = game->view->CellScreenPoint({0, 0});
+  EXPECT_LT(sliding.y, waiting.y);
+  EXPECT_GT(sliding.y, place.y);
+  swipe(sliding);
+  EXPECT_EQ(game->board->MovesLeft(), moves) << "no swap while it slides";
+  for (int i = 0; i < 120 && !game->view->IsFramed(); ++i) RunFrames();
+  EXPECT_TRUE(game->view->IsFramed());
+  EXPECT_EQ(game->view->CellScreenPoint({0, 0}), place);
+}
+
 // The map opens on the location of the level being played, builds the locations it scrolls to, lets go of those
 // wholly out of view, and draws its path through the buttons there are.
 TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
@@ -382,15 +438,66 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_TRUE(map.Locations().contains(0));
   EXPECT_FALSE(map.Locations().contains(2));
   EXPECT_TRUE(IsShowing("level/1"));
-  const auto scroll = game->levelMap->Find("levels/scroll")->Get<ScrollView>();
-  for (int i = 0; i < 40; ++i) {  // up the map a location at a time, as a drag would
-    scroll->SetOffset(scroll->Offset() - 110);
-    RunFrames();
+  // Each location's star turns with its height on the screen.
+  const auto stars = game->levelMap->GetAllInChildren<ParallaxAnimator>();
+  ASSERT_FALSE(stars.empty());
+  for (const Handle<ParallaxAnimator>& star : stars) {
+    const float share = UIToScreen(star->node->Position()).y / kScreenSize.y;
+    EXPECT_NEAR(star->LastTime(), (share - star->start) / (star->end - star->start), 1e-4f);
+    EXPECT_NEAR(star->node->Get<Animator>()->ClipTime(), std::clamp(star->LastTime(), 0.f, 1.f), 1e-4f);
   }
+  const auto scroll = game->levelMap->Find("levels/scroll")->Get<ScrollView>();
+  // Up the map by a finger drawn down the screen beside the path, 20 pixels a frame.
+  const auto drag = [&](float from, float to) {
+    Input::Feed::FingerDown(0, {650, from});
+    RunFrames();
+    for (float y = from; y > to;) {
+      y = std::max(to, y - 20);
+      Input::Feed::FingerMove(0, {650, y});
+      RunFrames();
+    }
+  };
+  const auto lift = [&] {
+    Input::Feed::FingerUp(0);
+    RunFrames();
+  };
+  const float before = scroll->Offset();
+  drag(1100, 300);
+  EXPECT_FLOAT_EQ(scroll->Offset(), before - 800) << "the map follows the finger";
+  lift();
+  float last = scroll->Offset();
+  EXPECT_LT(last, before - 800) << "let go, it glides on";
+  for (int i = 0; i < 120; ++i) RunFrames();
+  last = scroll->Offset();
+  RunFrames();
+  EXPECT_EQ(scroll->Offset(), last) << "and comes to rest";
+
+  for (int i = 0; i < 3; ++i) drag(1100, 300), lift();
   EXPECT_FALSE(map.Locations().contains(0));
   EXPECT_TRUE(map.Locations().contains(3) || map.Locations().contains(4));
   EXPECT_FALSE(IsShowing("level/1"));
-  EXPECT_TRUE(IsShowing("level/40"));
+  for (int i = 0; i < 4; ++i) drag(1100, 300), lift();
+  EXPECT_TRUE(map.Locations().contains(4));
+  EXPECT_TRUE(IsShowing("level/45"));
+  const float atTop = scroll->Offset();
+  drag(1100, 300);
+  EXPECT_EQ(scroll->Offset(), atTop) << "the map's top stays at the screen's top";
+  lift();
+
+  // A drag that begins on a level button moves the map too, and plays nothing.
+  const int played = game->playedLvl;
+  const Handle<Node> button = game->levelMap->Find("level/45");
+  const Vec2 at = button->Get<Widget>()->ScreenRect().Center();
+  Input::Feed::FingerDown(0, at);
+  RunFrames();
+  for (int i = 1; i <= 20; ++i) {
+    Input::Feed::FingerMove(0, at + Vec2(0, 20.f * i));
+    RunFrames();
+  }
+  lift();
+  EXPECT_GT(scroll->Offset(), atTop);
+  EXPECT_EQ(game->playedLvl, played);
+  EXPECT_TRUE(game->levelMap->IsActiveSelf());
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.

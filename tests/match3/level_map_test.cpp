@@ -27,6 +27,26 @@ TEST(LevelMap, LocationsNumberTheirLevelsOnAndALevelFindsItsLocation) {
   EXPECT_EQ(LocationOrderForLevel({}, 3), -1);
 }
 
+// A screen 1000 high over a map 3000 high whose bottom stands at -500: it may go up by 500 at most, and down until
+// its top meets the screen's top.
+TEST(LevelMap, ADragStopsAtTheMapsEndsAndAGlideDiesAwayAtItsFriction) {
+  const struct {
+    float dy, moved;
+    bool atLimit;
+  } cases[] = {{100, 100, false}, {500, 500, false}, {700, 500, true}, {-1500, -1500, false}, {-1600, -1500, true}};
+  for (const auto& c : cases) {
+    bool atLimit = false;
+    EXPECT_EQ(LimitMapMove(c.dy, -500, 2500, 1000, &atLimit), c.moved) << c.dy;
+    EXPECT_EQ(atLimit, c.atLimit) << c.dy;
+  }
+  bool atLimit = false;
+  EXPECT_EQ(LimitMapMove(-10, 0, 800, 1000, &atLimit), 0) << "a short map keeps its bottom down";
+
+  EXPECT_EQ(SlowDown({30, 40}, 10, 1), Vec2(24, 32)) << "shorter by 10, the same way";
+  EXPECT_EQ(SlowDown({30, 40}, 10, 5), Vec2(0)) << "never past zero";
+  EXPECT_EQ(SlowDown({1e-6f, 0}, 0, 1), Vec2(0));
+}
+
 TEST(LevelMap, ALocationGoesWhenWhollyBeyondAnEdgeAndBringsItsNeighbourWhenAConnectorShows) {
   EXPECT_EQ(IsVisible(-51, 960, 50), 1);
   EXPECT_EQ(IsVisible(-50, 960, 50), 0);

@@ -87,6 +87,7 @@ constexpr Command kCommands[] = {
     {"road measure SECONDS", While::Running, [](Player& p, const Line& l) { MeasureRoad(p, l.Number(2)); }},
     {"match3 win|lose", While::Running, [](Player& p, const Line& l) { PlayMatch3(p, l.words[1] == "win"); }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
+    {"match3 ready", While::Running, [](Player& p, const Line&) { WaitForMatch3Board(p); }},
     {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
     {"jelly win", While::Running, [](Player& p, const Line&) { WinJellySlice(p); }},

@@ -20,7 +20,8 @@ constexpr double kLevelPatience = 600;
 Match3Game& Game(Player& player) {
   const auto isReady = [] {
     const auto game = Match3Game::Instance;
-    return game && game->board && game->board->Mode() == match3::PlayingMode::Wait && !game->board->IsSwapping();
+    return game && game->board && game->board->Mode() == match3::PlayingMode::Wait && !game->board->IsSwapping() &&
+           game->view && game->view->IsFramed();
   };
   if (!player.WaitUntil(isReady, kPatience)) throw LineFailed("the match-three board is not waiting for a move");
   return *Match3Game::Instance;
@@ -102,6 +103,8 @@ std::optional<Move> WorstMove(match3::Board& board) {
 
 }  // namespace
 
+void WaitForMatch3Board(Player& player) { Game(player); }
+
 void PlayMatch3Take(Player& player, bool isChain) {
   Match3Game& game = Game(player);
   const match3::RuleKind rule = isChain ? match3::RuleKind::Chain : match3::RuleKind::Click;
@@ -160,7 +163,7 @@ void PlayMatch3(Player& player, bool isToWin) {
       if (isToWin) player.EndVideo(true);
       continue;
     }
-    match3::Board* board = game->board.get();
+    match3::Board* board = game->view && game->view->IsFramed() ? game->board.get() : nullptr;
     if (board && board->Mode() == match3::PlayingMode::Wait && !board->IsSwapping() &&
         board->Rule() != match3::RuleKind::Swap) {
       if (PointerMove(player, *game, match3::AiSelector::Best, random, !isToWin)) {

@@ -13,5 +13,7 @@ void PlayMatch3(Player& player, bool isToWin);
 void PlayMatch3Move(Player& player);
 // On a tapped level, the largest take tapped; on a chain level, the longest chain drawn through its cells.
 void PlayMatch3Take(Player& player, bool isChain);
+// Until the board has slid into its place and waits for a move.
+void WaitForMatch3Board(Player& player);
 
 }  // namespace play

@@ -66,7 +66,10 @@ void ScrollView::CenterOnAtOnce(Handle<Node> item) {
 }
 
 void ScrollView::Reveal(Handle<Node> item) {
-  if (!draggable) return;
+  if (!draggable) {
+    if (revealer && item && item->IsInside(Content())) revealer(item);
+    return;
+  }
   if (motion_ == Motion::Gliding) Arrive();
   if (!item || !item->IsInside(Content())) return;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.hpp"
 #include "engine/ui/pointer_handler.hpp"
 #include "engine/ui/widget.hpp"
@@ -22,6 +24,8 @@ class ScrollView : public Widget {
   bool draggable = true;     // off: only code moves it, and nothing holds it within its ends
   bool snapToItems = false;  // comes to rest with an item in the middle
   bool wrapAround = false;   // the first item follows the last; needs a Grid
+  // For a view that is not dragged but moves its content itself: how it shows an item that `Reveal` asks for.
+  std::function<void(Handle<Node> item)> revealer;
   Event<Handle<Node>> onCentered;
 
   ScrollView();

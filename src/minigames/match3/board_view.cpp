@@ -94,22 +94,101 @@ void HSVSprite::Start() {
   Destroy();
 }
 
-void RegionView::Paint(Batcher& batcher) {
-  if (mesh.triangles.empty()) return;
-  const Mat4& transform = node->LocalToWorld();
-  std::vector<Vertex> vertices(mesh.positions.size());
+namespace {
+
+// A mesh of the board's in the widget's colour, its points placed `origin + point * scale` in the widget's pixels;
+// `extras` (the region's second uv set) may be empty.
+void PaintMesh(Batcher& batcher, const Widget& widget, const std::vector<Vec2>& positions, const std::vector<Vec2>& uvs,
+               const std::vector<Vec2>& extras, const std::vector<uint32_t>& triangles, Vec2 origin, float scale,
+               const MaterialPtr& material) {
+  if (triangles.empty()) return;
+  const Mat4& transform = widget.node->LocalToWorld();
+  const Color32 color(widget.color);
+  std::vector<Vertex> vertices(positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
-    vertices[i].uv = mesh.uv1[i];
-    vertices[i].extra = Vec4(mesh.uv2[i], 0, 0);
-    vertices[i].color = Color32(color);
+    vertices[i].position = Vec3(transform * Vec4(origin + positions[i] * scale, 0, 1));
+    vertices[i].uv = uvs[i];
+    if (!extras.empty()) vertices[i].extra = Vec4(extras[i], 0, 0);
+    vertices[i].color = color;
   }
-  batcher.Triangles(vertices, mesh.triangles, {}, material);
+  batcher.Triangles(vertices, triangles, {}, material);
+}
+
+}  // namespace
+
+void RegionView::Paint(Batcher& batcher) {
+  PaintMesh(batcher, *this, mesh.positions, mesh.uv1, mesh.uv2, mesh.triangles, origin, scale, material);
 }
 
 Vec2 BoardView::ScreenPoint(Vec2 boardPoint) const {
   // The view lies straight under its screen, whose centre is the screen's.
-  return kScreenSize / 2.f + Vec2(node->LocalPosition()) + ToPixels(boardPoint);
+  return kScreenSize / 2.f + Vec2(node->LocalPosition()) + CameraShift() + ToPixels(boardPoint);
+}
+
+void BoardView::SetPosition(float y, float /*size*/) {
+  // The size is the framed one whenever the board shows: only the place tells.
+  camMove_ = CamMove::None;
+  pendingShow_.reset();
+  camera_ = WaitingPosition(framedArea_, y) - framedCamera_;
+  SyncCamera(0);
+}
+
+void BoardView::ShowField(float speed) {
+  if (camMove_ != CamMove::None) {
+    pendingShow_ = speed;
+    return;
+  }
+  camMove_ = CamMove::Framing;
+  camSpeed_ = speed * kSlotOffset;
+}
+
+void BoardView::CamTweenForward(float speed) {
+  Log::Info("FieldArea.main: {} x {} at {}, {}", kArea.x, kArea.y, node->LocalPosition().x, node->LocalPosition().y);
+  camMove_ = CamMove::Tween;
+  tweenFrom_ = camera_;
+  tweenTo_ = Vec2(0);
+  tweenTime_ = 0;
+  tweenLength_ = std::max(0.05f, Length(camera_) / std::max(1e-3f, speed * kSlotOffset));
+}
+
+void BoardView::CamTweenReverse() {
+  camMove_ = CamMove::Tween;
+  tweenFrom_ = camera_;
+  tweenTo_ = camera_ - Vec2(5, 0);
+  tweenTime_ = 0;
+  tweenLength_ = 1;
+}
+
+void BoardView::Hide() {
+  camMove_ = CamMove::Hiding;
+  tweenFrom_ = camera_;
+  tweenTo_ = camera_ - Vec2(5, 0);
+  tweenTime_ = 0;
+}
+
+void BoardView::SyncCamera(float dt) {
+  switch (camMove_) {
+    case CamMove::None: break;
+    case CamMove::Framing:
+      camera_ = StepTowards(camera_, Vec2(0), dt * camSpeed_);
+      if (camera_ == Vec2(0)) camMove_ = CamMove::None;
+      break;
+    case CamMove::Tween:
+      tweenTime_ = std::min(tweenLength_, tweenTime_ + dt);
+      camera_ = Lerp(tweenFrom_, tweenTo_, Eased(Ease::InOutQuad, tweenTime_ / tweenLength_));
+      if (tweenTime_ >= tweenLength_) camMove_ = CamMove::None;
+      break;
+    case CamMove::Hiding:
+      tweenTime_ = HideTime(tweenTime_, dt);
+      camera_ = Lerp(tweenFrom_, tweenTo_, tweenTime_);
+      if (tweenTime_ >= 1) camMove_ = CamMove::None;
+      break;
+  }
+  if (camMove_ == CamMove::None && pendingShow_) ShowField(*std::exchange(pendingShow_, std::nullopt));
+  const Vec3 shift(CameraShift(), 0);
+  for (const auto& layer : {cells, chips, flights, effects}) {
+    if (layer) layer->SetLocalPosition(shift);
+  }
 }
 
 void BoardView::Clear() {
@@ -206,6 +285,11 @@ void BoardView::Reset(const Board& board) {
   const float pixels = cell / kSlotOffset;
   const Vec3 camera = FramedPosition(framedArea, kSlotOffset, field, kScreenSize, kScreenSize.y / (2 * pixels));
   origin = -Vec2(camera) * pixels - field.position;
+  framedCamera_ = Vec2(camera);
+  framedArea_ = framedArea;
+  camera_ = Vec2(0);
+  camMove_ = CamMove::None;
+  pendingShow_.reset();
   deepShift_ = deepTarget_ = 0;
   static const MaterialPtr kRegionMaterial = Material::ForSprites("match3_region");
   region_ = cells->AddChild("region")->Add<RegionView>([&](RegionView& region) {
@@ -479,27 +563,11 @@ void BoardView::SyncOverlays(const Board& board) {
 }
 
 void WallView::Paint(Batcher& batcher) {
-  if (mesh.triangles.empty()) return;
-  const Mat4& transform = node->LocalToWorld();
-  std::vector<Vertex> vertices(mesh.positions.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i].position = Vec3(transform * Vec4(origin + mesh.positions[i] * scale, 0, 1));
-    vertices[i].uv = mesh.uv1[i];
-    vertices[i].color = Color32(color);
-  }
-  batcher.Triangles(vertices, mesh.triangles, {}, material);
+  PaintMesh(batcher, *this, mesh.positions, mesh.uv1, {}, mesh.triangles, origin, scale, material);
 }
 
 void LineView::Paint(Batcher& batcher) {
-  if (mesh.triangles.empty()) return;
-  const Mat4& transform = node->LocalToWorld();
-  std::vector<Vertex> vertices(mesh.positions.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i].position = Vec3(transform * Vec4(mesh.positions[i], 0, 1));
-    vertices[i].uv = mesh.uvs[i];
-    vertices[i].color = Color32(color);
-  }
-  batcher.Triangles(vertices, mesh.triangles, {}, material);
+  PaintMesh(batcher, *this, mesh.positions, mesh.uvs, {}, mesh.triangles, Vec2(0), 1, material);
 }
 
 // The chain being drawn: a thread through its slots in its colour, a dot on each.
@@ -644,6 +712,7 @@ Handle<Node> BoardView::MakeFlight(const Flight& flight) {
 }
 
 void BoardView::Sync(const Board& board, float dt) {
+  SyncCamera(dt);
   // A deep window slides the board up as it moves down.
   deepTarget_ = static_cast<float>(board.ActiveArea().Down() - board.Design().FullArea().Down()) * cell;
   const float before = deepShift_;
@@ -701,6 +770,7 @@ void BoardView::Sync(const Board& board, float dt) {
 }
 
 void BoardView::OnPress(const PointerEvent& event) {
+  if (!IsFramed()) return;
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
   if (const Chip* chip = Match3Game::Instance && Match3Game::Instance->board

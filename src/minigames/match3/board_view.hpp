@@ -63,6 +63,21 @@ class BoardView : public Component, public PointerHandler {
 
   // Places the view over a new board and draws its slots, framed to fill `kArea`.
   void Reset(const Board& board);
+
+  // The framing camera. The board shows as the camera frames it, displaced by where the camera stands against its
+  // framed place; it takes no finger until it is framed.
+  // Puts the camera at half the board's width in whole cells across and `y` up (in board units), off its place.
+  void SetPosition(float y, float size);
+  // Moves the camera to its framed place at `speed` cells a second; a move that runs is let finish first.
+  void ShowField(float speed);
+  // The same move on an eased tween of as long as `ShowField` would take; and a tween 5 units to the left in a second.
+  void CamTweenForward(float speed);
+  void CamTweenReverse();
+  // 5 units to the left, slow at both ends.
+  void Hide();
+  bool IsCameraMoving() const { return camMove_ != CamMove::None; }
+  // The board stands in its place, still: it may be played.
+  bool IsFramed() const { return camMove_ == CamMove::None && camera_ == Vec2(0); }
   // Follows the board; called by the controller after each step.
   void Sync(const Board& board, float dt);
   void Clear();
@@ -111,6 +126,8 @@ class BoardView : public Component, public PointerHandler {
     float pulse = 0;  // dies away from 1
   };
 
+  void SyncCamera(float dt);
+  Vec2 CameraShift() const { return -camera_ * (cell / kSlotOffset); }  // in pixels, the board against its place
   void SyncObstacles(const Board& board, float dt);
   void SyncLights(float dt);
   void SyncWindow(const Board& board);
@@ -166,6 +183,15 @@ class BoardView : public Component, public PointerHandler {
   std::optional<Vec2> pressed_;  // where the drag began, on the board
   std::optional<Int2> pressedCell_;
   float deepShift_ = 0;  // pixels the board is moved up by, for a deep window
+  enum class CamMove { None, Framing, Tween, Hiding };
+  CamMove camMove_ = CamMove::None;
+  Vec2 framedCamera_{0};              // the framed camera's place, in board units
+  Area framedArea_{};                 // the cells it frames
+  Vec2 camera_{0};                    // the camera against its framed place, in board units
+  float camSpeed_ = 0;                // of a framing move, board units a second
+  std::optional<float> pendingShow_;  // a framing move asked for while another ran
+  Vec2 tweenFrom_{0}, tweenTo_{0};
+  float tweenTime_ = 0, tweenLength_ = 1;
   float deepTarget_ = 0;
 };
 

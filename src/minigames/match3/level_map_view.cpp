@@ -1,7 +1,10 @@
 #include "minigames/match3/level_map_view.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/batcher.hpp"
 #include "engine/render/material.hpp"
+#include "engine/tween/animator.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/match3/board_view.hpp"
 
@@ -39,10 +42,60 @@ void UIGradient::Paint(Batcher& batcher) {
   batcher.Triangles(vertices, triangles, {});
 }
 
+namespace {
+
+// Where the pivot stands between the two ends, through the curve unless linear.
+float PivotTime(Vec3 pivot, float start, float end, bool linear, const Curve& curve) {
+  const float t = ParallaxTime(UIToScreen(pivot).y / kScreenSize.y, start, end);
+  return linear ? t : curve.Evaluate(t);
+}
+
+}  // namespace
+
+void ParallaxAnimator::Update() {
+  const auto animator = node->Get<Animator>();
+  const auto clip = animator ? animator->Clip(clipName) : nullptr;
+  if (!clip) return;
+  time_ = PivotTime((pivot ? pivot : node)->Position(), start, end, linear, curve);
+  if (!animator->IsPlaying(clipName)) animator->Play(clipName);
+  animator->speed = 0;  // the pivot's height moves it, not the clock
+  animator->SetClipTime(time_ * clip->length);
+}
+
+void ParallaxTweenAnimator::Inverse() {
+  std::swap(positionStart, positionEnd);
+  std::swap(rotationStart, rotationEnd);
+  std::swap(scaleStart, scaleEnd);
+}
+
+void ParallaxTweenAnimator::SetStart() {
+  node->SetLocalPosition(positionStart);
+  node->SetLocalEulerAngles({0, 0, rotationStart});
+  node->SetLocalScale(scaleStart);
+}
+
+void ParallaxTweenAnimator::SetEnd() {
+  node->SetLocalPosition(positionEnd);
+  node->SetLocalEulerAngles({0, 0, rotationEnd});
+  node->SetLocalScale(scaleEnd);
+}
+
+void ParallaxTweenAnimator::GetStartFromCurrent() {
+  positionStart = node->LocalPosition();
+  rotationStart = node->LocalEulerAngles().z;
+  scaleStart = node->LocalScale();
+}
+
+void ParallaxTweenAnimator::GetEndFromCurrent() {
+  positionEnd = node->LocalPosition();
+  rotationEnd = node->LocalEulerAngles().z;
+  scaleEnd = node->LocalScale();
+}
+
 void ParallaxTweenAnimator::LateUpdate() {
   const Handle<Node> at = pivot ? pivot : node;
   const Vec3 now = at->Position();
-  const float t = Clamp(ParallaxTime(UIToScreen(now).y / kScreenSize.y, start, end), 0.f, 1.f);
+  const float t = Clamp(PivotTime(now, start, end, linear, curve), 0.f, 1.f);
   if (glm::dot(now - lastPivot_, now - lastPivot_) < 1e-10f || t == lastTime_) return;
   lastPivot_ = now;
   lastTime_ = t;
@@ -68,7 +121,11 @@ void LevelMapDisplayer::OnEnable() {
                               : origins_[i - 1] + locationProtoforms[i - 1].nextConnector - t.previousConnector);
   }
   if (origins_.empty()) return;
-  const float top = origins_.back().y + locationProtoforms.back().nextConnector.y;
+  const float top = top_ = origins_.back().y + locationProtoforms.back().nextConnector.y;
+  if (!scroll->node->Get<MapDrag>()) scroll->node->Add<MapDrag>()->map = node->Get<LevelMapDisplayer>();
+  scroll->revealer = [self = node->Get<LevelMapDisplayer>()](Handle<Node> item) {
+    if (self) self->Reveal(item);
+  };
   ground_ = scroll->Content()->AddChild("map");
   ground_->Add<Widget>([&](Widget& spine) {
     spine.size = {kScreenSize.x, top};
@@ -94,6 +151,8 @@ void LevelMapDisplayer::OnEnable() {
 }
 
 void LevelMapDisplayer::OnDisable() {
+  inertion = Vec2(0);
+  drag = false;
   if (ground_) ground_->Destroy();
   ground_ = {};
   line_ = {};
@@ -138,6 +197,9 @@ Handle<MapLocation> LevelMapDisplayer::Create(int order) {
     const Handle<Node> anchor = buttons->AddChild(fmt::format("anchor {}", i));
     anchor->SetLocalPosition(Vec3(protoform.anchors[i], 0));
     if (buildButton) buildButton(anchor, info.firstLevel + i);
+    for (const Handle<Button>& button : anchor->GetAllInChildren<Button>(Inactive::Include)) {
+      button->node->Add<MapDrag>()->map = node->Get<LevelMapDisplayer>();
+    }
     location->waypoints.push_back(origin + protoform.anchors[i]);
   }
   location->onDestroyed = [back] {
@@ -156,8 +218,59 @@ void LevelMapDisplayer::UpdateLine() {
   line_->mesh = BuildLine(points, {.type = ConnectionType::Thread, .smooth = 8, .thickness = 16});
 }
 
+void MapDrag::OnDragStart(const PointerEvent&) {
+  if (map) map->BeginDrag();
+}
+
+void MapDrag::OnDrag(const PointerEvent& pointer) {
+  if (map) map->DragStep(pointer.delta);
+}
+
+void MapDrag::OnDragEnd(const PointerEvent&) {
+  if (map) map->EndDrag();
+}
+
+void LevelMapDisplayer::BeginDrag() {
+  if (!control) return;
+  inertion = Vec2(0);
+  drag = true;
+}
+
+void LevelMapDisplayer::DragStep(Vec2 delta) {
+  if (!control || !drag) return;
+  inertion = delta;
+  Move(delta);
+}
+
+void LevelMapDisplayer::EndDrag() { drag = false; }
+
+void LevelMapDisplayer::Move(Vec2 delta) {
+  if (!ground_ || SqrLength(delta) < 1e-10f) return;
+  bool atLimit = false;
+  // The map does not zoom, so it has no room to move sideways.
+  const float dy = LimitMapMove(delta.y, ScreenY(Vec2(0)), ScreenY(Vec2(0, top_)), kScreenSize.y, &atLimit);
+  if (atLimit) inertion = Vec2(0);
+  scroll->SetOffset(scroll->Offset() + dy);
+}
+
+void LevelMapDisplayer::Reveal(Handle<Node> item) {
+  const auto widget = item ? item->Get<Widget>() : nullptr;
+  if (!widget || !ground_) return;
+  constexpr float kBelow = 170, kAbove = 230;  // the close button's row, and the title's
+  const Rect rect = widget->ScreenRect();
+  float dy = 0;
+  if (rect.Min().y < kBelow) dy = kBelow - rect.Min().y;
+  if (rect.Max().y > kScreenSize.y - kAbove) dy = kScreenSize.y - kAbove - rect.Max().y;
+  inertion = Vec2(0);
+  Move({0, dy});
+}
+
 void LevelMapDisplayer::LateUpdate() {
   if (!ground_) return;
+  if (control && !drag) {
+    Move(inertion);
+    inertion = SlowDown(inertion, friction, Time::UnscaledDelta());
+  }
   bool isChanged = false;
   const float height = kScreenSize.y;
   for (auto it = locations_.begin(); it != locations_.end();) {

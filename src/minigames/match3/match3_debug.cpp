@@ -109,7 +109,9 @@ void BuildMatch3LabScene(Handle<Node> root) {
   panel->Register("Show Video Ads", [] { shell::AdsManager::ShowRewarded(); });
   // The session's: only while the board waits for a move.
   panel->Register("Complete the level", [game] {
-    if (game->board) game->board->Complete();
+    if (!game->board || !game->board->IsPlaying() || game->board->Mode() != PlayingMode::Wait) return;
+    game->board->SetScoreQuietly(game->board->Design().thirdStarScore);
+    game->board->Complete();
   });
   panel->Register("Fail the level", [game] {
     if (game->board) game->board->Fail();

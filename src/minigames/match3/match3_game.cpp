@@ -40,6 +40,8 @@ constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
 constexpr float kLoadingSeconds = 0.35f;
+// The framing camera waits 5 units below the board, and comes up to it at 20 cells a second.
+constexpr float kCameraWaitY = -5, kCameraWaitSize = 5, kShowFieldSpeed = 20;
 
 // The saved attempt goes for good: the record and its checksum.
 void RemoveSavedSession() {
@@ -174,8 +176,7 @@ void Match3Game::StartBoard(int number) {
   design = design.Load();                           // read once, then kept
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
-  Project::DrawRandomSeed();
-  Board::Options options{.seed = static_cast<uint64_t>(Random::Range(1, 1 << 30))};
+  Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
   if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
   board = std::make_unique<Board>(design, options);
   projectEvents_ = {};
@@ -192,7 +193,11 @@ void Match3Game::StartBoard(int number) {
   for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, boostersMenu}) {
     if (window) window->SetActive(false);
   }
-  if (view) view->Reset(*board);
+  if (view) {
+    view->Reset(*board);
+    view->SetPosition(kCameraWaitY, kCameraWaitSize);  // the board waits out of sight, and slides in when it starts
+  }
+  isFieldShown_ = false;
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
   hudShown_.clear();
@@ -213,6 +218,11 @@ void Match3Game::Update() {
     } else {
       boosterSelected_ = true;
     }
+  }
+  // The board slides in once the loading card and the boosters menu are done with.
+  if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf())) {
+    isFieldShown_ = true;
+    view->ShowField(kShowFieldSpeed);
   }
   // The map, the shop and the boosters menu stand over the board: it waits under them, and takes no input.
   const bool isCovered = (levelMap && levelMap->IsActiveSelf()) || (shopWindow && shopWindow->IsActiveSelf()) ||

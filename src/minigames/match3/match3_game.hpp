@@ -263,6 +263,7 @@ class Match3Game : public Single<Match3Game> {
   std::optional<BoosterKind> selectedBooster_;
   bool boosterSelected_ = false;  // the boosters menu is done with for this attempt
   bool menuPending_ = false;      // the boosters menu follows the loading card
+  bool isFieldShown_ = false;     // the board was told to slide in
   float loadingUntil_ = 0;
 
   float bannerUntil_ = 0, feedbackUntil_ = 0;

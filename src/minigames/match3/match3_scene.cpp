@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/templates.hpp"
+#include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -175,6 +176,23 @@ void DecorateLocation(Handle<Node> ground, const MapLocationTemplate& location, 
     });
     picture->SetLocalPosition(Vec3(at, 0));
   }
+  // A star over the path that turns over and swells once as it crosses the screen.
+  const look::PictureView star = look::Picture(ground, look::Icon("match3/star"), 70);
+  star.sprite->color = Color(1, 1, 1, 0.55f);
+  star.sprite->ignoresPointer = true;
+  star->SetLocalPosition(Vec3(Vec2(order % 2 == 0 ? 110 : -110, 520) + location.previousConnector, 0));
+  star->Add<Animator>([](Animator& animator) {
+    using enum AnimationClip::Property;
+    animator.Add({.name = "Turn",
+                  .length = 1,
+                  .tracks = {{"", RotationZ, Curve{{0, -40}, {1, 320}}},
+                             {"", Scale, Curve{{0, 0.7f}, {0.5f, 1.25f}, {1, 0.7f}}}}});
+  });
+  star->Add<ParallaxAnimator>([](ParallaxAnimator& turn) {
+    turn.clipName = "Turn";
+    turn.start = -0.1f;
+    turn.end = 1.1f;
+  });
 }
 
 // A level's button on the map, copied from one of the registry's four: numbered and wired when it is placed.
@@ -194,6 +212,7 @@ void AddMapTemplates(Handle<Node> root, Content& content) {
     const look::ButtonView view = look::Button(t, "level", hue, "0").Size(112, 104);
     if (isLocked) {
       view->Get<Button>()->interactable = false;
+      view->Get<Widget>()->ignoresPointer = true;  // a drag that begins on it moves the map under it
       view->Add<HSVSprite>([](HSVSprite& grey) {
         grey.saturation = 0.15f;
         grey.value = 0.92f;
@@ -267,6 +286,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   const auto scroll = map->AddChild("levels/scroll")->Add<ScrollView>([](ScrollView& view) {
     view.size = kScreenSize;
     view.clipsChildren = true;
+    view.draggable = false;  // the map drags itself
   });
   game->levelMapView = map->AddChild("displayer")->Add<LevelMapDisplayer>([&](LevelMapDisplayer& displayer) {
     displayer.locationProtoforms = locations;

@@ -1,7 +1,5 @@
 #include "minigames/match3/project.hpp"
 
-#include <random>
-
 #include "engine/core/random.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "platform/settings.hpp"
@@ -19,11 +17,8 @@ std::string Project::storeAppLink() const { return platform::Settings::Get().Sto
 
 std::string Project::internalAppLink() const { return platform::Settings::Get().StorePage(); }
 
-// From the device's own randomness: the run seed leaves the game's stream, and so its boards, as they were.
-int Project::DrawRandomSeed() {
-  static engine::RandomSource source(std::random_device{}());
-  return randomSeed = source.Range(9, 999);
-}
+// From the game's stream of random numbers, so that a recorded run draws the same boards again.
+int Project::DrawRandomSeed() { return randomSeed = engine::Random::Range(9, 999); }
 
 void Project::ClearDelegates() {
   for (engine::Event<>* event : {&onStartFillingStack, &onSomeContentDestroyed, &onChipCrush, &onStartWaitingNextMove,
@@ -72,6 +67,11 @@ void ProjectEventBridge::Raise(const BoardEvent& event, const Board& board) {
       if (board.Rule() == RuleKind::Chain && event.name.starts_with("LongLine")) Project::onSuperMatch();
       break;
     case NoMoreMoves: Project::onMoreMoves(); break;
+    case ScoreChanged: Project::onScoreChanged(); break;
+    case SwapSuccess: Project::onSwapSuccess(); break;
+    case HitSolution: Project::onHitSolution(event.slots); break;
+    case ChainStarted: Project::onStartFillingStack(); break;
+    case ChainReleased: Project::onReleaseStack(event.slots); break;
     case LevelComplete:
     case LevelFailed:
       (event.type == LevelComplete ? Project::onLevelComplete : Project::onLevelFailed)();

@@ -37,7 +37,7 @@ class Project : public engine::Single<Project> {
   // ---- Class-level
   static inline int randomSeed = 0;
   // Draws `randomSeed` anew, from 9 to 998, and returns it: when the object is made and on every level selection.
-  // It is drawn apart from the game's stream of random numbers, which it leaves untouched.
+  // It seeds the board of the level selected.
   static int DrawRandomSeed();
   static inline engine::Event<> update;  // run once a frame by the project object
 

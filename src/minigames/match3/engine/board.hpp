@@ -258,11 +258,16 @@ struct BoardEvent {
     LevelFailed,
     Hint,
     DeepMoved,
-    ChainChanged,  // value: the chain's length, colour: its colour
-    Obstacle,      // at, value: the slot; name: "LayerDown", "Destroying", "Hit", "Spread", "BearFree",
-                   // "StackChanged", "Splash" (a river carries its chips), "Drop" (water drowns one)
-    Flooded,       // value: the new water line
-    TickTock,      // value: a timer's seconds left, under 11
+    ChainChanged,   // value: the chain's length, colour: its colour
+    Obstacle,       // at, value: the slot; name: "LayerDown", "Destroying", "Hit", "Spread", "BearFree",
+                    // "StackChanged", "Splash" (a river carries its chips), "Drop" (water drowns one)
+    Flooded,        // value: the new water line
+    TickTock,       // value: a timer's seconds left, under 11
+    ScoreChanged,   // value: the score now, after every addition
+    SwapSuccess,    // a player's swap that matched or mixed, before its move is spent
+    HitSolution,    // slots: a hit over slots, as it is made
+    ChainStarted,   // a finger came down on a chained board that waits
+    ChainReleased,  // slots: the chain as it was when the finger lifted
   };
   Type type;
   int chip = 0;
@@ -270,6 +275,7 @@ struct BoardEvent {
   ItemColor color = ItemColor::Unknown;
   int value = 0;
   std::string name;
+  std::vector<int> slots;  // slot indices
 };
 
 class Board {
@@ -307,9 +313,11 @@ class Board {
   bool SwapByPlayerRoutine(Int2 a, Int2 b);
   void GrantMoves(int count);
   void DeclineMoves();
-  // For developers: the win with three stars, or the loss, while the board waits.
+  // The win, or the loss, while the board waits: the level ends through its result at the next step.
   void Complete();
   void Fail();
+  // For developers: the score set as it stands, told to no one.
+  void SetScoreQuietly(int score);
 
   // ---- Boosters and tutorials (board_boosters.cpp)
   // The cells that the player may touch; none means every cell.
@@ -519,6 +527,13 @@ class Board {
                                          const std::vector<std::pair<Side, ItemColor>>& nears, int pass);
   void BakeColors();
   void Raise(BoardEvent event) { events_.push_back(std::move(event)); }
+  // A hit over slots, which is told as it is made.
+  HitContext SlotsContext(std::vector<int> group, HitReason reason) {
+    Raise({.type = BoardEvent::Type::HitSolution, .slots = group});
+    return {.group = std::move(group), .reason = reason};
+  }
+  // A player's swap matched or mixed: the hint stops flashing.
+  void SwapSucceeded();
 
   LevelDesign design_;
   Options options_;

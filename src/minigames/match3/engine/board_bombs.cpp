@@ -33,12 +33,13 @@ void Board::SquareBombDestroying(const Chip& bomb, bool withOwnSlot) {
   Explode(bomb.world, 3, 100);
   const Int2 p = slots_[bomb.slot].position;
   Raise({.type = BoardEvent::Type::Explosion, .at = SlotCenter(p), .color = bomb.color, .value = 1});
-  HitContext context{.reason = HitReason::BombExplosion};
-  if (withOwnSlot) context.group.push_back(bomb.slot);
+  std::vector<int> group;
+  if (withOwnSlot) group.push_back(bomb.slot);
   for (const Side side : kAllSides) {
     const int index = SlotIndex(p + side);  // a blast goes by position, through walls
-    if (IsActiveSlot(index)) context.group.push_back(index);
+    if (IsActiveSlot(index)) group.push_back(index);
   }
+  const HitContext context = SlotsContext(std::move(group), HitReason::BombExplosion);
   for (const int index : context.group) HitAndScore(index, context);
 }
 
@@ -94,7 +95,7 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
     }
   }
   Raise({.type = BoardEvent::Type::Explosion, .at = world, .color = target, .value = 0});
-  auto context = std::make_shared<HitContext>(HitContext{.group = targets, .reason = HitReason::Matching});
+  auto context = std::make_shared<HitContext>(SlotsContext(targets, HitReason::Matching));
   for (const int index : targets) {
     const Vec2 to = SlotCenter(slots_[index].position);
     Flight strike{.kind = Flight::Kind::Strike,
@@ -211,8 +212,7 @@ void Board::RocketMixing(const Chip& rocket, const Chip* second, int secondSlot)
                   .color = color,
                   .carried = reference.value_or(ChipKind::Rocket)};
     flight.onArrival = [this, target, to, rocketSlot, reference, color] {
-      auto context =
-          std::make_shared<HitContext>(HitContext{.group = {target, rocketSlot}, .reason = HitReason::Matching});
+      auto context = std::make_shared<HitContext>(SlotsContext({target, rocketSlot}, HitReason::Matching));
       const Chip* chip = ChipIn(target);
       if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
         const int id = ReplaceChip(target, *reference, color);

@@ -504,6 +504,7 @@ void Board::OnPrepareToDestroy(const Chip& content) {
 
 void Board::AddScorePoint(int count) {
   score_ += count;
+  Raise({.type = BoardEvent::Type::ScoreChanged, .value = score_});
   const int stars = StarCount();
   if (stars != starCount_) {
     // One score event can pass two stars: each is announced.

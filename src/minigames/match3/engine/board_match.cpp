@@ -221,6 +221,11 @@ bool Board::SwapByPlayerRoutine(Int2 from, Int2 to) {
   return true;
 }
 
+void Board::SwapSucceeded() {
+  Raise({.type = BoardEvent::Type::SwapSuccess});
+  for (auto& [id, chip] : chips_) chip.flashing = false;
+}
+
 void Board::StepSwap(float dt) {
   Swap& swap = *swap_;
   Chip* first = chips_.contains(swap.chipA) ? &chips_[swap.chipA] : nullptr;
@@ -251,6 +256,7 @@ void Board::StepSwap(float dt) {
       StartMix(mix, lastSwaped_[0], lastSwaped_[1]);
       mixTrick_ = true;
       ++matchTrick_;
+      SwapSucceeded();
       moves_ = std::max(0, moves_ - 1);
       if (mode_ == PlayingMode::Wait) SetMode(PlayingMode::Matching);
       return;
@@ -265,8 +271,8 @@ void Board::StepSwap(float dt) {
       lastSwaped_ = {swap.a, swap.b};
       std::vector<Solution> solutions = std::move(swap.solutions);
       swap_.reset();
+      SwapSucceeded();
       moves_ = std::max(0, moves_ - 1);
-      for (auto& [id, chip] : chips_) chip.flashing = false;
       if (mode_ == PlayingMode::Wait) {
         SetMode(PlayingMode::Matching);
       } else {
@@ -369,11 +375,12 @@ void Board::MatchSolutions(std::vector<Solution> solutions) {
     }
   }
   for (const Solution& solution : final) {
-    HitContext context{.reason = HitReason::Matching};
     // A chip of a later solution may have gone meanwhile: a shell hit by an earlier one turns a chip into a pearl.
+    std::vector<int> group;
     for (const int id : solution.contents) {
-      if (const Chip* chip = FindChip(id); chip && chip->slot >= 0) context.group.push_back(chip->slot);
+      if (const Chip* chip = FindChip(id); chip && chip->slot >= 0) group.push_back(chip->slot);
     }
+    const HitContext context = SlotsContext(std::move(group), HitReason::Matching);
     int sum = 0;
     for (const int id : solution.contents) {
       Chip* chip = chips_.contains(id) ? &chips_[id] : nullptr;

@@ -85,10 +85,12 @@ void Board::EnterMode(PlayingMode mode) {
 }
 
 void Board::Complete() {
-  if (mode_ != PlayingMode::Wait || !isPlaying_) return;
-  score_ = std::max(score_, design_.thirdStarScore);
+  if (mode_ == PlayingMode::Wait && isPlaying_) EnterMode(PlayingMode::YouWin);
+}
+
+void Board::SetScoreQuietly(int score) {
+  score_ = score;
   starCount_ = StarCount();
-  EnterMode(PlayingMode::YouWin);
 }
 
 void Board::Fail() {

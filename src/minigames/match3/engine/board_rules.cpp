@@ -110,7 +110,7 @@ bool Board::Tap(Int2 cell) {
     // A new step: the bomb that the last tap left may go off now.
     ++matchDate_;
     moves_ = std::max(0, moves_ - 1);
-    HitAndScore(slot, {.group = {slot}, .reason = HitReason::Matching});
+    HitAndScore(slot, SlotsContext({slot}, HitReason::Matching));
     SetMode(PlayingMode::Matching);
     return true;
   }
@@ -119,7 +119,7 @@ bool Board::Tap(Int2 cell) {
   SetMode(PlayingMode::Matching);
   tapping_ = true;
   ++matchDate_;
-  const HitContext context{.group = group, .reason = HitReason::Matching};
+  const HitContext context = SlotsContext(group, HitReason::Matching);
   const ItemColor color = SlotColor(slot);
   std::vector<int> gathered;  // the plain chips of the group, by slot
   std::vector<Int2> cells;
@@ -169,6 +169,7 @@ bool Board::StartChain() {
   chain_.clear();
   filling_ = true;
   stackColor_ = ItemColor::Unknown;
+  Raise({.type = BoardEvent::Type::ChainStarted});
   return true;
 }
 
@@ -261,6 +262,7 @@ bool Board::ReleaseChain() {
   if (!filling_) return false;
   filling_ = false;
   const std::vector<int> chain = std::exchange(chain_, {});
+  Raise({.type = BoardEvent::Type::ChainReleased, .slots = chain});
   // A lesson's chain is taken only whole: every cell it names, and no other.
   const bool isTaught =
       !interactive || (chain.size() == interactive->size() && std::ranges::all_of(chain, [&](int s) {
@@ -298,7 +300,7 @@ bool Board::ReleaseChain() {
   ++matchTrick_;
   if (std::ssize(lit) < kMaxStackSize) {
     // Last to first, a little apart.
-    auto context = std::make_shared<HitContext>(HitContext{.group = chain, .reason = HitReason::Matching});
+    auto context = std::make_shared<HitContext>(SlotsContext(chain, HitReason::Matching));
     Lock();
     for (int i = 0; i < std::ssize(chain); ++i) {
       const int s = chain[chain.size() - 1 - i];
@@ -311,7 +313,7 @@ bool Board::ReleaseChain() {
     longLineTrick_ = 0;
   } else {
     Raise({.type = BoardEvent::Type::Feedback, .name = fmt::format("LongLine{}", std::min(3, longLineTrick_ + 1))});
-    const HitContext context{.group = lit, .reason = HitReason::Matching};
+    const HitContext context = SlotsContext(lit, HitReason::Matching);
     for (const int s : lit) HitAndScore(s, context);
     for (const int s : lit) Light(s, false);
     ++longLineTrick_;

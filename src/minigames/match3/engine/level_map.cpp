@@ -38,6 +38,20 @@ LocationCheck CheckLocation(int previous, int next, bool hasNext, bool hasPrevio
   return {.showNext = next == 0 && !hasNext, .showPrevious = previous == 0 && !hasPrevious};
 }
 
+float LimitMapMove(float dy, float bottom, float top, float screenHeight, bool* atLimit) {
+  // The bottom's limit wins on a map shorter than the screen.
+  const float limited = std::min(std::max(dy, screenHeight - top), -bottom);
+  if (atLimit) *atLimit = limited != dy;
+  return limited;
+}
+
+engine::Vec2 SlowDown(engine::Vec2 inertion, float friction, float dt) {
+  const float length = engine::Length(inertion);
+  if (length <= 1e-5f) return engine::Vec2(0);
+  const float left = length - friction * dt;
+  return left <= 0 ? engine::Vec2(0) : inertion * (left / length);
+}
+
 float ParallaxTime(float p, float start, float end) { return end == start ? 0 : (p - start) / (end - start); }
 
 std::vector<engine::Color32> GradientColors(const std::vector<float>& heights, engine::Color start, engine::Color end,

@@ -44,6 +44,13 @@ struct LocationCheck {
 // location after it when its next connector shows, and the one before when its previous connector shows.
 LocationCheck CheckLocation(int previous, int next, bool hasNext, bool hasPrevious);
 
+// The map's own drag. A vertical move of `dy` screen pixels, cut so that the map's bottom (at screen height `bottom`)
+// never rises above the screen's bottom nor its top (at `top`) sinks below the screen's top; `atLimit` when cut.
+float LimitMapMove(float dy, float bottom, float top, float screenHeight, bool* atLimit);
+// What is left of the map's glide after `dt` seconds: shorter by `friction` x `dt`, its way kept, and exactly zero
+// when it would pass zero or is 1e-5 or shorter.
+engine::Vec2 SlowDown(engine::Vec2 inertion, float friction, float dt);
+
 // Parallax: where a pivot at screen height share `p` lies between `start` and `end`, not clamped.
 float ParallaxTime(float p, float start, float end);
 
