@@ -82,6 +82,10 @@ TEST(LevelDesign, FailsWithoutARequiredPart) {
   badSize.replace(badSize.find("(4, 4)"), 6, "(4; 4)");
   EXPECT_THROW(LevelDesign::Deserialize(badSize), std::invalid_argument);
   EXPECT_THROW(LevelDesign::Deserialize("<level"), std::runtime_error);
+  std::string otherRoot = text;
+  otherRoot.replace(0, std::string_view("<level").size(), "<board");
+  otherRoot.replace(otherRoot.rfind("</level>"), std::string_view("</level>").size(), "</board>");
+  EXPECT_THROW(LevelDesign::Deserialize(otherRoot), std::runtime_error) << "a root other than the level's";
 }
 
 TEST(LevelDesign, AbsentColourSwitchShufflesColours) {

@@ -174,6 +174,7 @@ LevelDesign LevelDesign::Deserialize(std::string_view xml) {
   const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
   if (!parsed) throw std::runtime_error(fmt::format("The level is not XML: {}", parsed.description()));
   const xml_node root = document.document_element();
+  if (std::string_view(root.name()) != "level") throw std::runtime_error("The text is not a level");
 
   LevelDesign design;
   design.type = Required(root, "type").value();
