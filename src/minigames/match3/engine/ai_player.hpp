@@ -24,7 +24,8 @@ bool PlayOneMove(Board& board, AiSelector selector, engine::RandomSource& random
 
 struct AutoPlayResult {
   bool won = false;
-  bool hung = false;  // the board neither came back to waiting nor ended within the patience
+  bool hung = false;  // within the patience the board neither came back to waiting (with a move it can make), nor
+                      // showed that every goal is met, nor ended; each run of the complete bonus has its own
   PlayingMode hungIn = PlayingMode::NA;
   int score = 0;
   int stars = 0;
