@@ -116,9 +116,10 @@ std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
 // One new idea a level. Levels 1 to 4 stay plain for the tutorials. On a plain board of four colours a refill makes a
 // new match about three times in five: one move in a few thousand cascades for twenty seconds and more, and the
 // random player wins nearly as often as the best, since the cascades play for it. A lattice of holes, no line longer
-// than four, keeps the cascades short, and where the best moves still tell (the line bomb, the mixes) a swap level
-// plays four colours on one; elsewhere it plays five or more. Taps and chains make no cascades, and play four, for
-// groups worth taking.
+// than four, keeps most cascades short, but only where the best moves still tell, as among the mixed bombs of level
+// 10, does the best player stay well ahead; the line bomb's level on such a board still ran one move past twenty
+// seconds in 1,600 games. Every other swap level plays five colours or more. Taps and chains make no cascades, and
+// play four, for groups worth taking.
 const std::vector<Plan>& Plans() {
   using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
   static const std::vector<Plan> plans = {
@@ -127,10 +128,7 @@ const std::vector<Plan>& Plans() {
       {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"score", {}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 24, .goals = Goals{{"colors", {14, 14, 14}}}},
       // A line bomb waits on the board; four in a line make another.
-      {.rows = Grid(9, 9, Join(Lattice(9, 9, 1, 2, 5, 1), std::vector<std::tuple<int, int, char>>{{3, 4, 'h'}})),
-       .colors = 4,
-       .moves = 22,
-       .goals = Goals{{"colors", {20, 20}}}},
+      {.rows = Grid(7, 8, {{3, 4, 'h'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {20, 20}}}},
       // A block of four makes a rocket.
       {.rows = Grid(7, 8, {{3, 3, 'r'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {22, 22}}}},
       // An L or a T makes a square bomb.
