@@ -467,7 +467,6 @@ TEST(Dirt, ALongChainCleansTheDirtUnderTheColourItLights) {
   EXPECT_EQ(board.SlotAt({0, 1})->dirt, 0);
 }
 
-
 SlotContent Lock(int layer, int colour) {
   SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
   lock["layer"].SetInt(layer);

@@ -262,9 +262,8 @@ void Match3Game::Update() {
 // A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter.
 void Match3Game::FreeBear(Vec2 boardPoint) {
   shell::PlaySound("Destroying");
-  const auto counter = std::ranges::find_if(goalLabels_, [&](const GoalCounter& c) {
-    return board && board->Goals()[c.goal].kind == GoalKind::GummyBear;
-  });
+  const auto counter = std::ranges::find_if(
+      goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
   if (!view || counter == goalLabels_.end()) return;
   const Handle<Node> goal = counter->count->node->Parent();
   const look::GroupView flight = look::Screen({}, "bear flight", look::Layer::Overlay);
