@@ -27,6 +27,7 @@
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -163,6 +164,12 @@ void Match3Game::LoadLevel() {
 
 void Match3Game::PlayLevel(int number) {
   if (number < 1 || number > LevelCount()) return;
+  // Asked for while a window pops in, it waits for it.
+  if (CPanel::uiAnimation > 0) {
+    pendingLevel_ = number;
+    return;
+  }
+  pendingLevel_.reset();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (levelMap) levelMap->SetActive(false);
@@ -205,6 +212,7 @@ void Match3Game::StartBoard(int number) {
 }
 
 void Match3Game::Update() {
+  if (pendingLevel_ && CPanel::uiAnimation == 0) PlayLevel(*pendingLevel_);
   if (!board) return;
   const float dt = Time::Delta();
   // The menu waits for the level's tutorial to start, which may turn it off.

@@ -261,9 +261,10 @@ class Match3Game : public Single<Match3Game> {
 
   std::unique_ptr<BoosterRun> booster_;
   std::optional<BoosterKind> selectedBooster_;
-  bool boosterSelected_ = false;  // the boosters menu is done with for this attempt
-  bool menuPending_ = false;      // the boosters menu follows the loading card
-  bool isFieldShown_ = false;     // the board was told to slide in
+  bool boosterSelected_ = false;     // the boosters menu is done with for this attempt
+  bool menuPending_ = false;         // the boosters menu follows the loading card
+  bool isFieldShown_ = false;        // the board was told to slide in
+  std::optional<int> pendingLevel_;  // asked for while a window popped in
   float loadingUntil_ = 0;
 
   float bannerUntil_ = 0, feedbackUntil_ = 0;
