@@ -226,6 +226,24 @@ TEST_F(FlipperFlow, TheBallWearsUpToThreeColoursOfPaintAtFallingStrengths) {
   EXPECT_TRUE(ball->listBolts.empty());
 }
 
+TEST_F(FlipperFlow, TheBallWearsACopyOfItsDresssMaterialAndKeepsItsPaintWhenTheDressChanges) {
+  Open("wood", "1");
+  const Handle<BallController> ball = board->ballController;
+  const Color red = Color::Hex(0xff4060);
+  ball->SetColorBall(red);
+  Core::M().SelectBall(2);
+  const MaterialPtr shared = FindMaterial("flipper/balls_materials/Ball_3");
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(ball->look3D->sprite, FindSprite("flipper/balls_textures/Ball_3"));
+  const MaterialPtr worn = ball->look3D->SharedMaterial();
+  ASSERT_TRUE(worn);
+  EXPECT_NE(worn, shared) << "each ball paints on its own copy";
+  EXPECT_EQ(worn->name, shared->name);
+  EXPECT_EQ(worn->GetColor("_Color_1"), red) << "the paint stays on the new dress";
+  EXPECT_FLOAT_EQ(worn->GetFloat("_Color_1_power"), 1);
+  EXPECT_FLOAT_EQ(shared->GetFloat("_Color_1_power"), 0);
+}
+
 TEST_F(FlipperFlow, AMadeLoaderStartsEmptyAndShowsItsShareInWholePercent) {
   Open("wood", "1");
   const Handle<GUI_Loader> loader = game->CreateLoader();

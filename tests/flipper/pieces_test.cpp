@@ -1,10 +1,13 @@
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/tint.hpp"
+#include "engine/ui/anchor.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/flipper/authoring.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
@@ -85,6 +88,54 @@ TEST_F(FlipperPieces, AFloorButtonWorksOnceByItsKind) {
   timeButton->OnTriggerEnter2D(ball);
   EXPECT_FLOAT_EQ(Core::M().Timer, 25);
   EXPECT_FALSE(timeButton->isButtonWork);
+}
+
+TEST_F(FlipperPieces, ABrickTakesThreeHitsOrOneOfTheSuperBallAndThenLetsTheBallThrough) {
+  for (const bool isSuper : {false, true}) {
+    SCOPED_TRACE(isSuper ? "super ball" : "plain ball");
+    Core::M().set_current_style("neon");
+    Core::M().set_current_level("4");
+    TW_Helper::InitPhysicsSettings(D());
+    LoadScene(kSceneName, BuildGameScene);
+    RunFrames(2);
+    const Handle<Level> level = GameManager::Instance->level;
+    ASSERT_FALSE(level->bricksList.empty());
+    const Handle<Brick> brick = level->bricksList[0];
+    if (isSuper) Value(D().typesIndication.INDICATION_BOOST_LEFT).SetValue("use", 0);
+    std::vector<int> steps;
+    int destroyed = 0, atOnce = 0;
+    brick->eventStepDestruct.Add([&](int step) { steps.push_back(step); });
+    brick->eventCompleteDestruct.Add([&] { ++destroyed; });
+    brick->eventImbaBallDestruct.Add([&] { ++atOnce; });
+    const Collision2D hit{.collider = level->ballController->circle, .point = Vec2(brick->node->Position())};
+    const auto shown = [&] {
+      std::string looks;
+      for (const auto& look : {brick->spriteRenderer_view1, brick->spriteRenderer_view2, brick->spriteRenderer_view3})
+        looks += look->IsActiveSelf() ? "1" : "0";
+      return looks;
+    };
+    const int before = Score();
+    std::vector<std::string> looks;
+    for (int i = 0; i < 4; ++i) {
+      brick->OnCollisionEnter2D(hit);
+      looks.push_back(shown());
+    }
+    const GamesPoints& points = D().gamesPoints;
+    if (isSuper) {
+      EXPECT_TRUE(steps.empty());
+      EXPECT_EQ(looks, (std::vector<std::string>{"000", "000", "000", "000"}));
+      EXPECT_EQ(atOnce, 1);
+      EXPECT_EQ(Score() - before, 2 * points.GAME_POINT_BALL_DESTRUCT_BRICK) << "counted twice";
+    } else {
+      EXPECT_EQ(steps, (std::vector<int>{1, 2, 3})) << "a destroyed brick takes no more hits";
+      EXPECT_EQ(looks, (std::vector<std::string>{"010", "001", "000", "000"}));
+      EXPECT_EQ(atOnce, 0);
+      EXPECT_EQ(Score() - before, 3 * points.GAME_POINT_BALL_DAMAGE_BRICK + points.GAME_POINT_BALL_DESTRUCT_BRICK);
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(brick->isComplete);
+    EXPECT_TRUE(brick->boxCollider2D->isTrigger) << "the ball passes where it stood";
+  }
 }
 
 TEST_F(FlipperPieces, GlassBricksShatterAndThePlungerScores) {
@@ -375,6 +426,26 @@ TEST_F(FlipperPieces, TheRatingPromptWaitsForEnoughWinsAndAStarRatesForGood) {
   EXPECT_FALSE(openWith(50));
 }
 
+// The loading screen can be drawn for a camera: in front of it, filling its view, and over the screen again without.
+TEST_F(FlipperPieces, TheLoadingScreenFillsTheViewOfTheCameraItIsDrawnFor) {
+  OpenLab();
+  Scenes::Find<GUI_MANAGER_MAIN>()->node->Find("lab/loader")->Get<Button>()->onClick.Raise();
+  const Handle<Node> canvas = Scenes::FindByName("lab loader");
+  ASSERT_TRUE(canvas);
+  const Handle<UIRoot> root = canvas->Get<UIRoot>();
+  const Handle<Camera> camera = Scenes::Find<Camera>();
+  ASSERT_TRUE(camera && camera->orthographic);
+  EXPECT_TRUE(root->inWorld);
+  EXPECT_NEAR(canvas->LocalScale().x, camera->orthographicSize * 2 / kScreenSize.y, 1e-5);
+  const Vec3 ahead = camera->node->Position() + camera->node->Rotation() * kForward;
+  EXPECT_NEAR(glm::distance(canvas->Position(), ahead), 0, 1e-4);
+  const Handle<GUI_Loader> loader = canvas->GetInChildren<GUI_Loader>();
+  loader->SetCamera({});
+  EXPECT_FALSE(root->inWorld);
+  RunSeconds(1.5);
+  EXPECT_FALSE(Scenes::FindByName("lab loader")) << "gone once filled";
+}
+
 class FlipperMenu : public FlipperPieces {
  protected:
   Handle<GUIMenu> Open(const std::string& style) {
@@ -441,6 +512,7 @@ TEST_F(FlipperMenu, UnlockingChargesFirstAndOnlyLevelCellsStartABoard) {
   const Handle<ButtonCustomNew> cell = Cell(*menu, "5");
   ASSERT_TRUE(cell);
   cell->OnClick();
+  RunFrames(2);
   EXPECT_EQ(loads.size(), 1u) << "a closed cell still loads its level";
   EXPECT_EQ(Core::M().current_level(), "5");
   EXPECT_TRUE(menu->isBlockButtons);
@@ -463,6 +535,42 @@ TEST_F(FlipperMenu, TheRightStyleButtonWrapsToTheFirstStyle) {
   };
   EXPECT_EQ(shownStyle(*menu->buttonRightStyle), "steam");
   EXPECT_EQ(shownStyle(*menu->buttonLeftStyle), "neon");
+}
+
+// The page's area keeps a top margin by the screen's shape and 10 at the bottom; the style buttons stand at their
+// anchors; a switch takes presses only 0.1 s after the new page is there.
+TEST_F(FlipperMenu, TheAreaAndStyleButtonsAreLaidOutAndASwitchBlocksPressesAWhile) {
+  const Handle<GUIMenu> menu = Open("wood");
+  const auto area = menu->area->Get<Anchor>();
+  EXPECT_NEAR(area->OffsetMax().y, -kScreenSize.y * 56 / kScreenSize.x, 1e-3);
+  EXPECT_NEAR(area->OffsetMin().y, 10, 1e-3);
+  EXPECT_FALSE(menu->area_bottom_ADS->IsActiveSelf());
+  EXPECT_EQ(menu->buttonLeftStyle->node->Parent(), menu->frontGUI);
+  EXPECT_LT(menu->buttonLeftStyle->node->Position().x, -200);
+  EXPECT_GT(menu->buttonRightStyle->node->Position().x, 200);
+
+  menu->buttonRightStyle->OnClick();
+  EXPECT_TRUE(menu->isBlockButtons);
+  EXPECT_EQ(Core::M().current_style(), "wood") << "the page changes at the end of the frame";
+  RunFrames(2);
+  EXPECT_EQ(Core::M().current_style(), "steam");
+  EXPECT_TRUE(menu->isBlockButtons);
+  RunSeconds(0.15);
+  EXPECT_FALSE(menu->isBlockButtons);
+}
+
+// Back to the level list, a window shown over the menu closes.
+TEST_F(FlipperMenu, BackToTheLevelListClosesTheWindowShown) {
+  const Handle<GUIMenu> menu = Open("wood");
+  menu->second_window = GUILoader::Q()->GetWindow(D().typesWindows.WINDOW_NO_COIN);
+  const Handle<Node> shown = menu->second_window->node;
+  Core::M().SetTypeScreenCurrent(D().typesScreens.SCREEN_NO_COIN);
+  ButtonCustomNew ok;
+  ok.typeButton = &D().typesButtons.BUTTON_OK;
+  menu->ActionOnEventPressedButton(&ok);
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(menu->second_window);
+  EXPECT_EQ(Core::M().typeScreenCurrent(), &D().typesScreens.SCREEN_SELECT_LEVELS);
 }
 
 // The level list's bar shows its back button, not the level list's, and none of play's ball count and score; on the

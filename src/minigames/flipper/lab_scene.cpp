@@ -1,9 +1,11 @@
 #include "minigames/flipper/lab_scene.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/tween/tint.hpp"
+#include "engine/ui/anchor.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/widget.hpp"
 #include "look/look.hpp"
@@ -14,6 +16,7 @@
 #include "minigames/flipper/level.hpp"
 #include "minigames/flipper/menu.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/palette_level.hpp"
 #include "minigames/flipper/sfg_tw.hpp"
 #include "minigames/flipper/texts.hpp"
 #include "minigames/flipper/widgets.hpp"
@@ -82,6 +85,29 @@ class LabWindows : public Component {
   }
 };
 
+// The loading screen drawn on the lab's camera, in front of the board, filling over a second and then gone.
+class LabLoader : public Component {
+ public:
+  Handle<GUI_Loader> loader;
+  float age = 0;
+  void Update() override {
+    age += Time::UnscaledDelta();
+    loader->SetValue(std::min(age, 1.f));
+    if (age > 1.3f) node->Destroy();
+  }
+};
+
+void ShowLoaderOnCamera(Handle<Node> root, Handle<Camera> camera) {
+  if (root->Find("lab loader")) return;
+  AddMenuTemplates();
+  const look::GroupView canvas = look::Screen(root, "lab loader", look::Layer::Overlay);
+  const Handle<GUI_Loader> loader = GUILoader::Instantiate("GUI/Canvas_LOADER", canvas)->node->Get<GUI_Loader>();
+  loader->SetStartValue();
+  loader->SetIsShow(true);
+  loader->SetCamera(camera);
+  canvas->Add<LabLoader>()->loader = loader;
+}
+
 void OpenMenu(Handle<Node> screen) {
   Core::M().SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_LOADING);
   const look::GroupView page = look::Group(screen, "Menu");
@@ -91,11 +117,36 @@ void OpenMenu(Handle<Node> screen) {
   });
   const look::PictureView back = look::Plate(page, look::kScreenSize, look::kWell);
   const look::GroupView front = look::Group(page, "front");
-  const look::GroupView area = look::Group(page, "area").At(0, -40);
+  front->Add<Widget>()->size = look::kScreenSize;
+  // The level page's area fills the page less its margins, which the menu sets.
+  const look::GroupView area = look::Group(page, "area");
+  area->Add<Widget>();
+  area->Add<Anchor>([](Anchor& a) {
+    a.anchorMin = Pivot::kBottomLeft;
+    a.anchorMax = Pivot::kTopRight;
+  });
+  const look::GroupView ads = look::Group(page, "area_bottom_ADS");
+  ads->Add<Widget>();
+  ads->Add<Anchor>([](Anchor& a) {
+    a.anchorMin = Pivot::kBottomLeft;
+    a.anchorMax = Pivot::kBottomRight;
+  });
   const auto menu = page->Add<GUIMenu>([&](GUIMenu& m) {
     m.back = back.sprite;
     m.frontGUI = front;
     m.area = area;
+    m.area_bottom_ADS = ads;
+    m.spriteBack_wood = FindSprite("flipper/styles/wood/back");
+    m.spriteBack_steam = FindSprite("flipper/styles/steam/back");
+    m.spriteBack_neon = FindSprite("flipper/styles/neon/back");
+    // Its own pop-up layer, over the page.
+    const look::GroupView popup = look::Group(page, "popup layer");
+    popup->Add<Widget>([](Widget& w) {
+      w.size = look::kScreenSize;
+      w.ignoresPointer = true;
+    });
+    m.gui_manager_popup = popup->Add<GUI_MANAGER_POPUP>(
+        [&](GUI_MANAGER_POPUP& layer) { layer.area = look::Group(popup, "area").At(0, -128); });
     m.protoformMenuLevels = [](Handle<Node> parent) {
       const look::ListView list = look::List(parent, "levels", {680, 900}, 4, {165, 184});
       return list->Add<MenuLevels>([&](MenuLevels& levels) { levels.nodeContent = list.items; });
@@ -106,8 +157,12 @@ void OpenMenu(Handle<Node> screen) {
     const look::ButtonView button =
         look::Button(front, isRight ? "menu/right" : "menu/left", look::White, look::Icon(isRight ? "right" : "left"))
             .Round()
-            .Size(84)
-            .At(isRight ? 230 : -230, -560);
+            .Size(84);
+    // Pinned to the bottom corners of the front: the menu sets them at their anchors.
+    button->Add<Anchor>([&](Anchor& a) {
+      a.anchorMin = a.anchorMax = Vec2((look::kScreenSize.x / 2 + (isRight ? 230 : -230)) / look::kScreenSize.x,
+                                       (look::kScreenSize.y / 2 - 560) / look::kScreenSize.y);
+    });
     const auto custom = button->Add<ButtonStyleSwitch>(
         [&](ButtonStyleSwitch& c) { c.typeButton = isRight ? &b.BUTTON_RIGHT_STYLE : &b.BUTTON_LEFT_STYLE; });
     button.OnClick(custom, &ButtonCustomNew::OnClick);
@@ -152,7 +207,7 @@ void AddOlderShop(Handle<Node> layer) {
     if (number < 1) return false;
     const look::CellView cell = look::Cell(node, "old shop cell");
     cell.Fit({150, 160});
-    cell.Filled(FindSprite(fmt::format("flipper/balls/Ball_{}", number)));
+    cell.Filled(FindSprite(fmt::format("flipper/balls_textures/Ball_{}", number)));
     const auto item = cell->Add<TW_SelectItem>([&](TW_SelectItem& i) {
       i.itemIndex = number - 1;
       i.spriteBall = cell.picture;
@@ -205,6 +260,10 @@ void BuildLab(Handle<Node> root) {
     l.style_name = "steam";
     l.level_name = "1";
   });
+  // The designers' palette of the board, which the game does not read.
+  board->Add<PaletteLevel>([](PaletteLevel& palette) {
+    if (const SpritePtr front = FindSprite("flipper/styles/steam/back")) palette.frontSprite = front->PackedTexture();
+  });
 
   // The game's controller, on the test board.
   const Handle<Node> controller = root->AddChild("game");
@@ -253,6 +312,11 @@ void BuildLab(Handle<Node> root) {
   look::Button(play, "lab/right", look::Violet, look::Icon("right")).Round().Size(110).OnClick(lab, [](LabBoard& l) {
     l.Flip(true);
   });
+  look::Button(main, "lab/loader", look::Amber, look::Icon("clock"))
+      .Round()
+      .Size(68)
+      .At(290, -560)
+      .OnClick(camera, [root](Camera& view) { ShowLoaderOnCamera(root, Handle<Camera>(&view)); });
 
   // Every window of the game: the shop and the achievements by their buttons, the others by the moments that open
   // them. The wallet buttons fill the game's purses to try the shop with.

@@ -1,11 +1,15 @@
 #include "minigames/flipper/menu.hpp"
 
 #include "engine/core/folders.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/tween/tint.hpp"
+#include "engine/ui/anchor.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/window/device.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/flipper/game_manager.hpp"
@@ -164,6 +168,20 @@ void MenuStyles::Start() {
   }
 }
 
+void GUI_Loader::SetCamera(Handle<Camera> camera) {
+  Handle<UIRoot> canvas;
+  for (Handle<Node> at = node; at && !canvas; at = at->Parent()) canvas = at->Get<UIRoot>();
+  if (!canvas) return;
+  canvas->inWorld = static_cast<bool>(camera);
+  if (!camera) return;
+  const Handle<Node> view = camera->node;
+  const float height = camera->orthographic ? camera->orthographicSize * 2
+                                            : 2 * planeDistance * std::tan(camera->fieldOfView * kDegToRad / 2);
+  canvas->node->SetPosition(view->Position() + view->Rotation() * kForward * planeDistance);
+  canvas->node->SetRotation(view->Rotation());
+  canvas->node->SetLocalScale(height / kScreenSize.y);
+}
+
 void GUI_Loader::SetIsShow(bool isShown) {
   SetIsVisible(isShown);
   node->SetActive(isShown);
@@ -182,6 +200,15 @@ SpritePtr LevelPreview(const std::string& style, const std::string& level) {
 // ---- The menu
 
 void GUIMenu::Start() {
+  Device::KeepScreenAwake(true);
+  if (area_bottom_ADS) {
+    area_bottom_ADS->SetActive(false);
+    if (const auto anchor = area_bottom_ADS->Get<Anchor>()) anchor->sizeDelta = Vec2(0);
+  }
+  // The top margin grows with the screen's height against its width.
+  if (const auto anchor = area ? area->Get<Anchor>() : Handle<Anchor>()) {
+    anchor->SetOffsets({0, 10}, {0, kScreenSize.y * -56 / kScreenSize.x});
+  }
   Core::Q();
   GUILoader::Q()->eventPressedButton.Add(this, &GUIMenu::ActionOnEventPressedButton);
   Model& model = Core::M();
@@ -193,11 +220,23 @@ void GUIMenu::Start() {
   } else {
     LoadSceneGame();
   }
+  if (gui_manager_popup) gui_manager_popup->Init();
+  if (buttonLeftStyle) SetButtonStyleSwitch(*buttonLeftStyle, true);
+  if (buttonRightStyle) SetButtonStyleSwitch(*buttonRightStyle, false);
   for (const Handle<ButtonStyleSwitch>& button : {buttonLeftStyle, buttonRightStyle}) {
     if (button) button->eventPressed.Add(this, &GUIMenu::ActionOnEventPressedButton);
   }
   model.eventUpdateScreen.Add(this, &GUIMenu::SwitchButtons);
   SwitchButtons(model.typeScreenCurrent());
+}
+
+void GUIMenu::SetButtonStyleSwitch(ButtonStyleSwitch& button, bool) {
+  if (frontGUI) button.node->SetParent(frontGUI, Node::Keep::LocalPose);
+  if (const auto anchor = button.node->Get<Anchor>()) {
+    anchor->position = {};
+    anchor->Apply();
+  }
+  button.node->SetLocalScale(1);
 }
 
 void GUIMenu::OnDestroy() {
@@ -217,9 +256,11 @@ void GUIMenu::LoadMenuLevelsStyle(const std::string& style) {
   model.SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_SELECT_LEVELS);
   model.set_current_style(style);
   const Handle<MenuLevels> page = protoformMenuLevels(area);
-  if (back) {
-    if (const SpritePtr sprite = FindSprite(fmt::format("flipper/styles/{}/back", style))) back->sprite = sprite;
-  }
+  const SpritePtr sprite = style == "wood"    ? spriteBack_wood
+                           : style == "steam" ? spriteBack_steam
+                           : style == "neon"  ? spriteBack_neon
+                                              : SpritePtr();
+  if (back && sprite) back->sprite = sprite;
   menuLevels = page;
   page->eventPressedButton.Add(this, &GUIMenu::ActionOnEventPressedButton);
   if (listGUITopBox.empty()) {
@@ -243,6 +284,7 @@ void GUIMenu::SetTopBoxActual() {
 void GUIMenu::UnloadMenuLevels() {
   if (!menuLevels) return;
   menuLevels->eventPressedButton.RemoveAll(this);
+  menuLevels->isStartDestroy = true;
   menuLevels->node->Destroy();
   menuLevels = {};
 }
@@ -252,24 +294,50 @@ void GUIMenu::LoadSceneGame() {
     gui_Loader->SetStartValue();
     gui_Loader->SetIsShow(true);
   }
-  if (loadSceneGame) return loadSceneGame();
-  Scenes::Load(kSceneName);
+  StartRoutine(LoadSceneGameRoutine(), "load game");
+}
+
+Routine GUIMenu::LoadSceneGameRoutine() {
+  co_await NextFrame();
+  if (loadSceneGame) {
+    loadSceneGame();
+    co_return;
+  }
+  const SceneLoad load = Scenes::Load(Core::D().STR_NAME_GAME_SCENE);
+  while (!load.IsDone()) {
+    if (gui_Loader) gui_Loader->SetValue(load.Progress());
+    co_await NextFrame();
+  }
 }
 
 void GUIMenu::TO_SELECT_WINDOW() {
   Core::M().SetTypeScreenCurrent(Core::D().typesScreens.SCREEN_SELECT_LEVELS);
-  Log::Info("typeWindow: {}", Core::D().typesWindows.WINDOW_SELECT_WINDOW.text);
+  OpenWindow(Core::D().typesWindows.WINDOW_SELECT_WINDOW);
 }
 
-void GUIMenu::SwitchStyle(bool isRight) {
+void GUIMenu::OpenWindow(const TypeWindow& window) {
+  Log::Info("typeWindow: {}", window.text);
+  if (&window != &Core::D().typesWindows.WINDOW_SELECT_WINDOW || !second_window) return;
+  GUILoader::Q()->HideWindow(*second_window->typeWindow);
+  if (gui_manager_popup) gui_manager_popup->HideWindow();
+  second_window = {};
+}
+
+void GUIMenu::SwitchStyle(bool isRight) { StartRoutine(SwitchStyleRoutine(isRight), "switch style"); }
+
+Routine GUIMenu::SwitchStyleRoutine(bool isRight) {
   isBlockButtons = true;
+  co_await EndOfFrame();
   UnloadMenuLevels();
   Model& model = Core::M();
   model.set_current_style((isRight ? model.GetRightStyle() : model.GetLeftStyle())->text);
   const int level = model.GetCurrentIndexLevel();
   model.set_current_level(level >= 21 ? "boss" : std::to_string(level));
   LoadMenuLevelsStyle(model.current_style());
-  Sequence(this).Wait(0.1f).Call({this, [](GUIMenu& self) { self.isBlockButtons = false; }});
+  SetTopBoxActual();
+  co_await EndOfFrame();
+  co_await Seconds(0.1f);
+  isBlockButtons = false;
 }
 
 void GUIMenu::ActionOnEventPressedButton(ButtonCustomNew* button) {

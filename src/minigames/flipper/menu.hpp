@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/render/resources.hpp"
+#include "engine/scene/routine.hpp"
 #include "minigames/flipper/gui.hpp"
+
+namespace engine {
+class Camera;
+}
 
 namespace flipper {
 
@@ -63,6 +68,9 @@ class GUI_LoaderProgress : public Component {
 class GUI_Loader : public ItemGUI {
  public:
   Handle<GUI_LoaderProgress> gUI_LoaderProgress;
+  float planeDistance = 1;  // from a camera that it is drawn for
+  // Its canvas drawn for that camera, filling its view at `planeDistance`; none: over the screen again.
+  void SetCamera(Handle<Camera> camera);
   void SetStartValue() { SetValue(0); }
   void SetValue(float value);
   void SetIsShow(bool isShown);
@@ -83,15 +91,20 @@ class AndroidBackButtonHandler : public Component {};
 class GUIMenu : public Component {
  public:
   Handle<ButtonStyleSwitch> buttonLeftStyle, buttonRightStyle;
+  Handle<GUI_MANAGER_POPUP> gui_manager_popup;
   Handle<GUI_Loader> gui_Loader;
-  Handle<Node> frontGUI, area;
+  Handle<Node> frontGUI;         // takes the style buttons and the top bars
+  Handle<Node> area;             // takes the level page
+  Handle<Node> area_bottom_ADS;  // at the bottom, off
   std::function<Handle<MenuLevels>(Handle<Node> parent)> protoformMenuLevels;
   Handle<UISprite> back;
+  SpritePtr spriteBack_wood, spriteBack_steam, spriteBack_neon, spriteBack_selectStyle;  // the last is not used
+  Handle<MenuStyles> menuStyles;                                                         // not used
   Handle<MenuLevels> menuLevels;
-  Handle<MenuStyles> menuStyles;  // not used
   bool isBlockButtons = false;
   std::vector<Handle<GUI_TopBox>> listGUITopBox;
   std::string currentLevelButton;
+  Handle<WindowGUI> second_window;  // nothing in the menu sets it
   // Where a chosen level goes; the game scene, loaded alone, when it is empty.
   std::function<void()> loadSceneGame;
 
@@ -102,9 +115,16 @@ class GUIMenu : public Component {
   void SetTopBoxActual();
   void LoadSceneGame();
   void TO_SELECT_WINDOW();
+  void OpenWindow(const TypeWindow& window);
   void SwitchButtons(const TypeScreen* screen);
+  // Under the front with its anchored position at zero: its anchors place it.
+  void SetButtonStyleSwitch(ButtonStyleSwitch& button, bool isLeft);
   void SwitchStyle(bool isRight);
   void UnloadMenuLevels();
+
+ private:
+  Routine SwitchStyleRoutine(bool isRight);
+  Routine LoadSceneGameRoutine();
 };
 
 class MenuLevels : public Component {
