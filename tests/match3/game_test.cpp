@@ -366,7 +366,7 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   EXPECT_EQ(stars, (std::vector<int>{1, 2}));
   for (int i = 0; i < 60 * 120 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
   ASSERT_TRUE(game->winWindow->IsActiveSelf());
-  ASSERT_EQ(game->board->StarCount(), 2);
+  ASSERT_EQ(game->board->GetStarCount(), 2);
   const SpritePtr lit = LoadSprite("match3/star");
   EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
             2);

@@ -414,7 +414,7 @@ void Match3Game::OnLevelComplete() {
   curRewardCrytsal = 2 * kCrystalRewardValue;
   isRewardIncreased = false;
   isRewardOwed = true;
-  const int stars = board->StarCount();  // one score can pass two stars
+  const int stars = board->GetStarCount();  // one score can pass two stars
   for (int i = 0; i < std::ssize(winStars); ++i) {
     winStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
   }
@@ -550,7 +550,7 @@ void Match3Game::BuildGoals() {
 // Only what changed: a label laid out again each frame would cost more than the board.
 void Match3Game::RefreshHud() {
   if (!board) return;
-  std::vector<int> shown{board->MovesLeft(), board->Score(), board->StarCount()};
+  std::vector<int> shown{board->MovesLeft(), board->Score(), board->GetStarCount()};
   for (const GoalCounter& counter : goalLabels_) {
     const Goal& goal = board->Goals()[counter.goal];
     shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color));
