@@ -53,7 +53,7 @@ vec4 Rimed(vec4 color, float picture) {
   float rime = smoothstep(0.45, 1.0, length(fromMiddle) + picture * 0.25);
   // A loose piece has no rime, and keeps its colour.
   float isPlate = step(0.001, vRime.a);
-  vec4 clearer = vec4(color.rgb, color.a * mix(1.0, mix(0.55, 1.0, rime), isPlate));
+  vec4 clearer = vec4(color.rgb, color.a * mix(1.0, mix(0.4, 1.0, rime), isPlate));
   return mix(clearer, vRime, rime * 0.9 * isPlate);
 }
 
@@ -67,11 +67,12 @@ void main() {
   // Frost runs in from the edges, along its own crystals first, behind a white front.
   vec2 fromMiddle = vPlace - 0.5;
   float age = vSweep.x * 1.6 - 0.95 + dot(fromMiddle, fromMiddle) * 1.3 + picture * 0.3;
-  fragColor = mix(vBare, vFrosted, picture + clamp(0.6 - age * 1.1, 0.0, 0.5) * max(vSweep.y, 0.0));
-  fragColor = Rimed(fragColor, picture);
+  float laid = picture * mix(1.0, 0.5, vRime.a) + clamp(0.6 - age * 1.1, 0.0, 0.5) * max(vSweep.y, 0.0);
+  fragColor = Rimed(mix(vBare, vFrosted, laid), picture);
   fragColor.a *= 0.5 + vSweep.y * (clamp(age * 9.0, 0.0, 1.0) - 0.5);
 #else
-  fragColor = Rimed(mix(vBare, vFrosted, picture), picture);
+  // Only half of the picture is laid on a plate, or its crystals would be taken for the slime's own pattern.
+  fragColor = Rimed(mix(vBare, vFrosted, picture * mix(1.0, 0.5, vRime.a)), picture);
 #endif
 }
 #endif
