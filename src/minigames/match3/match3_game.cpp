@@ -25,6 +25,7 @@
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
+#include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
 #include "minigames/match3/panel.hpp"
@@ -208,6 +209,8 @@ void Match3Game::StartBoard(int number) {
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
   hudShown_.clear();
+  scoreCount_ = 0;
+  scoreShown_ = -1;
   RefreshHud();
 }
 
@@ -247,6 +250,21 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
+  // The score counts up to the board's.
+  scoreCount_ = CountTowards(scoreCount_, board->Score(), Time::UnscaledDelta(), board->Design().thirdStarScore);
+  if (scoreLabel && ShownScore(scoreCount_) != scoreShown_) {
+    scoreShown_ = ShownScore(scoreCount_);
+    scoreLabel->SetText(fmt::format("{}", scoreShown_));
+  }
+  starPopAges_.resize(barStars.size(), -1);
+  for (size_t i = 0; i < barStars.size(); ++i) {
+    float& age = starPopAges_[i];
+    if (age < 0) continue;
+    constexpr float kPopSeconds = 0.35f;
+    age += Time::UnscaledDelta();
+    barStars[i]->node->SetLocalScale(Vec3(1.6f - 0.6f * Eased(Ease::OutBack, Clamp01(age / kPopSeconds))));
+    if (age >= kPopSeconds) age = -1;
+  }
   for (GoalCounter& counter : goalLabels_) {
     if (counter.completeAge < 0) continue;
     counter.completeAge += Time::UnscaledDelta();
@@ -558,11 +576,13 @@ void Match3Game::RefreshHud() {
   if (shown == hudShown_) return;
   hudShown_ = shown;
   if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
-  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", shown[1]));
   const LevelDesign& design = board->Design();
   if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(shown[1]) / design.thirdStarScore);
   for (int i = 0; i < std::ssize(barStars); ++i) {
-    barStars[i]->sprite = LoadSprite(i < shown[2] ? "match3/star" : "match3/star_off");
+    const bool isLit = i < shown[2];
+    // A star newly reached swells into place.
+    if (isLit && barStars[i]->sprite != LoadSprite("match3/star") && i < std::ssize(starPopAges_)) starPopAges_[i] = 0;
+    barStars[i]->sprite = LoadSprite(isLit ? "match3/star" : "match3/star_off");
   }
   for (size_t g = 0; g < goalLabels_.size(); ++g) {
     const bool isMet = shown[3 + g] <= 0;

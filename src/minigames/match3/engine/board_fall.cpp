@@ -86,7 +86,8 @@ bool Board::GravityReaction(int slotIndex) {
   for (;;) {
     Slot& slot = slots_[slotIndex];
     Chip* chip = ChipIn(slotIndex);
-    if (!slot.gravity || slot.IsBlocked() || !isPlaying_ || mode_ != PlayingMode::Gravity || !chip || gravityLockers_ > 0) {
+    if (!slot.gravity || slot.IsBlocked() || !isPlaying_ || mode_ != PlayingMode::Gravity || !chip ||
+        gravityLockers_ > 0) {
       return moved;
     }
     if (std::abs(chip->local.x) > kSlotOffset || std::abs(chip->local.y) > kSlotOffset) return moved;
