@@ -117,16 +117,17 @@ TEST_F(FlipperFlow, ABallAtRestOutOfTheFlippersReachIsLost) {
 // Only a ball held where nothing can move it is taken: not one waiting for its launch, one cradled over the
 // flippers, or one in slow motion.
 TEST_F(FlipperFlow, ABallAtRestBeforeTheLaunchOverTheFlippersOrInSlowMotionIsKept) {
-  enum class Where { BeforeLaunch, OverTheFlippers, InSlowMotion };
-  for (const Where where : {Where::BeforeLaunch, Where::OverTheFlippers, Where::InSlowMotion}) {
-    Open("wood", "1");
+  enum class Where { BeforeLaunch, OverTheFlippers, InSlowMotion, ByAnExtraBlade };
+  for (const Where where : {Where::BeforeLaunch, Where::OverTheFlippers, Where::InSlowMotion, Where::ByAnExtraBlade}) {
+    const bool isByBlade = where == Where::ByAnExtraBlade;
+    Open("wood", isByBlade ? "12" : "1");  // wood 12 has a blade on the left wall at (-2.1, 0.5)
     const Handle<BallController> ball = board->ballController;
     const bool isLow = where == Where::OverTheFlippers;
-    const float shelfY = isLow ? Layout::kWaitZone.y + Layout::kWaitZone.height / 2 : 1;
-    const Handle<Node> shelf = board->node->AddChild("shelf", {0, shelfY, 0});
+    const float shelfY = isLow ? Layout::kWaitZone.y + Layout::kWaitZone.height / 2 : isByBlade ? 0.85f : 1;
+    const Handle<Node> shelf = board->node->AddChild("shelf", {isByBlade ? -1.8f : 0, shelfY, 0});
     shelf->Add<BoxCollider2D>()->size = {1.5f, 0.1f};
     if (where != Where::BeforeLaunch) {
-      ball->node->SetPosition({0, shelfY + 0.3f, 0});
+      ball->node->SetPosition({shelf->Position().x, shelfY + 0.3f, 0});
       game->StartBall({0, 1}, 0);
     }
     if (where == Where::InSlowMotion) board->SetSlowMotionProcess(true);

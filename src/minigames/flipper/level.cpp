@@ -1196,10 +1196,15 @@ void Level::Update() {
       EventGameOver(false);
     }
   }
-  // A ball at rest where no flipper reaches it would hold the player for ever.
+  // A ball at rest where no flipper reaches it would hold the player for ever. The board's own blades reach as far
+  // as they are long, and a ball's width more.
+  const auto isByABlade = [&] {
+    const Vec2 at(ballController->node->Position());
+    return std::ranges::any_of(spec.blades, [&](const BladeSpec& b) { return Distance(at, b.at) < b.length + 0.35f; });
+  };
   const bool isResting = ballController && ballController->IsEnableGravitation() && model.isPlayRound &&
                          !isSlowMotionProcess_ && !isBallInAreaWaitBoss &&
-                         Length(ballController->body->velocity) < 0.05f;
+                         Length(ballController->body->velocity) < 0.05f && !isByABlade();
   restTime_ = isResting ? restTime_ + Time::Delta() : 0;
   if (isRestRuleOn && !model.IsSteam() && restTime_ >= restSeconds) {
     restTime_ = 0;
