@@ -1,6 +1,8 @@
 #include "minigames/match3/match3_game.hpp"
 
 #include "engine/tween/ease.hpp"
+#include "engine/tween/motion.hpp"
+#include "engine/tween/sequence.hpp"
 
 #include <algorithm>
 
@@ -25,8 +27,10 @@
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
+#include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -59,6 +63,10 @@ void Match3Game::Start() {
   const std::string record = Store::GetString(kUserKey);
   const std::string sum = Store::GetString(std::string(kUserKey) + "@");
   if (!record.empty() && sum == fmt::format("{}", CheckSum(record))) user = User::FromXml(record);
+  User::onCountChanged = [](ItemID item, int difference, int total) {
+    SendKeys("Item Count Changed", {fmt::format("ItemID:{}", ItemName(item)), fmt::format("Balance:{}", difference),
+                                    fmt::format("Total:{}", total)});
+  };
   LoadDesigns();
   rate_it_showen = Store::GetInt(kRatedReadKey, 0) == 1;
   LoadLevel();
@@ -93,6 +101,7 @@ void Match3Game::SendKeys(const std::string& eventName, const std::vector<std::s
 }
 
 void Match3Game::OnDestroy() {
+  User::onCountChanged = nullptr;
   shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a win on show is paid, a level left midway counts as an escape.
   SettleWin();
@@ -163,6 +172,12 @@ void Match3Game::LoadLevel() {
 
 void Match3Game::PlayLevel(int number) {
   if (number < 1 || number > LevelCount()) return;
+  // Asked for while a window pops in, it waits for it.
+  if (CPanel::uiAnimation > 0) {
+    pendingLevel_ = number;
+    return;
+  }
+  pendingLevel_.reset();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (levelMap) levelMap->SetActive(false);
@@ -201,10 +216,13 @@ void Match3Game::StartBoard(int number) {
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
   hudShown_.clear();
+  scoreCount_ = 0;
+  scoreShown_ = -1;
   RefreshHud();
 }
 
 void Match3Game::Update() {
+  if (pendingLevel_ && CPanel::uiAnimation == 0) PlayLevel(*pendingLevel_);
   if (!board) return;
   const float dt = Time::Delta();
   // The menu waits for the level's tutorial to start, which may turn it off.
@@ -239,6 +257,21 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
+  // The score counts up to the board's.
+  scoreCount_ = CountTowards(scoreCount_, board->Score(), Time::UnscaledDelta(), board->Design().thirdStarScore);
+  if (scoreLabel && ShownScore(scoreCount_) != scoreShown_) {
+    scoreShown_ = ShownScore(scoreCount_);
+    scoreLabel->SetText(fmt::format("{}", scoreShown_));
+  }
+  starPopAges_.resize(barStars.size(), -1);
+  for (size_t i = 0; i < barStars.size(); ++i) {
+    float& age = starPopAges_[i];
+    if (age < 0) continue;
+    constexpr float kPopSeconds = 0.35f;
+    age += Time::UnscaledDelta();
+    barStars[i]->node->SetLocalScale(Vec3(1.6f - 0.6f * Eased(Ease::OutBack, Clamp01(age / kPopSeconds))));
+    if (age >= kPopSeconds) age = -1;
+  }
   for (GoalCounter& counter : goalLabels_) {
     if (counter.completeAge < 0) continue;
     counter.completeAge += Time::UnscaledDelta();
@@ -250,6 +283,31 @@ void Match3Game::Update() {
   if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
     feedbackBanner->SetActive(false);
   }
+}
+
+// A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter.
+void Match3Game::FreeBear(Vec2 boardPoint) {
+  shell::PlaySound("Destroying");
+  const auto counter = std::ranges::find_if(
+      goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
+  if (!view || counter == goalLabels_.end()) return;
+  const Handle<Node> goal = counter->count->node->Parent();
+  const look::GroupView flight = look::Screen({}, "bear flight", look::Layer::Overlay);
+  const Vec3 start = ScreenToUI(view->ScreenPoint(boardPoint));
+  const Handle<Node> bear = look::Picture(flight, look::Icon(TargetSprite(kGummyBear)), 110).At(start).Scale(0);
+  constexpr float kShrinkSeconds = 2 * kDestroyingSeconds, kPopSeconds = 0.25f, kFlightSeconds = 0.55f;
+  Sequence(bear)
+      .RealTime()
+      .Wait(kShrinkSeconds)
+      .Then(ScaleTo(bear, 1, kPopSeconds, Ease::OutBack))
+      .Then(MoveToWorld(bear, goal->Position(), kFlightSeconds, Ease::InCubic))
+      .With(ScaleTo(bear, 70.f / 110.f, kFlightSeconds))
+      .Call({goal,
+             [](Node& self) {
+               self.SetLocalScale(1.25f);
+               Animate(ScaleTo(&self, 1, 0.2f)).RealTime();
+             }})
+      .Call({flight.node, &Node::DestroyImmediate});
 }
 
 void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
@@ -301,6 +359,7 @@ void Match3Game::HandleEvents() {
           look::Splash(at).Tint(Color::Hex(0xd8ecff)).PlayOnceAt(at->Position());
           at->Destroy(2);
         }
+        if (event.name == "BearFree") FreeBear(event.at);
         if (event.name == "Drop" && view) {
           const Handle<Node> at = view->effects->AddChild("wave");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
@@ -391,6 +450,7 @@ void Match3Game::SaveUser() {
   const std::string record = user.ToXml();
   Store::SetString(kUserKey, record);
   Store::SetString(std::string(kUserKey) + "@", fmt::format("{}", CheckSum(record)));
+  Store::Flush();  // a prize or a win is kept at once, whatever happens next
 }
 
 void Match3Game::OnLevelComplete() {
@@ -406,7 +466,7 @@ void Match3Game::OnLevelComplete() {
   curRewardCrytsal = 2 * kCrystalRewardValue;
   isRewardIncreased = false;
   isRewardOwed = true;
-  const int stars = board->StarCount();  // one score can pass two stars
+  const int stars = board->GetStarCount();  // one score can pass two stars
   for (int i = 0; i < std::ssize(winStars); ++i) {
     winStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
   }
@@ -542,7 +602,7 @@ void Match3Game::BuildGoals() {
 // Only what changed: a label laid out again each frame would cost more than the board.
 void Match3Game::RefreshHud() {
   if (!board) return;
-  std::vector<int> shown{board->MovesLeft(), board->Score(), board->StarCount()};
+  std::vector<int> shown{board->MovesLeft(), board->Score(), board->GetStarCount()};
   for (const GoalCounter& counter : goalLabels_) {
     const Goal& goal = board->Goals()[counter.goal];
     shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color));
@@ -550,11 +610,13 @@ void Match3Game::RefreshHud() {
   if (shown == hudShown_) return;
   hudShown_ = shown;
   if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
-  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", shown[1]));
   const LevelDesign& design = board->Design();
   if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(shown[1]) / design.thirdStarScore);
   for (int i = 0; i < std::ssize(barStars); ++i) {
-    barStars[i]->sprite = LoadSprite(i < shown[2] ? "match3/star" : "match3/star_off");
+    const bool isLit = i < shown[2];
+    // A star newly reached swells into place.
+    if (isLit && barStars[i]->sprite != LoadSprite("match3/star") && i < std::ssize(starPopAges_)) starPopAges_[i] = 0;
+    barStars[i]->sprite = LoadSprite(isLit ? "match3/star" : "match3/star_off");
   }
   for (size_t g = 0; g < goalLabels_.size(); ++g) {
     const bool isMet = shown[3 + g] <= 0;
