@@ -1,4 +1,5 @@
-// Every shader includes this first, and then holds both stages: #ifdef VERTEX and #ifdef FRAGMENT.
+// Every shader includes this first, and then holds both stages: #ifdef VERTEX and #ifdef FRAGMENT. One that defines
+// PLAIN_VERTEX before it holds only its fragment stage, and is given vUv and vColor as the vertex brings them.
 // The engine adds the version, the precision and a #define for each of the material's keywords.
 //
 // A material's properties are uniforms, one to a line, which may be given a default: "= vec4(1, 1, 1, 1)".
@@ -42,3 +43,16 @@ vec3 Fogged(vec3 color, float distanceFromCamera) {
   float depth = clamp((distanceFromCamera - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   return mix(color, uFogColor.rgb, depth * uFogColor.a);
 }
+
+#ifdef PLAIN_VERTEX
+varying vec2 vUv;
+varying vec4 vColor;
+
+#ifdef VERTEX
+void main() {
+  vUv = aUv;
+  vColor = FadedColor();
+  gl_Position = PlacedPosition();
+}
+#endif
+#endif

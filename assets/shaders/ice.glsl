@@ -6,6 +6,7 @@
 varying vec2 vPlace;    // In the picture.
 varying vec4 vBare;     // The colour where the picture is black,
 varying vec4 vFrosted;  // and where it is white.
+varying vec4 vRime;     // The thick frost at a plate's edges; clear on a loose piece.
 #ifdef FREEZING
 varying vec2 vSweep;  // How far the frost has come; 1 if it brings this plate, -1 if it hides it.
 #endif
@@ -32,6 +33,7 @@ void main() {
   vec3 frost = isLoose ? _Color.rgb : _Color.rgb / max(_Color.a, 0.001);
 
   vPlace = aPosition.xz / kSeen + 0.5;
+  vRime = isLoose ? vec4(0) : vec4(mix(frost, vec3(1), 0.3), alpha);
   vBare = Ice(aExtra.x, frost) * vec4(1, 1, 1, alpha);
   vFrosted = Ice(aExtra.x + aExtra.y, frost) * vec4(1, 1, 1, alpha);
 #ifdef FREEZING
@@ -44,6 +46,17 @@ void main() {
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 
+// A plate frosts over thickly towards the screen's edges, as a window does, and is clearer in the middle, where the
+// slime under it shows as itself.
+vec4 Rimed(vec4 color, float picture) {
+  vec2 fromMiddle = (vPlace - 0.5) * vec2(2.0, 1.5);
+  float rime = smoothstep(0.45, 1.0, length(fromMiddle) + picture * 0.25);
+  // A loose piece has no rime, and keeps its colour.
+  float isPlate = step(0.001, vRime.a);
+  vec4 clearer = vec4(color.rgb, color.a * mix(1.0, mix(0.4, 1.0, rime), isPlate));
+  return mix(clearer, vRime, rime * 0.9 * isPlate);
+}
+
 void main() {
 #ifdef HAS_MainTex
   float picture = texture(_MainTex, vPlace).r;
@@ -54,10 +67,12 @@ void main() {
   // Frost runs in from the edges, along its own crystals first, behind a white front.
   vec2 fromMiddle = vPlace - 0.5;
   float age = vSweep.x * 1.6 - 0.95 + dot(fromMiddle, fromMiddle) * 1.3 + picture * 0.3;
-  fragColor = mix(vBare, vFrosted, picture + clamp(0.6 - age * 1.1, 0.0, 0.5) * max(vSweep.y, 0.0));
+  float laid = picture * mix(1.0, 0.5, vRime.a) + clamp(0.6 - age * 1.1, 0.0, 0.5) * max(vSweep.y, 0.0);
+  fragColor = Rimed(mix(vBare, vFrosted, laid), picture);
   fragColor.a *= 0.5 + vSweep.y * (clamp(age * 9.0, 0.0, 1.0) - 0.5);
 #else
-  fragColor = mix(vBare, vFrosted, picture);
+  // Only half of the picture is laid on a plate, or its crystals would be taken for the slime's own pattern.
+  fragColor = Rimed(mix(vBare, vFrosted, picture * mix(1.0, 0.5, vRime.a)), picture);
 #endif
 }
 #endif

@@ -1,21 +1,11 @@
 // The match-three board's walls, from a strip of three tiles: an upright bar, a lying bar and a round cap where a run
 // ends. A bar is rounded across, lit along its top, and edged darker; uv is in the strip.
+#define PLAIN_VERTEX
 #include "common.glsl"
 
 uniform vec4 _Fill = vec4(0.55, 0.38, 0.95, 1.0);
 uniform vec4 _Shine = vec4(0.85, 0.78, 1.0, 1.0);
 uniform vec4 _Edge = vec4(0.28, 0.16, 0.58, 1.0);
-
-varying vec2 vUv;
-varying vec4 vColor;
-
-#ifdef VERTEX
-void main() {
-  vUv = aUv;
-  vColor = FadedColor();
-  gl_Position = PlacedPosition();
-}
-#endif
 
 #ifdef FRAGMENT
 void main() {

@@ -1,18 +1,8 @@
 // Colours the thumbnail of a white slime as a dye would: richer in the hollows, and with its shine left white.
+#define PLAIN_VERTEX
 #include "common.glsl"
 
 uniform sampler2D _MainTex;
-
-varying vec2 vUv;
-varying vec4 vColor;
-
-#ifdef VERTEX
-void main() {
-  vUv = aUv;
-  vColor = FadedColor();
-  gl_Position = PlacedPosition();
-}
-#endif
 
 #ifdef FRAGMENT
 void main() {

@@ -6,6 +6,7 @@
 #include "economy/slot_machine/bsm_lamps_controller.hpp"
 #include "economy/slot_machine/bsm_slot.hpp"
 #include "economy/slot_machine/vip_point_tbi.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/tween/tweens.hpp"
 #include "shell/stored.hpp"
 
@@ -65,6 +66,20 @@ TEST_F(SlotMachineTest, OnceEverythingIsWonAllReelsPayTheCoinsThatTheyShow) {
     Machine().ClaimRewards();
     EXPECT_EQ(Coins().currency - before, CoinsShown());
   }
+}
+
+// The confetti of a win is drawn before the cabinet, so it never covers what the pay line shows.
+TEST_F(SlotMachineTest, AWinsConfettiBurstsFromBehindTheCabinet) {
+  LoadMachine();
+  const Handle<Node> cabinet = panel->Find("cabinet");
+  ASSERT_TRUE(cabinet);
+  const Handle<Node> stage = cabinet->Parent();
+  Handle<ParticleSystem> confetti;
+  for (const Handle<Node>& child : stage->Children()) {
+    if (const auto particles = child->Get<ParticleSystem>()) confetti = particles;
+  }
+  ASSERT_TRUE(confetti) << "beside the cabinet";
+  EXPECT_LT(confetti->node->SiblingIndex(), cabinet->SiblingIndex());
 }
 
 TEST_F(SlotMachineTest, APointIsSpentOnlyOnASpinAndAReloadStillPaysIt) {

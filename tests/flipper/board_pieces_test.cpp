@@ -92,6 +92,40 @@ class FlipperBoardPieces : public EngineTest {
   Handle<Level> board;
 };
 
+TEST_F(FlipperBoardPieces, ABumperPushesScoresAndFlashesOverOrUnderItsBase) {
+  BoardSpec spec = FourCells();
+  spec.bumpers = {{{-1, -0.5f}, 0.2f, false}, {{1, -0.5f}, 0.2f, true}};
+  Open(spec);
+  RunFrames(2);
+  const auto bumpers = board->node->GetAllInChildren<BumperCircle>();
+  ASSERT_EQ(bumpers.size(), 2u);
+  const Handle<BumperCircle> pulsing = bumpers[0], upper = bumpers[1];
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  EXPECT_EQ(pulsing->spriterendererViewBase->sortingOrder, orders.ORDER_CIRCLES_NORMAL);
+  EXPECT_EQ(pulsing->spriterendererViewAction->sortingOrder, orders.ORDER_CIRCLES_ACTION);
+  EXPECT_FALSE(pulsing->spriterendererWave) << "only a bumper that flashes under its base rings";
+  EXPECT_EQ(upper->spriterendererViewBase->sortingOrder, orders.ORDER_CIRCLES_ACTION);
+  EXPECT_EQ(upper->spriterendererViewAction->sortingOrder, orders.ORDER_CIRCLES_NORMAL);
+
+  const Handle<BallController> ball = board->ballController;
+  ball->SetEnableGravitation(true);
+  const int before = Score();
+  for (const auto& bumper : {pulsing, upper}) {
+    bumper->OnCollisionEnter2D({.collider = ball->circle, .normal = {0, -1}});
+  }
+  EXPECT_EQ(Score() - before, 2 * Core::D().gamesPoints.GAME_POINT_CIRCLE);
+  RunFrames(1);
+  EXPECT_GT(ball->body->velocity.y, 0) << "pushed away from the bumpers";
+  RunSeconds(0.08f);
+  EXPECT_GT(pulsing->nodeScale->LocalScale().x, 1.1f) << "the pulse";
+  EXPECT_FLOAT_EQ(upper->nodeScale->LocalScale().x, 1) << "the flash alone";
+  RunSeconds(0.35f);
+  const Handle<Node> ring = upper->spriterendererWave->node;
+  EXPECT_GT(ring->LocalScale().x, 0.4f) << "the ring spreads";
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(ring->LocalScale().x, 0) << "and is gone at its end";
+}
+
 TEST_F(FlipperBoardPieces, AnEngineCarriesItsCellAsPlannedAndStopsWhereItBursts) {
   BoardSpec spec = FourCells();
   spec.movers.push_back({.cells = {0}, .corners = {{{-0.5f, 0}, {0.5f, 0}}}, .speed = 0.5f, .isRightFirst = true});

@@ -117,16 +117,17 @@ TEST_F(FlipperFlow, ABallAtRestOutOfTheFlippersReachIsLost) {
 // Only a ball held where nothing can move it is taken: not one waiting for its launch, one cradled over the
 // flippers, or one in slow motion.
 TEST_F(FlipperFlow, ABallAtRestBeforeTheLaunchOverTheFlippersOrInSlowMotionIsKept) {
-  enum class Where { BeforeLaunch, OverTheFlippers, InSlowMotion };
-  for (const Where where : {Where::BeforeLaunch, Where::OverTheFlippers, Where::InSlowMotion}) {
-    Open("wood", "1");
+  enum class Where { BeforeLaunch, OverTheFlippers, InSlowMotion, ByAnExtraBlade };
+  for (const Where where : {Where::BeforeLaunch, Where::OverTheFlippers, Where::InSlowMotion, Where::ByAnExtraBlade}) {
+    const bool isByBlade = where == Where::ByAnExtraBlade;
+    Open("wood", isByBlade ? "12" : "1");  // wood 12 has a blade on the left wall at (-2.1, 0.5)
     const Handle<BallController> ball = board->ballController;
     const bool isLow = where == Where::OverTheFlippers;
-    const float shelfY = isLow ? Layout::kWaitZone.y + Layout::kWaitZone.height / 2 : 1;
-    const Handle<Node> shelf = board->node->AddChild("shelf", {0, shelfY, 0});
+    const float shelfY = isLow ? Layout::kWaitZone.y + Layout::kWaitZone.height / 2 : isByBlade ? 0.85f : 1;
+    const Handle<Node> shelf = board->node->AddChild("shelf", {isByBlade ? -1.8f : 0, shelfY, 0});
     shelf->Add<BoxCollider2D>()->size = {1.5f, 0.1f};
     if (where != Where::BeforeLaunch) {
-      ball->node->SetPosition({0, shelfY + 0.3f, 0});
+      ball->node->SetPosition({shelf->Position().x, shelfY + 0.3f, 0});
       game->StartBall({0, 1}, 0);
     }
     if (where == Where::InSlowMotion) board->SetSlowMotionProcess(true);
@@ -224,6 +225,24 @@ TEST_F(FlipperFlow, TheBallWearsUpToThreeColoursOfPaintAtFallingStrengths) {
   }
   EXPECT_EQ(ball->spriteColor->color.a, 0);
   EXPECT_TRUE(ball->listBolts.empty());
+}
+
+TEST_F(FlipperFlow, TheBallWearsACopyOfItsDresssMaterialAndKeepsItsPaintWhenTheDressChanges) {
+  Open("wood", "1");
+  const Handle<BallController> ball = board->ballController;
+  const Color red = Color::Hex(0xff4060);
+  ball->SetColorBall(red);
+  Core::M().SelectBall(2);
+  const MaterialPtr shared = FindMaterial("flipper/balls_materials/Ball_3");
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(ball->look3D->sprite, FindSprite("flipper/balls_textures/Ball_3"));
+  const MaterialPtr worn = ball->look3D->SharedMaterial();
+  ASSERT_TRUE(worn);
+  EXPECT_NE(worn, shared) << "each ball paints on its own copy";
+  EXPECT_EQ(worn->name, shared->name);
+  EXPECT_EQ(worn->GetColor("_Color_1"), red) << "the paint stays on the new dress";
+  EXPECT_FLOAT_EQ(worn->GetFloat("_Color_1_power"), 1);
+  EXPECT_FLOAT_EQ(shared->GetFloat("_Color_1_power"), 0);
 }
 
 TEST_F(FlipperFlow, AMadeLoaderStartsEmptyAndShowsItsShareInWholePercent) {

@@ -90,6 +90,54 @@ TEST_F(FlipperPieces, AFloorButtonWorksOnceByItsKind) {
   EXPECT_FALSE(timeButton->isButtonWork);
 }
 
+TEST_F(FlipperPieces, ABrickTakesThreeHitsOrOneOfTheSuperBallAndThenLetsTheBallThrough) {
+  for (const bool isSuper : {false, true}) {
+    SCOPED_TRACE(isSuper ? "super ball" : "plain ball");
+    Core::M().set_current_style("neon");
+    Core::M().set_current_level("4");
+    TW_Helper::InitPhysicsSettings(D());
+    LoadScene(kSceneName, BuildGameScene);
+    RunFrames(2);
+    const Handle<Level> level = GameManager::Instance->level;
+    ASSERT_FALSE(level->bricksList.empty());
+    const Handle<Brick> brick = level->bricksList[0];
+    if (isSuper) Value(D().typesIndication.INDICATION_BOOST_LEFT).SetValue("use", 0);
+    std::vector<int> steps;
+    int destroyed = 0, atOnce = 0;
+    brick->eventStepDestruct.Add([&](int step) { steps.push_back(step); });
+    brick->eventCompleteDestruct.Add([&] { ++destroyed; });
+    brick->eventImbaBallDestruct.Add([&] { ++atOnce; });
+    const Collision2D hit{.collider = level->ballController->circle, .point = Vec2(brick->node->Position())};
+    const auto shown = [&] {
+      std::string looks;
+      for (const auto& look : {brick->spriteRenderer_view1, brick->spriteRenderer_view2, brick->spriteRenderer_view3})
+        looks += look->IsActiveSelf() ? "1" : "0";
+      return looks;
+    };
+    const int before = Score();
+    std::vector<std::string> looks;
+    for (int i = 0; i < 4; ++i) {
+      brick->OnCollisionEnter2D(hit);
+      looks.push_back(shown());
+    }
+    const GamesPoints& points = D().gamesPoints;
+    if (isSuper) {
+      EXPECT_TRUE(steps.empty());
+      EXPECT_EQ(looks, (std::vector<std::string>{"000", "000", "000", "000"}));
+      EXPECT_EQ(atOnce, 1);
+      EXPECT_EQ(Score() - before, 2 * points.GAME_POINT_BALL_DESTRUCT_BRICK) << "counted twice";
+    } else {
+      EXPECT_EQ(steps, (std::vector<int>{1, 2, 3})) << "a destroyed brick takes no more hits";
+      EXPECT_EQ(looks, (std::vector<std::string>{"010", "001", "000", "000"}));
+      EXPECT_EQ(atOnce, 0);
+      EXPECT_EQ(Score() - before, 3 * points.GAME_POINT_BALL_DAMAGE_BRICK + points.GAME_POINT_BALL_DESTRUCT_BRICK);
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(brick->isComplete);
+    EXPECT_TRUE(brick->boxCollider2D->isTrigger) << "the ball passes where it stood";
+  }
+}
+
 TEST_F(FlipperPieces, GlassBricksShatterAndThePlungerScores) {
   OpenLab();
   const Handle<Brick> glass = board->bricksList[0];

@@ -84,6 +84,21 @@ TEST_F(FlipperSolutions, ABallLetGoAnywhereComesDownToTheFlippers) {
             << "from " << x << ", " << y << " to " << result.ballAtEnd.x << ", " << result.ballAtEnd.y;
       }
     }
+    // Just over each round piece, where a ball can sit on its top: dead above it and a little to either side.
+    const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
+    std::vector<Vec3> rounds;
+    for (const BumperSpec& b : spec.bumpers) rounds.push_back({b.at, b.radius});
+    for (const Vec3& p : spec.posts) rounds.push_back(p);
+    for (const Vec3& round : rounds) {
+      for (const float dx : {0.f, 0.02f, -0.02f, 0.08f, -0.08f}) {
+        const Vec2 at{round.x + dx, round.y + round.z + 0.17f};
+        const RehearsalResult result =
+            Rehearse(*engine, entry.style, entry.level, {}, {.seconds = 10, .isRestRuleOn = false, .dropAt = at});
+        EXPECT_TRUE(result.isBlocked || result.reachedFlippers)
+            << "from " << at.x << ", " << at.y << " over the piece at " << round.x << ", " << round.y << " to "
+            << result.ballAtEnd.x << ", " << result.ballAtEnd.y;
+      }
+    }
   }
 }
 

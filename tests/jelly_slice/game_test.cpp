@@ -1,6 +1,7 @@
 #include "economy/badges/badge_keys.hpp"
 #include "economy/badges/lia_indicators.hpp"
 #include "economy/economy_test.hpp"
+#include "economy/offers/action_offer.hpp"
 #include "economy/play_time/time_counter.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -27,6 +28,7 @@
 #include "minigames/runners/jelly_slice/loot_boxes.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
 #include "minigames/runners/road/cubes_generator.hpp"
+#include "shell/localization/localization_assistant.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace jelly_slice {
@@ -74,7 +76,11 @@ TEST_F(JellySlice, CutVolumesAddUpAndHealthIsTheShareLeft) {
   }
   EXPECT_NEAR(fallen + kept, whole, whole * 1e-4);
   EXPECT_NE(jelly->objectToCut, before);  // the larger half is the new copy
+  // Its outline follows the cut; the uncut jelly kept to go back to keeps its own.
+  const auto outlineOf = [](const Handle<Node>& piece) { return piece->Find("outline")->Get<MeshRenderer>()->mesh; };
+  EXPECT_EQ(outlineOf(jelly->objectToCut), Piece().mr->mesh);
   EXPECT_EQ(jelly->objectList.size(), 2u);
+  EXPECT_EQ(outlineOf(jelly->objectList.front()), jelly->objectList.front()->Get<MeshRenderer>()->mesh);
   EXPECT_FALSE(jelly->objectList.front()->IsActiveSelf());  // the uncut jelly, kept to go back to
   // The glow at the jelly's foot narrows with it.
   RunSeconds(2);
@@ -85,15 +91,14 @@ TEST_F(JellySlice, CutVolumesAddUpAndHealthIsTheShareLeft) {
 TEST_F(JellySlice, AMedkitUndoesTheLastCutAndTwoCutsAtOnceCountAsOne) {
   Open(4);
   ASSERT_TRUE(CutAt(0.2f));
+  const float once = jelly->curVolume;
   RunSeconds(0.3);
   ASSERT_TRUE(CutAt(0.2f));
-  const float twice = jelly->curVolume;
   ASSERT_TRUE(CutAt(0.2f));  // at once
   EXPECT_EQ(jelly->objectList.size(), 3u);
   jelly->TutorialMedkit();
   jelly->UseMedkit();
-  EXPECT_LT(jelly->curVolume, jelly->maxVolume);
-  EXPECT_GT(jelly->curVolume, twice);  // back before both of the quick cuts
+  EXPECT_FLOAT_EQ(jelly->curVolume, once);  // back before both of the quick cuts, and no further
   EXPECT_LT(jelly->medkitLevel, 1);
 }
 
@@ -153,6 +158,37 @@ TEST_F(JellySlice, TheGatesStampFollowsWhatTheKnivesLeft) {
     for (const uint32_t corner : cutFace) ASSERT_NEAR(mesh.Positions()[corner].y, cut.max.y, 1e-3f) << gate;
     // Fewer triangles than the jelly has: its own faces are never cut again.
     EXPECT_LT(mesh.AllTriangles().size(), Piece().mr->mesh->AllTriangles().size()) << gate;
+  }
+}
+
+// While the tutorial runs, parts 5, 12, 31 and 38 of a road stop the run and open screens 1 to 4, and the last fills
+// the medkit; other parts, or the same parts once the tutorial is over, go on.
+TEST_F(JellySlice, TheTutorialHaltsTheRunAtItsFourParts) {
+  Open(1);
+  RunSeconds(3);  // the road is built
+  const Handle<Tutorial> tutorial = Tutorial::Instance;
+  const auto partAt = [&](int index) {
+    for (const auto& part : JS_RoadGenerator::Instance->parts) {
+      if (part->index == index) return part;
+    }
+    return Handle<JS_Part>();
+  };
+  const struct {
+    int index, screen;
+    bool isTutorial, halts;
+  } cases[] = {{5, 1, true, true},  {12, 2, true, true}, {31, 3, true, true},
+               {38, 4, true, true}, {6, 0, true, false}, {5, 0, false, false}};
+  for (const auto& [index, screen, isTutorial, halts] : cases) {
+    tutorial->isTutorial = isTutorial;
+    tutorial->currentScreen = 0;
+    jelly->medkitLevel = 0;
+    game->state = JS_Controller_State::S1_Jumping;
+    const Handle<JS_Part> part = partAt(index);
+    ASSERT_TRUE(part) << index;
+    part->StartPart();
+    EXPECT_EQ(game->state == JS_Controller_State::S0_None, halts) << index;
+    EXPECT_EQ(tutorial->currentScreen, screen) << index;
+    EXPECT_EQ(jelly->medkitLevel >= 100, index == 38 && isTutorial) << index;
   }
 }
 
@@ -481,6 +517,11 @@ TEST_F(JellySlice, AStoredSkinOrRoadOutsideItsListWearsTheFirst) {
     EXPECT_EQ(JS_RoadGenerator::Instance->mats[0]->GetColor(), settings->roadMaterials[0]->GetColor()) << stored;
     EXPECT_EQ(Store::GetInt(JS_ColorSettings::kRoadKey), 0) << stored;
   }
+  // A skin with tones for the jelly but none for its bubbles is no skin either.
+  const int last = static_cast<int>(jelly->matInfoJelly.size()) - 1;
+  jelly->matInfoBubbles.pop_back();
+  jelly->SetColor(last);
+  EXPECT_EQ(jelly->currentColor, 0);
 }
 
 TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
@@ -665,6 +706,9 @@ TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
   Open(4);
   const auto menu = JS_Game::Instance;
   const std::vector<Handle<Node>> replaced = menu->objectsDeleteInMiniGames;
+  // All of the scene's own: the second chance's offer and the win and lose sounds too.
+  for (const Handle<Node>& own : {game->secondChanceOffer->node, game->soundWin->node, game->soundLose->node})
+    EXPECT_TRUE(std::ranges::find(replaced, own) != replaced.end()) << own->name;
   const auto playTime = screen->Root()->AddChild("play time")->Add<economy::TimeCounter>();
   menu->sceneKH = "JellySliceTestGame";  // even when it names a scene, this game loads none
   menu->OpenMiniGame(MiniGameType::G4_KH);
@@ -740,6 +784,24 @@ TEST_F(JellySlice, TheShadowButtonShowsAndStoresItsState) {
   other->OnClick();
   EXPECT_EQ(shown->sprite, shadows->spriteOff);
   EXPECT_EQ(jelly->dirLight->shadows, Light::Shadows::None);
+}
+
+// The menu's level reads the phrase for the level, a blank and the level, in either language, and "Level 12" where
+// the scene has no phrases.
+TEST_F(JellySlice, TheMenuShowsTheLevelAfterTheWordForIt) {
+  Open(12);
+  const Handle<JS_Game> menu = JS_Game::Instance;
+  const shell::PhraseService service = shell::LocalizationAssistant::main;
+  shell::LocalizationAssistant::main = {};
+  menu->UpdateLevelGUI();
+  RunFrames();
+  EXPECT_EQ(menu->levelText->GetText(), "Level 12");
+  shell::LocalizationAssistant::main = service;
+  // With phrases, the label shows the level's own phrase, which must read just so.
+  for (const shell::SystemLanguage language : {shell::SystemLanguage::English, shell::SystemLanguage::Russian}) {
+    shell::PhraseTable table = shell::LocalizationAssistant::Load(language);
+    EXPECT_EQ(table["common/level_number"], table["common/level"] + " {0}") << static_cast<int>(language);
+  }
 }
 
 TEST_F(JellySlice, AGameButtonShowsTheBestOfItsConfigOnceThereIsOne) {

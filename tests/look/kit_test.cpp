@@ -150,6 +150,21 @@ TEST_F(KitTest, AMaskedPanelShowsItsContentsWithinItsOutlineOrWithinItselfWithou
   EXPECT_NE(at(plain, {0, 110}), red);
 }
 
+// Confetti is drawn before the window's card, and so under its result and the Next button's words.
+TEST_F(KitTest, AWinWindowsConfettiIsDrawnUnderItsWords) {
+  const ResultView win = WinWindow(screen);
+  const Handle<Node> dialog = win.dialog.node;
+  const auto confetti = dialog->GetInChildren<ParticleSystem>(Inactive::Include);
+  ASSERT_TRUE(confetti);
+  ASSERT_EQ(confetti->node->Parent(), dialog);
+  const auto underDialog = [&](Handle<Node> node) {
+    while (node->Parent() != dialog) node = node->Parent();
+    return node->SiblingIndex();
+  };
+  EXPECT_LT(confetti->node->SiblingIndex(), underDialog(win.label->node));
+  EXPECT_LT(confetti->node->SiblingIndex(), underDialog(win.button.node));
+}
+
 TEST_F(KitTest, PassingEffectsTakeNoPointerAndLeaveNothingBehind) {
   WalletBar(screen);
   const int nodes = Scenes::NodeCount();

@@ -112,6 +112,19 @@ TEST_F(PaintPop, HoldingFiresTenPaidShotsASecondAtThePartInFront) {
   EXPECT_NEAR(DeltaAngle(game->disk->parts[20]->node->EulerAngles().y, 180), 0, 0.1f);
 }
 
+TEST_F(PaintPop, AQuarterAHalfAndThreeQuartersOfADiskAreCheeredAndItsEndOnce) {
+  Open(1);
+  StandWallAt(180);
+  std::vector<std::pair<int, int>> quarters;  // and the parts painted then
+  int ends = 0;
+  game->onDiskQuarter.Add([&](int quarter) { quarters.emplace_back(quarter, game->disk->CountColored()); });
+  game->onDiskPainted.Add([&] { ++ends; });
+  Hold(230);
+  EXPECT_EQ(quarters, (std::vector<std::pair<int, int>>{{1, 9}, {2, 18}, {3, 27}}));
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(game->state, State::S3_GameOver);
+}
+
 TEST_F(PaintPop, AShotLosesGrazesOrPassesByWhereTheWallStands) {
   const struct {
     float degrees;

@@ -179,6 +179,7 @@ int togetherWeight = 1;
 struct Runs {
   std::vector<std::vector<Vec2>> paths;  // one a nudge; 13 is the solution itself
   int nominalApproach = -1;
+  int nominalBridgeFrame = -1;  // when the solution's ball first goes onto a bridge
 };
 
 Runs Play(const BoardSpec& board, const Solution& solution, int after) {
@@ -189,7 +190,10 @@ Runs Play(const BoardSpec& board, const Solution& solution, int after) {
     const RehearsalResult r = Rehearse(
         CurrentEngine(), board.style, board.level, nudged,
         {.seconds = 30, .approachAfter = after, .stopAtApproach = true, .spec = board, .path = &runs.paths[variant]});
-    if (variant == 13) runs.nominalApproach = r.approachFrame;
+    if (variant == 13) {
+      runs.nominalApproach = r.approachFrame;
+      runs.nominalBridgeFrame = r.bridgeFrame;
+    }
     // A run that lost its ball is cut where the ball fell.
     if (r.approachFrame < 0 && r.isLost) {
       auto& path = runs.paths[variant];
@@ -250,86 +254,201 @@ int PlaceCells(const BoardSpec& board, const Runs& runs, std::vector<CellSpec>& 
 
 constexpr int kCradleFrames = 100;  // long enough for the ball to come to rest on a raised blade
 
+// The flips worth trying when the ball next comes down at `approach`: a flick at once or a little later, or a cradle
+// (the blade held up until the ball lies still against it, so that replays that drifted apart start again from one
+// place) followed by a flick of either blade.
+std::vector<std::vector<Hold>> FlipsAt(int approach, bool cradles) {
+  std::vector<std::vector<Hold>> flips;
+  for (const bool isRight : {false, true}) {
+    for (const int offset : {-3, 0, 3, 6, 9, 13, 18}) {
+      for (const int length : {9, 16}) flips.push_back({{isRight, approach + offset, approach + offset + length}});
+    }
+  }
+  if (!cradles) return flips;
+  for (const bool cradleRight : {false, true}) {
+    for (const int start : {-6, 0, 6}) {
+      for (const int hold : {100, 140}) {
+        const int release = approach + start + hold;
+        for (const bool isRight : {false, true}) {
+          for (const int delay : {10, 25, 40, 55, 70}) {
+            for (const int length : {9, 16}) {
+              flips.push_back(
+                  {{cradleRight, approach + start, release}, {isRight, release + delay, release + delay + length}});
+            }
+          }
+        }
+      }
+    }
+  }
+  return flips;
+}
+
+constexpr int kKeep = 14;  // of the 27 runs: the solution and half of its 26 nudges
+
+struct Plan {
+  Solution solution;
+  std::vector<CellSpec> cells;
+  std::vector<int> together;
+  int score = -1;
+};
+
+// Lays the cells afresh along the whole of a solution's replays. A plan whose launch alone would burst all but one of
+// its cells scores nothing: the flips must matter.
+Plan LayAlong(const BoardSpec& board, Plan plan, const Runs& runs, int wanted, RandomSource& random) {
+  plan.cells.clear();
+  plan.together.clear();
+  for (int v = 0; v < 27; ++v) plan.together.push_back(v);
+  PlaceCells(board, runs, plan.cells, plan.together, kKeep, wanted, 20, random);
+  const std::vector<Vec2>& nominal = runs.paths[13];
+  const int firstFlip = plan.solution.holds.empty() ? std::ssize(nominal) : plan.solution.holds.front().from;
+  const auto passedBefore = [&](Vec2 at, int frame) {
+    for (int f = 0; f < std::min<int>(frame, std::ssize(nominal)); ++f) {
+      if (Distance(nominal[f], at) < 0.34f) return true;
+    }
+    return false;
+  };
+  int afterFlips = 0, afterBridge = 0;
+  for (const CellSpec& cell : plan.cells) {
+    afterFlips += !passedBefore(cell.at, firstFlip);
+    afterBridge += runs.nominalBridgeFrame >= 0 && !passedBefore(cell.at, runs.nominalBridgeFrame);
+  }
+  // On a board with a bridge the ball goes over it before the last cell bursts.
+  const bool isBridgeTaken = board.bridges.empty() || afterBridge > 0;
+  plan.score = afterFlips >= 2 && isBridgeTaken
+                   ? static_cast<int>(plan.cells.size()) * 100 + static_cast<int>(plan.together.size())
+                   : 0;
+  return plan;
+}
+
+// Searches the launches and the flips after them a few plans at a time, each step keeping the plans that lay most
+// cells along all their flips so far, and answers the best plan seen.
+Plan SearchPlans(const BoardSpec& board, const std::vector<Solution>& launches, int wanted, int maxFlips, int width,
+                 bool cradles, RandomSource& random) {
+  struct Step {
+    Plan plan;
+    int approach = -1;
+  };
+  const auto evaluate = [&](const Solution& solution) {
+    const int after = solution.holds.empty() ? 0 : solution.holds.back().to + 4;
+    const Runs runs = Play(board, solution, after);
+    return Step{LayAlong(board, {.solution = solution}, runs, wanted, random), runs.nominalApproach};
+  };
+  std::vector<Step> beam;
+  for (const Solution& launch : launches) beam.push_back(evaluate(launch));
+  Plan best;
+  for (int depth = 0; depth <= maxFlips && !beam.empty(); ++depth) {
+    std::ranges::sort(beam, [](const Step& a, const Step& b) { return a.plan.score > b.plan.score; });
+    // A launch scores nothing by itself: it is kept for the flips after it.
+    if (depth > 0 && beam.size() > static_cast<size_t>(width)) beam.resize(width);
+    if (depth == 0) {
+      const auto raw = [](const Step& step) { return step.plan.cells.size() * 100 + step.plan.together.size(); };
+      std::ranges::sort(beam, [&](const Step& a, const Step& b) { return raw(a) > raw(b); });
+      beam.resize(std::min<size_t>(beam.size(), width * 2));
+    }
+    for (const Step& step : beam) {
+      if (step.plan.score > best.score) best = step.plan;
+    }
+    fmt::print("flips {}: best {} cells ({} runs together) of {} holds\n", depth, best.cells.size(),
+               best.together.size(), best.solution.holds.size());
+    if (std::ssize(best.cells) >= wanted || depth == maxFlips) break;
+    std::vector<Step> next;
+    for (const Step& step : beam) {
+      if (step.approach < 0) continue;  // the ball never came down again
+      for (const std::vector<Hold>& flip : FlipsAt(step.approach, cradles)) {
+        Solution solution = step.plan.solution;
+        solution.holds.insert(solution.holds.end(), flip.begin(), flip.end());
+        next.push_back(evaluate(solution));
+      }
+    }
+    beam = std::move(next);
+  }
+  return best;
+}
+
 void Place(const std::string& style, const std::string& level, int wanted, int seed, int launchWanted, int flips,
-           bool cradles) {
+           bool cradles, int width) {
   Core::Q();
   RandomSource random(seed);
   const bool isBoss = IsBoss(level);
   BoardSpec board = BoardSpec::Load(style, level);
   board.cells.clear();
   board.movers.clear();
-  constexpr int keep = 14;  // of the 27 runs: the solution and half of its 26 nudges
-  struct Plan {
-    Solution solution;
-    std::vector<CellSpec> cells;
-    std::vector<int> together;
-    int score = -1;
-  };
   Plan best;
-  // Launches: the cells on the way up and back.
-  for (float angle = 60; angle <= 120; angle += 4) {
-    for (const float strength : {0.6f, 0.75f, 0.9f, 1.f}) {
-      Plan plan{.solution = {.drag = DragFor(angle + random.Range(-1.f, 1.f), strength)}};
-      const Runs runs = Play(board, plan.solution, 0);
-      if (runs.nominalApproach < 0) continue;
-      for (int v = 0; v < 27; ++v) plan.together.push_back(v);
-      // The launch alone must not win: it leaves at least two cells for the flips.
-      PlaceCells(board, runs, plan.cells, plan.together, keep,
-                 launchWanted > 0 ? launchWanted : std::max(wanted / 3, 1), 20, random);
-      plan.score = static_cast<int>(plan.cells.size()) * 100 + static_cast<int>(plan.together.size());
-      if (plan.score > best.score) best = plan;
-    }
-  }
-  fmt::print("launch {} {}: {} cells, {} runs together\n", best.solution.drag.x, best.solution.drag.y,
-             best.cells.size(), best.together.size());
-  // Flips: each the one whose replays carry most cells further. A flip may follow a cradle: the blade held up until
-  // the ball lies still against it, so that the replays that drifted apart start again from one place.
-  const int maxHolds = isBoss ? 1 : flips;
-  int launchCells = static_cast<int>(best.cells.size());
-  for (int step = 0; step < maxHolds && std::ssize(best.cells) < wanted; ++step) {
-    const int after = best.solution.holds.empty() ? 0 : best.solution.holds.back().to + 4;
-    const Runs before = Play(board, best.solution, after);
-    const int approach = before.nominalApproach;
-    if (approach < 0) break;
-    Plan next;
-    const auto consider = [&](Plan plan, int from) {
-      const Hold& last = plan.solution.holds.back();
-      const Runs runs = Play(board, plan.solution, last.to + 4);
-      const int added = PlaceCells(board, runs, plan.cells, plan.together, keep,
-                                   wanted - static_cast<int>(best.cells.size()), from, random);
-      plan.score = added * 100 + static_cast<int>(plan.together.size()) * togetherWeight;
-      if (added > 0 && plan.score > next.score) next = plan;
-    };
-    for (const bool isRight : {false, true}) {
-      for (const int offset : {0, 3, 6, 9, 13}) {
-        for (const int length : {9, 16}) {
-          Plan plan = best;
-          plan.solution.holds.push_back({isRight, approach + offset, approach + offset + length});
-          consider(plan, approach + offset);
-        }
+  if (width > 0) {
+    std::vector<Solution> launches;
+    for (float angle = 60; angle <= 120; angle += 4) {
+      for (const float strength : {0.6f, 0.75f, 0.9f, 1.f}) {
+        launches.push_back({.drag = DragFor(angle + random.Range(-1.f, 1.f), strength)});
       }
     }
-    if (!isBoss && cradles) {
-      for (const bool cradleRight : {false, true}) {
-        const int release = approach + 6 + kCradleFrames;
-        for (const bool isRight : {false, true}) {
-          for (const int delay : {25, 40, 55, 70}) {
-            for (const int length : {9, 16}) {
-              Plan plan = best;
-              plan.solution.holds.push_back({cradleRight, approach + 6, release});
-              plan.solution.holds.push_back({isRight, release + delay, release + delay + length});
-              consider(plan, release + delay);
+    best = SearchPlans(board, launches, wanted, isBoss ? 1 : flips, width, cradles, random);
+    if (best.score <= 0) throw std::runtime_error("No plan lays cells after a flip: try other pieces");
+  } else {
+    // Launches: the cells on the way up and back.
+    for (float angle = 60; angle <= 120; angle += 4) {
+      for (const float strength : {0.6f, 0.75f, 0.9f, 1.f}) {
+        Plan plan{.solution = {.drag = DragFor(angle + random.Range(-1.f, 1.f), strength)}};
+        const Runs runs = Play(board, plan.solution, 0);
+        if (runs.nominalApproach < 0) continue;
+        for (int v = 0; v < 27; ++v) plan.together.push_back(v);
+        // The launch alone must not win: it leaves at least two cells for the flips.
+        PlaceCells(board, runs, plan.cells, plan.together, kKeep,
+                   launchWanted > 0 ? launchWanted : std::max(wanted / 3, 1), 20, random);
+        plan.score = static_cast<int>(plan.cells.size()) * 100 + static_cast<int>(plan.together.size());
+        if (plan.score > best.score) best = plan;
+      }
+    }
+    fmt::print("launch {} {}: {} cells, {} runs together\n", best.solution.drag.x, best.solution.drag.y,
+               best.cells.size(), best.together.size());
+    // Flips: each the one whose replays carry most cells further. A flip may follow a cradle: the blade held up until
+    // the ball lies still against it, so that the replays that drifted apart start again from one place.
+    const int maxHolds = isBoss ? 1 : flips;
+    int launchCells = static_cast<int>(best.cells.size());
+    for (int step = 0; step < maxHolds && std::ssize(best.cells) < wanted; ++step) {
+      const int after = best.solution.holds.empty() ? 0 : best.solution.holds.back().to + 4;
+      const Runs before = Play(board, best.solution, after);
+      const int approach = before.nominalApproach;
+      if (approach < 0) break;
+      Plan next;
+      const auto consider = [&](Plan plan, int from) {
+        const Hold& last = plan.solution.holds.back();
+        const Runs runs = Play(board, plan.solution, last.to + 4);
+        const int added = PlaceCells(board, runs, plan.cells, plan.together, kKeep,
+                                     wanted - static_cast<int>(best.cells.size()), from, random);
+        plan.score = added * 100 + static_cast<int>(plan.together.size()) * togetherWeight;
+        if (added > 0 && plan.score > next.score) next = plan;
+      };
+      for (const bool isRight : {false, true}) {
+        for (const int offset : {0, 3, 6, 9, 13}) {
+          for (const int length : {9, 16}) {
+            Plan plan = best;
+            plan.solution.holds.push_back({isRight, approach + offset, approach + offset + length});
+            consider(plan, approach + offset);
+          }
+        }
+      }
+      if (!isBoss && cradles) {
+        for (const bool cradleRight : {false, true}) {
+          const int release = approach + 6 + kCradleFrames;
+          for (const bool isRight : {false, true}) {
+            for (const int delay : {25, 40, 55, 70}) {
+              for (const int length : {9, 16}) {
+                Plan plan = best;
+                plan.solution.holds.push_back({cradleRight, approach + 6, release});
+                plan.solution.holds.push_back({isRight, release + delay, release + delay + length});
+                consider(plan, release + delay);
+              }
             }
           }
         }
       }
+      if (next.score < 0) break;
+      best = next;
+      fmt::print("flip {}: {} cells, {} runs together, {} holds\n", step + 1, best.cells.size(), best.together.size(),
+                 best.solution.holds.size());
     }
-    if (next.score < 0) break;
-    best = next;
-    fmt::print("flip {}: {} cells, {} runs together, {} holds\n", step + 1, best.cells.size(), best.together.size(),
-               best.solution.holds.size());
+    if (std::ssize(best.cells) <= launchCells) throw std::runtime_error("No flip adds a cell: try other pieces");
   }
-  if (std::ssize(best.cells) <= launchCells) throw std::runtime_error("No flip adds a cell: try other pieces");
 
   // Stores the cells and the solution.
   nlohmann::ordered_json cellsJson = nlohmann::ordered_json::array();
@@ -678,7 +797,11 @@ void AddFlipperCommands(CLI::App& app) {
   place->add_option("--together", togetherWeight, "What keeping a replay with the others is worth, against 100 a cell");
   place->add_option("--flips", flips, "How many flips to lay cells after at most");
   place->add_flag("--cradles", cradles, "Also tries flips from a ball cradled on a raised blade");
-  place->callback([] { Place(style, level, cells, seed, launchCells, flips, cradles); });
+  static int width = 0;
+  place->add_option(
+      "--beam", width,
+      "Searches this many plans at a time, laying every cell afresh along each; 0 lays them flip by flip");
+  place->callback([] { Place(style, level, cells, seed, launchCells, flips, cradles, width); });
   static int movers = 1, masks = 0;
   CLI::App* move = app.add_subcommand(
       "flipper-move", "Sets a won flipper board's cells moving, and frames some with masks, while its solution wins");

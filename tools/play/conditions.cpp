@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/inspector.hpp"
+#include "tools/play/jelly_player.hpp"
 
 namespace play {
 namespace {
@@ -126,6 +127,7 @@ constexpr Condition kConditions[] = {
      }},
     {"scene NAME", SceneIsLoaded},
     {"pixel X Y COLOR", PixelIs},
+    {"jelly wears N", [](const Player&, const Line& line) { return JellyWears(line.Int(3)); }},
 };
 
 const Condition* ConditionOf(const Line& line) {

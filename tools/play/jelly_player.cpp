@@ -6,11 +6,15 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_config.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_knives.hpp"
 #include "minigames/runners/jelly_slice/js_road.hpp"
+#include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "tools/play/conditions.hpp"
 #include "tools/play/player.hpp"
 #include "tools/play/script.hpp"
 
@@ -77,6 +81,41 @@ int NodesIn(const Node& node) {
 }
 
 }  // namespace
+
+Verdict JellyWears(int skin) {
+  const auto jelly = SliceManager::Instance;
+  if (!jelly || !jelly->objectToCut) return {false, "jelly slice is not open"};
+  if (skin < 0 || skin >= jelly->SkinCount()) return {false, fmt::format("there are {} skins", jelly->SkinCount())};
+  const auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+  };
+  const auto wears = [&](const MeshRenderer& look, const MaterialInfo& info) {
+    const MaterialPtr material = look.SharedMaterial(0);
+    return material && near(material->GetColor("_Color_1"), info.color_1) &&
+           near(material->GetColor("_Color_2"), info.color_2);
+  };
+  const auto piece = jelly->objectToCut->Get<SliceableCollider>();
+  if (!piece || !piece->mr) return {false, "the jelly has no look"};
+  const MaterialPtr surface = piece->mr->SharedMaterial(0);
+  const auto hex = [](Color c) {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); };
+    return fmt::format("{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+  };
+  const std::string found = surface
+                                ? fmt::format("the jelly wears skin {}, {} and {}", jelly->currentColor,
+                                              hex(surface->GetColor("_Color_1")), hex(surface->GetColor("_Color_2")))
+                                : "the jelly has no material";
+  if (!wears(*piece->mr, jelly->matInfoJelly[skin])) return {false, found};
+  int bubbles = 0;
+  for (const auto& look : piece->node->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    const MaterialPtr material = look->SharedMaterial(0);
+    if (look == piece->mr || (material != jelly->matBubblesShader && material != jelly->matBubblesNoShader)) continue;
+    if (!wears(*look, jelly->matInfoBubbles[skin])) return {false, found + ", its bubbles not"};
+    ++bubbles;
+  }
+  if (bubbles == 0) return {false, found + ", with no bubbles"};
+  return {jelly->currentColor == skin, found};
+}
 
 void CountJellyRoad() {
   const auto road = JS_RoadGenerator::Instance;

@@ -114,6 +114,12 @@ void Measure(Player& player, double seconds) {
 void MeasureOpening(Player& player, const std::string& control, const std::string& scene) {
   constexpr double kLongestMs = 10000, kFrameAt60Ms = 1000.0 / 60;
   const auto draw = [] { Graphics::DrawOffscreen(kShotWidth, kShotHeight); };
+  // A player taps a card that is on the screen, so its list has scrolled there and drawn what came into view before
+  // the tap: that is the list's work, not the game's.
+  if (const auto found = Inspector::Find(control); found && found->visibleRect != found->rect) {
+    Inspector::ScrollIntoView(*found);
+    player.Frame(draw);
+  }
   draw();
   player.Tap(control);
   // Until the scene is in, and then its first frame, which is the first that takes a finger.

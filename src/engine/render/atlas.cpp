@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
+// The first page takes what every screen shows; the later ones are smaller, since a fresh page costs the driver a pass
+// over all of its room, and a game that opens is waiting for it.
+constexpr int kPageSide = 2048, kLaterPageSide = 1024;
 constexpr int kLargestPacked = 600;
 constexpr int kMipLevels = 3;
 // Room is handed out in blocks that are one texel of the last mip level. A margin of one block, which repeats the
@@ -21,15 +23,18 @@ constexpr int kBlocksAcross = kPageSide / kBlock;
 
 class Page {
  public:
-  Page() {
+  explicit Page(int side) : texture(std::make_shared<Texture>(side, side, TextureFormat::Rgba8)) {
     texture->name = "atlas";
     texture->mipLevels = kMipLevels;
-    stbrp_init_target(&packer_, kBlocksAcross, kBlocksAcross, nodes_.data(), nodes_.size());
+    Empty();
   }
   Page(const Page&) = delete;
 
   // All of its room is free again, while the texture stays as it is.
-  void Empty() { stbrp_init_target(&packer_, kBlocksAcross, kBlocksAcross, nodes_.data(), nodes_.size()); }
+  void Empty() {
+    const int blocks = texture->Width() / kBlock;
+    stbrp_init_target(&packer_, blocks, blocks, nodes_.data(), blocks);
+  }
 
   std::optional<Vec2i> Reserve(Vec2i blocks) {
     stbrp_rect room{};
@@ -39,7 +44,7 @@ class Page {
     return Vec2i(room.x, room.y) * kBlock;
   }
 
-  const TexturePtr texture = std::make_shared<Texture>(kPageSide, kPageSide, TextureFormat::Rgba8);
+  const TexturePtr texture;
 
  private:
   stbrp_context packer_;
@@ -75,7 +80,8 @@ Sprite::Region Place(const Image& image, const TexturePtr& page, Vec2i corner, V
                 {&level.Pixels()[0].r, level.Pixels().size_bytes()}, mip);
   }
   const Vec2 min = corner + kBlock;
-  return {page, min / float(kPageSide), (min + Vec2(image.Width(), image.Height())) / float(kPageSide)};
+  const float side = page->Width();
+  return {page, min / side, (min + Vec2(image.Width(), image.Height())) / side};
 }
 
 std::list<Page>& Pages() {
@@ -96,7 +102,7 @@ Sprite::Region PackIntoAtlas(Image image) {
   for (Page& page : pages) {
     if (const auto corner = page.Reserve(blocks)) return Place(image, page.texture, *corner, blocks);
   }
-  Page& fresh = pages.emplace_back();
+  Page& fresh = pages.emplace_back(pages.empty() ? kPageSide : kLaterPageSide);
   return Place(image, fresh.texture, fresh.Reserve(blocks).value(), blocks);
 }
 

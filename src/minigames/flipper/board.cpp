@@ -105,9 +105,13 @@ void BallLook::Draw(Batcher& batcher) {
 }
 
 void BallController::ApplyMaterial(int ball) {
-  // The ball's dress: each is a pattern of the kit's colours.
+  // The ball's dress: its picture, and its own copy of the dress's material, which its paint is then laid on.
   if (!look3D) return;
-  if (const SpritePtr picture = FindSprite(fmt::format("flipper/balls/Ball_{}", ball + 1))) look3D->sprite = picture;
+  if (const SpritePtr picture = Model::GetSpriteBall(ball)) look3D->sprite = picture;
+  if (const MaterialPtr material = Core::M().GetMaterialBallCurrent()) {
+    look3D->SetMaterial(material->Clone());
+    SetPowers(powers_[0], powers_[1], powers_[2]);
+  }
 }
 
 void BallController::SetPaintBall(bool isPaint) {
@@ -310,6 +314,13 @@ void BallController::OnCollisionEnter2D(const Collision2D& collision) {
   const Handle<Node> other = collision.collider->node;
   if (other->tag == "Dead" && Core::M().isPlayRound) eventBallInAreaDeadPit.Raise();
   if (other->layer == kLayerSolid && Length(collision.relativeVelocity) > 5) eventBallAction.Raise();
+  // A ball that comes down dead on top of a round piece would sit or bounce there for ever: it rolls off to the side
+  // it leans to, or towards the middle of the board.
+  if (body && other->layer == kLayerSolid && other->Get<CircleCollider2D>() && collision.normal.y > 0 &&
+      std::abs(collision.normal.x) < 0.02f && std::abs(body->velocity.x) < 0.05f) {
+    const float side = collision.normal.x != 0 ? collision.normal.x : -other->Position().x;
+    body->velocity.x += side < 0 ? -0.1f : 0.1f;
+  }
 }
 
 void BallController::OnTriggerEnter2D(Handle<Collider2D> other) {
@@ -662,33 +673,70 @@ void Sloper::Off() {
   node->SetActive(false);
 }
 
+void BumperCircle::Start() {
+  const OrdersLayers& orders = Core::D().ordersLayers;
+  const int base = isViewActionUpper ? orders.ORDER_CIRCLES_ACTION : orders.ORDER_CIRCLES_NORMAL;
+  if (spriterendererViewBase) spriterendererViewBase->sortingOrder = base;
+  if (rim) rim->sortingOrder = base - 1;
+  if (cap) cap->sortingOrder = base + 1;
+  if (spriterendererViewAction) {
+    spriterendererViewAction->sortingOrder =
+        isViewActionUpper ? orders.ORDER_CIRCLES_NORMAL : orders.ORDER_CIRCLES_ACTION;
+  }
+  if (spriterendererWave) spriterendererWave->sortingOrder = orders.ORDER_CIRCLES_WAVE;
+}
+
 void BumperCircle::OnCollisionEnter2D(const Collision2D& collision) {
   const auto ball = BallOf(collision);
   if (!ball) return;
   if (isViewActionUpper) {
-    if (flash) Flash(flash->node, 0.1f, 0.1f);
-    if (wave) {
-      const Handle<Node> ring = wave->node;
-      Sequence::KillAll(ring);
-      ring->SetLocalScale(Vec3(0.5f));
-      Sequence(ring)
-          .Then(FadeTo(ring, 1, 0.2f, Ease::InCirc))
-          .With(ScaleTo(ring, 1.2f, 0.4f, Ease::OutCirc))
-          .Then(FadeTo(ring, 0, 0.2f, Ease::OutCirc));
-    }
+    StartAnimation_Type2();
+    if (spriterendererWave) AnimationWave();
   } else {
-    if (nodeScale) {
-      Sequence::KillAll(nodeScale);
-      Sequence(nodeScale)
-          .Then(ScaleTo(nodeScale, 1.2f, 0.1f, Ease::OutCubic))
-          .Then(ScaleTo(nodeScale, 1, 0.1f, Ease::InCubic));
-    }
-    if (flash) Flash(flash->node, 0.1f, 0.1f);
+    StartAnimation_Type1();
   }
   SoundManager::Play("pop");
   Push(*ball, collision, -force);
   Core::M().AddToScoreGamePoint(Core::D().gamesPoints.GAME_POINT_CIRCLE);
   ActionEffectPoint();
+}
+
+void BumperCircle::StartAnimation_Type1() {
+  seq_.Kill();
+  const Handle<Node> flash = spriterendererViewAction ? spriterendererViewAction->node : Handle<Node>();
+  if (!nodeScale && !flash) return;
+  seq_ = Sequence(this);
+  if (nodeScale) {
+    Sequence::KillAll(nodeScale);
+    const Sequence pulse = Sequence(nodeScale)
+                               .Then(ScaleTo(nodeScale, 1.2f, 0.1f, Ease::OutCubic))
+                               .Then(ScaleTo(nodeScale, 1, 0.1f, Ease::InCubic));
+    seq_ = seq_.Then(pulse);
+  }
+  if (flash) {
+    Sequence::KillAll(flash);
+    const Sequence glow =
+        Sequence(flash).Then(FadeTo(flash, 1, 0.1f, Ease::OutCubic)).Then(FadeTo(flash, 0, 0.1f, Ease::InCubic));
+    seq_ = nodeScale ? seq_.With(glow) : seq_.Then(glow);
+  }
+}
+
+void BumperCircle::StartAnimation_Type2() {
+  seq_.Kill();
+  if (!spriterendererViewAction) return;
+  const Handle<Node> flash = spriterendererViewAction->node;
+  Sequence::KillAll(flash);
+  seq_ = Sequence(flash).Then(FadeTo(flash, 1, 0.1f, Ease::OutCubic)).Then(FadeTo(flash, 0, 0.1f, Ease::InCubic));
+}
+
+void BumperCircle::AnimationWave() {
+  const Handle<Node> ring = spriterendererWave->node;
+  Sequence::KillAll(ring);
+  const Sequence fade =
+      Sequence(ring).Then(FadeTo(ring, 1, 0.4f, Ease::InCirc)).Then(FadeTo(ring, 0, 0.4f, Ease::OutCirc));
+  const Sequence grow =
+      Sequence(ring).Then(ScaleTo(ring, 0.5f, 0.4f, Ease::InCirc)).Then(ScaleTo(ring, 1, 0.4f, Ease::OutCirc));
+  Sequence(ring).Then(grow).With(fade).Call({ring, [](Node& self) { self.SetLocalScale(Vec3(0)); }});
 }
 
 void DetectionCollider::OnCollisionEnter2D(const Collision2D& collision) {
@@ -843,28 +891,51 @@ void ColorCellGroup::BurstsColorCell(ColorCell& cell) {
 // ---- Bricks
 
 void Brick::OnCollisionEnter2D(const Collision2D& collision) {
-  const auto ball = BallOf(collision);
-  if (!ball || hits >= STEPS) return;
+  if (isComplete || !BallOf(collision)) return;
   if (Core::M().valueLeftBoost().Text() == "use" && Core::M().IsNeon()) {
-    hits = STEPS;
-    eventImbaBallDestruct.Raise();
-    return Destruct();
+    count_step_fade = 0;
+    isBallImbaDestruct = true;
+  } else {
+    --count_step_fade;
+    eventStepDestruct.Raise(STEPS - count_step_fade);
   }
-  ++hits;
-  SoundManager::Play("brick");
-  if (wave) Flash(wave, 0.05f, 0.2f);
-  for (int i = 0; i < std::ssize(looks); ++i) looks[i]->SetActive(i == std::min(hits, 2));
-  eventStepDestruct.Raise(hits);
-  if (hits >= STEPS) Destruct();
+  SwitchStateBrick();
+  CheckComplete();
+  AnimationWave(collision.point);
 }
 
-void Brick::Destruct() {
-  SoundManager::Play("brick_break");
-  for (const auto& collider : node->GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
-  const Handle<Node> view = node;
-  Sequence(node).Then(ScaleTo(view, 0.01f, 0.2f, Ease::InBack)).Call({view, [](Node& self) { self.SetActive(false); }});
+void Brick::SwitchStateBrick() {
+  const auto show = [](const Handle<Node>& look, bool isShown) {
+    if (look) look->SetActive(isShown);
+  };
+  if (count_step_fade >= STEPS) return;
+  show(spriteRenderer_view1, false);
+  show(spriteRenderer_view2, count_step_fade == 2);
+  show(spriteRenderer_view3, count_step_fade == 1);
+}
+
+void Brick::CheckComplete() {
+  if (count_step_fade > 0) return;
+  isComplete = true;
+  if (boxCollider2D) boxCollider2D->isTrigger = true;
   eventCompleteDestruct.Raise();
   ActionEffectPoint();
+  if (isBallImbaDestruct) eventImbaBallDestruct.Raise();
+}
+
+void Brick::AnimationWave(Vec2 point) {
+  if (!effectWave) return;
+  SoundManager::Play("techno_kick");
+  const Handle<Node> wave = effectWave->node;
+  wave->SetPosition({point, 0});
+  seq_.Kill();
+  Sequence::KillAll(wave);
+  wave->SetLocalScale(Vec3(0));
+  const Sequence flash =
+      Sequence(wave).Then(FadeTo(wave, 1, 0.1f, Ease::Linear)).Then(FadeTo(wave, 0, 0.1f, Ease::Linear));
+  seq_ = Sequence(wave).Then(ScaleTo(wave, 1, 0.2f, Ease::Linear)).With(flash).Call({wave, [](Node& self) {
+                                                                                       self.SetLocalScale(Vec3(0));
+                                                                                     }});
 }
 
 void BrickGlass::Start() {

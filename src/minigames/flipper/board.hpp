@@ -272,12 +272,23 @@ class SloppersZone : public Component {
 
 class BumperCircle : public InterActionObject, public ContactListener2D {
  public:
+  Handle<SpriteRenderer> spriterendererViewAction;  // the flash
+  Handle<SpriteRenderer> spriterendererViewBase;
+  Handle<SpriteRenderer> rim, cap;  // drawn just under and over the base
   Handle<Node> nodeScale;
-  Handle<SpriteRenderer> flash;
-  Handle<SpriteRenderer> wave;
-  bool isViewActionUpper = false;
+  Handle<SpriteRenderer> spriterendererWave;  // the ring, if any
   float force = 40;
+  // The flash under the base, and a ring with it, in place of a pulse with the flash over the base.
+  bool isViewActionUpper = false;
+
+  void Start() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
+  void StartAnimation_Type1();
+  void StartAnimation_Type2();
+  void AnimationWave();
+
+ private:
+  Sequence seq_;
 };
 
 // A small target with a colour: the ball bursts it by entering it, and takes its colour.
@@ -355,22 +366,31 @@ class BrickGlass : public Component {
   void StartGlass();
 };
 
-// Takes three hits, or one of the super ball.
+// Takes three hits, or one of the super ball; then the ball passes through where it stood.
 class Brick : public InterActionObject, public ContactListener2D {
  public:
+  Handle<Node> spriteRenderer_view1, spriteRenderer_view2, spriteRenderer_view3;  // whole, cracked, broken
+  Handle<Node> spriteRenderer_view2_glass, spriteRenderer_view3_glass;            // a glass brick's panes over them
+  Handle<BoxCollider2D> boxCollider2D;
+  Handle<SpriteRenderer> effectWave;
+  Handle<BrickGlass> brickGlass;  // glass bricks only
   Event<> eventCompleteDestruct;
-  Event<int> eventStepDestruct;
+  Event<int> eventStepDestruct;  // the hit's number, 1 for the first
   Event<> eventImbaBallDestruct;
-  std::vector<Handle<Node>> looks;  // whole, cracked, broken
-  Handle<Node> wave;
-  Handle<BrickGlass> brickGlass;   // glass bricks only
-  static constexpr int STEPS = 3;  // hits it takes
-  int hits = 0;
-  int count_step_fade() const { return STEPS - hits; }
+  bool isComplete = false;
+  static constexpr int STEPS = 3;
+  int count_step_fade = STEPS;  // hits left
+  float value_fade_1 = 0.66f, value_fade_2 = 0.33f, value_fade_3 = 0;
+  bool isBallImbaDestruct = false;
+
   void OnCollisionEnter2D(const Collision2D& collision) override;
+  // Shows the look for the hits left.
+  void SwitchStateBrick();
+  void CheckComplete();
+  void AnimationWave(Vec2 point);
 
  private:
-  void Destruct();
+  Sequence seq_;
 };
 
 // A raised lane: while the ball is on it, its rails hold the ball and the walls under it let the ball pass over.

@@ -402,7 +402,7 @@ void GUIWindow_Shop::UpdateItems(const ValuesIndication& balls) {
   const int current = Core::M().Value(Core::D().typesIndication.INDICATION_BALL_CURRENT).Int();
   for (int k = 0; k < std::ssize(balls.listSrtring) && k < std::ssize(listButtonShopVirt); ++k) {
     const GUIShopItemVirt& cell = *listButtonShopVirt[k];
-    if (const SpritePtr ball = FindSprite(fmt::format("flipper/balls/Ball_{}", k + 1))) {
+    if (const SpritePtr ball = FindSprite(fmt::format("flipper/balls_textures/Ball_{}", k + 1))) {
       cell.imageBallAvatar->sprite = ball;
     }
     const std::string& state = balls.listSrtring[k];

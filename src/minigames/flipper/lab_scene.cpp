@@ -207,7 +207,7 @@ void AddOlderShop(Handle<Node> layer) {
     if (number < 1) return false;
     const look::CellView cell = look::Cell(node, "old shop cell");
     cell.Fit({150, 160});
-    cell.Filled(FindSprite(fmt::format("flipper/balls/Ball_{}", number)));
+    cell.Filled(FindSprite(fmt::format("flipper/balls_textures/Ball_{}", number)));
     const auto item = cell->Add<TW_SelectItem>([&](TW_SelectItem& i) {
       i.itemIndex = number - 1;
       i.spriteBall = cell.picture;

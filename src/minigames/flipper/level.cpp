@@ -435,7 +435,7 @@ Handle<BallController> AddBall(Handle<Node> parent, Vec3 at, const OrdersLayers&
     b.spriteColor = AddDisc(ball, "paint", Shape::Disc, radius * 2, Color(1, 1, 1, 0), orders.ORDER_BALL + 1);
     b.trans3DView = ball->AddChild("look");
     b.look3D = b.trans3DView->Add<BallLook>([&](BallLook& look) {
-      look.sprite = FindSprite("flipper/balls/Ball_1");
+      look.sprite = FindSprite("flipper/balls_textures/Ball_1");
       look.diameter = radius * 2;
       look.sortingOrder = orders.ORDER_BALL + 2;
       look.SetMaterial(BallLook::PaintMaterial());
@@ -511,11 +511,12 @@ Handle<Brick> AddBrick(Handle<Node> root, const BrickSpec& b, int index, const S
   anchor->SetLocalEulerAngles({0, 0, b.angle});
   anchor->SetLocalScale(Vec3(0.4f));
   anchor->layer = kLayerSolid;
-  anchor->Add<BoxCollider2D>([](BoxCollider2D& box) {
+  const auto box = anchor->Add<BoxCollider2D>([](BoxCollider2D& box) {
     box.size = {1.5f, 0.6f};
     box.material.bounciness = 0.4f;
   });
   const auto brick = anchor->Add<Brick>();
+  brick->boxCollider2D = box;
   const Color body = b.isGlass ? Color::Hex(0xbfeeff) : kit.bumper;
   const Color looks[3] = {body.WithAlpha(b.isGlass ? 0.7f : 1), body.WithAlpha(b.isGlass ? 0.5f : 0.75f),
                           body.WithAlpha(b.isGlass ? 0.32f : 0.45f)};
@@ -523,10 +524,13 @@ Handle<Brick> AddBrick(Handle<Node> root, const BrickSpec& b, int index, const S
     const Handle<Node> look = anchor->AddChild(fmt::format("look {}", k));
     AddShape(look, "body", Outline::RoundedRect({1.5f, 0.6f}, 0.12f), looks[k], orders.ORDER_BRICK);
     if (b.isGlass) {  // a pane: a bright edge and a glint
-      const auto edge = AddSprite(look, "edge", Sprite::White(), orders.ORDER_BRICK + 1, {0, 0.24f, 0});
+      const Handle<Node> pane = look->AddChild("pane");
+      if (k == 1) brick->spriteRenderer_view2_glass = pane;
+      if (k == 2) brick->spriteRenderer_view3_glass = pane;
+      const auto edge = AddSprite(pane, "edge", Sprite::White(), orders.ORDER_BRICK + 1, {0, 0.24f, 0});
       edge->size = Vec2(1.3f, 0.06f);
       edge->color = kWhite.WithAlpha(0.8f);
-      const auto glint = AddSprite(look, "glint", Sprite::White(), orders.ORDER_BRICK + 1, {-0.35f, 0, 0});
+      const auto glint = AddSprite(pane, "glint", Sprite::White(), orders.ORDER_BRICK + 1, {-0.35f, 0, 0});
       glint->size = Vec2(0.08f, 0.45f);
       glint->color = kWhite.WithAlpha(0.6f);
       glint->node->SetLocalEulerAngles({0, 0, -30});
@@ -538,9 +542,10 @@ Handle<Brick> AddBrick(Handle<Node> root, const BrickSpec& b, int index, const S
       line->node->SetLocalEulerAngles({0, 0, 25.f - 50 * crack});
     }
     look->SetActive(k == 0);
-    brick->looks.push_back(look);
+    (k == 0 ? brick->spriteRenderer_view1 : k == 1 ? brick->spriteRenderer_view2 : brick->spriteRenderer_view3) = look;
   }
-  brick->wave = AddDisc(anchor, "wave", Shape::Glow, 2.5f, kit.bumperRim.WithAlpha(0), orders.ORDER_BRICK_WAVE)->node;
+  brick->effectWave = AddDisc(anchor, "wave", Shape::Glow, 2.5f, kit.bumperRim.WithAlpha(0), orders.ORDER_BRICK_WAVE);
+  brick->effectWave->node->SetLocalScale(Vec3(0));
   if (b.isGlass) {
     const Handle<Node> shards = root->AddChild(fmt::format("glass {}", index), {b.at, 0});
     shards->SetLocalEulerAngles({0, 0, b.angle});
@@ -861,19 +866,27 @@ void Level::BuildBoard() {
       c.material.bounciness = 0.35f;
     });
     const Handle<Node> scale = bumper->AddChild("scale");
-    AddDisc(scale, "rim", Shape::Disc, b.radius * 2.3f, kit.bumperRim, orders.ORDER_CIRCLES_NORMAL);
-    AddDisc(scale, "base", Shape::Disc, b.radius * 1.9f, kit.bumper, orders.ORDER_CIRCLES_NORMAL + 1);
-    AddDisc(scale, "cap", Shape::Disc, b.radius * 0.9f, kit.bumperRim.WithAlpha(0.9f), orders.ORDER_CIRCLES_NORMAL + 2);
+    const auto rim = AddDisc(scale, "rim", Shape::Disc, b.radius * 2.3f, kit.bumperRim, orders.ORDER_CIRCLES_NORMAL);
+    const auto base = AddDisc(scale, "base", Shape::Disc, b.radius * 1.9f, kit.bumper, orders.ORDER_CIRCLES_NORMAL);
+    const auto cap =
+        AddDisc(scale, "cap", Shape::Disc, b.radius * 0.9f, kit.bumperRim.WithAlpha(0.9f), orders.ORDER_CIRCLES_NORMAL);
     const auto flash =
         AddDisc(bumper, "flash", Shape::Glow, b.radius * 4, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_ACTION);
-    const auto wave =
-        AddDisc(bumper, "wave", Shape::Ring, b.radius * 3, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_WAVE);
+    // Only the bumpers that flash under their base ring as well.
+    Handle<SpriteRenderer> wave;
+    if (b.isUpper) {
+      wave = AddDisc(bumper, "wave", Shape::Ring, b.radius * 3, kit.bumperRim.WithAlpha(0), orders.ORDER_CIRCLES_WAVE);
+      wave->node->SetLocalScale(Vec3(0));
+    }
     bumper->Add<BumperCircle>([&](BumperCircle& c) {
+      c.spriterendererViewAction = flash;
+      c.spriterendererViewBase = base;
+      c.rim = rim;
+      c.cap = cap;
       c.nodeScale = scale;
+      c.spriterendererWave = wave;
       c.isViewActionUpper = b.isUpper;
       c.force = 40;
-      c.flash = flash;
-      c.wave = wave;
     });
   }
   for (int i = 0; i < std::ssize(spec.posts); ++i) {
@@ -1183,10 +1196,15 @@ void Level::Update() {
       EventGameOver(false);
     }
   }
-  // A ball at rest where no flipper reaches it would hold the player for ever.
+  // A ball at rest where no flipper reaches it would hold the player for ever. The board's own blades reach as far
+  // as they are long, and a ball's width more.
+  const auto isByABlade = [&] {
+    const Vec2 at(ballController->node->Position());
+    return std::ranges::any_of(spec.blades, [&](const BladeSpec& b) { return Distance(at, b.at) < b.length + 0.35f; });
+  };
   const bool isResting = ballController && ballController->IsEnableGravitation() && model.isPlayRound &&
                          !isSlowMotionProcess_ && !isBallInAreaWaitBoss &&
-                         Length(ballController->body->velocity) < 0.05f;
+                         Length(ballController->body->velocity) < 0.05f && !isByABlade();
   restTime_ = isResting ? restTime_ + Time::Delta() : 0;
   if (isRestRuleOn && !model.IsSteam() && restTime_ >= restSeconds) {
     restTime_ = 0;

@@ -71,14 +71,12 @@ int Model::BallCurrent() const {
   return index >= 0 && index < BallCount() ? index : 0;
 }
 
-SpritePtr Model::GetSpriteBall(int index) { return FindSprite(fmt::format("flipper/balls/Ball_{}", index + 1)); }
+SpritePtr Model::GetSpriteBall(int index) {
+  return FindSprite(fmt::format("flipper/balls_textures/Ball_{}", index + 1));
+}
 
 MaterialPtr Model::GetMaterialBallCurrent() const {
-  const SpritePtr ball = GetSpriteBallCurrent();
-  if (!ball) return nullptr;
-  MaterialPtr material = Material::ForSprites("flipper_ball");
-  material->SetTexture(ball->GetRegion().texture);
-  return material;
+  return FindMaterial(fmt::format("flipper/balls_materials/Ball_{}", BallCurrent() + 1));
 }
 
 void Model::UpdateAchiveState() {

@@ -67,10 +67,10 @@ class Model {
   // 0 for a stored number that names no ball.
   int BallCurrent() const;
   int BallCount() const;
-  // The ball's pictures, "flipper/balls/Ball_" + (index + 1); none for a missing one.
+  // The ball's pictures, "flipper/balls_textures/Ball_" + (index + 1); none for a missing one.
   static SpritePtr GetSpriteBall(int index);
   SpritePtr GetSpriteBallCurrent() const { return GetSpriteBall(BallCurrent()); }
-  // A new copy of the ball's paint material over the worn ball's picture.
+  // The worn ball's material, "flipper/balls_materials/Ball_" + (BALL_CURRENT + 1), shared: a ball paints on a copy.
   MaterialPtr GetMaterialBallCurrent() const;
   // Nothing in the game calls either.
   void UpdateAchiveState();

@@ -78,7 +78,10 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
     if (!ending) ending = isComplete;
   });
   for (const Handle<Bridge>& bridge : board->bridgesList) {
-    bridge->eventBallInAreaBridge.Add(game, [&result](GameManager&, bool isOn) { result.bridgeEntries += isOn; });
+    bridge->eventBallInAreaBridge.Add(game, [&result](GameManager&, bool isOn) {
+      result.bridgeEntries += isOn;
+      if (isOn && result.bridgeFrame < 0) result.bridgeFrame = result.frames;
+    });
   }
   bool reached = false;
   board->flipperZone->detectionZone->eventDetection.Add(game, [&reached](GameManager&, bool isInside) {

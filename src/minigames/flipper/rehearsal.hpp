@@ -38,6 +38,7 @@ struct RehearsalResult {
   int cellsLeft = 0;
   int cellsTotal = 0;
   int bridgeEntries = 0;  // times the ball went onto a bridge
+  int bridgeFrame = -1;   // the first frame it was on one
 };
 
 // Loads the board alone, in place of every scene, and plays `solution` on it.

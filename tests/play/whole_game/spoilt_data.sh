@@ -1,5 +1,5 @@
 # Whatever the stored keys hold, every place can be reached and left, and the keys that were sound keep their values.
-# KEYS names a `dump` whose keys are used instead of those of a tour.
+# KEYS names a `dump` whose keys are used instead of those of a tour and a long run; SECONDS_AT_EACH lengthens the run.
 source "$(dirname "$0")/paying.bash"
 play=$1/slime-play
 
@@ -29,12 +29,39 @@ if [[ -z ${KEYS:-} ]]; then
       "${name}_during"
       echo restart
     done
+    # The flipper's boosts, which keep their charge, and a ball from its shop.
+    printf 'tap tab/games\ntap game/flipper\nuntil visible label/level\nwait 0.5\ndrag 360 433.6 400 433.6 0.2\n'
+    printf 'tap boost/left\ntap boost/right\ntap home\nuntil visible tab/games\n'
+    printf 'tap game/flipper\nuntil visible open/shop\ntap open/shop\ntap cell/1\nuntil visible dialog/yes\n'
+    printf 'tap dialog/yes\nuntil hidden dialog/yes\ntap cell/1\nuntil hidden window/close\ntap home\nuntil visible tab/games\n'
     # A pop-it toy painted, which keeps its picture in the data folder.
     popit_buy_before
     printf 'tap toy/1\nuntil visible popit/paint\ndrag 150 600 570 700 0.5\ntap popit/paint\nuntil visible paint/done\n'
     printf 'tap paint/color/4\ndrag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\n'
-    printf 'until visible toy/0\nquit\ndump\n'
-  } | "$play" --data "$PWD/kept" - | tail -n 1 >"$KEYS"
+    printf 'until visible toy/0\nquit\n'
+    # A long run from deep inside the games, past the last flipper board and on match-three's last level, rich, and
+    # over days: a while at every place leaves what no journey above does, such as the flipper's saved values, the
+    # calendar, the tasks and the slimes taken into the games.
+    deep
+    printf 'set %s\n' 'TW_Helper_CurrentLevel int 70' 'TW_Helper_LevelToLoad int 40' 'Match3_CurrentLvl int 50' \
+      'shopcurrency int 900000' 'CustomCurrencyValue int 90000' 'BSM_VipPoints int 50'
+    echo start
+    for stop in $(stops); do
+      go_to "$stop"
+      printf 'monkey %s\nrestart\nclock +30000\n' "${SECONDS_AT_EACH:-20}"
+    done
+    printf 'quit\ndump\n'
+  } | "$play" --data "$PWD/kept" - | tail -n 1 >kept.json
+  # A long run of its own, from a first start and over days: what its store holds that the tour's lacks joins it.
+  {
+    begin
+    for stop in $(stops); do
+      go_to "$stop"
+      printf 'monkey %s\nrestart\nclock +30000\n' "${SECONDS_AT_EACH:-20}"
+    done
+    printf 'quit\ndump\n'
+  } | "$play" --seed 4 - | tail -n 1 >long.json
+  jq -s '.[0].keys = .[1].keys + .[0].keys | .[0]' kept.json long.json >"$KEYS"
 fi
 
 # What a player has earned, which only playing may change.
@@ -106,6 +133,6 @@ if [[ -d kept ]]; then
       printf 'drag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\nuntil visible toy/0\n'
       printf 'quit\ndump\n'
     } | "$play" --data "$PWD/spoilt" - | tail -n 1 >after.json
-    diff <(precious_of "$KEYS") <(precious_of after.json)
+    diff <(precious_of kept.json) <(precious_of after.json)
   done
 fi

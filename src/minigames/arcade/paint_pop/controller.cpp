@@ -94,7 +94,12 @@ void PaintPop_Controller::Shoot() { player->Shoot(); }
 void PaintPop_Controller::OnRaycast_Ok() {
   disk->OnShoot();
   PayPlayCoins(2 * moneyRewardValue);
-  if (disk->CountColored() == disk->maxIndex) FinishDisk();
+  const int painted = disk->CountColored(), quarter = std::max(disk->maxIndex / 4, 1);
+  if (painted == disk->maxIndex) {
+    FinishDisk();
+  } else if (painted % quarter == 0) {
+    onDiskQuarter(painted / quarter);
+  }
 }
 
 void PaintPop_Controller::FinishDisk() {

@@ -33,6 +33,7 @@ class PaintPop_Controller : public Single<PaintPop_Controller, minigames::LevelG
   // For the scene's effects.
   Event<Vec3> onNearMiss;  // where, while the meter has room
   Event<> onWallHit, onDiskPainted, onRainbowAttack;
+  Event<int> onDiskQuarter;   // 1, 2 and 3 as a quarter, a half and three quarters of the disk are painted
   Event<> onRainbowNotReady;  // the rainbow was pressed before the meter was full
 
   PaintPop_Controller();

@@ -9,6 +9,7 @@
 #include "minigames/arcade/paint_pop/controller.hpp"
 #include "minigames/arcade/paint_pop/course_scene.hpp"
 #include "minigames/arcade/paint_pop/disk.hpp"
+#include "minigames/arcade/paint_pop/measures.hpp"
 #include "minigames/arcade/paint_pop/player.hpp"
 #include "minigames/arcade/paint_pop/shop.hpp"
 #include "minigames/arcade/paint_pop/slime_scene.hpp"
@@ -88,6 +89,7 @@ void AddSounds(Handle<Node> root, PaintPop_Controller& game) {
   game.onNearMiss.Add([] { shell::PlaySound("paint_pop_near"); });
   game.onWallHit.Add([] { shell::PlaySound("splat"); });
   game.onDiskPainted.Add([] { shell::PlaySound("star_2"); });
+  game.onDiskQuarter.Add([](int quarter) { shell::PlaySound(fmt::format("paint_pop_quarter_{}", quarter - 1)); });
   game.onRainbowAttack.Add([] { shell::PlaySound("crack"); });
 }
 
@@ -102,6 +104,19 @@ void AddEffects(PaintPop_Controller& game, Handle<Camera> camera) {
   confetti->shape = ParticleSystem::Shape::Cone;
   game.onDiskPainted.Add(confetti, &ParticleSystem::Play);
   game.onDiskPainted.Add(AddTween<TweenScale>(disk, Vec3(1.3f), Vec3(1), 0.6f, Ease::OutElastic), &Tween::Restart);
+
+  // Each quarter of a disk is cheered, with a hop and a word that grow towards its end.
+  const auto hop = AddTween<TweenScale>(disk, Vec3(1.12f), Vec3(1), 0.45f, Ease::OutElastic);
+  const auto stars = look::Sparkles(disk).Scale(look::kWorldScale / 2).At(0, 0.5f).particles;
+  game.onDiskQuarter.Add([hop, stars, camera, disk](int quarter) {
+    hop->from = Vec3(1 + 0.05f * quarter);
+    hop->Restart();
+    stars->burst = 8 * quarter;
+    stars->Play();
+    // From the disk's near rim it rises over the disk, below the coach's words.
+    const Vec2 rim = Vec2(camera->WorldToScreenPoint(disk->Position() - kForward * (kDiskRadius + 0.3f)));
+    look::FloatText(rim, Phrase(fmt::format("paint_pop/cheer_{}", quarter)), quarter == 3 ? look::Amber : look::Violet);
+  });
 
   game.onNearMiss.Add([camera, disk](Vec3 point) {
     look::Sparkles(disk).Scale(look::kWorldScale / 2).PlayOnceAt(point);

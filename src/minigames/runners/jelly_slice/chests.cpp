@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "economy/locks/lock_indices.hpp"
 #include "economy/wallet/pay.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
 #include "engine/tween/sequence.hpp"
@@ -67,7 +69,7 @@ void CountWinMoney::OnEnable() {
   hpLeft = rules::Health(curVolume, maxVolume);
   if (hpFill) hpFill->fillAmount = hpLeft;
   coinsWon = 0;
-  if (coinsAmount) coinsAmount->SetText("+0");
+  if (coinsAmount) coinsAmount->SetText("0");
   if (percents) percents->SetText(fmt::format("{}%", static_cast<int>(std::round(100 * hpLeft))));
   const rules::WinCount count = rules::CountWin(hpLeft);
   curRewardMoney = count.coins;
@@ -81,7 +83,7 @@ Routine CountWinMoney::Count_Cor(int steps) {
   for (int i = 0; i < steps; ++i) {
     co_await Seconds(kCountStep);
     ++coinsWon;
-    if (coinsAmount) coinsAmount->SetText(fmt::format("+{}", coinValue * coinsWon));
+    if (coinsAmount) coinsAmount->SetText(fmt::format("{}", coinValue * coinsWon));
     if (hpFill) hpFill->fillAmount = std::max(hpLeft - 0.01f * static_cast<float>(coinsWon), 0.f);
   }
 }
@@ -156,7 +158,7 @@ void Chest::GiveCoins() {
 
 void Chest::GiveSkin() {
   skinIndex = DrawSkin();
-  const std::string key = LockKey(3200 + skinIndex);
+  const std::string key = LockKey(economy::locks::kJellySlice.first + skinIndex);
   if (skinIndex == 0 || Store::GetInt(key, 0) == 1) return GiveCoins();
   Show(groupSkin, true);
   Show(groupCoin, false);
@@ -212,12 +214,18 @@ void AdsChest::Open() {
 }
 
 void AdsChest::GiveCoins() {
-  Show(groupSkin, false);
-  Show(groupCoin, true);
-  coinsReward = JS_Controller::Instance->Random().Range(75, 151);
-  if (coinsAmount) coinsAmount->SetText(fmt::format("+{}", coinsReward));
-  economy::PayCoins(coinsReward);
-  Play(JS_Controller::Instance->soundChestOpened);
+  // Past a watched video: a fault here is logged rather than let through.
+  try {
+    Show(groupSkin, false);
+    Show(groupCoin, true);
+    const auto game = JS_Controller::Instance;
+    coinsReward = game ? game->Random().Range(75, 151) : Random::Range(75, 151);
+    if (coinsAmount) coinsAmount->SetText(fmt::format("+{}", coinsReward));
+    economy::PayCoins(coinsReward);
+    if (game) Play(game->soundChestOpened);
+  } catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+  }
 }
 
 void AdsChest::GiveSkin() {

@@ -70,7 +70,7 @@ class AdsChest : public Component {
   Handle<UISprite> skinSprite;
   int coinsReward = 0;
   int skinIndex = 0;
-  int startSkinIndex = 3200;
+  int startSkinIndex = 3200;  // the first of the jelly's lock indices
 
   void OnEnable() override;
   void OnDisable() override;

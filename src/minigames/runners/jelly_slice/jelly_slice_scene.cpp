@@ -2,6 +2,7 @@
 
 #include "economy/offers/action_offer.hpp"
 #include "engine/assets/data.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/physics3d/physics.hpp"
@@ -31,6 +32,8 @@
 
 namespace jelly_slice {
 namespace {
+
+constexpr float kSawAhead = 0.09f;  // from the jelly's middle, in the road's units: a little more than half of it
 
 // The second chance's offer, which logs its event on the click rather than after the video.
 class JS_SecondChanceTBI : public economy::ActionOffer {
@@ -100,11 +103,12 @@ void BuildScene(Handle<Node> root, bool isLab) {
   game->sliceManager->dirLight = stage.light;
   AddSkins(*menu, *game->sliceManager);
 
+  const auto offer = root->AddChild("offer")->Add<JS_SecondChanceTBI>();
   const auto hud = minigames::AddLevelHud(root, game,
                                           {.hasTrack = true,
                                            .hasLoseWindow = true,
                                            .secondChance = economy::offers::kJellySliceSecondChance,
-                                           .offer = root->AddChild("offer")->Add<JS_SecondChanceTBI>(),
+                                           .offer = offer,
                                            .windowDelay = 0.5f});
   game->secondChanceOffer->eventName.clear();  // logged on the click
   AddRunControls(hud, game);
@@ -118,7 +122,8 @@ void BuildScene(Handle<Node> root, bool isLab) {
   AddChestRoom(hud.screen, *game, hud.win, hud.win.button);
 
   // What the other games replace when the menu opens them over this one.
-  menu->objectsDeleteInMiniGames = {world, hud.screen, game->node, menu->node};
+  menu->objectsDeleteInMiniGames = {world,       hud.screen,           game->node,           menu->node,
+                                    offer->node, game->soundWin->node, game->soundLose->node};
 }
 
 // The swaying target, which the road never places: the lab puts one across the last part built.
@@ -162,6 +167,22 @@ void StampAndFit(GatesController& gates, bool isAgainstJelly) {
       check.small = small;
     });
   }
+}
+
+// A saw from the road's own knives, put in the jelly's way just ahead of it, wherever it is: on the road or in a jump.
+void PlaceSawAhead(JS_Controller& game) {
+  const auto jelly = game.sliceManager;
+  const auto road = game.roadGenerator;
+  if (!jelly || !jelly->objectToCut || !road || !road->ringBallProtoform) return;
+  const auto& knives = road->ringBallProtoform->Get<JS_Ring>()->knifeProtoforms;
+  const Handle<Node> saw = knives.at(static_cast<size_t>(JS_Knife_Type::Knife12_Bzzzz));
+  if (!saw) return;
+  const Vec3 middle = jelly->objectToCut->Get<SliceableCollider>()->mr->WorldBounds().Center();
+  // The saw's blade stands over the foot of its holder.
+  const Vec3 bladeAt = saw->GetInChildren<SlimeKnife>()->node->LocalPosition();
+  const Handle<Node> placed = Instantiate(saw, middle + kForward * kSawAhead - bladeAt, Quat(), road->partsParent);
+  placed->SetActive(true);
+  placed->Destroy(3);
 }
 
 // The developer's keys: 1 fills the medkit and uses it, 2 shields the jelly, 3 makes its normals anew.
@@ -270,6 +291,7 @@ void BuildJellySliceLabScene(Handle<Node> root) {
   const auto game = root->GetInChildren<JS_Controller>(Inactive::Include);
   const auto jelly = game->sliceManager;
   const auto tools = look::Row(look::Screen(root, "lab", look::Layer::Game, 1), 12).At(0, -420);
+  look::Button(tools, "lab/saw", look::Amber, look::Icon("bomb")).OnClick(game, &PlaceSawAhead);
   look::Button(tools, "lab/die", look::Pink, look::Icon("bomb")).OnClick(game, [](JS_Controller& self) {
     self.sliceManager->MakeCurrentVisible(false);
     self.GameOver(false);

@@ -21,6 +21,7 @@
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
+#include "shell/localization/localization_assistant.hpp"
 
 namespace jelly_slice {
 namespace {
@@ -63,7 +64,10 @@ void JS_Game::SetTexture(int skin) {
 
 void JS_Game::UpdateLevelGUI() {
   level = std::max(Store::GetInt("JS_CurrentLevel", 1), 1);
-  if (levelText) levelText->SetText(Phrase("common/level_number", level));
+  if (!levelText) return;
+  // "Level 12", "Уровень 12": the phrase for the level, a blank and the level, in the player's language.
+  levelText->SetText(shell::LocalizationAssistant::main ? Text(Phrase("common/level_number", level))
+                                                        : Text(fmt::format("Level {}", level)));
 }
 
 std::string JS_Game::SceneOf(MiniGameType game) const {

@@ -92,7 +92,7 @@ void JS_Part::SetRings(std::vector<Handle<JS_Ring>> newRings) {
 
 void JS_Part::StartPart() {
   JS_Controller& game = *JS_Controller::Instance;
-  if (const auto tutorial = Tutorial::Instance; tutorial && tutorial->isTutorial && road == 0) {
+  if (const auto tutorial = Tutorial::Instance; tutorial && tutorial->isTutorial) {
     for (int screen = 1; screen <= 4; ++screen) {
       if (index != kTutorialHalts[screen - 1]) continue;
       tutorial->OpenScreen(screen, false, 0);

@@ -114,6 +114,10 @@ bool SliceableCollider::Slice(Vec3 point, Vec3 normal) {
   const Handle<Node> copy = Instantiate(node, node->Parent());
   const Handle<SliceableCollider> other = copy->Get<SliceableCollider>();
   const auto dress = [](SliceableCollider& piece, const MeshPtr& mesh) {
+    // What draws the piece's shape again, as its outline does, takes the new shape too.
+    for (const auto& look : piece.node->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+      if (look != piece.mr && look->mesh == piece.mr->mesh) look->mesh = mesh;
+    }
     piece.mr->mesh = mesh;
     SetAll(*piece.mr, piece.mr->SharedMaterial(0), piece.SectionViewMaterial);
     if (piece.myMC) piece.myMC->SetMesh(mesh);
@@ -149,8 +153,7 @@ void SlimeKnife::BreakMe() {
 float SliceManager::Health() const { return rules::Health(curVolume, maxVolume); }
 
 Color SliceManager::JellyColor() const {
-  return matInfoJelly.empty() ? kWhite
-                              : matInfoJelly[rules::ValidIndex(currentColor, SkinCount())].color_1.WithAlpha(1);
+  return SkinCount() == 0 ? kWhite : matInfoJelly[rules::ValidIndex(currentColor, SkinCount())].color_1.WithAlpha(1);
 }
 
 void SliceManager::Init() {
@@ -520,7 +523,7 @@ void SliceManager::Start() { SetColor(Store::GetInt(JS_ShopSelector::kKey, 0)); 
 
 void SliceManager::SetColor(int skin) {
   currentColor = rules::ValidIndex(skin, SkinCount());
-  if (matInfoJelly.empty()) return;
+  if (SkinCount() == 0) return;
   const auto paint = [](const MaterialPtr& material, const MaterialInfo& info) {
     if (!material) return;
     material->SetColor("_Color_1", info.color_1);
@@ -529,7 +532,7 @@ void SliceManager::SetColor(int skin) {
     material->SetFloat("Alpha_color_2", info.alpha_color_2);
   };
   const MaterialInfo& jelly = matInfoJelly[currentColor];
-  const MaterialInfo& bubbles = matInfoBubbles.at(currentColor);
+  const MaterialInfo& bubbles = matInfoBubbles[currentColor];
   for (const auto& material : {matJellyShader, matJellyNoShader, matSection, matSectionNoShader})
     paint(material, jelly);
   for (const auto& material : {matBubblesShader, matBubblesNoShader}) paint(material, bubbles);

@@ -2,6 +2,7 @@
 // knife.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -134,7 +135,8 @@ class SliceManager : public Single<SliceManager> {
   float Health() const;
   // The first tone of the skin that the jelly wears.
   Color JellyColor() const;
-  int SkinCount() const { return static_cast<int>(matInfoJelly.size()); }
+  // Skins with tones for both the jelly and its bubbles.
+  int SkinCount() const { return static_cast<int>(std::min(matInfoJelly.size(), matInfoBubbles.size())); }
 
   // A cut has split the current piece: `staying` goes on, `falling` drops.
   void AfterCut(Handle<Node> restorePoint, Handle<Node> staying, Handle<Node> falling, float stayingVolume);
