@@ -237,8 +237,8 @@ TEST_F(Match3GameTest, TheDailySpinTaskRunsOnTheCurrentRecordOnly) {
 // Stored numbers that name no level still start one: a counter below 1 is 1, a replay number or pool outside the
 // levels draws a level that exists.
 TEST_F(Match3GameTest, TheBackdropTakesTheChainsColourAndGoesBackWhenItIsLetGo) {
-  Store::SetInt("TutorialComplete4Level_34", 1);
-  Store::SetInt(Match3Game::kLevelKey, 34);
+  Store::SetInt("TutorialComplete4Level_40", 1);
+  Store::SetInt(Match3Game::kLevelKey, 40);
   Open();
   ASSERT_TRUE(game->board);
   ASSERT_TRUE(ColoredBackground::Instance);

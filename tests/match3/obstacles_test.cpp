@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "minigames/match3/board_view.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 
@@ -303,6 +304,49 @@ TEST(Lint, ObstaclesAskForTheirRulesAndGround) {
   EXPECT_TRUE(says("no \"Ice\" on the board"));
 }
 
+// Clean ground that no match can reach from the dirt: across a wall, or under the undead blocker.
+TEST(Lint, DirtBesideAWallOrTheUndeadTouchesNoCleanGround) {
+  const auto isFaulted = [](const LevelDesign& design) {
+    return std::ranges::any_of(LintObstacles(design), [](const std::string& f) {
+      return f.find("touches no clean ground") != std::string::npos;
+    });
+  };
+  const Drawing dirtLeft{.chips = kReds, .pieces = {"DDD...", "DDD...", "DDD...", "DDD..."}};
+  EXPECT_FALSE(isFaulted(Make(dirtLeft)));
+  LevelDesign walled = Make(dirtLeft);
+  LevelExtension& walls = walled.extensions.emplace_back(LevelExtension{.type = std::string(kWallExtension)});
+  for (int y = 0; y < 4; ++y) {
+    SlotExtension record{.coord = {3, y}};
+    Param(record.parameters, "v").SetInt(1);
+    walls.slots.push_back(std::move(record));
+  }
+  EXPECT_TRUE(isFaulted(walled)) << "a wall right of the dirt, all the way up";
+  walls.slots.pop_back();
+  EXPECT_FALSE(isFaulted(walled)) << "an opening at the top";
+  EXPECT_TRUE(isFaulted(Make({.chips = kReds, .pieces = {"DDDU..", "DDDU..", "DDDU..", "DDDU.."}})));
+}
+
+// Ingredients come from an ordinary generator told to make them, or as a case of an extended one.
+TEST(Lint, AnExtendedGeneratorMakesIngredients) {
+  LevelDesign design = Make({.chips = kReds});
+  design.goals = {{.type = "IngredientsGoal"}};
+  design.goals[0]["target"].SetInt(2);
+  design.goals[0]["active"].SetInt(1);
+  design.slots[0].content.push_back({.name = std::string(kIngredientHolder), .type = SlotContent::Type::Modifier});
+  const auto isMadeFault = [&] {
+    return std::ranges::any_of(LintObstacles(design), [](const std::string& f) {
+      return f.find("no generator that makes them") != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(isMadeFault());
+  SlotContent generator{.name = std::string(kSlotGeneratorExtended), .type = SlotContent::Type::Modifier};
+  SlotContent drawn{.name = "IngredientChip", .type = SlotContent::Type::Chip};
+  drawn["_weight"].Float = 1;
+  generator["case1"].text = drawn.ToXml();
+  design.slots[3].content.push_back(std::move(generator));
+  EXPECT_FALSE(isMadeFault());
+}
+
 }  // namespace
 }  // namespace match3
 
@@ -459,6 +503,22 @@ TEST(Dirt, ALongChainCleansTheDirtUnderTheColourItLights) {
   ASSERT_TRUE(board.ReleaseChain());
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.SlotAt({0, 1})->dirt, 0);
+}
+
+// The flood's water shows at its line from the first frame, then moves towards a new line five rows a second, as
+// many frames as the rate gives, and stops at the line.
+TEST(Flood, TheWaterRisesFiveRowsASecondAtSixtyAndFiftyFrames) {
+  for (const float fps : {60.f, 50.f}) {
+    const float dt = 1 / fps;
+    float shown = FloodShownRows(-1, 2, dt);
+    EXPECT_EQ(shown, 2);
+    for (int frame = 0; frame < static_cast<int>(fps); ++frame) shown = FloodShownRows(shown, 9, dt);
+    EXPECT_NEAR(shown, 7, 1e-3) << fps << " frames a second, after one second";
+    for (int frame = 0; frame < static_cast<int>(fps) / 2; ++frame) shown = FloodShownRows(shown, 9, dt);
+    EXPECT_FLOAT_EQ(shown, 9) << fps << " frames a second, at its line";
+    for (int frame = 0; frame < static_cast<int>(fps) / 5; ++frame) shown = FloodShownRows(shown, 6, dt);
+    EXPECT_NEAR(shown, 8, 1e-3) << fps << " frames a second, a fifth of a second down";
+  }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(Tutorial, UnknownOrBrokenStepsAreLeftOutAndTheRestPlays) {
 
 TEST(Tutorial, TheFirstLevelsTutorialsMakeTheirMovesOnEveryBoard) {
   // The four first levels, the first tapped level and the first chained one.
-  for (const int number : {1, 2, 3, 4, 31, 34}) {
+  for (const int number : {1, 2, 3, 4, 37, 40}) {
     const LevelDesign design = Shipped(number);
     const std::vector<TutorialAction> script = LevelScript(design);
     ASSERT_FALSE(script.empty()) << number;
@@ -102,7 +102,7 @@ TEST(Tutorial, TheCheckFindsATapOrAChainThatIsNotThere) {
     }
     return design;
   };
-  const LevelDesign tap = Shipped(31).Load(), chain = Shipped(34).Load();
+  const LevelDesign tap = Shipped(37).Load(), chain = Shipped(40).Load();
   const struct {
     LevelDesign design;
     const char* why;

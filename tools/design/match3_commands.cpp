@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "commands.hpp"
@@ -48,7 +49,7 @@ struct Plan {
 };
 
 // A plain board from its size, with pieces: a letter at a cell ('S' a stone, 'h' 'v' 'x' 'b' 'c' 'r' bombs, ' ' a
-// hole).
+// hole, '.' a plain cell again where an earlier piece was), later pieces over earlier ones.
 std::vector<std::string> Grid(int width, int height, std::vector<std::tuple<int, int, char>> pieces = {}) {
   std::vector<std::string> rows(height, std::string(width, '.'));
   for (const auto& [x, y, piece] : pieces) rows[height - 1 - y][x] = piece;
@@ -76,9 +77,32 @@ std::vector<std::tuple<int, int, char>> StoneRows(int width) {
 // A board drawn row by row, from the top.
 std::vector<std::string> Rows(std::vector<std::string> rows) { return rows; }
 
+// The plain cells of a drawn board where (a x + b y) mod m is c become holes, as in `Lattice`, from row `fromRow` up.
+std::vector<std::string> Pierce(std::vector<std::string> rows, int a, int b, int m, int c, int fromRow = 0) {
+  const int height = static_cast<int>(rows.size());
+  for (int row = 0; row < height - fromRow; ++row) {
+    for (int x = 0; x < std::ssize(rows[row]); ++x) {
+      if (rows[row][x] == '.' && (a * x + b * (height - 1 - row)) % m == c) rows[row][x] = ' ';
+    }
+  }
+  return rows;
+}
+
 std::vector<std::tuple<int, int, char>> Holes(std::vector<std::pair<int, int>> cells) {
   std::vector<std::tuple<int, int, char>> holes;
   for (const auto& [x, y] : cells) holes.emplace_back(x, y, ' ');
+  return holes;
+}
+
+// Holes in a regular lattice, where (a x + b y) mod m is c, from row `fromRow` up: on four colours they break the
+// long lines that a refill lines up, so that one move seldom cascades on and on.
+std::vector<std::tuple<int, int, char>> Lattice(int width, int height, int a, int b, int m, int c, int fromRow = 0) {
+  std::vector<std::tuple<int, int, char>> holes;
+  for (int y = fromRow; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if ((a * x + b * y) % m == c) holes.emplace_back(x, y, ' ');
+    }
+  }
   return holes;
 }
 
@@ -89,10 +113,12 @@ std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
   return all;
 }
 
-// One new idea a level. Levels 1 to 4 stay plain for the tutorials. Every swap level plays five colours or more: on
-// four, a refill makes a new match about three times in five, so one move in a few thousand cascades for twenty
-// seconds and more, whatever the board's shape, and the player waits through it. Taps and chains make no cascades,
-// and play four, for groups worth taking.
+// One new idea a level. Levels 1 to 4 stay plain for the tutorials. On a plain board of four colours a refill makes a
+// new match about three times in five: one move in a few thousand cascades for twenty seconds and more, and the
+// random player wins nearly as often as the best, since the cascades play for it. A lattice of holes, no line longer
+// than four, keeps the cascades short, and where the best moves still tell (the line bomb, the mixes) a swap level
+// plays four colours on one; elsewhere it plays five or more. Taps and chains make no cascades, and play four, for
+// groups worth taking.
 const std::vector<Plan>& Plans() {
   using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
   static const std::vector<Plan> plans = {
@@ -101,7 +127,10 @@ const std::vector<Plan>& Plans() {
       {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"score", {}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 24, .goals = Goals{{"colors", {14, 14, 14}}}},
       // A line bomb waits on the board; four in a line make another.
-      {.rows = Grid(7, 8, {{3, 4, 'h'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {20, 20}}}},
+      {.rows = Grid(9, 9, Join(Lattice(9, 9, 1, 2, 5, 1), std::vector<std::tuple<int, int, char>>{{3, 4, 'h'}})),
+       .colors = 4,
+       .moves = 22,
+       .goals = Goals{{"colors", {20, 20}}}},
       // A block of four makes a rocket.
       {.rows = Grid(7, 8, {{3, 3, 'r'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {22, 22}}}},
       // An L or a T makes a square bomb.
@@ -111,11 +140,14 @@ const std::vector<Plan>& Plans() {
       // Stones break beside a match, not in a blast.
       {.rows = Grid(7, 8, StoneRows(7)), .colors = 5, .moves = 24, .goals = Goals{{"stones", {}}}},
       // Two bombs side by side mix.
-      {.rows = Grid(7, 8, {{2, 4, 'h'}, {3, 4, 'v'}, {3, 2, 'b'}, {4, 2, 'b'}}),
-       .colors = 5,
+      {.rows = Grid(9, 9,
+                    Join(Lattice(9, 9, 3, 1, 5, 0),
+                         std::vector<std::tuple<int, int, char>>{{2, 4, 'h'}, {3, 4, 'v'}, {3, 2, 'b'}, {4, 2, 'b'}})),
+       .colors = 4,
        .moves = 22,
        .goals = Goals{{"colors", {24, 24}}}},
-      // Chips that slide aside past the corners, among six colours: sliding chips make more lines than falling ones.
+      // Chips that slide aside past the corners, among six colours: sliding chips make more lines than falling ones,
+      // and on five one move in a few hundred games cascades past twenty seconds.
       {.rows = Grid(9, 9, Holes({{0, 8}, {1, 8}, {7, 8}, {8, 8}, {0, 7}, {8, 7}})),
        .colors = 6,
        .moves = 26,
@@ -239,6 +271,35 @@ const std::vector<Plan>& Plans() {
        .colors = 6,
        .moves = 26,
        .goals = Goals{{"colors", {20, 20}}}},
+      // Ingredients ride down with the chips and leave the board at the bottom; the generators send more as they go.
+      {.rows = Grid(7, 9, {{1, 8, 'N'}, {5, 8, 'N'}}), .moves = 24, .goals = Goals{{"ingredients", {3, 2}}}},
+      // Ingredients again, down a board shaped round holes that they fall across.
+      {.rows = Rows({".........", ".........", "..N.N.N..", "... . ...", "..  .  ..", "... . ...", ".........",
+                     ".........", "........."}),
+       .moves = 26,
+       .goals = Goals{{"ingredients", {3, 3}}}},
+      // A flood: each life buoy matched raises the water a row, and the level is won when it reaches the top.
+      // Under the water chips rise; the two rows at its line hold still.
+      {.rows = Grid(8, 9), .moves = 26, .goals = Goals{{"flood", {2}}}, .buoyChance = 0.03f},
+      // A flood round the holes, with a colour to collect on the way up.
+      {.rows = Grid(9, 9, Holes({{0, 8}, {8, 8}, {4, 4}, {0, 0}, {8, 0}})),
+       .moves = 28,
+       .goals = Goals{{"flood", {2}}, {"colors", {16}}},
+       .buoyChance = 0.03f},
+      // A deep board: the glass under the chips goes down, and the window follows it.
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "GGG...GGG",
+                     ".........", ".........", ".........", ".........", "...GGG...", ".........", ".........",
+                     ".........", ".........", "GG.....GG", "........."}),
+       .moves = 30,
+       .goals = Goals{{"glass", {}}},
+       .deepHeight = 18},
+      // A river carries its chips round a loop after each move, and water in the corners drowns what lands there.
+      {.rows = Grid(9, 9),
+       .colors = 6,
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}},
+       .riverLoops = {{{2, 2}, {5, 5}}},
+       .waters = {{0, 0}, {8, 0}, {0, 8}, {8, 8}}},
       // Tap a group of two or more of one colour; five or more leave a grey bomb. Every colour is wanted, so the
       // bigger the group the better.
       {.rows = Grid(8, 9), .colors = 4, .moves = 24, .goals = Goals{{"colors", {30, 30, 30, 30}}}, .rule = kClickRule},
@@ -271,41 +332,17 @@ const std::vector<Plan>& Plans() {
        .moves = 22,
        .goals = Goals{{"score", {}}},
        .rule = kChainRule},
-      // Ingredients ride down with the chips and leave the board at the bottom; the generators send more as they go.
-      {.rows = Grid(7, 9, {{1, 8, 'N'}, {5, 8, 'N'}}), .moves = 24, .goals = Goals{{"ingredients", {3, 2}}}},
-      // Ingredients again, down a board shaped round holes that they fall across.
-      {.rows = Rows({".........", ".........", "..N.N.N..", "... . ...", "..  .  ..", "... . ...", ".........",
-                     ".........", "........."}),
-       .moves = 26,
-       .goals = Goals{{"ingredients", {3, 3}}}},
-      // A flood: each life buoy matched raises the water a row, and the level is won when it reaches the top.
-      // Under the water chips rise; the two rows at its line hold still.
-      {.rows = Grid(8, 9), .moves = 26, .goals = Goals{{"flood", {2}}}, .buoyChance = 0.03f},
-      // A flood round the holes, with a colour to collect on the way up.
-      {.rows = Grid(9, 9, Holes({{0, 8}, {8, 8}, {4, 4}, {0, 0}, {8, 0}})),
-       .moves = 28,
-       .goals = Goals{{"flood", {2}}, {"colors", {16}}},
-       .buoyChance = 0.03f},
-      // A deep board: the glass under the chips goes down, and the window follows it.
-      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "GGG...GGG",
-                     ".........", ".........", ".........", ".........", "...GGG...", ".........", ".........",
-                     ".........", ".........", "GG.....GG", "........."}),
-       .moves = 30,
-       .goals = Goals{{"glass", {}}},
-       .deepHeight = 18},
-      // A river carries its chips round a loop after each move, and water in the corners drowns what lands there.
-      {.rows = Grid(9, 9),
+      // Against the clock, round holes and through ice.
+      {.rows = Rows({" ....... ", ".........", ".........", ".I.I.I.I.", ".........", "... . ...", ".........",
+                     ".........", " ....... "}),
        .colors = 6,
-       .moves = 26,
-       .goals = Goals{{"colors", {20, 20}}},
-       .riverLoops = {{{2, 2}, {5, 5}}},
-       .waters = {{0, 0}, {8, 0}, {0, 8}, {8, 8}}},
-      // Against the clock.
-      {.rows = Grid(8, 9), .colors = 6, .moves = 30, .goals = Goals{{"colors", {22, 22, 22}}, {"timer", {200}}}},
-      // Walls as shelves: under them each region has its own generator, since nothing falls through.
+       .moves = 30,
+       .goals = Goals{{"colors", {22, 22}}, {"ice", {}}, {"timer", {200}}}},
+      // Walls as shelves over a hole, against the clock: under them each region has its own generator, since
+      // nothing falls through.
       {.rows = Grid(9, 9, Holes({{4, 0}, {4, 1}, {4, 2}})),
        .moves = 26,
-       .goals = Goals{{"colors", {20, 20}}},
+       .goals = Goals{{"colors", {20, 20}}, {"timer", {220}}},
        .walls = {{{0, 5}, Side::Bottom},
                  {{1, 5}, Side::Bottom},
                  {{2, 5}, Side::Bottom},
@@ -315,28 +352,37 @@ const std::vector<Plan>& Plans() {
                  {{3, 2}, Side::Right},
                  {{3, 1}, Side::Right}},
        .generators = {{0, 4}, {1, 4}, {2, 4}, {6, 4}, {7, 4}, {8, 4}}},
-      // Everything falls to the left, and the new chips come in from the right.
+      // Everything falls to the left, across holes and past ice, and the new chips come in from the right.
       {.rows = Rows(
-           {".........", ".........", "..I...I..", "..I...I..", "..I...I..", "..I...I..", ".........", "........."}),
+           {"... .....", ".........", "..I...I..", "..I. .I..", "..I. .I..", "..I...I..", ".........", "... ....."}),
        .moves = 26,
        .goals = Goals{{"colors", {20, 20}}, {"ice", {}}},
        .gravity = Side::Left},
-      // Two boards side by side: the chips that reach the bottom of the left one come out at the top of the right.
+      // Two boards side by side, against the clock: the chips that reach the bottom of the left one come out at the
+      // top of the right.
       {.rows = Rows({".... ....", ".... ....", ".... ....", ".... ....", ".... ....", ".... ....", ".... ....",
                      ".... ....", ".... ...."}),
        .colors = 6,
        .moves = 26,
-       .goals = Goals{{"colors", {18, 18}}},
+       .goals = Goals{{"colors", {18, 18}}, {"timer", {220}}},
        .teleports = {{{0, 0}, {5, 8}}, {{1, 0}, {6, 8}}, {{2, 0}, {7, 8}}, {{3, 0}, {8, 8}}}},
-      // Generators of their own: stones and line bombs come down among the chips.
-      {.rows = Grid(9, 9),
+      // Generators of their own: stones and line bombs come down among the chips, between walls and round holes.
+      {.rows = Grid(9, 9, Holes({{4, 4}, {4, 5}})),
        .colors = 6,
        .moves = 26,
        .goals = Goals{{"stones", {12}}},
+       .walls = {{{2, 0}, Side::Right},
+                 {{2, 1}, Side::Right},
+                 {{2, 2}, Side::Right},
+                 {{5, 0}, Side::Right},
+                 {{5, 1}, Side::Right},
+                 {{5, 2}, Side::Right}},
        .extended = {{"SimpleChip", 20}, {"StoneChip", 1.5f}, {"HLineBomb", 0.25f}, {"VLineBomb", 0.25f}}},
-      // Ingredients past the ice, against the clock.
-      {.rows = Rows({"...N.N...", ".........", ".........", ".........", "I.I...I.I", ".........", ".........",
-                     ".........", "........."}),
+      // Ingredients past the ice, against the clock; holes high on the board break the long lines that new chips
+      // would cascade down.
+      {.rows = Pierce(Rows({"...N.N...", ".........", ".........", ".........", "I.I...I.I", ".........", ".........",
+                            ".........", "........."}),
+                      1, 2, 5, 0, 6),
        .moves = 28,
        .goals = Goals{{"ingredients", {3, 2}}, {"timer", {240}}}},
       // Everything rises: a board that falls upwards, fed from the bottom, round a river.
@@ -567,12 +613,13 @@ void Write(const LevelDesign& design) {
   if (!engine::WriteFile(file, design.Serialize())) throw std::runtime_error("Cannot write " + file.string());
 }
 
+bool IsSameGoals(const LevelDesign& design, const LevelDesign& old) {
+  return std::ranges::equal(design.goals, old.goals, [](const auto& a, const auto& b) { return a.type == b.type; });
+}
+
 // The numbers that the tuning set: the moves, what the goals want and the star scores.
 void KeepTuning(LevelDesign& design, const LevelDesign& old) {
-  if (old.goals.size() != design.goals.size()) return;
-  for (size_t g = 0; g < old.goals.size(); ++g) {
-    if (old.goals[g].type != design.goals[g].type) return;
-  }
+  if (!IsSameGoals(design, old)) return;
   design.goals = old.goals;
   design.movesCount = old.movesCount;
   design.firstStarScore = old.firstStarScore;
@@ -580,10 +627,27 @@ void KeepTuning(LevelDesign& design, const LevelDesign& old) {
   design.thirdStarScore = old.thirdStarScore;
 }
 
+// The level that a row of the table wrote before it moved to another number: the same text, but for its number and
+// what the tuning set.
+bool IsSameLevel(const LevelDesign& design, const LevelDesign& old) {
+  LevelDesign moved = design;
+  KeepTuning(moved, old);
+  moved.number = old.number;
+  return moved.Serialize() == old.Serialize();
+}
+
 void WriteLevels(bool isReset) {
+  std::vector<LevelDesign> olds;
+  for (int number = 1; const auto old = ReadSource(number); ++number) olds.push_back(*old);
   for (int i = 0; i < std::ssize(Plans()); ++i) {
     LevelDesign design = Design(Plans()[i], i + 1);
-    if (const auto old = ReadSource(i + 1); old && !isReset) KeepTuning(design, *old);
+    if (!isReset) {
+      // A row moved in the table keeps what was tuned for it at its old number.
+      const auto moved = std::ranges::find_if(olds, [&](const LevelDesign& old) { return IsSameLevel(design, old); });
+      const bool isHere = i < std::ssize(olds);
+      const bool isMoved = isHere && !IsSameLevel(design, olds[i]) && moved != olds.end();
+      if (isMoved || isHere) KeepTuning(design, isMoved ? *moved : olds[i]);
+    }
     Write(design);
   }
   fmt::print("Wrote {} levels\n", Plans().size());
@@ -591,9 +655,28 @@ void WriteLevels(bool isReset) {
 
 void Lint() {
   int faults = 0;
-  for (int number = 1;; ++number) {
+  // The folder holds "1.xml" to "N.xml", every number once, and nothing else.
+  const std::filesystem::path folder = LevelFile(1).parent_path();
+  std::set<int> numbers;
+  if (std::filesystem::is_directory(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string stem = entry.path().stem().string();
+      const bool isNumber = !stem.empty() && stem.size() < 6 && std::ranges::all_of(stem, ::isdigit) && stem[0] != '0';
+      if (entry.path().extension() == ".xml" && isNumber) {
+        numbers.insert(std::stoi(stem));
+      } else {
+        fmt::print("{} is not a level: the levels are 1.xml to N.xml\n", entry.path().filename().string()), ++faults;
+      }
+    }
+  }
+  if (numbers.empty()) throw std::runtime_error("No levels in " + folder.string());
+  for (int number = 1; number <= *numbers.rbegin(); ++number) {
     const std::optional<std::string> text = engine::ReadFile(LevelFile(number));
-    if (!text) break;
+    if (!text) {
+      fmt::print("Level {} is missing: the levels are numbered 1 to {} with no gaps\n", number, *numbers.rbegin());
+      ++faults;
+      continue;
+    }
     for (const std::string& fault : LintLevel(*text, number)) fmt::print("{}\n", fault), ++faults;
   }
   if (faults > 0) throw std::runtime_error(fmt::format("{} faults", faults));
@@ -651,6 +734,7 @@ void Prove(const Proof& proof) {
     }
   }
   std::vector<LevelRuns> runs(designs.size());
+  std::vector<int> faults(designs.size());
   std::mutex mutex;
   std::atomic<size_t> next = 0;
   std::vector<std::thread> threads;
@@ -658,9 +742,17 @@ void Prove(const Proof& proof) {
     threads.emplace_back([&] {
       for (size_t i; (i = next++) < jobs.size();) {
         const Job& job = jobs[i];
-        const AutoPlayResult result = PlayAutomatically(
-            designs[job.level],
-            {.seed = job.seed * 1000 + job.level, .selector = job.selector, .framesPerSecond = job.fps});
+        const uint64_t seed = job.seed * 1000 + job.level;
+        AutoPlayResult result;
+        try {
+          result = PlayAutomatically(designs[job.level],
+                                     {.seed = seed, .selector = job.selector, .framesPerSecond = job.fps});
+        } catch (const std::exception& e) {
+          const std::scoped_lock lock(mutex);
+          fmt::print("level {} faulted, seed {} at {} fps: {}\n", designs[job.level].number, seed, job.fps, e.what());
+          ++faults[job.level];
+          continue;
+        }
         const std::scoped_lock lock(mutex);
         (job.selector == AiSelector::Best ? runs[job.level].best : runs[job.level].random).push_back(result);
       }
@@ -670,6 +762,8 @@ void Prove(const Proof& proof) {
 
   bool isProven = true;
   fmt::print("level  best%  random%  hangs  settle-p99  settle-max  lowest-win  median  p90  stars\n");
+  // Star 2 near the best player's median win, star 3 near its 90th percentile: within a tenth of it either way.
+  const auto isNear = [](int star, int score) { return std::abs(star - score) <= std::max(5, score / 10); };
   for (size_t level = 0; level < designs.size(); ++level) {
     LevelDesign& design = designs[level];
     const LevelRuns& r = runs[level];
@@ -699,9 +793,11 @@ void Prove(const Proof& proof) {
       Write(design);
     }
     const bool isEarly = design.number <= 10;
-    const bool isOk = best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 &&
-                      (isScoreLevel || design.firstStarScore < lowest);
-    isProven = isProven && (proof.hangsOnly ? hangs == 0 : isOk);
+    const bool isStarred = isScoreLevel || (design.firstStarScore < lowest && isNear(design.secondStarScore, median) &&
+                                            isNear(design.thirdStarScore, p90));
+    const bool isOk =
+        best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 && faults[level] == 0 && isStarred;
+    isProven = isProven && (proof.hangsOnly ? hangs == 0 && faults[level] == 0 : isOk);
     std::ranges::sort(settles);
     const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
     const float settleMax = settles.empty() ? 0 : settles.back();

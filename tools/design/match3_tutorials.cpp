@@ -15,7 +15,7 @@ namespace {
 using namespace match3;
 using Kind = TutorialAction::Kind;
 
-constexpr int kFirstTapLevel = 31, kFirstChainLevel = 34;
+constexpr int kFirstTapLevel = 37, kFirstChainLevel = 40;
 
 struct Tutorial {
   std::map<Int2, int> colors;  // the design's colour of each cell that the script touches

@@ -91,7 +91,7 @@ constexpr Command kCommands[] = {
     {"match3 ready", While::Running, [](Player& p, const Line&) { WaitForMatch3Board(p); }},
     {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
-    {"jelly win", While::Running, [](Player& p, const Line&) { WinJellySlice(p); }},
+    {"jelly win|gate", While::Running, [](Player& p, const Line& l) { WinJellySlice(p, l.words[1] == "gate"); }},
     {"jelly road", While::Running, [](Player&, const Line&) { CountJellyRoad(); }},
     {"flipper state", While::Running, [](Player&, const Line&) { PrintFlipperState(); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},

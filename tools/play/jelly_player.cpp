@@ -8,6 +8,7 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_config.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
@@ -123,7 +124,7 @@ void CountJellyRoad() {
   std::cout << fmt::format("{{\"road\":{}}}", NodesIn(*road->partsParent)) << std::endl;
 }
 
-void WinJellySlice(Player& player) {
+void WinJellySlice(Player& player, bool isToGate) {
   if (!player.WaitUntil([] { return static_cast<bool>(JS_Controller::Instance); }, 10)) {
     throw LineFailed("jelly slice is not open");
   }
@@ -143,7 +144,8 @@ void WinJellySlice(Player& player) {
       player.EndVideo(false);
       continue;
     }
-    if (game.gameOverWindowWin && game.gameOverWindowWin->IsActiveSelf()) {
+    if ((game.gameOverWindowWin && game.gameOverWindowWin->IsActiveSelf()) ||
+        (isToGate && game.gates && game.gates->composite)) {
       lift();
       player.Frame();
       return;

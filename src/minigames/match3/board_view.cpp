@@ -19,8 +19,7 @@ namespace {
 
 constexpr float kChipFill = 0.9f;  // of a cell
 constexpr float kAwakeSeconds = 0.18f;
-constexpr float kFrameCells = 0.16f;  // the rim round the board
-constexpr float kFloodRowsASecond = 5;
+constexpr float kFrameCells = 0.16f;     // the rim round the board
 constexpr float kBackdropAlpha = 0.32f;  // of the chain's colour over the sky
 
 // The unit that the board's edge pieces are built in, the project's cell size; they are scaled back to the cells.
@@ -507,10 +506,8 @@ void BoardView::SyncObstacles(const Board& board, float dt) {
     look.sprite->node->SetActive(board.ActiveArea().Includes(look.cell));
   }
   if (flood_) {
-    // The water rises five rows a second towards its line, whatever the frame rate, and covers the rows under it.
-    const float line = static_cast<float>(board.WaterLine());
-    const float reach = kFloodRowsASecond * dt;
-    floodShown_ = floodShown_ < 0 ? line : floodShown_ + Clamp(line - floodShown_, -reach, reach);
+    // The water covers the rows under its line.
+    floodShown_ = FloodShownRows(floodShown_, static_cast<float>(board.WaterLine()), dt);
     const float bottom = static_cast<float>(board.ActiveArea().Down());
     const float rows = Clamp(floodShown_ - bottom, 0.f, static_cast<float>(board.Design().Height()));
     flood_->size = Vec2(cell * board.Design().Width(), rows * cell);
@@ -824,6 +821,12 @@ void BoardView::OnRelease(const PointerEvent&) {
   if (const auto game = Match3Game::Instance; game && game->board && game->board->IsChaining()) {
     game->board->ReleaseChain();
   }
+}
+
+float FloodShownRows(float shown, float line, float dt) {
+  if (shown < 0) return line;
+  const float reach = kFloodRowsASecond * dt;
+  return shown + Clamp(line - shown, -reach, reach);
 }
 
 }  // namespace match3

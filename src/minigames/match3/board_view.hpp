@@ -22,6 +22,11 @@ namespace match3 {
 
 using namespace engine;
 
+// The flood's water moves towards its line five rows a second, whatever the frame rate.
+inline constexpr float kFloodRowsASecond = 5;
+// How high the water shows, in rows, one frame of `dt` seconds after `shown`; nothing shown yet (below 0) is the line.
+float FloodShownRows(float shown, float line, float dt);
+
 // The board's ground: one region mesh over every slot, framed, drawn by the region shader.
 class RegionView : public Widget {
  public:

@@ -3,6 +3,8 @@
 # MOMENTS frames drawn at random (by SEED) across the lines that pay; the store after the next start is weighed
 # against the one left by the case played to its end.
 # For a long hunt: MOMENTS=25 SEED=7 tools/run_journey build/release tests/play/whole_game/killed_while_paying.sh
+# Two hundred and ten kills, three at a time:
+#   seq 3 | xargs -P3 -I{} env MOMENTS=5 SEED={} tools/run_journey build/release tests/play/whole_game/killed_while_paying.sh
 source "$(dirname "$0")/paying.bash"
 play=$1/slime-play
 moments=${MOMENTS:-1}

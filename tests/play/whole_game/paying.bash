@@ -111,5 +111,18 @@ shop_room_before() {
 shop_room_during() { printf 'tap cell/0\ntap dialog/yes\nwait 1\n'; }
 shop_room_after() { open_game slime-shop slime/start; }
 
+# Match-three keeps its boosters in its own profile, beside the hub's crystals that pay for them.
+kind[match3_buy]='buy;^currentUser'
+store[match3_buy]="${store[match3]}; CustomCurrencyValue int 110"
+match3_buy_before() { match3_before; printf 'match3 ready\ntap match3/shop\n'; }
+match3_buy_during() { printf 'tap buy/glove\ntap dialog/yes\nwait 1\n'; }
+match3_buy_after() { match3_after; }
+
+kind[flipper_buy]='buy;^lockitem_|^qwertrewBall|^TW_Shop_Balls_CurrentItemNum$'
+store[flipper_buy]='shopcurrency int 1000'
+flipper_buy_before() { open_game flipper open/shop; echo 'tap open/shop'; }
+flipper_buy_during() { printf 'tap cell/1\ntap dialog/yes\nwait 1\n'; }
+flipper_buy_after() { open_game flipper open/shop; }
+
 paying_cases="color_road slime_road slime_shop jelly_slice jelly_chests match3 flipper popit_gifts popit_buy road_buy
-  jelly_buy shop_room"
+  jelly_buy shop_room match3_buy flipper_buy"

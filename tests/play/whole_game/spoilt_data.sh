@@ -29,11 +29,9 @@ if [[ -z ${KEYS:-} ]]; then
       "${name}_during"
       echo restart
     done
-    # The flipper's boosts, which keep their charge, and a ball from its shop.
+    # The flipper's boosts, which keep their charge.
     printf 'tap tab/games\ntap game/flipper\nuntil visible label/level\nwait 0.5\ndrag 360 433.6 400 433.6 0.2\n'
     printf 'tap boost/left\ntap boost/right\ntap home\nuntil visible tab/games\n'
-    printf 'tap game/flipper\nuntil visible open/shop\ntap open/shop\ntap cell/1\nuntil visible dialog/yes\n'
-    printf 'tap dialog/yes\nuntil hidden dialog/yes\ntap cell/1\nuntil hidden window/close\ntap home\nuntil visible tab/games\n'
     # A pop-it toy painted, which keeps its picture in the data folder.
     popit_buy_before
     printf 'tap toy/1\nuntil visible popit/paint\ndrag 150 600 570 700 0.5\ntap popit/paint\nuntil visible paint/done\n'

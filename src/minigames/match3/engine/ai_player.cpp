@@ -113,12 +113,15 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
   AutoPlayResult result;
   float sinceProgress = 0;
   float pause = 0;
+  bool isStuck = false;
   while (!board.IsFinished()) {
     board.Step(dt);
     result.seconds += dt;
     sinceProgress += dt;
     for (const BoardEvent& event : board.TakeEvents()) {
       if (event.type == BoardEvent::Type::NoMoreMoves) board.DeclineMoves();
+      // Every goal met: the board has come to rest and shows the page that says so, a result of the level's own.
+      if (event.type == BoardEvent::Type::TargetIsReached) sinceProgress = 0;
       // Each run of the complete bonus is a move of its own.
       if (event.type == BoardEvent::Type::ModeChanged && event.value == static_cast<int>(PlayingMode::Bonus)) {
         sinceProgress = 0;
@@ -131,9 +134,11 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
       break;
     }
     if (board.Mode() != PlayingMode::Wait || board.IsSwapping()) continue;
-    sinceProgress = 0;
+    // A board that waits for a move the player cannot make has not settled: it is stuck.
+    if (!isStuck) sinceProgress = 0;
     if ((pause -= dt) > 0) continue;
-    if (PlayOneMove(board, options.selector, random)) ++result.swaps;
+    isStuck = !PlayOneMove(board, options.selector, random);
+    if (!isStuck) ++result.swaps;
     pause = 1;  // as a player would: the move's modes begin before the next look
   }
   result.won = board.IsWon();

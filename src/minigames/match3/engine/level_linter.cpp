@@ -11,11 +11,33 @@
 #include "minigames/match3/engine/chip_kind.hpp"
 
 namespace match3 {
-namespace {
 
-bool IsCut(const std::set<std::pair<Int2, Side>>& walls, Int2 cell, Side side) {
+bool IsCut(const Walls& walls, Int2 cell, Side side) {
   return walls.contains({cell, side}) || walls.contains({cell + side, MirrorSide(side)});
 }
+
+Walls WallsOf(const LevelDesign& design) {
+  Walls walls;
+  const LevelExtension* extension = design.FindExtension(kWallExtension);
+  if (!extension) return walls;
+  std::unordered_set<Int2> seen;
+  for (const SlotExtension& wall : extension->slots) {
+    // As the board reads them: the first record of a cell holds, and any later one is left out.
+    if (!seen.insert(wall.coord).second) continue;
+    if (const LevelParameter* v = FindParam(wall.parameters, "v"); v && v->Int() == 1) {
+      walls.insert({wall.coord, Side::Left});
+    }
+    if (const LevelParameter* h = FindParam(wall.parameters, "h"); h && h->Int() == 1) {
+      walls.insert({wall.coord, Side::Bottom});
+    }
+    if (const LevelParameter* side = FindParam(wall.parameters, "side")) {
+      walls.insert({wall.coord, static_cast<Side>(side->Int())});
+    }
+  }
+  return walls;
+}
+
+namespace {
 
 constexpr std::string_view kKnownContents[] = {
     kSlotGenerator, kIce,   kSandwich, kLockBlock,        kUndeadBlocker, kDirt,
@@ -39,29 +61,6 @@ std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
 }  // namespace
 
 namespace {
-
-using Walls = std::set<std::pair<Int2, Side>>;
-
-Walls WallsOf(const LevelDesign& design) {
-  Walls walls;
-  const LevelExtension* extension = design.FindExtension(kWallExtension);
-  if (!extension) return walls;
-  std::unordered_set<Int2> seen;
-  for (const SlotExtension& wall : extension->slots) {
-    // As the board reads them: the first record of a cell holds, and any later one is left out.
-    if (!seen.insert(wall.coord).second) continue;
-    if (const LevelParameter* v = FindParam(wall.parameters, "v"); v && v->Int() == 1) {
-      walls.insert({wall.coord, Side::Left});
-    }
-    if (const LevelParameter* h = FindParam(wall.parameters, "h"); h && h->Int() == 1) {
-      walls.insert({wall.coord, Side::Bottom});
-    }
-    if (const LevelParameter* side = FindParam(wall.parameters, "side")) {
-      walls.insert({wall.coord, static_cast<Side>(side->Int())});
-    }
-  }
-  return walls;
-}
 
 using Directions = std::function<std::vector<Side>(Int2)>;
 

@@ -1,6 +1,7 @@
 // What every level text must be before it ships. Each fault is one line that names the level.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber);
 // The cells that no generator's chips can reach by falling, straight or, with the realistic physics, aslant. On a
 // flood, at every water line from the first to the top, leaving out the two rows that hold still at the line.
 std::vector<Int2> UnreachableSlots(const LevelDesign& design);
+
+// The walls of a design, each as a cell and the side of it that the wall stands on, and whether one of them stands
+// between a cell and its neighbour on `side`.
+using Walls = std::set<std::pair<Int2, Side>>;
+Walls WallsOf(const LevelDesign& design);
+bool IsCut(const Walls& walls, Int2 cell, Side side);
 
 // Rivers cut by a wall, and teleports whose chips fall back into them.
 std::vector<std::string> LintFlow(const LevelDesign& design);

@@ -64,12 +64,15 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
              });
            });
   };
-  // Dirt is cleaned only by a match that touches clean ground, so each patch of it must touch some.
+  // Dirt is cleaned only by a match that touches clean ground, so each patch of it must touch some: a cell that a
+  // match can reach, on this side of every wall (no match crosses one) and not under the undead blocker, which never
+  // holds a chip.
   std::unordered_set<Int2> dirty, cells;
   for (const SlotSettings& slot : design.slots) {
-    cells.insert(slot.position);
+    if (!slot.HasContent(kUndeadBlocker)) cells.insert(slot.position);
     if (slot.HasContent(kDirt)) dirty.insert(slot.position);
   }
+  const Walls walls = WallsOf(design);
   std::unordered_set<Int2> seen;
   for (const Int2 start : dirty) {
     if (seen.contains(start)) continue;
@@ -79,7 +82,7 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
     for (size_t i = 0; i < patch.size(); ++i) {
       for (const Side side : kStraightSides) {
         const Int2 q = patch[i] + side;
-        if (!cells.contains(q)) continue;
+        if (!cells.contains(q) || IsCut(walls, patch[i], side)) continue;
         if (!dirty.contains(q)) {
           isTouching = true;
         } else if (seen.insert(q).second) {
@@ -172,12 +175,13 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
       return s.HasContent(kIngredientHolder) && window.Includes(s.position);
     });
     if (!isHeld) faults.push_back("an ingredients goal with no holder inside the window");
-    const bool isMade = std::ranges::any_of(design.slots, [&](const SlotSettings& s) {
-      return std::ranges::any_of(s.content, [](const SlotContent& c) {
-        const LevelParameter* condition = FindParam(c.parameters, "condition_IngredientChip");
-        return c.name == kSlotGenerator && condition && condition->Int() != 0;
-      });
-    });
+    const bool isMade =
+        makes(TemplateName(ChipKind::Ingredient)) || std::ranges::any_of(design.slots, [&](const SlotSettings& s) {
+          return std::ranges::any_of(s.content, [](const SlotContent& c) {
+            const LevelParameter* condition = FindParam(c.parameters, "condition_IngredientChip");
+            return c.name == kSlotGenerator && condition && condition->Int() != 0;
+          });
+        });
     if (!isMade) faults.push_back("an ingredients goal with no generator that makes them");
   }
   for (const SlotSettings& slot : design.slots) {

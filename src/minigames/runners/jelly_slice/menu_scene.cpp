@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "economy/badges/badge_marks.hpp"
 #include "economy/locks/custom_currency_li.hpp"
 #include "economy/locks/lock_indices.hpp"
@@ -33,16 +36,21 @@ constexpr int kChests = 9;
 // The most coins that a run of another game can bring, shown beside the best.
 constexpr int kRecordCoins = 100;
 
-// Opens the prize wheel of the hub, unless a prize of it is still to be paid.
+// Opens the prize wheel of the hub. Not `active`, it first runs its `onFinished` steps, unless a prize of the wheel is
+// still to be paid, and opens the wheel only if they have made it active.
 class JS_OpenBonusPanel : public Component {
  public:
   bool active = true;
+  std::vector<std::function<void(JS_OpenBonusPanel&)>> onFinished;
 
   void OnClick() {
     const auto wheel = economy::RouletteManager::Instance;
-    if (!wheel) return;
-    if (!active && economy::Roulette::Instance && economy::Roulette::Instance->isToGive) return;
-    wheel->Init();
+    if (!active) {
+      if (wheel && economy::Roulette::Instance && economy::Roulette::Instance->isToGive) return;
+      for (const auto& step : onFinished) step(*this);
+      if (!active) return;
+    }
+    if (wheel) wheel->Init();
   }
 };
 
