@@ -19,7 +19,8 @@ std::string Board::SessionXml(bool boosterSelected) const {
   root.append_attribute("color_mask") = mask.c_str();
   root.append_attribute("boosterSelected") = boosterSelected ? "True" : "False";
   root.append_attribute("deepIndex") = deepIndex_;
-  root.append_child("rule");
+  pugi::xml_node rule = root.append_child("rule");
+  if (rule_ == RuleKind::Chain) rule.append_attribute("longLineTrick") = longLineTrick_;
   pugi::xml_node slots = root.append_child("slots");
   for (int i = 0; i < std::ssize(slots_); ++i) {
     const Slot& slot = slots_[i];
@@ -86,7 +87,10 @@ std::string Board::SessionXml(bool boosterSelected) const {
     node.append_attribute("protoforms") = names.c_str();
   }
   pugi::xml_node extensions = root.append_child("extensions");
-  if (!walls_.empty()) extensions.append_child(std::string(kWallExtension).c_str());
+  for (const LevelExtension& extension : design_.extensions) {
+    const bool isKept = (extension.type == kWallExtension && !walls_.empty()) || extension.type == kAntiGravitation;
+    if (isKept) WriteExtensionInfo(extensions.append_child(extension.type.c_str()), extension);
+  }
   std::ostringstream out;
   document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
   return out.str();
