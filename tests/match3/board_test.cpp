@@ -257,6 +257,28 @@ TEST(Walls, CutTheLinesThatCrossThem) {
   EXPECT_EQ(board.MovesLeft(), 10);  // R R | R: no line
 }
 
+TEST(Walls, StopAChipFallingButNotABlast) {
+  // The red at the top of the left column has an empty slot under it.
+  const std::vector<std::string> rows = {"RYB", ".BY", "GYB"};
+  Board open(Make({.rows = rows}), kOptions);
+  ASSERT_TRUE(Settle(open));
+  EXPECT_NE(open.ChipAt({0, 1}), nullptr) << "with no wall it falls";
+  Board walled(Make({.rows = rows, .walls = {{{0, 1}, Side::Top}}}), kOptions);
+  ASSERT_TRUE(Settle(walled));
+  EXPECT_EQ(walled.ChipAt({0, 1}), nullptr);
+  ASSERT_NE(walled.ChipAt({0, 2}), nullptr);
+  EXPECT_EQ(walled.ChipAt({0, 2})->color, ItemColor::Red);
+
+  // Two line bombs mixed clear their row and column through the wall before the last cell of the row.
+  Board blasted(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}, .walls = {{{3, 1}, Side::Right}}}), kOptions);
+  ASSERT_TRUE(Settle(blasted));
+  const int beyond = blasted.ChipAt({4, 1})->id;
+  ASSERT_TRUE(blasted.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  ASSERT_TRUE(Settle(blasted));
+  EXPECT_EQ(blasted.FindChip(beyond), nullptr) << "the beam went on past the wall";
+  EXPECT_EQ(blasted.Chips().size(), 20u - 8u);
+}
+
 std::vector<std::string> Transposed(const std::vector<std::string>& rows) {
   std::vector<std::string> out(rows[0].size(), std::string(rows.size(), ' '));
   const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());

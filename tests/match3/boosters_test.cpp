@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "minigames/match3/engine/boosters.hpp"
 #include "minigames/match3/engine/profile.hpp"
@@ -374,6 +375,20 @@ TEST(Boosters, ATutorialsLimitRefusesSwapsTapsAndChainsOutsideItsCells) {
   EXPECT_EQ(chain.MovesLeft(), 9);
   EXPECT_TRUE(chain.Chain().empty());
   EXPECT_TRUE(draw({{0, 1}, {0, 0}, {1, 0}}));
+}
+
+TEST(Profile, TellsEachChangeOfACountWithTheDifferenceAndTheTotal) {
+  std::vector<std::tuple<ItemID, int, int>> told;
+  User::onCountChanged = [&](ItemID item, int difference, int total) { told.emplace_back(item, difference, total); };
+  User user;
+  const InitialItem firstStart[] = {{ItemID::glove, 2}};
+  user.SetCount(ItemID::glove, user.Count(ItemID::glove, firstStart) + 3);  // bought
+  user.SetCount(ItemID::glove, user.Count(ItemID::glove, firstStart) - 1);  // used
+  user.SetCount(ItemID::glove, 4);                                          // no change
+  user.SetCount(ItemID::tornado, 1);                                        // never held before
+  User::onCountChanged = nullptr;
+  EXPECT_EQ(told, (std::vector<std::tuple<ItemID, int, int>>{
+                      {ItemID::glove, 3, 5}, {ItemID::glove, -1, 4}, {ItemID::tornado, 1, 1}}));
 }
 
 TEST(Profile, KeepsItemsAndSpinDatesAndReadsFirstStartCountsOnce) {

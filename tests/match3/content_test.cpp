@@ -77,10 +77,10 @@ TEST_F(ContentTest, ACopyOfACopyIsACopyOfTheTemplate) {
   EXPECT_TRUE(a->Get<Piece>()->EqualContent(first)) << "a template and its copy, either way";
   EXPECT_TRUE(first->EqualContent(a->Get<Piece>()));
   EXPECT_FALSE(first->EqualContent(Content::Emit<Piece>("b")));
-  EXPECT_EQ(Content::Emit<Piece>(Handle<Piece>{})->original, a) << "no reference: the first template of the type";
+  EXPECT_FALSE(Content::Emit<Piece>(Handle<Piece>{})) << "no reference, no copy";
   const Handle<Piece> loose = engine::Instantiate(a)->Get<Piece>();
   EXPECT_THROW(Content::Emit<Piece>(loose), std::invalid_argument) << "neither a template nor a registered copy";
-  EXPECT_EQ(ILiveContent::Count<Piece>({}, a), 3);
+  EXPECT_EQ(ILiveContent::Count<Piece>({}, a), 2) << "the two copies of a";
   EXPECT_EQ(ILiveContent::Count<Other>(), 0);
 }
 

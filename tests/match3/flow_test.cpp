@@ -124,6 +124,36 @@ TEST(Rivers, AClosedLoopCarriesEachChipOnAndAFeederOrABlockedLoopMovesNothing) {
   for (size_t i = 0; i < loop.size(); ++i) EXPECT_EQ(ChipIdAt(blocked, loop[i]), before[i]);
 }
 
+TEST(Rivers, EachChipSwimsStraightToTheNextCellInAThirdOfASecond) {
+  LevelDesign design = Make(kReds);
+  River(design, {4, 0}, Side::Right);
+  River(design, {5, 0}, Side::Top);
+  River(design, {5, 1}, Side::Left);
+  River(design, {4, 1}, Side::Bottom);
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  const int carried = ChipIdAt(board, {4, 0});
+  const Vec2 from = Board::SlotCenter({4, 0}), to = Board::SlotCenter({5, 0});
+  ASSERT_TRUE(board.SwapByPlayerRoutine(kRedFrom, kRedTo));
+  bool splashed = false;
+  for (int frame = 0; frame < 600 && !splashed; ++frame) {
+    board.Step(1 / 60.f);
+    for (const BoardEvent& event : board.TakeEvents()) splashed |= event.name == "Splash";
+  }
+  ASSERT_TRUE(splashed);
+  const auto world = [&] { return board.FindChip(carried)->world; };
+  EXPECT_NEAR(world().x, from.x, 1e-4f) << "it sets off from its own cell";
+  for (int frame = 1; frame <= 18; ++frame) {
+    board.Step(1 / 60.f);
+    const float t = std::min(1.f, frame / 18.f);
+    EXPECT_NEAR(world().x, from.x + (to.x - from.x) * t, 1e-3f) << "frame " << frame;
+    EXPECT_NEAR(world().y, from.y, 1e-4f) << "frame " << frame << ": on the straight line";
+  }
+  EXPECT_EQ(ChipIdAt(board, {5, 0}), carried);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.FindChip(carried)->local, Vec2(0));
+}
+
 TEST(Water, DrownsTheChipOnItAfterAMoveWithoutScoringIt) {
   LevelDesign design = Make(kReds);
   Add(design, {5, 0}, kWater);

@@ -443,11 +443,17 @@ TEST(Chain, OfSevenTakesTheWholeColour) {
   EXPECT_TRUE(board.IsLit(index({5, 3}))) << "the purple apart from the chain lights up too";
   ASSERT_TRUE(board.ReleaseChain());
   ASSERT_TRUE(Settle(board));
-  // Seven lit leave a bomb in their colour, brought to a plain chip elsewhere.
   EXPECT_EQ(std::ranges::count_if(
                 board.Chips(),
                 [](const auto& e) { return e.second.kind == ChipKind::Simple && e.second.color == ItemColor::Purple; }),
             0);
+  // The eight purples lit leave a square bomb in their colour, brought to a plain chip elsewhere.
+  const auto bombs = [&](ChipKind kind, ItemColor color) {
+    return std::ranges::count_if(board.Chips(),
+                                 [&](const auto& e) { return e.second.kind == kind && e.second.color == color; });
+  };
+  EXPECT_EQ(bombs(ChipKind::SquareBomb, ItemColor::Purple), 1);
+  EXPECT_EQ(board.BombsMade(), 1);
 }
 
 TEST(Chain, OfSevenOpensEveryLockItLightsAndBackToSixLightsOnlyItself) {
@@ -503,6 +509,151 @@ TEST(Dirt, ALongChainCleansTheDirtUnderTheColourItLights) {
   ASSERT_TRUE(board.ReleaseChain());
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.SlotAt({0, 1})->dirt, 0);
+}
+
+SlotContent Lock(int layer, int colour) {
+  SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
+  lock["layer"].SetInt(layer);
+  lock["color"].SetInt(colour);
+  return lock;
+}
+
+void Put(LevelDesign& design, Int2 cell, SlotContent content) {
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position == cell) slot.content.push_back(std::move(content));
+  }
+}
+
+TEST(Dirt, UnderALockIsCleanedByAChainThroughTheLock) {
+  // Four plain purples and the purple lock of five at (3, 2), which lies on dirt; the rest of the chain is clean.
+  LevelDesign design =
+      Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule", {"......", "...D..", "......", "......"});
+  Put(design, {3, 2}, Lock(5, 4));
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_EQ(board.SlotAt({3, 2})->dirt, 1);
+  ASSERT_TRUE(board.StartChain());
+  for (const Int2 cell : {Int2{0, 3}, Int2{1, 3}, Int2{2, 3}, Int2{3, 3}, Int2{3, 2}}) {
+    ASSERT_TRUE(board.AddToChain(cell));
+  }
+  ASSERT_TRUE(board.ReleaseChain());
+  ASSERT_TRUE(Settle(board));
+  const Slot& slot = *board.SlotAt({3, 2});
+  EXPECT_EQ(slot.dirt, 0) << "the chain touched clean ground";
+  EXPECT_EQ(slot.block.kind, BlockKind::Lock);
+  EXPECT_EQ(slot.block.layer, 1) << "four plain chips took four of its five";
+}
+
+TEST(Dirt, ARocketMixCleansTheDirtItFliesTo) {
+  // Two rockets swapped send four rockets off; the dirt goal draws one to the dirt in the far corner.
+  LevelGoalInfo dirt{.type = "DirtCollectionGoal"};
+  dirt["count"].SetInt(1);
+  LevelDesign design = Make({.chips = kReds, .pieces = {"D.....", "......", "......", "......"}, .goals = {dirt}});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position == Int2{4, 0} || slot.position == Int2{5, 0}) {
+      slot.SetChip({.name = "RocketChip", .type = SlotContent::Type::Chip});
+    }
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({4, 0}, {5, 0}));
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MixesMade(), 1);
+  EXPECT_EQ(At(board, {0, 3}).dirt, 0);
+}
+
+TEST(BigPieces, ABearIsFreedByTheHitAfterItsLastDirtAndAtOnceWithNone) {
+  BigObjectSettings bear{.position = {0, 0}, .content = {.name = "GummyBear", .type = SlotContent::Type::Modifier}};
+  const auto freeing = [](Board& board) {
+    EXPECT_TRUE(board.BeginBooster());
+    EXPECT_GT(board.StrikeCell({0, 0}), 0);
+    board.EndBooster();
+    std::optional<BoardEvent> freed;
+    for (const BoardEvent& event : board.TakeEvents()) {
+      if (event.type == BoardEvent::Type::Obstacle && event.name == "BearFree") freed = event;
+    }
+    return freed;
+  };
+  // The reds matched at y = 1 clean the bear's last dirt; the next hit on any of its cells frees it.
+  const auto board = After({.chips = kReds,
+                            .pieces = {"......", "......", "DD....", "......"},
+                            .goals = {{.type = "GummyBearGoal"}},
+                            .big = {bear}},
+                           kRedFrom, kRedTo);
+  ASSERT_NE(board, nullptr);
+  ASSERT_FALSE(board->Bears()[0].destroying);
+  const std::optional<BoardEvent> freed = freeing(*board);
+  ASSERT_TRUE(freed);
+  EXPECT_TRUE(board->Bears()[0].destroying);
+  EXPECT_EQ(board->GoalRemaining(board->Goals()[0]), 0);
+  // It flies off from its middle: two cells wide and three high from the corner.
+  EXPECT_NEAR(freed->at.x, kSlotOffset, 1e-4f);
+  EXPECT_NEAR(freed->at.y, 1.5f * kSlotOffset, 1e-4f);
+
+  Board bare(Make({.chips = kReds, .goals = {{.type = "GummyBearGoal"}}, .big = {bear}}), kOptions);
+  ASSERT_TRUE(Settle(bare));
+  EXPECT_TRUE(freeing(bare)) << "no dirt over it: the first hit frees it";
+}
+
+TEST(Tap, ALockIsNeitherTappedNorTakenIntoAGroup) {
+  // The red lock at (1, 1) stands between the reds of y = 1 and the rest of their group.
+  LevelDesign design = Ruled(kReds, "MatchClickRule");
+  Put(design, {1, 1}, Lock(1, 0));
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_FALSE(board.Tap({1, 1})) << "the lock itself";
+  EXPECT_FALSE(board.Tap({0, 1})) << "a red alone beside a red lock";
+  EXPECT_EQ(board.MovesLeft(), 10);
+  EXPECT_EQ(board.SlotAt({1, 1})->block.kind, BlockKind::Lock);
+  const int lock = static_cast<int>(board.SlotAt({1, 1}) - &board.Slots()[0]);
+  for (const std::vector<int>& group : board.FindGroups()) EXPECT_EQ(std::ranges::count(group, lock), 0);
+}
+
+TEST(Tap, ABombMixesWithTheNeighbourOfTheTablesFirstPair) {
+  // The tapped line bomb at (2, 1) has a line bomb on its right and a square bomb on its left. The table lists the
+  // square bomb with a line before two lines, so the wide cross runs, whatever side comes first.
+  LevelDesign design = Ruled(kReds, "MatchClickRule");
+  for (SlotSettings& slot : design.slots) {
+    const auto bomb = [&](std::string name) {
+      SlotContent chip{.name = std::move(name), .type = SlotContent::Type::Chip};
+      chip["color"].SetInt(0);
+      slot.SetChip(chip);
+    };
+    if (slot.position == Int2{1, 1}) bomb("SimpleBomb");
+    if (slot.position == Int2{2, 1} || slot.position == Int2{3, 1}) bomb("HLineBomb");
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.Tap({2, 1}));
+  std::optional<BoardEvent> beam;
+  for (int frame = 0; frame < 30 && !beam; ++frame) {
+    for (const BoardEvent& event : board.TakeEvents()) {
+      if (event.type == BoardEvent::Type::Beam && !beam) beam = event;
+    }
+    board.Step(1 / 60.f);
+  }
+  ASSERT_TRUE(beam);
+  EXPECT_EQ(beam->value, 0b11111) << "a cross one cell wide on each side";
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MixesMade(), 1);
+  EXPECT_EQ(board.MovesLeft(), 9);
+}
+
+TEST(Chain, LongChainsInARowAreSavedAndStartAgainOnceTheGoalsAreMet) {
+  const std::vector<Int2> seven = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
+  const auto played = [&](int thirdStar) {
+    LevelDesign design = Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule");
+    design.firstStarScore = thirdStar - 2, design.secondStarScore = thirdStar - 1, design.thirdStarScore = thirdStar;
+    auto board = std::make_unique<Board>(design, kOptions);
+    EXPECT_TRUE(Settle(*board));
+    EXPECT_TRUE(board->StartChain());
+    for (const Int2 cell : seven) EXPECT_TRUE(board->AddToChain(cell));
+    EXPECT_TRUE(board->ReleaseChain());
+    EXPECT_TRUE(Settle(*board));
+    return board->SessionXml();
+  };
+  EXPECT_NE(played(100000).find(R"(<rule longLineTrick="1")"), std::string::npos);
+  EXPECT_NE(played(5).find(R"(<rule longLineTrick="0")"), std::string::npos) << "the stars goal is met";
 }
 
 // The flood's water shows at its line from the first frame, then moves towards a new line five rows a second, as

@@ -1,6 +1,8 @@
 #include "minigames/match3/match3_game.hpp"
 
 #include "engine/tween/ease.hpp"
+#include "engine/tween/motion.hpp"
+#include "engine/tween/sequence.hpp"
 
 #include <algorithm>
 
@@ -59,6 +61,10 @@ void Match3Game::Start() {
   const std::string record = Store::GetString(kUserKey);
   const std::string sum = Store::GetString(std::string(kUserKey) + "@");
   if (!record.empty() && sum == fmt::format("{}", CheckSum(record))) user = User::FromXml(record);
+  User::onCountChanged = [](ItemID item, int difference, int total) {
+    SendKeys("Item Count Changed", {fmt::format("ItemID:{}", ItemName(item)), fmt::format("Balance:{}", difference),
+                                    fmt::format("Total:{}", total)});
+  };
   LoadDesigns();
   rate_it_showen = Store::GetInt(kRatedReadKey, 0) == 1;
   LoadLevel();
@@ -93,6 +99,7 @@ void Match3Game::SendKeys(const std::string& eventName, const std::vector<std::s
 }
 
 void Match3Game::OnDestroy() {
+  User::onCountChanged = nullptr;
   shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a win on show is paid, a level left midway counts as an escape.
   SettleWin();
@@ -252,6 +259,31 @@ void Match3Game::Update() {
   }
 }
 
+// A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter.
+void Match3Game::FreeBear(Vec2 boardPoint) {
+  shell::PlaySound("Destroying");
+  const auto counter = std::ranges::find_if(
+      goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
+  if (!view || counter == goalLabels_.end()) return;
+  const Handle<Node> goal = counter->count->node->Parent();
+  const look::GroupView flight = look::Screen({}, "bear flight", look::Layer::Overlay);
+  const Vec3 start = ScreenToUI(view->ScreenPoint(boardPoint));
+  const Handle<Node> bear = look::Picture(flight, look::Icon(TargetSprite(kGummyBear)), 110).At(start).Scale(0);
+  constexpr float kShrinkSeconds = 2 * kDestroyingSeconds, kPopSeconds = 0.25f, kFlightSeconds = 0.55f;
+  Sequence(bear)
+      .RealTime()
+      .Wait(kShrinkSeconds)
+      .Then(ScaleTo(bear, 1, kPopSeconds, Ease::OutBack))
+      .Then(MoveToWorld(bear, goal->Position(), kFlightSeconds, Ease::InCubic))
+      .With(ScaleTo(bear, 70.f / 110.f, kFlightSeconds))
+      .Call({goal,
+             [](Node& self) {
+               self.SetLocalScale(1.25f);
+               Animate(ScaleTo(&self, 1, 0.2f)).RealTime();
+             }})
+      .Call({flight.node, &Node::DestroyImmediate});
+}
+
 void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
   if (!banner) return;
   banner->SetActive(false);
@@ -301,6 +333,7 @@ void Match3Game::HandleEvents() {
           look::Splash(at).Tint(Color::Hex(0xd8ecff)).PlayOnceAt(at->Position());
           at->Destroy(2);
         }
+        if (event.name == "BearFree") FreeBear(event.at);
         if (event.name == "Drop" && view) {
           const Handle<Node> at = view->effects->AddChild("wave");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
@@ -391,6 +424,7 @@ void Match3Game::SaveUser() {
   const std::string record = user.ToXml();
   Store::SetString(kUserKey, record);
   Store::SetString(std::string(kUserKey) + "@", fmt::format("{}", CheckSum(record)));
+  Store::Flush();  // a prize or a win is kept at once, whatever happens next
 }
 
 void Match3Game::OnLevelComplete() {

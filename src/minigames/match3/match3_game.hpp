@@ -275,6 +275,7 @@ class Match3Game : public Single<Match3Game> {
     float completeAge = -1;  // of its "Complete" clip, which pops the tick in
   };
   std::vector<GoalCounter> goalLabels_;
+  void FreeBear(Vec2 boardPoint);
   bool isLevelRunning_ = false;
   ProjectEventBridge projectEvents_;  // the board's
   int cascadeStep_ = 0;

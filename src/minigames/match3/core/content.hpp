@@ -95,16 +95,12 @@ class Content : public engine::Single<Content> {
     return Register<T>(Instance->content_.at(name), parent);
   }
   // A live copy of the template that `reference` stands for: its own template when it is a copy, itself when it is
-  // one of the registry's templates, and the first template with a T when it is empty.
+  // one of the registry's templates, and nothing when it is empty.
   template <class T>
   static Handle<T> Emit(Handle<T> reference, Handle<Node> parent = {}) {
-    if (!Ready()) return {};
+    if (!Ready() || !reference) return {};
     Handle<Node> from;
-    if (!reference) {
-      const std::vector<Handle<T>> list = GetProtoformList<T>();
-      if (list.empty()) return {};
-      from = list.front()->node;
-    } else if (reference->original) {
+    if (reference->original) {
       from = reference->original;
     } else if (Instance->IsTemplate(reference->node)) {
       from = reference->node;

@@ -596,6 +596,8 @@ class Board {
   void StepObstacles(float dt);
   int HitBlock(int slotIndex, const HitContext& context);
   int HitModifiers(int slotIndex, const HitContext& context);
+  // Dirt answers the match over its own slot, whatever stands over the chip there.
+  int CleanDirt(int slotIndex, const HitContext& context);
   void StartBlockDestroying(int slotIndex);
   // Ice, sandwiches and shells beside a chip that a match destroys.
   void HitBesideMatch(const Chip& content);
@@ -621,6 +623,15 @@ class Board {
   // ---- Rivers and water (board_rivers.cpp)
   int RiverTarget(int slotIndex) const;
   bool MoveRivers();
+  // The chips a river carries this turn, each on a straight line from its cell to the next.
+  struct Swim {
+    int chip;
+    Vec2 from, to;
+  };
+  void StepRivers(float dt);
+  bool IsSwimming(int chipId) const;
+  std::vector<Swim> swims_;
+  float swimT_ = 0;
   bool DrownChips();
   // ---- Ingredients and floods (board_flood.cpp)
   bool CanGenerateIngredient();

@@ -108,6 +108,7 @@ void Board::StepChip(Chip& chip, float dt) {
     }
     return;
   }
+  if (IsSwimming(chip.id)) return;  // a river carries it
   using State = Chip::State;
   for (;;) {
     switch (chip.state) {

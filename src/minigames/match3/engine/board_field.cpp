@@ -449,7 +449,7 @@ void Board::RemoveChip(int chipId) {
 
 int Board::Hit(int slotIndex, const HitContext& context) {
   if (!IsActiveSlot(slotIndex)) return 0;
-  if (slots_[slotIndex].HasBlock()) return HitBlock(slotIndex, context);
+  if (slots_[slotIndex].HasBlock()) return CleanDirt(slotIndex, context) + HitBlock(slotIndex, context);
   const int modifiers = HitModifiers(slotIndex, context);
   Chip* chip = ChipIn(slotIndex);
   if (!chip) return modifiers;

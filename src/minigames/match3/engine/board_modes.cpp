@@ -187,7 +187,7 @@ void Board::StepMode(float dt) {
       const bool isFalling = std::ranges::any_of(chips_, [](const auto& entry) { return entry.second.falling; });
       bool isTeleporting = false;
       for (int i = 0; i < std::ssize(slots_) && !isTeleporting; ++i) isTeleporting = IsTeleportReady(i);
-      if (isEmptyGenerator || isFalling || isTeleporting) {
+      if (isEmptyGenerator || isFalling || isTeleporting || !swims_.empty()) {
         modeClock_ = 0;
         return;
       }
@@ -240,6 +240,7 @@ void Board::StepMode(float dt) {
           return EnterMode(DeepIndexUpdate(false) ? PlayingMode::Matching : PlayingMode::ResourceChecking);
         if (targetIsReached_) return EnterMode(PlayingMode::Bonus);
         targetIsReached_ = true;
+        longLineTrick_ = 0;  // the long chains in a row start again after the goals
         phase_ = 1;
         modeClock_ = 0;
         return;

@@ -110,6 +110,7 @@ int Board::HitBlock(int slotIndex, const HitContext& context) {
       StartBlockDestroying(slotIndex);
       return 3;
     case BlockKind::Lock: {
+      block.pressed = false;  // a hit lets go of it first
       // The chain that held the lock owes it one hit for each plain chip in it.
       int hits = block.damage == 0 ? 1 : std::max(0, block.damage);
       block.damage = 0;
@@ -117,7 +118,6 @@ int Board::HitBlock(int slotIndex, const HitContext& context) {
       for (; hits > 0 && !block.destroying; --hits) {
         if (--block.layer >= 1) {
           AddScorePoint(1);
-          block.pressed = false;
           Raise({.type = BoardEvent::Type::Obstacle, .at = at, .value = slotIndex, .name = "LayerDown"});
         } else {
           StartBlockDestroying(slotIndex);
@@ -165,7 +165,8 @@ int Board::HitModifiers(int slotIndex, const HitContext& context) {
   if (slot.bear >= 0 && !bears_[slot.bear].destroying && IsBearFree(slot.bear)) {
     BigPiece& bear = bears_[slot.bear];
     bear.destroying = true;
-    Raise({.type = BoardEvent::Type::Obstacle, .at = at, .value = slotIndex, .name = "BearFree"});
+    const Vec2 middle = SlotCenter(bear.position) + Vec2(bear.size.x - 1, bear.size.y - 1) * (kSlotOffset / 2);
+    Raise({.type = BoardEvent::Type::Obstacle, .at = middle, .value = slotIndex, .name = "BearFree"});
     const int id = slot.bear;
     for (Slot& s : slots_) {
       if (s.bear == id) s.bear = -1;
@@ -177,26 +178,7 @@ int Board::HitModifiers(int slotIndex, const HitContext& context) {
     });
     sum += kBearReward;
   }
-  // Dirt is cleaned only by a match, and only where the match touches clean ground or shallower dirt.
-  if (slot.dirt > 0 && context.reason == HitReason::Matching &&
-      std::ranges::find(context.group, slotIndex) != context.group.end()) {
-    if (!context.dirt) {
-      context.dirt = std::make_shared<std::vector<int>>();
-      for (const int index : context.group) context.dirt->push_back(index >= 0 ? slots_[index].dirt : 0);
-    }
-    const auto own = std::ranges::find(context.group, slotIndex) - context.group.begin();
-    const int layer = (*context.dirt)[own];
-    const bool isCleaned = std::ranges::any_of(*context.dirt, [&](int other) { return other < layer; });
-    if (isCleaned) {
-      if (--slot.dirt >= 1) {
-        Raise({.type = BoardEvent::Type::Obstacle, .at = at, .value = slotIndex, .name = "LayerDown"});
-      } else {
-        CountForGoals(kDirt, ItemColor::Unknown, false);
-        Raise({.type = BoardEvent::Type::Obstacle, .at = at, .value = slotIndex, .name = "Destroying"});
-        sum += 3;
-      }
-    }
-  }
+  sum += CleanDirt(slotIndex, context);
   if (slot.glass > 0) {
     if (--slot.glass >= 1) {
       Raise({.type = BoardEvent::Type::Obstacle, .at = at, .value = slotIndex, .name = "LayerDown"});
@@ -207,6 +189,30 @@ int Board::HitModifiers(int slotIndex, const HitContext& context) {
     }
   }
   return sum;
+}
+
+int Board::CleanDirt(int slotIndex, const HitContext& context) {
+  Slot& slot = slots_[slotIndex];
+  // Dirt is cleaned only by a match, and only where the match touches clean ground or shallower dirt.
+  if (slot.dirt <= 0 || context.reason != HitReason::Matching ||
+      std::ranges::find(context.group, slotIndex) == context.group.end()) {
+    return 0;
+  }
+  if (!context.dirt) {
+    context.dirt = std::make_shared<std::vector<int>>();
+    for (const int index : context.group) context.dirt->push_back(index >= 0 ? slots_[index].dirt : 0);
+  }
+  const auto own = std::ranges::find(context.group, slotIndex) - context.group.begin();
+  const int layer = (*context.dirt)[own];
+  if (std::ranges::none_of(*context.dirt, [&](int other) { return other < layer; })) return 0;
+  const Vec2 at = SlotCenter(slot.position);
+  if (--slot.dirt >= 1) {
+    Raise({.type = BoardEvent::Type::Obstacle, .at = at, .value = slotIndex, .name = "LayerDown"});
+    return 0;
+  }
+  CountForGoals(kDirt, ItemColor::Unknown, false);
+  Raise({.type = BoardEvent::Type::Obstacle, .at = at, .value = slotIndex, .name = "Destroying"});
+  return 3;
 }
 
 void Board::HitBesideMatch(const Chip& content) {
@@ -364,6 +370,7 @@ bool Board::CountDynamite() {
 }
 
 void Board::StepObstacles(float dt) {
+  StepRivers(dt);
   for (Slot& slot : slots_) {
     if (slot.block.destroying) slot.block.destroyAge += dt;
   }

@@ -7,6 +7,7 @@ namespace match3 {
 namespace {
 
 constexpr float kDrownSeconds = 0.6f;
+constexpr float kSwimSeconds = 0.3f;
 
 }  // namespace
 
@@ -61,9 +62,36 @@ bool Board::MoveRivers() {
     carried.push_back(slots_[river].chip);
     DetachChip(slots_[river].chip);
   }
-  // Each chip keeps its place and glides on to the next cell as the board falls.
-  for (size_t i = 0; i < moving.size(); ++i) SetChip(RiverTarget(moving[i]), carried[i]);
+  // Each chip swims on a straight line to the next cell; nothing falls into or out of a river meanwhile.
+  if (!swims_.empty()) StepRivers(1);  // the last turn's swim ends where it was going
+  swimT_ = 0;
+  for (size_t i = 0; i < moving.size(); ++i) {
+    const int target = RiverTarget(moving[i]);
+    swims_.push_back({carried[i], SlotCenter(slots_[moving[i]].position), SlotCenter(slots_[target].position)});
+    SetChip(target, carried[i]);
+  }
+  Lock();
+  StepRivers(0);
   return true;
+}
+
+void Board::StepRivers(float dt) {
+  if (swims_.empty()) return;
+  swimT_ += dt / kSwimSeconds;
+  const float t = std::min(swimT_, 1.f);
+  for (const Swim& swim : swims_) {
+    const auto it = chips_.find(swim.chip);
+    if (it == chips_.end() || it->second.slot < 0) continue;
+    it->second.local = engine::Lerp(swim.from, swim.to, t) - SlotCenter(slots_[it->second.slot].position);
+    it->second.velocity = 0;
+  }
+  if (swimT_ < 1) return;
+  swims_.clear();
+  Unlock();
+}
+
+bool Board::IsSwimming(int chipId) const {
+  return std::ranges::any_of(swims_, [&](const Swim& swim) { return swim.chip == chipId; });
 }
 
 bool Board::DrownChips() {

@@ -92,20 +92,29 @@ bool Board::Tap(Int2 cell) {
   const Chip* tapped = ChipIn(slot);
   if (!tapped || tapped->destroying || tapped->falling) return false;
   if (IsBomb(tapped->kind)) {
-    // A bomb beside it that mixes with it runs the mix; otherwise it goes off alone.
+    // A bomb beside it that mixes with it runs the mix, the first of the table that the neighbours make; otherwise
+    // it goes off alone.
+    std::vector<int> beside;
     for (const Side side : kStraightSides) {
       const int near = Neighbour(slot, side);
       const Chip* other = ChipIn(near);
-      if (!IsActiveSlot(near) || slots_[near].HasBlock() || !other || other->destroying) continue;
-      if (const BombMix* mix = FindMix(tapped->kind, other->kind); mix && IsBomb(other->kind)) {
-        ++matchDate_;
-        SetMode(PlayingMode::Matching);
-        moves_ = std::max(0, moves_ - 1);
-        mixTrick_ = true;
-        ++matchTrick_;
-        StartMix(*mix, near, slot);
-        return true;
+      if (IsActiveSlot(near) && !slots_[near].HasBlock() && other && !other->destroying && IsBomb(other->kind)) {
+        beside.push_back(near);
       }
+    }
+    for (const BombMix& mix : options_.rule.bombMixes) {
+      const auto partner = std::ranges::find_if(beside, [&](int near) {
+        const ChipKind other = ChipIn(near)->kind;
+        return (mix.first == tapped->kind && mix.second == other) || (mix.first == other && mix.second == tapped->kind);
+      });
+      if (partner == beside.end()) continue;
+      ++matchDate_;
+      SetMode(PlayingMode::Matching);
+      moves_ = std::max(0, moves_ - 1);
+      mixTrick_ = true;
+      ++matchTrick_;
+      StartMix(mix, *partner, slot);
+      return true;
     }
     // A new step: the bomb that the last tap left may go off now.
     ++matchDate_;

@@ -19,7 +19,8 @@ std::string Board::SessionXml(bool boosterSelected) const {
   root.append_attribute("color_mask") = mask.c_str();
   root.append_attribute("boosterSelected") = boosterSelected ? "True" : "False";
   root.append_attribute("deepIndex") = deepIndex_;
-  root.append_child("rule");
+  pugi::xml_node rule = root.append_child("rule");
+  if (rule_ == RuleKind::Chain) rule.append_attribute("longLineTrick") = longLineTrick_;
   pugi::xml_node slots = root.append_child("slots");
   for (int i = 0; i < std::ssize(slots_); ++i) {
     const Slot& slot = slots_[i];

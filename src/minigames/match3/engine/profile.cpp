@@ -51,6 +51,13 @@ int User::Count(ItemID item, std::span<const InitialItem> firstStart) {
   return 0;
 }
 
+void User::SetCount(ItemID item, int value) {
+  const auto it = inventory.find(static_cast<int>(item));
+  const int before = it == inventory.end() ? 0 : it->second;
+  if (value != before && onCountChanged) onCountChanged(item, value - before, value);
+  inventory[static_cast<int>(item)] = value;
+}
+
 namespace {
 
 void PutTicks(pugi::xml_node node, const char* name, const std::optional<int64_t>& ticks) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -42,7 +43,10 @@ struct User {
   int Level() const;
   // An item never held takes its first-start count, which is stored as its entry.
   int Count(ItemID item, std::span<const InitialItem> firstStart);
-  void SetCount(ItemID item, int value) { inventory[static_cast<int>(item)] = value; }
+  // Writing a count does not save the record; a change is told to `onCountChanged` first.
+  void SetCount(ItemID item, int value);
+  // The item, by how much its count changed, and the count now: the game's analytics hear of each.
+  static inline std::function<void(ItemID item, int difference, int total)> onCountChanged;
   std::string ToXml() const;
   // Empty on anything malformed.
   static User FromXml(std::string_view xml);
