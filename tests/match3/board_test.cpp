@@ -255,6 +255,9 @@ TEST(Walls, CutTheLinesThatCrossThem) {
   ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.MovesLeft(), 10);  // R R | R: no line
+  // The saved attempt keeps each extension's own records.
+  EXPECT_NE(board.SessionXml().find(R"x(<Wall><info><slot coord="(1, 1)"><param name="side" value="0")x"),
+            std::string::npos);
 }
 
 TEST(Walls, StopAChipFallingButNotABlast) {

@@ -203,6 +203,9 @@ TEST(AntiGravity, EachCellFallsItsOwnWaysAndACellWithoutARecordHoldsItsChip) {
   ASSERT_EQ(falling.size(), 2u);
   EXPECT_EQ(falling[0].first, Side::Top);
   EXPECT_EQ(falling[1].first, Side::Left);
+  EXPECT_NE(board.SessionXml().find(R"x(<AntiGravitation><info><slot coord="(0, 0)"><param name="Left" value="1")x"),
+            std::string::npos)
+      << "the saved attempt keeps the records";
 }
 
 TEST(Walls, ACellHoldsItsOwnLeftAndBottomWallsAndOlderLevelsNameASide) {

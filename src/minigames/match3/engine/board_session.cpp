@@ -87,7 +87,10 @@ std::string Board::SessionXml(bool boosterSelected) const {
     node.append_attribute("protoforms") = names.c_str();
   }
   pugi::xml_node extensions = root.append_child("extensions");
-  if (!walls_.empty()) extensions.append_child(std::string(kWallExtension).c_str());
+  for (const LevelExtension& extension : design_.extensions) {
+    const bool isKept = (extension.type == kWallExtension && !walls_.empty()) || extension.type == kAntiGravitation;
+    if (isKept) WriteExtensionInfo(extensions.append_child(extension.type.c_str()), extension);
+  }
   std::ostringstream out;
   document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
   return out.str();

@@ -310,4 +310,14 @@ LevelDesign LevelDesign::Load() const {
   return design;
 }
 
+void WriteExtensionInfo(pugi::xml_node node, const LevelExtension& extension) {
+  pugi::xml_node info = node.append_child("info");
+  for (const SlotExtension& slot : extension.slots) {
+    pugi::xml_node slotNode = info.append_child("slot");
+    slotNode.append_attribute("coord") = slot.coord.ToString().c_str();
+    WriteParameters(slotNode, "param", slot.parameters);
+  }
+  WriteParameters(info, "level", extension.level);
+}
+
 }  // namespace match3

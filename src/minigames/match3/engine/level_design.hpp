@@ -10,6 +10,10 @@
 #include "minigames/match3/core/geometry.hpp"
 #include "minigames/match3/engine/item_color.hpp"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace match3 {
 
 struct LevelParameter {
@@ -126,5 +130,8 @@ struct LevelDesign {
   static LevelDesign Deserialize(std::string_view xml);
   std::string Serialize(std::string_view elementName = "level") const;
 };
+
+// The extension's cell records and level parameters as a saved session keeps them, in an "info" child of `node`.
+void WriteExtensionInfo(pugi::xml_node node, const LevelExtension& extension);
 
 }  // namespace match3
