@@ -169,7 +169,7 @@ TEST_F(FlipperSolutions, EachStyleRisesFromAFewCellsToManyAndSteamEighteenHasNoS
     for (int n = 1; n <= 10; ++n) firstHalf += cells(std::to_string(n));
     for (int n = 11; n <= 20; ++n) secondHalf += cells(std::to_string(n));
     EXPECT_GT(secondHalf, firstHalf + 20) << "the later boards hold more";
-    EXPECT_GE(cells("20"), 11u);
+    EXPECT_GE(cells("20"), 15u) << "the last board holds fifteen or more";
   }
   EXPECT_FALSE(BoardSpec::Load("steam", "18").hasSlopes);
 }

@@ -609,6 +609,24 @@ TEST(Tap, ALockIsNeitherTappedNorTakenIntoAGroup) {
   for (const std::vector<int>& group : board.FindGroups()) EXPECT_EQ(std::ranges::count(group, lock), 0);
 }
 
+TEST(Tap, AGroupFloodsThroughAPearlIntoAnyColour) {
+  // The two reds at y = 1 touch a pearl at (2, 1); through it the group takes the red above it, the green under it
+  // and the yellow beside it, and from that yellow the yellow under it too.
+  LevelDesign design = Ruled(kReds, "MatchClickRule");
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position == Int2{2, 1}) slot.SetChip({.name = "Pearl", .type = SlotContent::Type::Chip});
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  const auto index = [&](Int2 p) { return static_cast<int>(board.SlotAt(p) - &board.Slots()[0]); };
+  std::vector<int> group = board.GroupOf(index({0, 1}));
+  std::ranges::sort(group);
+  std::vector<int> expected = {index({0, 1}), index({1, 1}), index({2, 1}), index({2, 2}),
+                               index({2, 0}), index({3, 1}), index({3, 0})};
+  std::ranges::sort(expected);
+  EXPECT_EQ(group, expected);
+}
+
 TEST(Tap, ABombMixesWithTheNeighbourOfTheTablesFirstPair) {
   // The tapped line bomb at (2, 1) has a line bomb on its right and a square bomb on its left. The table lists the
   // square bomb with a line before two lines, so the wide cross runs, whatever side comes first.

@@ -226,13 +226,13 @@ bool IsFreeForCell(const BoardSpec& board, const std::vector<CellSpec>& cells, V
 // Adds cells along the solution's path, each where as many as possible of the replays that passed the cells before
 // it pass too, while at least `keep` of them do. Answers how many it added.
 int PlaceCells(const BoardSpec& board, const Runs& runs, std::vector<CellSpec>& cells, std::vector<int>& together,
-               int keep, int wanted, int fromFrame, RandomSource& random) {
+               int keep, int wanted, int fromFrame, RandomSource& random, int toFrame = 1 << 30) {
   int added = 0;
   const std::vector<Vec2>& nominal = runs.paths[13];
   while (added < wanted) {
     Vec2 best;
     std::vector<int> bestRuns;
-    for (int f = fromFrame; f < std::ssize(nominal); f += 2) {
+    for (int f = fromFrame; f < std::min<int>(toFrame, std::ssize(nominal)); f += 2) {
       const Vec2 p = nominal[f];
       if (!IsFreeForCell(board, cells, p)) continue;
       std::vector<int> passing;
@@ -294,13 +294,15 @@ struct Plan {
 
 // Lays the cells afresh along the whole of a solution's replays. A plan whose launch alone would burst all but one of
 // its cells scores nothing: the flips must matter.
-Plan LayAlong(const BoardSpec& board, Plan plan, const Runs& runs, int wanted, RandomSource& random) {
+Plan LayAlong(const BoardSpec& board, Plan plan, const Runs& runs, int wanted, int launchWanted, RandomSource& random) {
   plan.cells.clear();
   plan.together.clear();
   for (int v = 0; v < 27; ++v) plan.together.push_back(v);
-  PlaceCells(board, runs, plan.cells, plan.together, kKeep, wanted, 20, random);
   const std::vector<Vec2>& nominal = runs.paths[13];
   const int firstFlip = plan.solution.holds.empty() ? std::ssize(nominal) : plan.solution.holds.front().from;
+  // At most a share of the cells on the launch, the rest after the flips.
+  PlaceCells(board, runs, plan.cells, plan.together, kKeep, launchWanted, 20, random, firstFlip);
+  PlaceCells(board, runs, plan.cells, plan.together, kKeep, wanted - std::ssize(plan.cells), firstFlip, random);
   const auto passedBefore = [&](Vec2 at, int frame) {
     for (int f = 0; f < std::min<int>(frame, std::ssize(nominal)); ++f) {
       if (Distance(nominal[f], at) < 0.34f) return true;
@@ -322,8 +324,8 @@ Plan LayAlong(const BoardSpec& board, Plan plan, const Runs& runs, int wanted, R
 
 // Searches the launches and the flips after them a few plans at a time, each step keeping the plans that lay most
 // cells along all their flips so far, and answers the best plan seen.
-Plan SearchPlans(const BoardSpec& board, const std::vector<Solution>& launches, int wanted, int maxFlips, int width,
-                 bool cradles, RandomSource& random) {
+Plan SearchPlans(const BoardSpec& board, const std::vector<Solution>& launches, int wanted, int launchWanted,
+                 int maxFlips, int width, bool cradles, RandomSource& random) {
   struct Step {
     Plan plan;
     int approach = -1;
@@ -331,7 +333,7 @@ Plan SearchPlans(const BoardSpec& board, const std::vector<Solution>& launches, 
   const auto evaluate = [&](const Solution& solution) {
     const int after = solution.holds.empty() ? 0 : solution.holds.back().to + 4;
     const Runs runs = Play(board, solution, after);
-    return Step{LayAlong(board, {.solution = solution}, runs, wanted, random), runs.nominalApproach};
+    return Step{LayAlong(board, {.solution = solution}, runs, wanted, launchWanted, random), runs.nominalApproach};
   };
   std::vector<Step> beam;
   for (const Solution& launch : launches) beam.push_back(evaluate(launch));
@@ -381,7 +383,9 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
         launches.push_back({.drag = DragFor(angle + random.Range(-1.f, 1.f), strength)});
       }
     }
-    best = SearchPlans(board, launches, wanted, isBoss ? 1 : flips, width, cradles, random);
+    // Without a share named, the launch may lay all but two.
+    const int onLaunch = launchWanted > 0 ? launchWanted : std::max(wanted - 2, 1);
+    best = SearchPlans(board, launches, wanted, onLaunch, isBoss ? 1 : flips, width, cradles, random);
     if (best.score <= 0) throw std::runtime_error("No plan lays cells after a flip: try other pieces");
   } else {
     // Launches: the cells on the way up and back.
