@@ -112,6 +112,8 @@ void PopIn::Update() {
   Show();
 }
 
+bool PopIn::IsPopping() const { return IsActiveAndEnabled() && age_ < kPopSeconds; }
+
 void PopIn::Show() {
   node->SetLocalScale(LerpUnclamped(kStartScale, 1.f, Eased(Ease::OutBack, age_ / kPopSeconds)));
   node->GetOrAdd<Panel>()->alpha = age_ < 0 ? 0 : fades_ ? Lerp(kStartAlpha, 1, age_ / kFadeSeconds) : 1;

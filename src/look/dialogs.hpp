@@ -15,6 +15,8 @@ class PopIn : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // While it pops in.
+  bool IsPopping() const;
 
  private:
   void Show();

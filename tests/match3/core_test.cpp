@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "minigames/match3/engine/score_counter.hpp"
+
 #include "minigames/match3/core/geometry.hpp"
 #include "minigames/match3/core/urandom.hpp"
 
@@ -80,6 +82,21 @@ TEST(CheckSum, DependsOnEveryCharacter) {
   EXPECT_EQ(CheckSum("<user/>"), CheckSum("<user/>"));
   EXPECT_NE(CheckSum("<user a=\"1\"/>"), CheckSum("<user a=\"2\"/>"));
   EXPECT_NE(CheckSum("ab"), CheckSum("ba"));
+}
+
+// A jump of 1,000 points on a level whose third star is 3,000 counts up in about 1.1 s, and never past the score.
+TEST(ScoreCounter, CountsUpAtAThirdOfTheThirdStarASecondAndStopsAtTheScore) {
+  float count = 0;
+  int frames = 0;
+  for (; ShownScore(count) < 1000 && frames < 1000; ++frames) {
+    count = CountTowards(count, 1000, 1.f / 60, 3000);
+    EXPECT_LE(count, 1000);
+  }
+  EXPECT_NEAR(frames / 60.f, 1.11f, 0.02f);
+  EXPECT_EQ(CountTowards(1000, 1000, 1, 3000), 1000);
+  EXPECT_EQ(CountTowards(500, 0, 0.1f, 3000), 410) << "a new level's score counts down as fast";
+  EXPECT_EQ(ShownScore(2.5f), 2);
+  EXPECT_EQ(ShownScore(3.5f), 4);
 }
 
 }  // namespace

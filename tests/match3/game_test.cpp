@@ -19,6 +19,7 @@
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
+#include "minigames/match3/panel.hpp"
 
 namespace match3 {
 namespace {
@@ -365,7 +366,7 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   EXPECT_EQ(stars, (std::vector<int>{1, 2}));
   for (int i = 0; i < 60 * 120 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
   ASSERT_TRUE(game->winWindow->IsActiveSelf());
-  ASSERT_EQ(game->board->StarCount(), 2);
+  ASSERT_EQ(game->board->GetStarCount(), 2);
   const SpritePtr lit = LoadSprite("match3/star");
   EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
             2);
@@ -389,6 +390,33 @@ TEST_F(Match3GameTest, TheRunSeedDealsTheBoard) {
     EXPECT_EQ(deal(Board(design, {.seed = static_cast<uint64_t>(seed)})), deal(*game->board)) << level;
     EXPECT_NE(deal(Board(design, {.seed = static_cast<uint64_t>(seed + 1)})), deal(*game->board)) << level;
   }
+}
+
+// A level asked for from the map while a window pops in starts once it has; a window that goes mid-clip lets the
+// count of running clips down, so that levels start again.
+TEST_F(Match3GameTest, ALevelAskedForDuringAWindowsClipWaitsForIt) {
+  Open();
+  Win();
+  RunSeconds(1);
+  ASSERT_EQ(CPanel::uiAnimation, 0);
+  game->winWindow->SetActive(false);
+  game->winWindow->SetActive(true);
+  RunFrames();
+  EXPECT_GT(CPanel::uiAnimation, 0);
+  const int played = game->playedLvl;
+  game->PlayLevel(3);
+  EXPECT_EQ(game->playedLvl, played) << "not under the window's clip";
+  RunSeconds(0.5);
+  EXPECT_EQ(CPanel::uiAnimation, 0);
+  EXPECT_EQ(game->playedLvl, 3);
+
+  game->loseWindow->SetActive(true);
+  RunFrames();
+  ASSERT_GT(CPanel::uiAnimation, 0);
+  game->loseWindow->SetActive(false);
+  EXPECT_EQ(CPanel::uiAnimation, 0) << "gone mid-clip";
+  game->PlayLevel(4);
+  EXPECT_EQ(game->playedLvl, 4);
 }
 
 // A new board waits above the screen while the loading card and the boosters menu show, then slides down into its

@@ -6,6 +6,7 @@
 #include "engine/render/batcher.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -36,6 +37,15 @@ std::string_view ColorName(ItemColor color) {
     case ItemColor::Purple: return "purple";
     default: return "orange";
   }
+}
+
+// A region's look: its frame's atlas, and the fill that repeats inside it every `fillCells` cells.
+MaterialPtr RegionMaterial(std::string_view frame, std::string_view fill, float fillCells) {
+  MaterialPtr material = Material::ForSprites("match3_region");
+  material->SetTexture("_MainTex", LoadTexture(fmt::format("match3/frame_{}", frame)));
+  material->SetTexture("_Fill", LoadTexture(fmt::format("match3/fill_{}", fill)));
+  material->SetFloat("_FillCells", fillCells);
+  return material;
 }
 
 Handle<UISprite> AddSprite(Handle<Node> parent, std::string name, SpritePtr sprite, Vec2 size) {
@@ -290,9 +300,8 @@ void BoardView::Reset(const Board& board) {
   camMove_ = CamMove::None;
   pendingShow_.reset();
   deepShift_ = deepTarget_ = 0;
-  static const MaterialPtr kRegionMaterial = Material::ForSprites("match3_region");
   region_ = cells->AddChild("region")->Add<RegionView>([&](RegionView& region) {
-    region.material = kRegionMaterial;
+    region.material = RegionMaterial("board", "board", 2);
     region.ignoresPointer = true;
   });
   regionArea_.reset();
@@ -322,18 +331,7 @@ void BoardView::Reset(const Board& board) {
     look->node->SetLocalEulerAngles({0, 0, angle});
     modifierLooks_.push_back({look, at, offset});
   };
-  // Water and rivers: each a region of its own tints, the rivers a deeper blue.
-  const auto waterMaterial = [](Color light, Color dark, Color edge) {
-    MaterialPtr material = Material::ForSprites("match3_region");
-    material->SetColor("_Light", light);
-    material->SetColor("_Dark", dark);
-    material->SetColor("_Edge", edge);
-    return material;
-  };
-  static const MaterialPtr kWaterMaterial =
-      waterMaterial(Color::Hex(0x8fdcff).WithAlpha(0.9f), Color::Hex(0x6fcaf7).WithAlpha(0.9f), Color::Hex(0x2a8fe0));
-  static const MaterialPtr kRiverMaterial =
-      waterMaterial(Color::Hex(0x5cb8ff).WithAlpha(0.92f), Color::Hex(0x48a6f2).WithAlpha(0.92f), Color::Hex(0x1f6fd0));
+  // Water and rivers: each a region of its own, the rivers a deeper blue.
   for (const bool isRiver : {false, true}) {
     std::vector<Int2> wet;
     for (const Slot& slot : board.Slots()) {
@@ -341,7 +339,7 @@ void BoardView::Reset(const Board& board) {
     }
     if (wet.empty()) continue;
     const Handle<RegionView> region = floor->AddChild(isRiver ? "river" : "water")->Add<RegionView>([&](RegionView& r) {
-      r.material = isRiver ? kRiverMaterial : kWaterMaterial;
+      r.material = isRiver ? RegionMaterial("river", "river", 2) : RegionMaterial("water", "water", 2);
       r.ignoresPointer = true;
       r.mesh = BuildRegion(wet, RegionArt::Frame(0.06f), EdgeUnit());
     });
@@ -384,31 +382,13 @@ void BoardView::Reset(const Board& board) {
     shellLooks_.push_back(look);
   }
   // Over the bears: the dirt buries them.
-  // The overlays' looks: the region shader's frame and inside in each obstacle's colours.
-  const auto overlayMaterial = [](float pattern, Color light, Color dark, Color rim, Color edge) {
-    MaterialPtr material = Material::ForSprites("match3_region");
-    material->SetFloat("_Pattern", pattern);
-    material->SetColor("_Light", light);
-    material->SetColor("_Dark", dark);
-    material->SetColor("_Rim", rim);
-    material->SetColor("_Edge", edge);
-    return material;
-  };
-  static const MaterialPtr kOverlayMaterials[] = {
-      overlayMaterial(1, Color::Hex(0xd9ab7f).WithAlpha(0.7f), Color::Hex(0xa8764c).WithAlpha(0.7f),
-                      Color::Hex(0xe8c49c), Color::Hex(0x8a5a36)),
-      overlayMaterial(1, Color::Hex(0xbd8a5c).WithAlpha(0.85f), Color::Hex(0x8f5f3a).WithAlpha(0.85f),
-                      Color::Hex(0xd2a476), Color::Hex(0x6e4526)),
-      overlayMaterial(1, Color::Hex(0x9c6a42), Color::Hex(0x6e4526), Color::Hex(0xb8875c), Color::Hex(0x5a3519)),
-      overlayMaterial(2, Color::Hex(0xf2fdff).WithAlpha(0.78f), Color::Hex(0x8fd8fb).WithAlpha(0.62f),
-                      Color::Hex(0xffffff).WithAlpha(0.95f), Color::Hex(0x5fb6e8)),
-      overlayMaterial(3, Color::Hex(0x8b79b8), Color::Hex(0x4b3d78), Color::Hex(0xa898d6), Color::Hex(0x2b2147)),
-  };
+  // The overlays' looks, from their atlases: dirt's three layers, ice and the undead blocker.
+  constexpr std::string_view kOverlayArt[] = {"dirt_1", "dirt_2", "dirt_3", "ice", "undead"};
   for (int i = 0; i < static_cast<int>(Overlay::kCount); ++i) {
     const bool isDirt = i <= static_cast<int>(Overlay::Dirt3);
     const Handle<Node> layer = isDirt ? grounds_ : blocks_;
     overlays_.push_back({.view = layer->AddChild("overlay")->Add<RegionView>([&](RegionView& r) {
-      r.material = kOverlayMaterials[i];
+      r.material = RegionMaterial(kOverlayArt[i], kOverlayArt[i], 1);
       r.ignoresPointer = true;
     })});
   }

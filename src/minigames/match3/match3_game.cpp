@@ -27,8 +27,10 @@
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
+#include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -170,6 +172,12 @@ void Match3Game::LoadLevel() {
 
 void Match3Game::PlayLevel(int number) {
   if (number < 1 || number > LevelCount()) return;
+  // Asked for while a window pops in, it waits for it.
+  if (CPanel::uiAnimation > 0) {
+    pendingLevel_ = number;
+    return;
+  }
+  pendingLevel_.reset();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (levelMap) levelMap->SetActive(false);
@@ -208,10 +216,13 @@ void Match3Game::StartBoard(int number) {
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
   hudShown_.clear();
+  scoreCount_ = 0;
+  scoreShown_ = -1;
   RefreshHud();
 }
 
 void Match3Game::Update() {
+  if (pendingLevel_ && CPanel::uiAnimation == 0) PlayLevel(*pendingLevel_);
   if (!board) return;
   const float dt = Time::Delta();
   // The menu waits for the level's tutorial to start, which may turn it off.
@@ -246,6 +257,21 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
+  // The score counts up to the board's.
+  scoreCount_ = CountTowards(scoreCount_, board->Score(), Time::UnscaledDelta(), board->Design().thirdStarScore);
+  if (scoreLabel && ShownScore(scoreCount_) != scoreShown_) {
+    scoreShown_ = ShownScore(scoreCount_);
+    scoreLabel->SetText(fmt::format("{}", scoreShown_));
+  }
+  starPopAges_.resize(barStars.size(), -1);
+  for (size_t i = 0; i < barStars.size(); ++i) {
+    float& age = starPopAges_[i];
+    if (age < 0) continue;
+    constexpr float kPopSeconds = 0.35f;
+    age += Time::UnscaledDelta();
+    barStars[i]->node->SetLocalScale(Vec3(1.6f - 0.6f * Eased(Ease::OutBack, Clamp01(age / kPopSeconds))));
+    if (age >= kPopSeconds) age = -1;
+  }
   for (GoalCounter& counter : goalLabels_) {
     if (counter.completeAge < 0) continue;
     counter.completeAge += Time::UnscaledDelta();
@@ -440,7 +466,7 @@ void Match3Game::OnLevelComplete() {
   curRewardCrytsal = 2 * kCrystalRewardValue;
   isRewardIncreased = false;
   isRewardOwed = true;
-  const int stars = board->StarCount();  // one score can pass two stars
+  const int stars = board->GetStarCount();  // one score can pass two stars
   for (int i = 0; i < std::ssize(winStars); ++i) {
     winStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
   }
@@ -576,7 +602,7 @@ void Match3Game::BuildGoals() {
 // Only what changed: a label laid out again each frame would cost more than the board.
 void Match3Game::RefreshHud() {
   if (!board) return;
-  std::vector<int> shown{board->MovesLeft(), board->Score(), board->StarCount()};
+  std::vector<int> shown{board->MovesLeft(), board->Score(), board->GetStarCount()};
   for (const GoalCounter& counter : goalLabels_) {
     const Goal& goal = board->Goals()[counter.goal];
     shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color));
@@ -584,11 +610,13 @@ void Match3Game::RefreshHud() {
   if (shown == hudShown_) return;
   hudShown_ = shown;
   if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
-  if (scoreLabel) scoreLabel->SetText(fmt::format("{}", shown[1]));
   const LevelDesign& design = board->Design();
   if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(shown[1]) / design.thirdStarScore);
   for (int i = 0; i < std::ssize(barStars); ++i) {
-    barStars[i]->sprite = LoadSprite(i < shown[2] ? "match3/star" : "match3/star_off");
+    const bool isLit = i < shown[2];
+    // A star newly reached swells into place.
+    if (isLit && barStars[i]->sprite != LoadSprite("match3/star") && i < std::ssize(starPopAges_)) starPopAges_[i] = 0;
+    barStars[i]->sprite = LoadSprite(isLit ? "match3/star" : "match3/star_off");
   }
   for (size_t g = 0; g < goalLabels_.size(); ++g) {
     const bool isMet = shown[3 + g] <= 0;

@@ -261,9 +261,13 @@ class Match3Game : public Single<Match3Game> {
 
   std::unique_ptr<BoosterRun> booster_;
   std::optional<BoosterKind> selectedBooster_;
-  bool boosterSelected_ = false;  // the boosters menu is done with for this attempt
-  bool menuPending_ = false;      // the boosters menu follows the loading card
-  bool isFieldShown_ = false;     // the board was told to slide in
+  bool boosterSelected_ = false;     // the boosters menu is done with for this attempt
+  bool menuPending_ = false;         // the boosters menu follows the loading card
+  bool isFieldShown_ = false;        // the board was told to slide in
+  std::optional<int> pendingLevel_;  // asked for while a window popped in
+  float scoreCount_ = 0;             // the score shown as it counts up
+  int scoreShown_ = -1;
+  std::vector<float> starPopAges_;  // a bar star's swell as it is reached; -1 at rest
   float loadingUntil_ = 0;
 
   float bannerUntil_ = 0, feedbackUntil_ = 0;

@@ -18,6 +18,7 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/network_clock.hpp"
+#include "minigames/match3/panel.hpp"
 #include "shell/loading/hub_link.hpp"
 
 namespace match3 {
@@ -344,6 +345,20 @@ void BuildMatch3Scene(Handle<Node> root) {
   AddWin(screen, game);
   AddWheelPage(screen, game);
   AddSocialPages(screen, game);
+  // The pages by the names the game knows them by.
+  for (const auto& [page, name] : {std::pair{game->view->node, "Field"},
+                                   {game->loadingPanel, "Loading"},
+                                   {game->boostersMenu, "BoostersMenu"},
+                                   {game->targetBanner, "TargetIsReached"},
+                                   {game->winWindow, "YouWin"},
+                                   {game->loseWindow, "YouLose"},
+                                   {game->levelMap, "LevelList"}}) {
+    if (page) page->name = name;
+  }
+  // Every window that pops in is a panel whose clip the level waits for.
+  for (const Handle<look::PopIn>& popIn : screen->GetAllInChildren<look::PopIn>(engine::Inactive::Include)) {
+    popIn->node->Add<CPanel>();
+  }
 }
 
 }  // namespace match3

@@ -143,7 +143,7 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
   }
   result.won = board.IsWon();
   result.score = board.Score();
-  result.stars = board.StarCount();
+  result.stars = board.GetStarCount();
   return result;
 }
 

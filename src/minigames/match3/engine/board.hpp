@@ -361,7 +361,7 @@ class Board {
   bool IsSwapping() const { return swap_ != nullptr; }
   int Score() const { return score_; }
   int MovesLeft() const { return moves_; }
-  int StarCount() const;
+  int GetStarCount() const;
   static int StarsFor(const LevelDesign& design, int score);
   int MatchDate() const { return matchDate_; }
   float Time() const { return time_; }
@@ -386,7 +386,7 @@ class Board {
   int FloodTarget() const { return design_.deep ? design_.deepHeight : design_.Height(); }
   // Whether a goal has failed: a timer run out.
   bool IsAnyGoalFailed() const;
-  bool IsGravityLocked() const { return lockers_ > 0; }
+  bool IsGravityLocked() const { return gravityLockers_ > 0; }
   // ---- The tap and chain rules (board_rules.cpp)
   RuleKind Rule() const { return rule_; }
   // A tap: a group of two or more of one colour goes, a bomb goes off or mixes with the one beside it.
@@ -488,8 +488,8 @@ class Board {
   void StartMix(const BombMix& mix, int firstSlot, int secondSlot);
   const BombMix* FindMix(ChipKind a, ChipKind b) const;
   void Launch(Flight flight);
-  void Lock() { ++lockers_; }
-  void Unlock() { --lockers_; }
+  void Lock() { ++gravityLockers_; }
+  void Unlock() { --gravityLockers_; }
   void After(float seconds, std::function<void()> task);
 
   // ---- Matching
@@ -550,7 +550,7 @@ class Board {
   std::vector<ItemColor> colorMask_;  // the design's colour i plays as colorMask_[i]
   std::vector<Goal> goals_;
   BonusKind bonusKind_ = BonusKind::None;
-  int bonusBombsCount = 1;
+  int bombsCount = 1;
   std::unique_ptr<BonusRun> bonusRun_;
   std::unique_ptr<Swap> swap_;
   Physics physics_ = Physics::Straight;
@@ -572,7 +572,7 @@ class Board {
   bool movesAnswered_ = false;
   bool movesGranted_ = false;
   bool targetIsReached_ = false;
-  int lockers_ = 0;
+  int gravityLockers_ = 0;
   int matchDate_ = 0;
   int startMatchingDate_ = 0;
   int matchDateMemory_ = -1;

@@ -86,7 +86,8 @@ bool Board::GravityReaction(int slotIndex) {
   for (;;) {
     Slot& slot = slots_[slotIndex];
     Chip* chip = ChipIn(slotIndex);
-    if (!slot.gravity || slot.IsBlocked() || !isPlaying_ || mode_ != PlayingMode::Gravity || !chip || lockers_ > 0) {
+    if (!slot.gravity || slot.IsBlocked() || !isPlaying_ || mode_ != PlayingMode::Gravity || !chip ||
+        gravityLockers_ > 0) {
       return moved;
     }
     if (std::abs(chip->local.x) > kSlotOffset || std::abs(chip->local.y) > kSlotOffset) return moved;
@@ -209,7 +210,7 @@ void Board::StepGenerators(float dt) {
   generatorClock_ -= kGeneratorDelay;
   for (int i = 0; i < std::ssize(slots_); ++i) {
     const Slot& slot = slots_[i];
-    if (!slot.generator || slot.chip != 0 || slot.HasBlock() || lockers_ > 0 || !isPlaying_) continue;
+    if (!slot.generator || slot.chip != 0 || slot.HasBlock() || gravityLockers_ > 0 || !isPlaying_) continue;
     if (mode_ == PlayingMode::Wait) SetMode(PlayingMode::Gravity);
     if (mode_ != PlayingMode::Gravity) continue;
     if (cases_.contains(i)) {

@@ -117,8 +117,8 @@ Board::Board(const LevelDesign& design, Options options)
   moves_ = design_.movesCount;
   eachMoveReaction_ = moves_;
   for (const LevelGoalInfo& info : design_.goals) goals_.push_back(MakeGoal(info, colorMask_));
-  if (design_.bonus == "AirstrikeBonus") bonusKind_ = BonusKind::Airstrike, bonusBombsCount = 5;
-  if (design_.bonus == "BombsBonus") bonusKind_ = BonusKind::Bombs, bonusBombsCount = 10;
+  if (design_.bonus == "AirstrikeBonus") bonusKind_ = BonusKind::Airstrike, bombsCount = 5;
+  if (design_.bonus == "BombsBonus") bonusKind_ = BonusKind::Bombs, bombsCount = 10;
   if (design_.bonus == "AutoPlayBonus") bonusKind_ = BonusKind::AutoPlay;
   physics_ = design_.chipPhysic == "Realistic" ? Physics::Realistic : Physics::Straight;
 
@@ -505,7 +505,7 @@ void Board::OnPrepareToDestroy(const Chip& content) {
 void Board::AddScorePoint(int count) {
   score_ += count;
   Raise({.type = BoardEvent::Type::ScoreChanged, .value = score_});
-  const int stars = StarCount();
+  const int stars = GetStarCount();
   if (stars != starCount_) {
     // One score event can pass two stars: each is announced.
     for (int s = starCount_ + 1; s <= stars; ++s) Raise({.type = BoardEvent::Type::StarReached, .value = s});
@@ -520,7 +520,7 @@ int Board::StarsFor(const LevelDesign& design, int score) {
                                            : 0;
 }
 
-int Board::StarCount() const { return StarsFor(design_, score_); }
+int Board::GetStarCount() const { return StarsFor(design_, score_); }
 
 void Board::Destroying(int chipId) {
   const auto it = chips_.find(chipId);

@@ -90,7 +90,7 @@ void Board::Complete() {
 
 void Board::SetScoreQuietly(int score) {
   score_ = score;
-  starCount_ = StarCount();
+  starCount_ = GetStarCount();
 }
 
 void Board::Fail() {
@@ -160,7 +160,7 @@ void Board::StepMode(float dt) {
         if (modeClock_ > kGatherSeconds) phase_ = 2, modeClock_ = 0;
         return;
       }
-      if (lockers_ > 0 || tapping_) {
+      if (gravityLockers_ > 0 || tapping_) {
         modeClock_ = 0;
         blocked_ = true;
         return;
@@ -294,7 +294,7 @@ std::string Board::DebugState() const {
   }
   extra = fmt::format(" moves {} each {} reactors {}", moves_, eachMoveReaction_, reactors_.size()) + extra;
   return fmt::format("mode {} step {} clock {:.2f} lockers {} tasks {} flights {}", static_cast<int>(mode_), phase_,
-                     modeClock_, lockers_, tasks_.size(), flights_.size()) +
+                     modeClock_, gravityLockers_, tasks_.size(), flights_.size()) +
          extra;
 }
 
@@ -341,7 +341,7 @@ int Board::GoalRemaining(const Goal& goal, ItemColor color) const {
     case GoalKind::Collection:
       if (!goal.toDestroyAllTargets) return std::max(0, goal.count);
       return CountTargets(goal.targetName);
-    case GoalKind::Stars: return 3 - StarCount();
+    case GoalKind::Stars: return 3 - GetStarCount();
     case GoalKind::GummyBear:
       return static_cast<int>(std::ranges::count_if(bears_, [](const BigPiece& bear) { return !bear.destroying; }));
     case GoalKind::Ingredients: return std::max(0, goal.count);
@@ -404,7 +404,7 @@ void Board::StepBonus(float dt) {
   switch (bonusKind_) {
     case BonusKind::Airstrike: {
       if (run.phase == 0) {
-        const int n = std::min(moves_, bonusBombsCount);
+        const int n = std::min(moves_, bombsCount);
         for (int i = 0; i < std::ssize(slots_); ++i) {
           if (slots_[i].active) run.slots.push_back(i);
         }
@@ -452,7 +452,7 @@ void Board::StepBonus(float dt) {
     }
     case BonusKind::Bombs: {
       if (run.phase == 0) {
-        const int n = std::min(moves_, bonusBombsCount);
+        const int n = std::min(moves_, bombsCount);
         for (int i = 0; i < std::ssize(slots_); ++i) {
           const Chip* chip = ChipIn(i);
           if (slots_[i].active && chip && chip->kind == ChipKind::Simple && !chip->destroying) run.slots.push_back(i);
@@ -513,14 +513,14 @@ void Board::StepBonus(float dt) {
         bombs.push_back(i);
         if (!chip->destroying) ready.push_back(i);
       }
-      if (bombs.empty() && lockers_ == 0) return done();
+      if (bombs.empty() && gravityLockers_ == 0) return done();
       if (!ready.empty()) HitAndScore(random_.Pick(ready), {});
       return;
     }
     case BonusKind::AutoPlay: {
       timeScale_ = kAutoPlayTimeScale;
       if (run.phase == 0) {
-        if (lockers_ > 0) return;
+        if (gravityLockers_ > 0) return;
         std::vector<Move> moves = rule_ == RuleKind::Swap ? FindMoves() : std::vector<Move>{};
         if (moves.empty() && rule_ == RuleKind::Swap && Shuffle(false)) moves = FindMoves();
         if (moves.empty()) {
