@@ -454,6 +454,18 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
     if (std::ssize(best.cells) <= launchCells) throw std::runtime_error("No flip adds a cell: try other pieces");
   }
 
+  // A plan laid along replays of a board without cells is kept only if its solution wins with them.
+  {
+    BoardSpec laid = board;
+    laid.cells = best.cells;
+    for (int phase = 0; phase < 6; ++phase) {
+      if (!Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = laid}).isWon) {
+        throw std::runtime_error(
+            fmt::format("The plan of {} cells does not win every time: try another seed", best.cells.size()));
+      }
+    }
+  }
+
   // Stores the cells and the solution.
   nlohmann::ordered_json cellsJson = nlohmann::ordered_json::array();
   for (const CellSpec& c : best.cells) {

@@ -6,6 +6,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/templates.hpp"
 #include "look/look.hpp"
@@ -187,6 +188,10 @@ Handle<PaintPop_Disk> AddDisk(Handle<Node> root) {
 
     const auto splashes = disk.node->Add<PaintPop_ParticleList>();
     for (int i = 0; i < kSplashes; ++i) splashes->particles.push_back(AddDrops(disk.node, kAim + Vec3(0, 0.1f, -0.1f)));
+    const ParticleSystem& drops = *splashes->particles[0];
+    disk.dropSize = {drops.startSize.min, drops.startSize.max};
+    disk.dropSpeed = {drops.startSpeed.min, drops.startSpeed.max};
+    disk.splashGrowth = 0.8f;
   });
 }
 

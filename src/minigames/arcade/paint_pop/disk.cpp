@@ -113,6 +113,9 @@ void PaintPop_Disk::OnShoot() {
   colors->ChangeMaterial_Part(part);
   const Handle<ParticleSystem> drops = PaintPop_ParticleList::Instance->GetParticle();
   colors->ColorDrops(*drops, *part.mr);
+  const float growth = 1 + splashGrowth * countColored / std::max(maxIndex - 1, 1);
+  drops->startSize = {dropSize.x * growth, dropSize.y * growth};
+  drops->startSpeed = {dropSpeed.x * growth, dropSpeed.y * growth};
   drops->Emit(kDropsPerHit);
   part.ActivateTweenHit();
 

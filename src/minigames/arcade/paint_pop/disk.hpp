@@ -35,6 +35,10 @@ class PaintPop_Disk : public Component {
   Handle<PaintPop_EmptyDisk> curEmptyDisk;
   std::vector<AudioClipPtr> soundsHit;
   int curSoundHitClipIndex = 0;
+  // A hit's drops, least and most, as the first part takes them; they fly larger and faster as the disk fills, by
+  // `splashGrowth` more at its last part.
+  Vec2 dropSize{1}, dropSpeed{1};
+  float splashGrowth = 0;
 
   int CountColored() const { return countColored; }
   void SetCountColored(int count);
