@@ -227,7 +227,7 @@ TEST_F(FlipperFlow, TheBallWearsUpToThreeColoursOfPaintAtFallingStrengths) {
   EXPECT_TRUE(ball->listBolts.empty());
 }
 
-TEST_F(FlipperFlow, TheBallWearsACopyOfItsDresssMaterialAndKeepsItsPaintWhenTheDressChanges) {
+TEST_F(FlipperFlow, TheBallWearsACopyOfItsDressMaterialAndKeepsItsPaintWhenTheDressChanges) {
   Open("wood", "1");
   const Handle<BallController> ball = board->ballController;
   const Color red = Color::Hex(0xff4060);

@@ -562,6 +562,27 @@ TEST_F(Match3GameTest, ATimedLabelRefreshesAtMostFiveTimesASecond) {
   EXPECT_LE(refreshes, 6);
 }
 
+// The developers' camera moves: the board slides out 5 units to one side in a second, or eases out by the hiding move,
+// and comes back to its place on a tween.
+TEST_F(Match3GameTest, TheDevelopersSlideTheBoardOutAndFrameItAgain) {
+  Open(true);
+  const Vec2 place = game->view->CellScreenPoint({0, 0});
+  const float fiveUnits = 5 / kSlotOffset * game->view->cell;
+  for (const std::string out : {"Slide the board out", "Hide the board"}) {
+    SCOPED_TRACE(out);
+    DebugPanel::Run(out);
+    RunFrames(3);
+    EXPECT_TRUE(game->view->IsCameraMoving());
+    for (int i = 0; i < 240 && game->view->IsCameraMoving(); ++i) RunFrames();
+    EXPECT_NEAR(game->view->CellScreenPoint({0, 0}).x, place.x + fiveUnits, 0.5f);
+    EXPECT_FALSE(game->view->IsFramed()) << "out of its place it takes no finger";
+    DebugPanel::Run("Frame the board");
+    for (int i = 0; i < 240 && game->view->IsCameraMoving(); ++i) RunFrames();
+    EXPECT_TRUE(game->view->IsFramed());
+    EXPECT_NEAR(game->view->CellScreenPoint({0, 0}).x, place.x, 0.01f);
+  }
+}
+
 // The developers' bomb goes only onto a board that waits for a move, and takes the colour of the chip it replaces.
 TEST_F(Match3GameTest, TheDevelopersBombWaitsForTheBoardAndHasAColour) {
   Open(true);

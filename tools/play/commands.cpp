@@ -10,6 +10,7 @@
 #include "platform/ad_network.hpp"
 #include "platform/link_inbox.hpp"
 #include "tools/play/conditions.hpp"
+#include "tools/play/flipper_player.hpp"
 #include "tools/play/helix_player.hpp"
 #include "tools/play/jelly_player.hpp"
 #include "tools/play/match3_player.hpp"
@@ -92,6 +93,7 @@ constexpr Command kCommands[] = {
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
     {"jelly win|gate", While::Running, [](Player& p, const Line& l) { WinJellySlice(p, l.words[1] == "gate"); }},
     {"jelly road", While::Running, [](Player&, const Line&) { CountJellyRoad(); }},
+    {"flipper state", While::Running, [](Player&, const Line&) { PrintFlipperState(); }},
     {"wheel NUMBER", While::Running, [](Player&, const Line& l) { Input::Feed::Wheel(l.Number(1)); }},
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},

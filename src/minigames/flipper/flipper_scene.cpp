@@ -19,6 +19,23 @@ namespace {
 constexpr float kHalfHeight = 4.4f;
 constexpr float kHudY = 496;  // under the wallets, over the board
 
+// How to launch, while a ball waits for it: a hand pulls back from the ball.
+class LaunchHint : public Component {
+ public:
+  void Start() override {
+    Core::M().eventUpdateScreen.Add(this, &LaunchHint::Follow);
+    Follow(Core::M().typeScreenCurrent());
+  }
+  void OnDestroy() override {
+    if (const Handle<Core> core = Scenes::Find<Core>(Inactive::Include); core && core->model)
+      core->model->eventUpdateScreen.RemoveAll(this);
+  }
+  void Follow(const TypeScreen* screen) {
+    for (int i = 0; i < node->ChildCount(); ++i)
+      node->Child(i)->SetActive(screen == &Core::D().typesScreens.SCREEN_GAMEMENU && !Core::M().IsBoss());
+  }
+};
+
 void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gui) {
   Model& model = Core::M();
   const look::GroupView hud = look::Group(screen, "hud");
@@ -43,6 +60,12 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
   const look::BadgeView score =
       look::Badge(hud, look::Amber, "0", look::Icon("star")).Named("label/score").Size(170, 64).At(140, kHudY);
   score->Add<GUI_Indication_SCORE>([&](GUI_Indication_SCORE& s) { s.textValue = score.label; });
+
+  const look::GroupView launch = look::Group(hud, "hint/launch");
+  look::Label(launch, Phrase("flipper/hint"), look::Style::Light).Font(40).OneLine().Size(600, 70).At(0, -490).Pulse();
+  // The ball waits at 433.6 above the bottom of the screen.
+  look::Hand(launch, {0, -110}).At(0, 433.6f - look::kScreenSize.y / 2);
+  launch->Add<LaunchHint>();
 
   const look::GroupView hint = look::Group(hud, "hint/one_tap").At(0, -150);
   look::Plate(hint, {520, 100}, look::kInk).Corners(36);

@@ -179,7 +179,10 @@ void GameManager::Start() {
   inputControl->eventTouch.Add(this, &GameManager::ActionOnEventTouch);
   inputControl->eventClickButton.Add(
       this, [](GameManager& self, ButtonCustomNew* button) { self.ActionOnEventClickButton(*button); });
-  model.eventTimeout.Add(this, [](GameManager& self) { self.ActionOnEventGameOver(false); });
+  model.eventTimeout.Add(this, [](GameManager& self) {
+    if (!self.isLevelOver) self.isTimeUp = true;
+    self.ActionOnEventGameOver(false);
+  });
   // The rating prompt, after the 8th counted win, or the 11th after a "later".
   ValuesIndication& rate = model.Value(t.INDICATION_RATE);
   if (!rate.Bool() && ((rate.Text().empty() && rate.Int() > 7) || (rate.Text() == "wait" && rate.Int() > 10))) {
@@ -354,6 +357,7 @@ void GameManager::StartWinProcess() {
                           const DataGameDefines& d = Core::D();
                           self.delta_reward_crystal = 2;
                           self.managerGUI->OpenWindow(d.typesWindows.WINDOW_YOU_WIN);
+                          if (self.isSkipped) self.SetWindowLabel("win/label", Phrase("flipper/skipped"));
                           if (const Handle<GUI_Window_Dialog> dialog = self.managerGUI->SecondDialog()) {
                             const int score = Core::M().Value(d.typesIndication.INDICATION_SCORE).Int();
                             if (dialog->blockCOIN) dialog->blockCOIN->SetActive(true);
@@ -458,6 +462,14 @@ void GameManager::LoadNext() {
 void GameManager::StartLoseProcess() {
   const DataGameDefines& data = Core::D();
   Show(data.typesScreens.SCREEN_WINDOW_LOSE, data.typesWindows.WINDOW_YOU_LOSE);
+  if (isTimeUp) SetWindowLabel("lose/label", Phrase("flipper/time_up"));
+}
+
+void GameManager::SetWindowLabel(const std::string& name, const Text& text) {
+  if (!managerGUI || !managerGUI->second_window) return;
+  if (const Handle<Node> found = managerGUI->second_window->node->Find(name)) {
+    if (const auto label = found->Get<Label>()) label->SetText(text);
+  }
 }
 
 void GameManager::EndLoseProcess() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/phrase.hpp"
 #include "minigames/flipper/input.hpp"
 #include "minigames/flipper/level.hpp"
 #include "minigames/flipper/widgets.hpp"
@@ -72,6 +73,8 @@ class GameManager : public Single<GameManager> {
   bool isWinProcess = false;
   bool isGoHome = false;
   bool isLevelOver = false;  // the first ending holds
+  bool isTimeUp = false;     // the steam clock ended it
+  bool isSkipped = false;    // a video skipped it
   // The scene that a replay or the next board loads when the game runs without the hub; none goes home.
   std::string sceneWithoutHub;
   std::string CURSOR_SHOP_ITEM_BALL_STR;
@@ -96,6 +99,8 @@ class GameManager : public Single<GameManager> {
   void StartWinProcess();
   void EndWinProcess();
   void StartLoseProcess();
+  // The shown window's label of that name reads the text.
+  void SetWindowLabel(const std::string& name, const Text& text);
   void EndLoseProcess();
   void Replay();
   void LoadNext();

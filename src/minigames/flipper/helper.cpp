@@ -202,7 +202,10 @@ void TW_Helper::StartBall() {
 
 void TW_Helper::SkipLevel() {
   if (isGameOver) return;
-  if (const auto game = GameManager::Instance) game->ActionOnEventGameOver(true);
+  if (const auto game = GameManager::Instance) {
+    if (!game->isLevelOver) game->isSkipped = true;
+    game->ActionOnEventGameOver(true);
+  }
   StartBall();
 }
 

@@ -116,6 +116,16 @@ void BuildMatch3LabScene(Handle<Node> root) {
   panel->Register("Fail the level", [game] {
     if (game->board) game->board->Fail();
   });
+  // The board camera's moves that no page of the game makes.
+  panel->Register("Slide the board out", [game] {
+    if (game->view) game->view->CamTweenReverse();
+  });
+  panel->Register("Hide the board", [game] {
+    if (game->view) game->view->Hide();
+  });
+  panel->Register("Frame the board", [game] {
+    if (game->view) game->view->CamTweenForward(20);
+  });
   panel->Register("Add a bomb", [game] {
     if (!game->board || !game->board->IsPlaying() || game->board->Mode() != PlayingMode::Wait) return;
     std::vector<Int2> free;
