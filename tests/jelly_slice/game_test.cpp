@@ -706,7 +706,10 @@ TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
   Open(4);
   const auto menu = JS_Game::Instance;
   const std::vector<Handle<Node>> replaced = menu->objectsDeleteInMiniGames;
-  // All of the scene's own: the second chance's offer and the win and lose sounds too.
+  // All of the scene's own: the second chance's offer, the win and lose sounds, and last its templates, which never
+  // wake.
+  const Handle<Node> templates = replaced.back();
+  EXPECT_EQ(game->roadGenerator->partProtoform->Parent(), templates);
   for (const Handle<Node>& own : {game->secondChanceOffer->node, game->soundWin->node, game->soundLose->node})
     EXPECT_TRUE(std::ranges::find(replaced, own) != replaced.end()) << own->name;
   const auto playTime = screen->Root()->AddChild("play time")->Add<economy::TimeCounter>();
@@ -715,14 +718,14 @@ TEST_F(JellySlice, WhatAnotherGameReplacesGoesOnlyWhenItHasLoadedAndOnlyOnce) {
   RunSeconds(2);
   EXPECT_EQ(loads, 0);
   EXPECT_EQ(Store::GetInt("Achieve_Daily_Play4Games_3"), 1);
-  for (const auto& object : replaced) EXPECT_TRUE(object && object->IsActiveSelf());
+  for (const auto& object : replaced) EXPECT_TRUE(object && (object == templates || object->IsActiveSelf()));
   // A game that fails to load takes nothing away, and the button can be tried again.
   Scenes::Register("JellySliceBrokenGame", [](Handle<Node>) { throw std::runtime_error("broken"); });
   menu->sceneHG = "JellySliceBrokenGame";
   menu->OpenMiniGame(MiniGameType::G3_HG);
   RunSeconds(2);
   TakeLogged("broken");
-  for (const auto& object : replaced) EXPECT_TRUE(object && object->IsActiveSelf());
+  for (const auto& object : replaced) EXPECT_TRUE(object && (object == templates || object->IsActiveSelf()));
   EXPECT_EQ(playTime->type, economy::TimeCounterType::None);  // the time is still the jelly's
   menu->sceneHG = "JellySliceTestGame";
   menu->OpenMiniGame(MiniGameType::G3_HG);

@@ -88,6 +88,8 @@ void AddRunControls(const minigames::LevelHud& hud, Handle<JS_Controller> handle
 }
 
 void BuildScene(Handle<Node> root, bool isLab) {
+  // This scene's templates go here once they are built, so that they can go together.
+  const Handle<Node> ours = Templates::Create(root, "jelly slice");
   const auto game = root->AddChild("game")->Add<JS_Controller>([&](JS_Controller& self) { self.isTestConfig = isLab; });
   game->node->Add<JS_GUIHelper>();
   const auto menu = root->AddChild("menu")->Add<JS_Game>();
@@ -124,6 +126,10 @@ void BuildScene(Handle<Node> root, bool isLab) {
   // What the other games replace when the menu opens them over this one.
   menu->objectsDeleteInMiniGames = {world,       hud.screen,           game->node,           menu->node,
                                     offer->node, game->soundWin->node, game->soundLose->node};
+  // Last, the templates that the scene built its road, knives and pickups from, gathered in one.
+  const Handle<Node> shelf = ours->Parent();
+  while (shelf->ChildCount() > ours->SiblingIndex() + 1) shelf->Child(ours->SiblingIndex() + 1)->SetParent(ours);
+  menu->objectsDeleteInMiniGames.push_back(ours);
 }
 
 // The swaying target, which the road never places: the lab puts one across the last part built.
