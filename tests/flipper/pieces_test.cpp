@@ -90,11 +90,17 @@ TEST_F(FlipperPieces, AFloorButtonWorksOnceByItsKind) {
   EXPECT_FALSE(timeButton->isButtonWork);
 }
 
-TEST_F(FlipperPieces, ABrickTakesThreeHitsOrOneOfTheSuperBallAndThenLetsTheBallThrough) {
-  for (const bool isSuper : {false, true}) {
-    SCOPED_TRACE(isSuper ? "super ball" : "plain ball");
-    Core::M().set_current_style("neon");
-    Core::M().set_current_level("4");
+TEST_F(FlipperPieces, ABrickTakesThreeHitsOrOneWhileTheLeftBoostIsInUseAndThenLetsTheBallThrough) {
+  struct Case {
+    const char* style;
+    const char* level;
+    bool isSuper;  // the left boost reads "use": the super ball on neon, slow motion on wood
+  };
+  for (const Case& c : {Case{"neon", "4", false}, Case{"neon", "4", true}, Case{"wood", "9", true}}) {
+    const bool isSuper = c.isSuper;
+    SCOPED_TRACE(std::string(c.style) + (isSuper ? " with the left boost" : " plain ball"));
+    Core::M().set_current_style(c.style);
+    Core::M().set_current_level(c.level);
     TW_Helper::InitPhysicsSettings(D());
     LoadScene(kSceneName, BuildGameScene);
     RunFrames(2);

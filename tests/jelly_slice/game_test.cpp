@@ -524,6 +524,22 @@ TEST_F(JellySlice, AStoredSkinOrRoadOutsideItsListWearsTheFirst) {
   EXPECT_EQ(jelly->currentColor, 0);
 }
 
+// The medkit's drops on the road and the lumps that a cut throws off are of the skin that is worn.
+TEST_F(JellySlice, TheDropsAndTheLumpsWearTheSkinsColour) {
+  Open(4);
+  const auto drop = JS_RoadGenerator::Instance->takeSlimeProtoform->Find("jelly");
+  ASSERT_TRUE(drop);
+  const auto lumps = jelly->particleJellyDamage->Get<ParticleSystem>();
+  ASSERT_TRUE(lumps->mesh);
+  for (const int skin : {1, 0}) {
+    jelly->SetColor(skin);
+    const Color tone = jelly->matInfoJelly[static_cast<size_t>(skin)].color_1;
+    EXPECT_EQ(drop->Get<MeshRenderer>()->SharedMaterial()->GetColor(), tone) << skin;
+    EXPECT_EQ(lumps->SharedMaterial()->GetColor(), tone) << skin;
+    EXPECT_EQ(jelly->particleJellyDeath->Get<ParticleSystem>()->SharedMaterial()->GetColor(), tone) << skin;
+  }
+}
+
 TEST_F(JellySlice, TheMoverWearsItsStoredLookAndAnUnknownOneIsTheFirst) {
   Store::SetInt(JS_Ball::kLookKey, -1);
   Open(4);

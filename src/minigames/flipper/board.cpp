@@ -892,7 +892,8 @@ void ColorCellGroup::BurstsColorCell(ColorCell& cell) {
 
 void Brick::OnCollisionEnter2D(const Collision2D& collision) {
   if (isComplete || !BallOf(collision)) return;
-  if (Core::M().valueLeftBoost().Text() == "use" && Core::M().IsNeon()) {
+  // The left boost in use breaks a brick at once on every style: the super ball on neon, slow motion elsewhere.
+  if (Core::M().valueLeftBoost().Text() == "use") {
     count_step_fade = 0;
     isBallImbaDestruct = true;
   } else {

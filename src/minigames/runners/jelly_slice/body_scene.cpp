@@ -249,6 +249,10 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
     self.matSectionNoShader = JellyMaterial(true, true);
     self.matBubblesShader = Material::Create("jelly_bubbles", Blend::Alpha);
     self.matBubblesNoShader = Material::Create("jelly_bubbles", Blend::Alpha);
+    self.matJellyBonus = Material::Lit(look::kGreen, 1);
+    self.matJellyBonus->SetBlend(Blend::Alpha);
+    self.materialJellyParticle = Material::Lit(look::kGreen, 1);
+    self.materialJellyParticle->SetBlend(Blend::Alpha);
     self.shieldMaterial = Material::Lit(look::kBlue.WithAlpha(0.3f), 1);
     self.shieldMaterial->SetBlend(Blend::Additive);
   });
@@ -335,9 +339,22 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
   // They go with the jelly when it dies.
   AddMoverLooks(*ball, game.slimeFolower, *game.roadGenerator);
 
-  const std::vector<Color> jellyColors = {look::kGreen, kWhite, look::kSunlight};
-  jelly->particleJellyDamage = Burst(world, "damage", jellyColors, 16, 0.02f);
-  jelly->particleJellyDeath = Burst(world, "death", jellyColors, 40, 0.03f);
+  // Lumps of jelly, lit and of the skin's colour, a little lighter or darker each.
+  const std::vector<Color> jellyShades = {kWhite, Color(0.85f, 0.85f, 0.85f), Color(1, 1, 1, 0.7f)};
+  jelly->particleJellyDamage = Burst(world, "damage", jellyShades, 16, 0.02f);
+  jelly->particleJellyDeath = Burst(world, "death", jellyShades, 40, 0.03f);
+  for (const Handle<Node>& burst : {jelly->particleJellyDamage, jelly->particleJellyDeath}) {
+    const auto lumps = burst->Get<ParticleSystem>();
+    lumps->mesh = Shapes::Blob(0.5f, 0.25f, 7, 10);
+    lumps->SetMaterial(jelly->materialJellyParticle);
+  }
+  // The drops that fill the medkit: a wobbling lump of the jelly over their glow.
+  if (const Handle<Node> drop = game.roadGenerator->takeSlimeProtoform) {
+    const auto lump = AddMesh(drop->Find("floating"), "jelly", Shapes::Blob(0.5f, 0.2f, 3, 16), jelly->matJellyBonus);
+    lump->node->SetLocalPosition({0, 0.012f, 0});
+    lump->node->SetLocalScale(0.032f);
+    AddEndlessTween<TweenScale>(lump->node, {0.034f, 0.029f, 0.034f}, {0.03f, 0.035f, 0.03f}, 0.3f);
+  }
   jelly->particleKnifeDestroy = Burst(world, "knife breaks", {kWhite, Color::Hex(0xdfe7f2)}, 14, 0.015f);
   jelly->particleShieldOn = Burst(world, "shield", {look::kBlue, kWhite}, 24, 0.02f);
   // The shield bursts into larger, paler shards as it goes.

@@ -18,6 +18,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/phrase.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/window/device.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 #include "minigames/runners/jelly_slice/slice_manager.hpp"
@@ -42,6 +43,8 @@ int SkinCount() {
 // ---- The menu
 
 void JS_Game::OnCreate() {
+  // A run is steered by touch alone, so the screen would dim in the middle of one.
+  Device::KeepScreenAwake(true);
   Time::SetScale(1);
   UpdateLevelGUI();
 }

@@ -168,7 +168,7 @@ void AddPickupLook(const Handle<Node>& node, std::string_view picture, Color glo
     return sprite;
   };
   show("look/glow", 0.09f, 1)->color = glow;
-  show(picture, 0.05f, 2);
+  if (!picture.empty()) show(picture, 0.05f, 2);
 }
 
 Handle<Node> GateTemplate(Handle<Node> world, GatesController& controller) {
@@ -310,7 +310,7 @@ void AddRoad(Handle<Node> world, JS_Controller& game) {
   generator->ringSelectorProtoform = RingTemplate(world, JS_Ring_Type::Selector, halo(look::kBlue.WithAlpha(0.8f)));
   generator->ringCoinProtoform = RingTemplate(world, JS_Ring_Type::Coin, {});
   generator->takeShieldProtoform = PickupTemplate(world, Pickup::Kind::Shield, "icons/bubbles", look::kBlue);
-  generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, "icons/slime", look::kPink);
+  generator->takeSlimeProtoform = PickupTemplate(world, Pickup::Kind::Slime, {}, look::kPink);  // its jelly: AddJelly
   generator->takeKeyProtoform = PickupTemplate(world, Pickup::Kind::Key, "icons/key", look::kSunlight);
   generator->jellyJumper = RampTemplate(world);
 

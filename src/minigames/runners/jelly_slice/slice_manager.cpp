@@ -537,12 +537,9 @@ void SliceManager::SetColor(int skin) {
     paint(material, jelly);
   for (const auto& material : {matBubblesShader, matBubblesNoShader}) paint(material, bubbles);
   const Color tone = jelly.color_1.WithAlpha(1);
-  // The bits that a cut or a death throws are of the jelly's own colours.
-  for (const Handle<Node>& burst : {particleJellyDamage, particleJellyDeath}) {
-    if (const auto particles = burst ? burst->Get<ParticleSystem>() : Handle<ParticleSystem>()) {
-      particles->palette = {tone, jelly.color_2.WithAlpha(1), kWhite};
-    }
-  }
+  // The drops that fill the medkit and the bits that a cut or a death throws are of the jelly's own stuff.
+  if (matJellyBonus) matJellyBonus->SetColor("_Color", jelly.color_1);
+  if (materialJellyParticle) materialJellyParticle->SetColor(jelly.color_1);
   if (const auto ball = JS_Ball::Instance; ball && ball->trail) {
     ball->trail->gradient = {{{0, tone.WithAlpha(0)}, {0.2f, tone.WithAlpha(0.35f)}, {1, tone.WithAlpha(0)}}};
   }

@@ -75,7 +75,9 @@ class SliceManager : public Single<SliceManager> {
   Handle<MeshRenderer> shield;
   MaterialPtr shieldMaterial;
   MaterialPtr matJellyShader, matBubblesShader, matJellyNoShader, matBubblesNoShader, matSection;
-  MaterialPtr matSectionNoShader;  // the cut faces of a piece that has fallen off, whose tones no longer follow
+  MaterialPtr matSectionNoShader;     // the cut faces of a piece that has fallen off, whose tones no longer follow
+  MaterialPtr matJellyBonus;          // the drops on the road that fill the medkit
+  MaterialPtr materialJellyParticle;  // the bits that a cut or a death throws off
   std::vector<MaterialInfo> matInfoJelly, matInfoBubbles;
   float curWidth = 1, origWidth = 1, curHeight = 1, origHeight = 1;
   Handle<ParticleSystem> particleMedkit;
