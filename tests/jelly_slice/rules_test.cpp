@@ -38,6 +38,19 @@ TEST(JellySliceRules, SquashAndSteering) {
   EXPECT_GT(rules::SideLimit(0.05f, 0.5f, 1), 1.1f);  // a narrower jelly goes further out
 }
 
+// A turn to the left reads as a yaw just under 360: it slides the hills left, as a turn to the right slides them right.
+TEST(JellySliceRules, TheBackdropFollowsTheCamerasTurnEitherWay) {
+  struct Row {
+    float yaw, side;
+  };
+  for (const Row row : {Row{0, 0}, Row{4, 40}, Row{356, -40}, Row{-4, -40}, Row{30, 90}, Row{300, -90}, Row{180, 90}}) {
+    EXPECT_NEAR(rules::BackdropSide(row.yaw), row.side, 1e-3f) << row.yaw;
+  }
+  EXPECT_FLOAT_EQ(rules::BackdropFollow(0.01f), 0.005f);
+  EXPECT_FLOAT_EQ(rules::BackdropFollow(5), 1);
+  EXPECT_FLOAT_EQ(rules::BackdropFollow(-1), 0);
+}
+
 TEST(JellySliceRules, DeathAtATenthOfTheVolume) {
   EXPECT_TRUE(rules::IsDead(0.1f, 1));
   EXPECT_FALSE(rules::IsDead(0.101f, 1));

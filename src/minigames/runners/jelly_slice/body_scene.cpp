@@ -31,6 +31,10 @@
 namespace jelly_slice {
 namespace {
 
+// Where the hills stand ahead of the jelly, and how high.
+constexpr float kBackdropDistance = 2.8f;
+constexpr float kBackdropLift = 0.2f;
+
 constexpr float kPieceScale = 2;  // under the container's 0.05: a jelly unit is a tenth of the road's
 constexpr int kBubbles = 9;
 
@@ -234,6 +238,14 @@ void AddJelly(Handle<Node> world, JS_Controller& game, Handle<Camera> camera) {
     });
   });
   game.ball = ball;
+
+  // The hills far ahead go down the road with the jelly, and slide after the camera's turns to stay behind the road:
+  // their holder is scaled so that its ten units a degree of turn are the shift that a degree makes at that distance.
+  const Handle<Node> backdrop = mover->AddChild("backdrop", {0, kBackdropLift, kBackdropDistance});
+  backdrop->SetLocalScale(Vec3((kBackdropDistance + 0.5f) * kDegToRad / 10));
+  ball->bg = backdrop->AddChild("bg");
+  const auto hills = AddSprite(ball->bg, "hills", LoadSprite("jelly_slice/hills"), -100);
+  hills->size = Vec2(3, 0.5f) / backdrop->LocalScale().x;  // in the world: wider than the view by its slide
 
   // The hop and the flip of the finish lift and turn the jelly about its middle.
   const Handle<Node> hop = ball->modelsParent->AddChild("hop");

@@ -187,6 +187,7 @@ void JS_Ball::FixedUpdate() {
   const float dt = Time::FixedStep();
   UpdateMove(dt);
   UpdateCamera(dt);
+  UpdateBG(dt);
   if (!curPart || curPartProgress < 1 || game.state == State::S6_End) return;
   if (curPart->type == JS_Part_Type::JumpToNext || curPart->type == JS_Part_Type::JumpToTarget) {
     if (state == State::S4_JumpToNext) return;  // flying already
@@ -254,6 +255,12 @@ void JS_Ball::UpdateCamera(float dt) {
   const Handle<Node> camera = ballCamera->node;
   camera->SetRotation(glm::slerp(camera->Rotation(), ballCameraTargetPosition->Rotation(), std::min(dt * 4, 1.f)));
   camera->SetPosition(Lerp(camera->Position(), ballCameraTargetPosition->Position(), std::clamp(dt * 7, 0.f, 1.f)));
+}
+
+void JS_Ball::UpdateBG(float dt) {
+  if (!bg || !ballCamera) return;
+  const Vec3 target(rules::BackdropSide(ballCamera->node->EulerAngles().y), 0, 0);
+  bg->SetLocalPosition(Lerp(bg->LocalPosition(), target, rules::BackdropFollow(dt)));
 }
 
 }  // namespace jelly_slice

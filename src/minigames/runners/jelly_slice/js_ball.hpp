@@ -57,6 +57,7 @@ class JS_Ball : public Single<JS_Ball> {
   Handle<Node> mainModel;            // the ring at the jelly's foot, in the colour it rides in
   std::vector<Handle<Node>> models;  // the looks about it
   Handle<MeshRenderer> mr, mr2;
+  Handle<Node> bg;  // the hills far ahead, which keep behind the road as the camera turns
 
   // A hop of the jelly over the road, with a whole turn forwards if `isFlip`.
   void Hop(float height, float seconds, bool isFlip);
@@ -82,6 +83,7 @@ class JS_Ball : public Single<JS_Ball> {
  private:
   void UpdateMove(float deltaTime);
   void UpdateCamera(float deltaTime);
+  void UpdateBG(float deltaTime);
   Vec3 TargetOnPart() const;
 
   float targetLocalZ_ = 0;  // along the current part, in its units

@@ -1,5 +1,6 @@
 #include "minigames/runners/jelly_slice/js_rules.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace jelly_slice::rules {
@@ -34,6 +35,10 @@ std::vector<Slot> SlotsOf(int entry, int entries) {
 bool HasInterstitial(int level) { return level > 3 && (level - 1 >= 50 || level % 2 != 0); }
 
 float SquashSpeed(float scaleY) { return (scaleY > 0.05f ? scaleY * 10 + 2.5f : scaleY * 20 + 2) / 3; }
+
+float BackdropSide(float cameraYaw) { return std::clamp(std::remainder(cameraYaw, 360.f) * 10, -90.f, 90.f); }
+
+float BackdropFollow(float deltaTime) { return std::clamp(deltaTime * 0.5f, 0.f, 1.f); }
 
 float SideLimit(float scaleX, float curWidth, float origWidth) {
   return scaleX * -6 * (origWidth > 0 ? curWidth / origWidth : 1) + 1.4f;

@@ -28,6 +28,12 @@ float SquashSpeed(float scaleY);
 // How far the steering may go either way, in road units: a narrower jelly goes further out.
 float SideLimit(float scaleX, float curWidth, float origWidth);
 
+// The backdrop slides sideways after the camera's turn, so that it stays behind the road: toward the turn's degrees
+// (either way, whatever range the yaw is read in) x 10, at most 90 either way, in its holder's units; each step
+// covers this share of the way that is left.
+float BackdropSide(float cameraYaw);
+float BackdropFollow(float deltaTime);
+
 // Health is the share of the starting volume that is left; at this share or below the jelly dies.
 inline constexpr float kDeathShare = 0.1f;
 inline float Health(float curVolume, float maxVolume) { return maxVolume > 0 ? curVolume / maxVolume : 0; }
