@@ -382,5 +382,36 @@ TEST_F(FlipperBoardPieces, TheLookPadTellsHowFastAFingerDrags) {
   EXPECT_EQ(pad->touchInput, Vec2());
 }
 
+TEST_F(FlipperBoardPieces, EachHalfIsHeldWhileAnyFingerHoldsItAndSwitchingThePanelReleasesBoth) {
+  Open(FourCells());
+  const auto touch = board->node->AddChild("touch")->Add<Touch>();
+  std::string told;  // "R+" held, "R-" free, in the order told
+  touch->eventTouch.Add([&](SideScreen side, TouchState state) {
+    told += side == SideScreen::Right ? "R" : "L";
+    told += state == TouchState::TouchIn ? "+" : "-";
+  });
+  const float left = kScreenSize.x / 4, middle = kScreenSize.x / 2;
+  touch->OnPress({.finger = 1, .position = {left, 100}});
+  EXPECT_EQ(told, "") << "off until it is switched on";
+  touch->SetEnabled(true);
+  EXPECT_EQ(told, "R-L-");
+  const auto step = [&](auto handler, int finger, float x) {
+    told.clear();
+    ((*touch).*handler)(PointerEvent{.finger = finger, .position = {x, 100}});
+    return told;
+  };
+  EXPECT_EQ(step(&Touch::OnPress, 1, left), "R-L+");
+  EXPECT_EQ(step(&Touch::OnPress, 2, left), "R-L+");
+  EXPECT_EQ(step(&Touch::OnRelease, 1, left), "R-L+") << "the second finger still holds the left";
+  EXPECT_EQ(step(&Touch::OnDrag, 2, middle), "R+L-") << "the middle itself is the right half";
+  EXPECT_EQ(step(&Touch::OnDragEnd, 2, middle), "R-L-");
+  EXPECT_EQ(step(&Touch::OnRelease, 2, middle), "R-L-") << "a finger in neither list changes nothing";
+  step(&Touch::OnPress, 3, left);
+  told.clear();
+  touch->SetEnabled(false);
+  EXPECT_EQ(told, "R-L-");
+  EXPECT_TRUE(touch->pointsLeft.empty());
+}
+
 }  // namespace
 }  // namespace flipper

@@ -56,12 +56,12 @@ void Joystick::OnDrag(const PointerEvent& event) {
 void Joystick::OnRelease(const PointerEvent& event) {
   if (!isEnabled_ || !isPressed_ || event.finger != finger_) return;
   SetStick(event.position);
-  const float koef = std::min(Length(stickOffset) / dragRadius, 1.f);
-  const Vec2 direction = toPosition;
+  SentDataJoystick();
   SetPressed(false);
   Reset();
-  eventJoystick.Raise(direction, koef);
 }
+
+void Joystick::SentDataJoystick() { eventJoystick.Raise(toPosition, std::min(Length(stickOffset) / dragRadius, 1.f)); }
 
 Vec2 Joystick::Coordinates() const {
   const Vec2 p = stick ? Vec2(stick->node->LocalPosition()) : stickOffset;
@@ -102,9 +102,13 @@ void LookPad::OnDragEnd(const PointerEvent&) {
   if (isEnabled_ && isPressed) Reset();
 }
 
+Vec2 Joystick::GetJoystickOffset(Vec2 screenPoint) const {
+  const Vec2 offset = root ? screenPoint - UIToScreen(root->node->Position()) : Vec2();
+  return Length(offset) > dragRadius ? Normalized(offset) * dragRadius : offset;
+}
+
 void Joystick::SetStick(Vec2 screenPoint) {
-  Vec2 offset = root ? screenPoint - UIToScreen(root->node->Position()) : Vec2();
-  if (Length(offset) > dragRadius) offset = Normalized(offset) * dragRadius;
+  const Vec2 offset = GetJoystickOffset(screenPoint);
   stickOffset = offset;
   toPosition = Length(offset) > 0.00001f ? Normalized(offset) : Vec2();
   if (stick) stick->node->SetLocalPosition({offset, 0});
@@ -127,7 +131,7 @@ void Touch::SetEnabled(bool isEnabled) {
 void Touch::Reset() {
   pointsLeft.clear();
   pointsRight.clear();
-  Report();
+  CheckListAll();
 }
 
 SideScreen Touch::CheckSideScreen(Vec2 screenPoint) {
@@ -141,7 +145,7 @@ void Touch::OnPress(const PointerEvent& event) {
       std::ranges::find(pointsRight, id) == pointsRight.end()) {
     (CheckSideScreen(event.position) == SideScreen::Right ? pointsRight : pointsLeft).push_back(id);
   }
-  Report();
+  CheckListAll();
 }
 
 void Touch::OnDrag(const PointerEvent& event) {
@@ -156,22 +160,40 @@ void Touch::OnDrag(const PointerEvent& event) {
     pointsRight.erase(right);
     pointsLeft.push_back(id);
   }
-  Report();
+  CheckListAll();
+}
+
+void Touch::OnDragEnd(const PointerEvent& event) {
+  if (!isEnabled_) return;
+  DeleteIDTouch(event.finger);
+  CheckListAll();
 }
 
 void Touch::OnRelease(const PointerEvent& event) {
   if (!isEnabled_) return;
-  if (const auto left = std::ranges::find(pointsLeft, event.finger); left != pointsLeft.end()) {
-    pointsLeft.erase(left);
-  } else if (const auto right = std::ranges::find(pointsRight, event.finger); right != pointsRight.end()) {
-    pointsRight.erase(right);
-  }
-  Report();
+  DeleteIDTouch(event.finger);
+  CheckListAll();
 }
 
-void Touch::Report() {
+void Touch::DeleteIDTouch(int id) {
+  if (const auto left = std::ranges::find(pointsLeft, id); left != pointsLeft.end()) {
+    pointsLeft.erase(left);
+  } else if (const auto right = std::ranges::find(pointsRight, id); right != pointsRight.end()) {
+    pointsRight.erase(right);
+  }
+}
+
+void Touch::CheckListRight() {
   eventTouch.Raise(SideScreen::Right, pointsRight.empty() ? TouchState::TouchOut : TouchState::TouchIn);
+}
+
+void Touch::CheckListLeft() {
   eventTouch.Raise(SideScreen::Left, pointsLeft.empty() ? TouchState::TouchOut : TouchState::TouchIn);
+}
+
+void Touch::CheckListAll() {
+  CheckListRight();
+  CheckListLeft();
 }
 
 // ---- InputControl
@@ -200,6 +222,17 @@ void InputControl::SetState(TypeStateInput state) {
   }
   lastState = current;
   state_ = state;
+}
+
+void InputControl::SetEnabled(bool isEnabled) {
+  isEnabled_ = isEnabled;
+  if (joystick) joystick->SetEnabled(isEnabled);
+  if (touch) touch->SetEnabled(isEnabled);
+}
+
+void InputControl::Reset() {
+  if (joystick) joystick->Reset();
+  if (touch) touch->Reset();
 }
 
 void InputControl::ClickButton(ButtonCustomNew& button) {

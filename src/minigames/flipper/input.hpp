@@ -19,9 +19,9 @@ using namespace engine;
 
 class ButtonCustomNew;
 
-enum class TypeStateInput { None, StartBall, PlayGame, MakeOneTouch };
-enum class SideScreen { None, Left, Right };
-enum class TouchState { TouchIn, TouchOut };
+enum class TypeStateInput { None = 0, StartBall = 1, PlayGame = 2, MakeOneTouch = 3 };
+enum class SideScreen { None = 0, Left = 1, Right = 2 };
+enum class TouchState { TouchIn = 0, TouchOut = 1 };
 
 // The launch panel: a rubber band from the ball to the finger.
 class Joystick : public Component, public PointerHandler {
@@ -51,6 +51,9 @@ class Joystick : public Component, public PointerHandler {
  private:
   void SetPressed(bool isPressed);
   void SetStick(Vec2 screenPoint);
+  // The knob's offset from the root, no further than dragRadius.
+  Vec2 GetJoystickOffset(Vec2 screenPoint) const;
+  void SentDataJoystick();
   bool isEnabled_ = false;
   bool isPressed_ = false;
   int finger_ = -1;
@@ -67,14 +70,18 @@ class Touch : public Component, public PointerHandler {
   void SetEnabled(bool isEnabled);
   void Reset();
   static SideScreen CheckSideScreen(Vec2 screenPoint);
-
+  // Both halves are told after every event, the right first, changed or not.
+  void CheckListRight();
+  void CheckListLeft();
+  void CheckListAll();
+  void DeleteIDTouch(int id);
   void OnPress(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  void OnDragEnd(const PointerEvent& event) override;
   void OnRelease(const PointerEvent& event) override;
   bool KeepsDrag() const override { return true; }
 
  private:
-  void Report();
   bool isEnabled_ = false;
 };
 
@@ -115,12 +122,16 @@ class InputControl : public Component {
 
   TypeStateInput State() const { return state_; }
   void SetState(TypeStateInput state);
+  bool IsEnabled() const { return isEnabled_; }
+  void SetEnabled(bool isEnabled);  // both panels
+  void Reset();                     // both panels
   void ClickButton(ButtonCustomNew& button);
 
   void Start() override;
 
  private:
   TypeStateInput state_ = TypeStateInput::None;
+  bool isEnabled_ = false;
 };
 
 }  // namespace flipper

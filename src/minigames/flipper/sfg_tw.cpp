@@ -1,6 +1,9 @@
 #include "minigames/flipper/sfg_tw.hpp"
 
+#include <fmt/format.h>
+
 #include "economy/exchange/plus_currency.hpp"
+#include "economy/optional_parts.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/routine.hpp"
 #include "engine/store/store.hpp"
@@ -54,7 +57,9 @@ void TW_SelectItem::SelectThis() {
 
 void TW_SelectItem::ShowLockText() {
   if (type != TW_SelectItem_LockType::LevelReached) return;
-  const std::string text = Phrase("common/reach_level", static_cast<int>(unlockValue)).Resolve();
+  const int level = static_cast<int>(unlockValue);
+  const std::string text =
+      economy::Localized(Phrase("common/reach_level", level), fmt::format("Reach {0} Level", level)).Resolve();
   if (const auto informer = shell::SimpleInformer::Instance) informer->ShowInfo(text);
 }
 
