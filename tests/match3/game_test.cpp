@@ -3,6 +3,7 @@
 #include "minigames/match3/match3_game.hpp"
 
 #include "economy/economy_test.hpp"
+#include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
@@ -89,6 +90,55 @@ TEST_F(Match3GameTest, TheDoubledWinIsPaidDoubledAndOnce) {
   RunFrames();
   EXPECT_EQ(Coins().currency, coins + 2 * plain);
   EXPECT_EQ(Crystals().currentValue, crystals + 2 * 2 * Match3Game::kCrystalRewardValue);
+}
+
+// A video that ends only after its page is gone grants nothing: not after Next, not after the more-moves window was
+// closed, and not once the scene itself has gone.
+TEST_F(Match3GameTest, AVideoThatEndsAfterItsPageIsGoneDoesNothing) {
+  {
+    SCOPED_TRACE("the doubled win, after Next");
+    Open();
+    Win();
+    const int coins = Coins().currency;
+    const int plain = game->curRewardMoney;
+    game->doubleWinOffer->OnClick();
+    game->BtnNextLevelAfterWin();
+    RunFrames();
+    ads->Finish();
+    RunFrames();
+    EXPECT_EQ(Coins().currency, coins + plain);
+    EXPECT_EQ(game->curRewardMoney, plain);
+  }
+  {
+    SCOPED_TRACE("five more moves, after the window was closed");
+    Open();
+    game->board->GrantMoves(1 - game->board->MovesLeft());
+    RandomSource random(1);
+    const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+    for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
+    ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
+    game->moreMovesOffer->OnClick();
+    game->SkipMoreMovesWindow();
+    ads->Finish();
+    for (int i = 0; i < 600 && !game->loseWindow->IsActiveSelf(); ++i) RunFrames();
+    EXPECT_TRUE(game->loseWindow->IsActiveSelf());
+    EXPECT_EQ(game->board->MovesLeft(), 0);
+  }
+  {
+    SCOPED_TRACE("the doubled win, after the scene went");
+    Open();
+    Win();
+    const int coins = Coins().currency;
+    const int plain = game->curRewardMoney;
+    game->doubleWinOffer->OnClick();
+    game->node->Destroy();
+    RunFrames(2);
+    ads->Finish();
+    RunFrames();
+    EXPECT_EQ(Coins().currency, coins + plain);
+  }
 }
 
 // A restart while the level runs ends the attempt as a loss, once, and its saved record goes.

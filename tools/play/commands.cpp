@@ -87,7 +87,12 @@ constexpr Command kCommands[] = {
     {"road win|lose", While::Running, [](Player& p, const Line& l) { PlayRoad(p, l.words[1] == "win"); }},
     {"road pass N", While::Running, [](Player& p, const Line& l) { PlayRoad(p, true, l.Int(2)); }},
     {"road measure SECONDS", While::Running, [](Player& p, const Line& l) { MeasureRoad(p, l.Number(2)); }},
-    {"match3 win|lose", While::Running, [](Player& p, const Line& l) { PlayMatch3(p, l.words[1] == "win"); }},
+    {"match3 win|lose|out", While::Running,
+     [](Player& p, const Line& l) {
+       PlayMatch3(p, l.words[1] == "win"    ? Match3Goal::Win
+                     : l.words[1] == "lose" ? Match3Goal::Lose
+                                            : Match3Goal::OutOfMoves);
+     }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
     {"match3 ready", While::Running, [](Player& p, const Line&) { WaitForMatch3Board(p); }},
     {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},

@@ -141,7 +141,8 @@ void PlayMatch3Move(Player& player) {
   }
 }
 
-void PlayMatch3(Player& player, bool isToWin) {
+void PlayMatch3(Player& player, Match3Goal goal) {
+  const bool isToWin = goal != Match3Goal::Lose;
   engine::RandomSource random(1);
   if (!player.WaitUntil([] { return Match3Game::Instance && Match3Game::Instance->board; }, kPatience)) {
     throw LineFailed("the match-three game is not running");
@@ -150,15 +151,16 @@ void PlayMatch3(Player& player, bool isToWin) {
     const auto game = Match3Game::Instance;
     if (!game) throw LineFailed("the match-three game is not running");
     if (game->winWindow->IsActiveSelf()) {
-      if (isToWin) return;
+      if (goal == Match3Goal::Win) return;
       throw LineFailed("the level was won");
     }
     if (game->loseWindow->IsActiveSelf()) {
-      if (!isToWin) return;
+      if (goal == Match3Goal::Lose) return;
       throw LineFailed("the level was lost");
     }
     // To win, the five more moves are taken for a video; to lose, they are declined.
     if (game->moreMovesWindow->IsActiveSelf()) {
+      if (goal == Match3Goal::OutOfMoves) return;
       player.Tap(std::string(isToWin ? "dialog/yes" : "dialog/no"));
       if (isToWin) player.EndVideo(true);
       continue;

@@ -6,9 +6,11 @@ namespace play {
 
 class Player;
 
-// Plays best moves until the level ends, taking five more moves for a video when they are offered, and fails if it
-// lost; "lose" plays the moves that help the goals least, declines more moves, and fails if it won.
-void PlayMatch3(Player& player, bool isToWin);
+enum class Match3Goal { Win, Lose, OutOfMoves };
+// Win: plays best moves until the level ends, taking five more moves for a video when they are offered, and fails if
+// it lost. Lose: plays the moves that help the goals least, declines more moves, and fails if it won. OutOfMoves:
+// plays best moves until five more are offered, and fails if the level ended first.
+void PlayMatch3(Player& player, Match3Goal goal);
 // One best move, dragged onto its neighbour.
 void PlayMatch3Move(Player& player);
 // On a tapped level, the largest take tapped; on a chain level, the longest chain drawn through its cells.

@@ -357,7 +357,9 @@ class Board {
   bool IsPlaying() const { return isPlaying_; }
   bool IsFinished() const { return mode_ == PlayingMode::NA && finished_; }
   bool IsWon() const { return won_; }
-  bool IsWaitingForMoves() const { return waitingForMoves_; }
+  // Out of moves, until the offer of more is answered: an answer that comes after it (a video that ends late) is
+  // too late.
+  bool IsWaitingForMoves() const { return waitingForMoves_ && !movesAnswered_; }
   bool IsSwapping() const { return swap_ != nullptr; }
   int Score() const { return score_; }
   int MovesLeft() const { return moves_; }
