@@ -298,6 +298,7 @@ TEST_F(FlipperBoardPieces, AMaskHoldsItsCellsPaintAndTheBallTakesItOnlyInside) {
   const MaterialPtr writer = masked.clippingGroup->sprite->SharedMaterial();
   EXPECT_EQ(writer->stencil.mode, Stencil::Mode::Write);
   EXPECT_FALSE(writer->colorWrite);
+  EXPECT_TRUE(writer->IsKeywordEnabled("ALPHA_CLIP")) << "the paint is held in the disc, not in its square";
   EXPECT_EQ(ObjectLoader::Q()->GetMaterialBolt(7), paint) << "one material a mask";
 
   Burst(0);

@@ -294,5 +294,38 @@ TEST_F(FlipperFlow, TheSuperBallLooksSuperOnlyWhileItsBoostActs) {
   EXPECT_FALSE(ball->spriteOurLine->node->IsActiveSelf());
 }
 
+TEST_F(FlipperFlow, QueuedLevelCommandsRunInTheirOrderAndLeaveTheListEmpty) {
+  const TypesLevelAction& a = Core::D().typesLevelAction;
+  const ScriptableLevelAction flippersOn{.typeLevelAction = &a.LEVEL_ACTION_BOOST_FLIPPERS, .isAction = true};
+  const ScriptableLevelAction flippersOff{.typeLevelAction = &a.LEVEL_ACTION_BOOST_FLIPPERS, .isAction = false};
+  const ScriptableLevelAction superBall{.typeLevelAction = &a.LEVEL_ACTION_BOOST_SUPER_BALL, .isAction = true};
+  const ScriptableLevelAction addTime{.typeLevelAction = &a.LEVEL_ACTION_BOOST_ADD_TIME, .isAction = true};
+  struct Case {
+    std::vector<const ScriptableLevelAction*> queue;
+    const ScriptableLevelAction* flippers;
+    const ScriptableLevelAction* super;
+  };
+  const Case cases[] = {
+      {{&flippersOn, &flippersOff}, nullptr, nullptr},
+      {{&flippersOff, &superBall, &flippersOn}, &flippersOn, &superBall},
+      {{&addTime, nullptr, &superBall}, nullptr, &superBall},
+      {{}, nullptr, nullptr},
+  };
+  Open("neon", "1");
+  const Handle<Flipper> left = board->flipperZone->listLeftFlipper.at(0);
+  ASSERT_TRUE(left->polygonCollider2D);
+  ASSERT_FALSE(left->scalePointsCollider == left->basePointsCollider);
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    board->ResetBoost();
+    board->listScriptableLevelAction = cases[n].queue;
+    board->LoadScriptableLevelAction();
+    EXPECT_TRUE(board->listScriptableLevelAction.empty()) << "case " << n;
+    EXPECT_EQ(board->boostFlippers, cases[n].flippers) << "case " << n << ": the last flippers command holds";
+    EXPECT_EQ(board->boostSuperBall, cases[n].super) << "case " << n;
+    const auto& points = cases[n].flippers ? left->scalePointsCollider : left->basePointsCollider;
+    EXPECT_TRUE(left->polygonCollider2D->Points() == points) << "case " << n << ": the blade's outline follows";
+  }
+}
+
 }  // namespace
 }  // namespace flipper

@@ -632,6 +632,21 @@ TEST_F(JellySlice, TheMusicPlaysFromTheMenuOnSoADelayedStartChangesNothing) {
   EXPECT_TRUE(game->musicSound->IsPlaying());
 }
 
+// The figure in a chest that gives a skin wears that skin, whichever the jelly wears.
+TEST_F(JellySlice, TheFigureInAChestWearsTheSkinItGives) {
+  Open(4);
+  const Handle<ChestsManager> room = game->chestsManager;
+  room->node->SetActive(true);
+  const Handle<Chest> chest = room->chests.at(0);
+  chest->GiveSkin();
+  ASSERT_GT(chest->skinIndex, 0);
+  const auto skin = static_cast<size_t>(chest->skinIndex);
+  EXPECT_EQ(room->chestSlime->GetColor("_Color_1"), jelly->matInfoJelly[skin].color_1);
+  EXPECT_EQ(room->chestSlime->GetColor("_Color_2"), jelly->matInfoJelly[skin].color_2);
+  EXPECT_EQ(room->chestBubbles->GetColor("_Color_1"), jelly->matInfoBubbles[skin].color_1);
+  EXPECT_EQ(jelly->matJellyShader->GetColor("_Color_1"), jelly->matInfoJelly[0].color_1);
+}
+
 TEST_F(JellySlice, AChestOpensOnceAVisitAndTakesOneKey) {
   Open(4);
   const Handle<ChestsManager> room = game->chestsManager;

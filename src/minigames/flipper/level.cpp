@@ -781,6 +781,7 @@ MaterialPtr ObjectLoader::GetMaterialStencil(int id) {
     material->SetFloat("_ClippingGroup", static_cast<float>(id));
     material->SetFloat("_ShowSprite", 0);
     material->colorWrite = false;
+    material->EnableKeyword("ALPHA_CLIP");  // the mask is the picture's outline, not its square
     material->stencil = {Stencil::Mode::Write, id};
   }
   return material;
@@ -1078,6 +1079,14 @@ void Level::LevelAction(const ScriptableLevelAction& command) {
   } else if (type == &a.LEVEL_ACTION_BOOST_SUPER_BALL) {
     boostSuperBall = command.isAction ? &command : nullptr;
   }
+}
+
+void Level::LoadScriptableLevelAction() {
+  // By index: a command carried out here may queue another, which then runs in its turn.
+  for (std::size_t i = 0; i < listScriptableLevelAction.size(); ++i) {
+    if (const ScriptableLevelAction* command = listScriptableLevelAction[i]) LevelAction(*command);
+  }
+  listScriptableLevelAction.clear();
 }
 
 void Level::ResetBoost() {

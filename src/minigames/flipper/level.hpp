@@ -146,6 +146,9 @@ class Level : public Component {
   const ScriptableLevelAction* boostSlowMotion = nullptr;
   const ScriptableLevelAction* boostFlippers = nullptr;
   const ScriptableLevelAction* boostSuperBall = nullptr;
+  // Commands waiting for `LoadScriptableLevelAction`. Their owners keep them alive: an active boost goes on pointing
+  // at its command after the list is emptied.
+  std::vector<const ScriptableLevelAction*> listScriptableLevelAction;
   Handle<BallController> ballController;
   Handle<ColorCellGroup> colorCellGroup;
   Handle<Node> ballPoint;
@@ -172,6 +175,8 @@ class Level : public Component {
   void ResetDrawLine();
   void ResetBoost();
   void LevelAction(const ScriptableLevelAction& command);
+  // Carries out the waiting commands in the order they were queued, then empties the list.
+  void LoadScriptableLevelAction();
   void SetShowBallPoint(bool isShow);
   void SetShowTimer(bool isShow);
   // The lasers' and floor buttons' handlers. The board switches both off when it is built, and nothing in a round

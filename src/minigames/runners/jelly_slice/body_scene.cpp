@@ -61,13 +61,16 @@ class SetInsideMassMatrix : public Component {
   }
 };
 
-// `isPlain`: the jelly's tones without its inner glow and highlights, as the shield and fallen pieces show it.
+}  // namespace
+
 MaterialPtr JellyMaterial(bool isSection, bool isPlain) {
   const MaterialPtr material = Material::Create("jelly", Blend::Alpha);
   if (isSection) material->EnableKeyword("SECTION");
   if (isPlain) material->EnableKeyword("PLAIN");
   return material;
 }
+
+namespace {
 
 Handle<Node> Burst(Handle<Node> world, std::string name, std::vector<Color> palette, int count, float size) {
   const Handle<Node> node = Templates::Create(world, std::move(name));

@@ -164,6 +164,7 @@ void Chest::GiveSkin() {
   Show(groupCoin, false);
   Store::SetInt(key, 1);
   if (skinSprite) skinSprite->sprite = SkinSprite(skinIndex);
+  if (ChestsManager* room = Room()) room->PaintFigure(skinIndex);
   Reveal(false);
   Room()->gotSkinOnce = true;
   JS_Controller::Instance->AddChestsOpened();
@@ -239,11 +240,19 @@ void AdsChest::GiveSkin() {
   Show(groupCoin, false);
   Store::SetInt(key, 1);
   if (skinSprite) skinSprite->sprite = SkinSprite(skinIndex);
+  if (ChestsManager* room = Room()) room->PaintFigure(skinIndex);
   Play(JS_Controller::Instance->soundSkinFromChest);
   JS_Controller::Instance->AddChestsOpened();
 }
 
 // ---- The room
+
+void ChestsManager::PaintFigure(int skin) {
+  const auto jelly = SliceManager::Instance;
+  if (!jelly || skin < 0 || skin >= jelly->SkinCount()) return;
+  PaintTones(chestSlime, jelly->matInfoJelly[static_cast<size_t>(skin)]);
+  PaintTones(chestBubbles, jelly->matInfoBubbles[static_cast<size_t>(skin)]);
+}
 
 void ChestsManager::OnEnable() {
   adsUsed = gotSkinOnce = false;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/render/resources.hpp"
 #include "engine/scene/node.hpp"
 
 namespace engine {
@@ -97,12 +98,15 @@ class ChestsManager : public Component {
   bool gotSkinOnce = false;
   bool isBlock = false;
   int keys = kKeysPerVisit;
+  MaterialPtr chestSlime, chestBubbles;  // of the jelly figure that a chest gives
 
   void OnEnable() override;
   void OnDisable() override;
   void ShowGrid();
   void HideGrid() {}  // the boxes are drawn with the room: no camera of their own to stop
   void AfterChestOpened();
+  // The figure takes the tones of skin `skin`, and its bubbles those of its bubbles.
+  void PaintFigure(int skin);
   // A chest has shown what it held.
   void AfterReveal();
   void ShowAds();

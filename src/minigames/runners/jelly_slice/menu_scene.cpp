@@ -10,8 +10,10 @@
 #include "economy/wheel/roulette.hpp"
 #include "economy/wheel/roulette_manager.hpp"
 #include "engine/assets/data.hpp"
+#include "engine/mesh/shapes.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
@@ -19,6 +21,7 @@
 #include "look/look.hpp"
 #include "look/squash.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
+#include "minigames/runners/jelly_slice/jelly_body.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_color_settings.hpp"
 #include "minigames/runners/jelly_slice/js_controller.hpp"
@@ -275,6 +278,31 @@ void AddTutorial(Handle<Node> screen, JS_Controller& game) {
   economy::ShowWhile(panel->Find("menu/play"), [starter = Handle<Node>(starter)] { return !starter->IsActiveSelf(); });
 }
 
+namespace {
+
+// A small jelly of the skin that a chest gives, turned a little to show its top, with its bubbles inside.
+Handle<Node> JellyFigure(Handle<Node> parent, const ChestsManager& room, const MeshPtr& surface, const MeshPtr& bubbles,
+                         float size) {
+  const Handle<Node> figure = look::Group(parent, "figure");
+  const Handle<Node> body = figure->AddChild("jelly");
+  body->SetLocalScale(Vec3(size));
+  body->SetLocalEulerAngles({-25, 35, 0});
+  AddMesh(body, "surface", surface, room.chestSlime, {0, -kJellySize.y / 2, 0});
+  AddMesh(body, "bubbles", bubbles, room.chestBubbles, {0, -kJellySize.y / 2, 0})->sortingOrder = -1;
+  return figure;
+}
+
+MeshPtr FigureBubbles() {
+  std::vector<Shapes::Piece> bubbles;
+  const MeshPtr sphere = Shapes::Sphere(0.5f, 10);
+  for (const Bubble& bubble : PlaceBubbles(7, 5)) {
+    bubbles.push_back({.mesh = sphere, .position = bubble.position, .scale = Vec3(2 * bubble.radius)});
+  }
+  return Shapes::Combine(bubbles);
+}
+
+}  // namespace
+
 void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWindow, Handle<Node> winButton) {
   // The count-up of the health left, on the win window.
   const auto count = winWindow->Add<CountWinMoney>([&](CountWinMoney& self) {
@@ -291,6 +319,10 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   room.Fit({680, 980});
   const auto manager = room->Add<ChestsManager>();
   game.chestsManager = manager;
+  manager->chestSlime = JellyMaterial(false, true);
+  manager->chestBubbles = Material::Create("jelly_bubbles", Blend::Alpha);
+  const MeshPtr figureSurface = JellyMesh();
+  const MeshPtr figureBubbles = FigureBubbles();
   const auto button = winButton->Get<Button>();
   button->onClick.RemoveAll(Handle<Object>(Handle<JS_Controller>(&game)));
   const auto popup = winButton->Add<OpenPopup>([&](OpenPopup& self) {
@@ -338,9 +370,10 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
     view->effectGold = look::Sparkles(view->gold).particles;
     chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 44).At(0, -60).label;
     chest->groupSkin = look::Group(chest->rewardGroup, "skin");
-    const look::PictureView skin = look::Picture(chest->groupSkin, look::Icon("slime"), 124).At(0, 30).Hidden();
-    view->domino = skin;
-    chest->skinSprite = skin.sprite;
+    const Handle<Node> figure = JellyFigure(chest->groupSkin, *manager, figureSurface, figureBubbles, 80);
+    figure->SetLocalPosition({0, 56, 0});
+    figure->SetActive(false);
+    view->domino = figure;
     cell.OnClick(chest, &Chest::OnClick);
     manager->chests.push_back(chest);
     manager->lootBoxShowAnimation->boxes.push_back(box);
@@ -362,7 +395,7 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
   adsChest->groupCoin = look::Group(adsChest->rewardGroup, "coins");
   adsChest->coinsAmount = look::Label(adsChest->groupCoin, "+0", look::Style::Title).Size(160, 56).label;
   adsChest->groupSkin = look::Group(adsChest->rewardGroup, "skin");
-  adsChest->skinSprite = look::Picture(adsChest->groupSkin, look::Icon("slime"), 110).sprite;
+  JellyFigure(adsChest->groupSkin, *manager, figureSurface, figureBubbles, 90);
   adButton.OnClick(adsChest, &AdsChest::OnClick);
 
   const look::GroupView choices = look::Row(room, 20).At(0, -400);

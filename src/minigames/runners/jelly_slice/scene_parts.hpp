@@ -16,6 +16,9 @@ class JS_Controller;
 class JS_Game;
 class SliceManager;
 
+// The jelly's material, for its surface or its cut faces; `isPlain`: its tones without its inner glow and highlights,
+// as the shield, fallen pieces and the chests' figures show it.
+MaterialPtr JellyMaterial(bool isSection, bool isPlain);
 // The road's templates: parts, rings, knives, pickups, the gate and the ramp.
 void AddRoad(Handle<Node> world, JS_Controller& game);
 // The mover, the jelly on it, its shield, shadow and bubbles, and the chase camera.

@@ -521,21 +521,22 @@ void SliceManager::SetMaterial(MeshRenderer& piece) {
 
 void SliceManager::Start() { SetColor(Store::GetInt(JS_ShopSelector::kKey, 0)); }
 
+void PaintTones(const MaterialPtr& material, const MaterialInfo& info) {
+  if (!material) return;
+  material->SetColor("_Color_1", info.color_1);
+  material->SetColor("_Color_2", info.color_2);
+  material->SetFloat("Alpha_color_1", info.alpha_color_1);
+  material->SetFloat("Alpha_color_2", info.alpha_color_2);
+}
+
 void SliceManager::SetColor(int skin) {
   currentColor = rules::ValidIndex(skin, SkinCount());
   if (SkinCount() == 0) return;
-  const auto paint = [](const MaterialPtr& material, const MaterialInfo& info) {
-    if (!material) return;
-    material->SetColor("_Color_1", info.color_1);
-    material->SetColor("_Color_2", info.color_2);
-    material->SetFloat("Alpha_color_1", info.alpha_color_1);
-    material->SetFloat("Alpha_color_2", info.alpha_color_2);
-  };
   const MaterialInfo& jelly = matInfoJelly[currentColor];
   const MaterialInfo& bubbles = matInfoBubbles[currentColor];
   for (const auto& material : {matJellyShader, matJellyNoShader, matSection, matSectionNoShader})
-    paint(material, jelly);
-  for (const auto& material : {matBubblesShader, matBubblesNoShader}) paint(material, bubbles);
+    PaintTones(material, jelly);
+  for (const auto& material : {matBubblesShader, matBubblesNoShader}) PaintTones(material, bubbles);
   const Color tone = jelly.color_1.WithAlpha(1);
   // The drops that fill the medkit and the bits that a cut or a death throws are of the jelly's own stuff.
   if (matJellyBonus) matJellyBonus->SetColor("_Color", jelly.color_1);

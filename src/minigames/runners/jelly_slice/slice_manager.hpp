@@ -37,6 +37,8 @@ struct MaterialInfo {
   float alpha_color_1 = 1;
   float alpha_color_2 = 1;
 };
+// Gives a jelly or bubble material the two tones of a skin.
+void PaintTones(const MaterialPtr& material, const MaterialInfo& info);
 
 // On every piece of the jelly: a knife that touches it cuts it.
 class SliceableCollider : public Component, public ContactListener {
