@@ -559,8 +559,13 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_TRUE(IsShowing("level/45"));
   const float atTop = scroll->Offset();
   drag(1100, 300);
-  EXPECT_EQ(scroll->Offset(), atTop) << "the map's top stays at the screen's top";
+  EXPECT_EQ(scroll->Offset(), atTop) << "the map's top stays where it stopped";
   lift();
+  // There the last level stands wholly below the title.
+  const Handle<Node> topLevel = game->levelMap->Find(fmt::format("level/{}", game->LevelCount()));
+  ASSERT_TRUE(topLevel && topLevel->IsActiveInScene());
+  const Rect title = game->levelMap->Find("levels/band")->Get<Widget>()->ScreenRect();
+  EXPECT_LE(topLevel->Get<Widget>()->ScreenRect().Max().y, title.Min().y);
 
   // A drag that begins on a level button moves the map too, and plays nothing.
   const int played = game->playedLvl;

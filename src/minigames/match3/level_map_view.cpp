@@ -248,7 +248,7 @@ void LevelMapDisplayer::Move(Vec2 delta) {
   if (!ground_ || SqrLength(delta) < 1e-10f) return;
   bool atLimit = false;
   // The map does not zoom, so it has no room to move sideways.
-  const float dy = LimitMapMove(delta.y, ScreenY(Vec2(0)), ScreenY(Vec2(0, top_)), kScreenSize.y, &atLimit);
+  const float dy = LimitMapMove(delta.y, ScreenY(Vec2(0)), ScreenY(Vec2(0, top_)) + topMargin, kScreenSize.y, &atLimit);
   if (atLimit) inertion = Vec2(0);
   scroll->SetOffset(scroll->Offset() + dy);
 }
@@ -256,11 +256,12 @@ void LevelMapDisplayer::Move(Vec2 delta) {
 void LevelMapDisplayer::Reveal(Handle<Node> item) {
   const auto widget = item ? item->Get<Widget>() : nullptr;
   if (!widget || !ground_) return;
-  constexpr float kBelow = 170, kAbove = 230;  // the close button's row, and the title's
+  constexpr float kBelow = 170;                    // the close button's row
+  const float above = std::max(topMargin, 230.f);  // and the title band's
   const Rect rect = widget->ScreenRect();
   float dy = 0;
   if (rect.Min().y < kBelow) dy = kBelow - rect.Min().y;
-  if (rect.Max().y > kScreenSize.y - kAbove) dy = kScreenSize.y - kAbove - rect.Max().y;
+  if (rect.Max().y > kScreenSize.y - above) dy = kScreenSize.y - above - rect.Max().y;
   inertion = Vec2(0);
   Move({0, dy});
 }

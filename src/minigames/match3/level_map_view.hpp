@@ -101,6 +101,9 @@ class LevelMapDisplayer : public Component {
   std::vector<MapLocationTemplate> locationProtoforms;  // in the chain's order; one may come more than once
   float spawnOffset = 160;                              // pixels beyond the screen's edge at which a location is let go
   float friction = 40;  // of a glide after the finger lifts: pixels a frame lost each second
+  // Screen pixels at the top kept for the title band: the map's top stops this far below the screen's top, so its
+  // last level never stays under the title.
+  float topMargin = 0;
   bool control = true;  // the player may drag the map
   // The window the map shows through; the map moves it itself, so it is not to be dragged.
   Handle<ScrollView> scroll;

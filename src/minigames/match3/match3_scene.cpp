@@ -271,6 +271,9 @@ void BuildMapButton(Game& game, Handle<Node> anchor, int level) {
   }
 }
 
+// From the screen's top to just below the map's title.
+constexpr float kTitleBand = 240;
+
 void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   game->mapButton = look::Button(screen, "match3/map", look::Violet, look::Icon("list"))
                         .At(look::kLeftX, -570)
@@ -280,8 +283,8 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   // Under the ground, for a map pulled past its ends: nothing of the game shows through, nor takes a finger.
   map->AddChild("backdrop")->Add<UIGradient>([&](UIGradient& backdrop) {
     backdrop.size = kScreenSize;
-    backdrop.StartColor = locations.front().bottom;
-    backdrop.EndColor = locations.back().top;
+    // The map's top colour: it shows above the map, where the title's margin leaves room.
+    backdrop.StartColor = backdrop.EndColor = locations.back().top;
     backdrop.takesPointer = true;
   });
   const auto scroll = map->AddChild("levels/scroll")->Add<ScrollView>([](ScrollView& view) {
@@ -295,7 +298,23 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
     displayer.levelToShow = [game] { return std::clamp(game->playedLvl, 1, std::max(1, game->LevelCount())); };
     displayer.buildButton = [game](Handle<Node> anchor, int level) { BuildMapButton(*game, anchor, level); };
     displayer.decorate = DecorateLocation;
+    displayer.topMargin = kTitleBand + 70;  // and half a button
   });
+  // The title's band: the levels pass under it, not under the title alone, and its lower edge fades into the map.
+  constexpr float kFade = 60;
+  const Color top = locations.back().top;
+  for (const bool isFade : {false, true}) {
+    const float height = isFade ? kFade : kTitleBand - kFade;
+    const float y = kScreenSize.y / 2 - (isFade ? kTitleBand - kFade / 2 : height / 2);
+    const auto band = map->AddChild(isFade ? "levels/band fade" : "levels/band");
+    band->SetLocalPosition({0, y, 0});
+    band->Add<UIGradient>([&](UIGradient& gradient) {
+      gradient.size = {kScreenSize.x, height};
+      gradient.EndColor = top;
+      gradient.StartColor = isFade ? Color(top.r, top.g, top.b, 0) : top;
+      gradient.ignoresPointer = true;
+    });
+  }
   look::Badge(map, look::Violet, Phrase("match3/levels")).Size(300, 80).At(0, look::kContentTop - 40);
   look::Button(map, "levels/close", look::Violet, look::Icon("close"))
       .At(look::kRightX, -570)
