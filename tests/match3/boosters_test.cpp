@@ -184,15 +184,27 @@ TEST(Boosters, PaintTrailsRunThroughNeighboursAndAreAsLongAsThePoolAllows) {
     }
   }
 
-  Started s(kQuiet);
-  ASSERT_TRUE(s.board.BeginBooster());
-  BoosterRun run(s.board, BoosterKind::Paint, 9);
-  ASSERT_TRUE(Play(s.board, run, std::nullopt, false));
-  EXPECT_TRUE(run.IsPaid());
-  EXPECT_EQ(run.TakeSounds().size(), 12u);  // one "WeedCrush" a painted cell
-  std::map<ItemColor, int> colours;
-  for (const Slot& slot : s.board.Slots()) ++colours[s.board.CellColor(slot.position)];
-  EXPECT_GE(std::ranges::max_element(colours, {}, [](const auto& e) { return e.second; })->second, 12);
+  // With its rocket, each cell is painted as the rocket lands; without, as its turn comes and with nothing in flight.
+  for (const bool hasRocket : {true, false}) {
+    SCOPED_TRACE(hasRocket ? "rocket" : "no rocket");
+    Started s(kQuiet);
+    ASSERT_TRUE(s.board.BeginBooster());
+    BoosterRun run(s.board, BoosterKind::Paint, 9);
+    run.rocektEffect = hasRocket;
+    bool flew = false;
+    for (int i = 0; i < 2000 && !run.IsDone(); ++i) {
+      run.Step(1 / 60.f);
+      s.board.Step(1 / 60.f);
+      flew = flew || !s.board.Flights().empty();
+    }
+    ASSERT_TRUE(run.IsDone());
+    EXPECT_TRUE(run.IsPaid());
+    EXPECT_EQ(flew, hasRocket);
+    EXPECT_EQ(run.TakeSounds().size(), 12u);  // one "WeedCrush" a painted cell
+    std::map<ItemColor, int> colours;
+    for (const Slot& slot : s.board.Slots()) ++colours[s.board.CellColor(slot.position)];
+    EXPECT_GE(std::ranges::max_element(colours, {}, [](const auto& e) { return e.second; })->second, 12);
+  }
 }
 
 TEST(Boosters, ExtraMovesAddExactlyFiveMovesAndASurpriseOnASwapLevelIsAlwaysThem) {

@@ -235,6 +235,11 @@ void BoosterRun::StepPaint() {
       return;
     }
     const Int2 cell = trail_[sent_++];
+    if (!rocektEffect) {
+      board_.Repaint(cell, color_);
+      sounds_->push_back("WeedCrush");
+      return;
+    }
     ++*pending_;
     board_.Send({.kind = Flight::Kind::Strike,
                  .from = points_.bottomDeep,

@@ -54,6 +54,10 @@ class BoosterRun {
   static constexpr int kExtraMoves = 5;
   static constexpr int kPearls = 8;
 
+  // The paint's rocket: set, a rocket in the paint's colour flies from under the board to each cell of the trail and
+  // paints it on arrival; unset, each cell is painted as its turn comes.
+  bool rocektEffect = true;
+
   BoosterRun(Board& board, BoosterKind kind, uint64_t seed, BoosterPoints points = {});
 
   void Step(float dt);
