@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/folders.hpp"
+#include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/store/store.hpp"
@@ -103,6 +104,7 @@ constexpr Command kCommands[] = {
     {"key KEYNAME down|up", While::Running,
      [](Player&, const Line& l) { Input::Feed::KeyChange(*KeyNamed(l.words[1]), l.words[2] == "down"); }},
 
+    {"seed N", While::Running, [](Player&, const Line& l) { Random::Seed(static_cast<uint64_t>(l.Int(1))); }},
     {"clock NUMBER", While::Either, [](Player&, const Line& l) { WallClock::Advance(l.Number(1)); }},
     {"background", While::Running, [](Player& p, const Line&) { p.App().EnterBackground(); }},
     {"foreground", While::Running, [](Player& p, const Line&) { p.App().Resume(); }},
