@@ -19,7 +19,8 @@ measure 8
 expect sound js_cut 2
 PLAY
 for try in 1 2 3; do
-  "$build/slime-play" measure.play >measured.txt || exit 1
+  # Drawn as the tour's measures are, on the driver's own threads: the journey runs with the machine to itself.
+  env -u LP_NUM_THREADS "$build/slime-play" measure.play >measured.txt || exit 1
   cat measured.txt
   if grep -q "SLIME_SANITIZE.*=ON" "$build/CMakeCache.txt"; then
     echo "skipped: the sanitizers' checks take their own time"
