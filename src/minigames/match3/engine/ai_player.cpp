@@ -188,8 +188,8 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
     const bool isWaiting = board.Mode() == PlayingMode::Wait && !board.IsSwapping();
     if (isWaiting && !isStuck) sinceProgress = 0;
     const bool isEmpty = isWaiting && std::ranges::any_of(board.Slots(), [](const Slot& slot) {
-      return slot.active && !slot.HasBlock() && slot.chip == 0;
-    });
+                           return slot.active && !slot.HasBlock() && slot.chip == 0;
+                         });
     if (const std::optional<bool> tried = player->Work(board, dt)) {
       result.emptyWaits += isEmpty;
       isStuck = !*tried;
