@@ -185,8 +185,13 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
       break;
     }
     // A board that waits for a move the player cannot make has not settled: it is stuck.
-    if (board.Mode() == PlayingMode::Wait && !board.IsSwapping() && !isStuck) sinceProgress = 0;
+    const bool isWaiting = board.Mode() == PlayingMode::Wait && !board.IsSwapping();
+    if (isWaiting && !isStuck) sinceProgress = 0;
+    const bool isEmpty = isWaiting && std::ranges::any_of(board.Slots(), [](const Slot& slot) {
+                           return slot.active && !slot.HasBlock() && slot.chip == 0;
+                         });
     if (const std::optional<bool> tried = player->Work(board, dt)) {
+      result.emptyWaits += isEmpty;
       isStuck = !*tried;
       if (*tried) ++result.swaps;
     }

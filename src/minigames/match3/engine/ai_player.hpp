@@ -91,6 +91,7 @@ struct AutoPlayResult {
   int swaps = 0;
   float seconds = 0;        // of game time
   float longestSettle = 0;  // the most game time that one move (or a bonus run) took to come back to waiting
+  int emptyWaits = 0;       // the times the board waited for a move with a slot that neither a chip nor a block fills
 };
 
 struct AutoPlayOptions {
