@@ -193,6 +193,7 @@ void Match3Game::StartBoard(int number) {
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
   if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
+  aiPlayer.reset();
   board = std::make_unique<Board>(design, options);
   projectEvents_ = {};
   Project::onLevelCreate();
@@ -250,6 +251,7 @@ void Match3Game::Update() {
   StepRateIt();
   if (dt > 0 && !isCovered) {
     board->Step(std::min(dt, 1.f / 20));
+    if (aiPlayer) aiPlayer->Work(*board, std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));
     StepTutorial(std::min(dt, 1.f / 20));
   }
@@ -405,6 +407,12 @@ void Match3Game::HandleEvents() {
       default: break;
     }
   }
+}
+
+void Match3Game::RunAI() {
+  if (!board || !board->IsPlaying() || !Question::main) return;
+  aiPlayer = AIPlayer::Create(*board, static_cast<uint64_t>(Project::randomSeed));
+  if (aiPlayer) aiPlayer->Ask(*Question::main);
 }
 
 void Match3Game::LeaveAttempt(bool isReset) {
