@@ -320,7 +320,7 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 }
 
 void Match3Game::HandleEvents() {
-  int bursts = 0, landed = 0;
+  int bursts = 0, landed = 0, explosions = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
     projectEvents_.Raise(event, *board);
     using enum BoardEvent::Type;
@@ -374,8 +374,16 @@ void Match3Game::HandleEvents() {
       case TickTock: shell::PlaySound("TickTock"); break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
-      case Explosion: shell::PlaySound("Explosion"); break;
-      case Beam: shell::PlaySound("Beam"); break;
+      case Explosion:
+        shell::PlaySound("Explosion");
+        if (view && explosions++ < kSplashesAFrame)
+          view->Explosion(event.at, static_cast<float>(event.value), event.color);
+        if (view && event.chip) view->Exploded(event.chip);
+        break;
+      case Beam:
+        shell::PlaySound("Beam");
+        if (view) view->Beam(*board, event.at, event.value & 0b1111, event.value >> 4, event.color);
+        break;
       case Score:
         if (view && event.value > 1) {
           look::FloatText(view->ScreenPoint(event.at), fmt::format("+{}", event.value), look::Amber);
