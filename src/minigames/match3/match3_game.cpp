@@ -333,7 +333,8 @@ void Match3Game::HandleEvents() {
         }
         break;
       case ChipLanded:
-        if (!landed++) shell::PlaySound("Drop", 0.5f);
+        // One landing a frame is heard for a whole row coming down; "Drop" is the water's.
+        if (event.value && !landed++) shell::PlaySound("Landing", 0.5f);
         if (view) view->Landed(event.chip);
         break;
       case ModeChanged:
