@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "commands.hpp"
@@ -652,32 +651,9 @@ void WriteLevels(bool isReset) {
 }
 
 void Lint() {
-  int faults = 0;
-  // The folder holds "1.xml" to "N.xml", every number once, and nothing else.
-  const std::filesystem::path folder = LevelFile(1).parent_path();
-  std::set<int> numbers;
-  if (std::filesystem::is_directory(folder)) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::string stem = entry.path().stem().string();
-      const bool isNumber = !stem.empty() && stem.size() < 6 && std::ranges::all_of(stem, ::isdigit) && stem[0] != '0';
-      if (entry.path().extension() == ".xml" && isNumber) {
-        numbers.insert(std::stoi(stem));
-      } else {
-        fmt::print("{} is not a level: the levels are 1.xml to N.xml\n", entry.path().filename().string()), ++faults;
-      }
-    }
-  }
-  if (numbers.empty()) throw std::runtime_error("No levels in " + folder.string());
-  for (int number = 1; number <= *numbers.rbegin(); ++number) {
-    const std::optional<std::string> text = engine::ReadFile(LevelFile(number));
-    if (!text) {
-      fmt::print("Level {} is missing: the levels are numbered 1 to {} with no gaps\n", number, *numbers.rbegin());
-      ++faults;
-      continue;
-    }
-    for (const std::string& fault : LintLevel(*text, number)) fmt::print("{}\n", fault), ++faults;
-  }
-  if (faults > 0) throw std::runtime_error(fmt::format("{} faults", faults));
+  const std::vector<std::string> faults = LintLevelFolder(LevelFile(1).parent_path());
+  for (const std::string& fault : faults) fmt::print("{}\n", fault);
+  if (!faults.empty()) throw std::runtime_error(fmt::format("{} faults", faults.size()));
   fmt::print("The levels are sound\n");
 }
 
@@ -910,15 +886,16 @@ void Tune(const Tuning& tuning) {
 }  // namespace
 
 void AddMatch3Commands(CLI::App& app) {
+  CLI::App* match3 = app.add_subcommand("match3", "The match-three levels: write, lint, prove, tune, tutorials");
+  match3->require_subcommand(1);
   auto isReset = std::make_shared<bool>(false);
-  CLI::App* write =
-      app.add_subcommand("match3-write", "Writes the match-three levels from their table, keeping the tuned numbers");
+  CLI::App* write = match3->add_subcommand("write", "Writes the levels from their table, keeping the tuned numbers");
   write->add_flag("--reset", *isReset, "Takes the table's numbers too");
   write->callback([isReset] { WriteLevels(*isReset); });
-  app.add_subcommand("match3-lint", "Checks every match-three level text")->callback(Lint);
+  match3->add_subcommand("lint", "Checks the levels folder and every level text")->callback(Lint);
   auto proof = std::make_shared<Proof>();
-  CLI::App* prove = app.add_subcommand(
-      "match3-prove", "Plays every level with the best-move and the random player, and checks what they reach");
+  CLI::App* prove = match3->add_subcommand(
+      "prove", "Plays every level with the best-move and the random player, and checks what they reach");
   prove->add_option("--seeds", proof->seeds, "Runs of each player, at each rate")->capture_default_str();
   prove->add_option("--jobs", proof->jobs, "Threads")->capture_default_str();
   prove->add_option("--fps", proof->fps, "Frame rates")->capture_default_str();
@@ -931,7 +908,7 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_option("--colors", proof->colors, "Plays each level with this many colours, writing nothing");
   prove->callback([proof] { Prove(*proof); });
   auto tuning = std::make_shared<Tuning>();
-  CLI::App* tune = app.add_subcommand("match3-tune", "Sets each level's difficulty and stars by the best-move player");
+  CLI::App* tune = match3->add_subcommand("tune", "Sets each level's difficulty and stars by the best-move player");
   tune->add_option("--seeds", tuning->seeds, "Runs a trial")->capture_default_str();
   tune->add_option("--jobs", tuning->jobs, "Threads")->capture_default_str();
   tune->add_option("--first", tuning->first, "The first level")->capture_default_str();
@@ -939,6 +916,7 @@ void AddMatch3Commands(CLI::App& app) {
   tune->add_option("--rate", tuning->rate,
                    "The best player's wins to aim at, percent, where the random player wins too often at the default");
   tune->callback([tuning] { Tune(*tuning); });
+  AddMatch3TutorialCommand(*match3);
 }
 
 }  // namespace design

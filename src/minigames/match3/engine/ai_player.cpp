@@ -137,7 +137,7 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
     // A board that waits for a move the player cannot make has not settled: it is stuck.
     if (!isStuck) sinceProgress = 0;
     if ((pause -= dt) > 0) continue;
-    isStuck = !PlayOneMove(board, options.selector, random);
+    isStuck = !(options.play ? options.play : PlayOneMove)(board, options.selector, random);
     if (!isStuck) ++result.swaps;
     pause = 1;  // as a player would: the move's modes begin before the next look
   }

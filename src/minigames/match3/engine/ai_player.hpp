@@ -2,6 +2,7 @@
 // The designers prove every level with it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct AutoPlayOptions {
   AiSelector selector = AiSelector::Best;
   float framesPerSecond = 60;
   float patience = 20;  // seconds of game time that a move may take to settle
+  // Makes one move on the waiting board, answering whether the board took it; `PlayOneMove` when empty.
+  std::function<bool(Board&, AiSelector, engine::RandomSource&)> play;
 };
 
 // Plays a level to its end, declining the offer of more moves.
