@@ -112,30 +112,46 @@ std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
   return all;
 }
 
-// One new idea a level. Levels 1 to 4 stay plain for the tutorials. On a plain board of four colours a refill makes a
-// new match about three times in five: one move in a few thousand cascades for twenty seconds and more, and the
-// random player wins nearly as often as the best, since the cascades play for it. A lattice of holes, no line longer
-// than four, keeps most cascades short, but only where the best moves still tell, as among the mixed bombs of level
-// 10, does the best player stay well ahead; the line bomb's level on such a board still ran one move past twenty
-// seconds in 1,600 games. Every other swap level plays five colours or more. Taps and chains make no cascades, and
-// play four, for groups worth taking.
+// One new idea a level. Levels 1 to 4 stay plain for the tutorials, on five colours: on a plain board of four a
+// refill makes a new match about three times in five, and bombs made in the cascade set off more, so that a few moves
+// in a thousand cascade past twenty seconds, and the random player wins nearly as often as the best, since the
+// cascades play for it. Levels 5 to 10 play four colours on boards pierced by a lattice of holes, no line longer than
+// five: cascades stay short (each hole pattern was chosen, and the goals set, where the best player stays well
+// ahead). Every other swap level plays five colours or more. Taps and chains make no cascades, and play four, for
+// groups worth taking.
 const std::vector<Plan>& Plans() {
   using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
+  using Pieces = std::vector<std::tuple<int, int, char>>;
   static const std::vector<Plan> plans = {
       {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"colors", {14}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 22, .goals = Goals{{"colors", {12, 12}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"score", {}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 24, .goals = Goals{{"colors", {14, 14, 14}}}},
       // A line bomb waits on the board; four in a line make another.
-      {.rows = Grid(7, 8, {{3, 4, 'h'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {20, 20}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 1), Pieces{{3, 4, 'h'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}}},
       // A block of four makes a rocket.
-      {.rows = Grid(7, 8, {{3, 3, 'r'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {22, 22}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 4), Pieces{{3, 3, 'r'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {22, 22}}}},
       // An L or a T makes a square bomb.
-      {.rows = Grid(7, 8, {{3, 4, 'b'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {24, 24}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 1), Pieces{{3, 4, 'b'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {24, 24}}}},
       // Five in a line make a colour bomb.
-      {.rows = Grid(7, 8, {{3, 4, 'c'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {26, 26}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 1), Pieces{{3, 4, 'c'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {26, 26}}}},
       // Stones break beside a match, not in a blast.
-      {.rows = Grid(7, 8, StoneRows(7)), .colors = 5, .moves = 24, .goals = Goals{{"stones", {}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 4), StoneRows(7))),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"stones", {9}}}},
       // Two bombs side by side mix.
       {.rows = Grid(9, 9,
                     Join(Lattice(9, 9, 3, 1, 5, 0),
