@@ -23,6 +23,8 @@ TEST(FlipperAuthoring, SpriteNamesOfEachStyle) {
   EXPECT_EQ(wood.color, 3);
   EXPECT_EQ(wood.typeState, 2);
   EXPECT_EQ(wood.number, 3);
+  EXPECT_EQ(wood.ToString(),
+            "numberTargetLevel: 12 color: 3 typeState: 2 number: 3 sprite: lvl12_3_2_4 position: (1, 2)");
   const SpriteColor steam = ParseName("steam", "Red7", {});
   EXPECT_EQ(steam.color, 4);
   EXPECT_EQ(steam.number, 6);

@@ -4,10 +4,12 @@
 #include "engine/render/sprite_renderer.hpp"
 
 #include "engine/core/folders.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "flipper/scene_test.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
@@ -135,6 +137,64 @@ TEST_F(FlipperFlow, ABallAtRestBeforeTheLaunchOverTheFlippersOrInSlowMotionIsKep
     EXPECT_EQ(Value(T().INDICATION_COUNTER_BALL).Int(), 2) << static_cast<int>(where);
     EXPECT_FALSE(game->isLevelOver);
   }
+}
+
+// The band shows by its fade: in over 0.6 s while the finger is down, out over 0.2 s once it has launched.
+TEST_F(FlipperFlow, TheLaunchBandFadesInWhilePressedAndOutAfterTheLaunch) {
+  Open("wood", "1");
+  Joystick& band = *game->inputControl->joystick;
+  ASSERT_TRUE(band.IsEnabled());
+  std::vector<std::pair<Vec2, float>> launches;
+  band.eventJoystick.Add([&](Vec2 direction, float koef) { launches.emplace_back(direction, koef); });
+  const Vec2 ball(band.camera->WorldToScreenPoint(Core::M().pointStartBall));
+  const float& alpha = band.canvasGroup->alpha;
+  EXPECT_EQ(alpha, 0) << "hidden until pressed";
+
+  Input::Feed::FingerDown(0, ball + Vec2(3, -2));
+  RunFrames(1);
+  ASSERT_TRUE(band.IsPressed());
+  EXPECT_TRUE(band.root->node->IsActiveInScene()) << "shown by its alpha alone";
+  EXPECT_NEAR(Distance(UIToScreen(band.root->node->Position()), ball), 0, 0.01f) << "anchored at the ball";
+  RunSeconds(0.3);
+  EXPECT_GT(alpha, 0.8f) << "half way in, a circular ease-out is well past half";
+  EXPECT_LT(alpha, 0.95f);
+  Input::Feed::FingerMove(0, ball + Vec2(0, 400));
+  RunSeconds(0.4);
+  EXPECT_FLOAT_EQ(alpha, 1);
+  EXPECT_NEAR(Length(Vec2(band.stick->node->LocalPosition())), band.dragRadius, 1e-3f) << "held on its circle";
+  EXPECT_NEAR(Distance(Vec2(band.stretch->node->Up()), -band.toPosition), 0, 1e-4f)
+      << "the band points from the knob back to the ball";
+
+  Input::Feed::FingerUp(0);
+  RunFrames(1);
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_NEAR(Distance(launches[0].first, Vec2(0, 1)), 0, 1e-4f);
+  EXPECT_NEAR(launches[0].second, 1, 1e-5f);
+  EXPECT_FALSE(band.IsEnabled()) << "the ball is in play";
+  RunSeconds(0.1);
+  EXPECT_GT(alpha, 0.8f) << "half way out, a circular ease-in has barely begun";
+  EXPECT_LT(alpha, 0.95f);
+  RunSeconds(0.15);
+  EXPECT_EQ(alpha, 0);
+  EXPECT_EQ(band.stick->node->LocalPosition(), Vec3()) << "then reset";
+  EXPECT_EQ(band.stretch->size, Vec2(30, 30));
+
+  // A press the panel is switched off under ends as a release does, launching nothing, and the next press works.
+  game->inputControl->SetState(TypeStateInput::None);
+  game->inputControl->SetState(TypeStateInput::StartBall);
+  Input::Feed::FingerDown(1, ball);
+  RunSeconds(0.7);
+  game->inputControl->SetState(TypeStateInput::None);
+  EXPECT_FALSE(band.IsPressed());
+  RunSeconds(0.25);
+  EXPECT_EQ(alpha, 0);
+  Input::Feed::FingerUp(1);
+  RunFrames(2);
+  EXPECT_EQ(launches.size(), 1u);
+  game->inputControl->SetState(TypeStateInput::StartBall);
+  Input::Feed::FingerDown(2, ball);
+  RunFrames(1);
+  EXPECT_TRUE(band.IsPressed());
 }
 
 TEST_F(FlipperFlow, APaintOrderStartsAfreshOnEveryBoard) {

@@ -50,8 +50,8 @@ int Number(const std::string& word, const std::string& name) {
 }  // namespace
 
 std::string SpriteColor::ToString() const {
-  return fmt::format("numberTargetLevel: {} color: {} typeState: {} number: {} position: ({}, {})", numberTargetLevel,
-                     color, typeState, number, position.x, position.y);
+  return fmt::format("numberTargetLevel: {} color: {} typeState: {} number: {} sprite: {} position: ({}, {})",
+                     numberTargetLevel, color, typeState, number, sprite, position.x, position.y);
 }
 
 SpriteColorCell::SpriteColorCell(SpriteColor normalView, std::optional<SpriteColor> actionView)
@@ -89,7 +89,7 @@ std::string ParseLevelCells::GetColorSpriteCell(int code) {
 }
 
 SpriteColor ParseLevelCells::ParseName(const std::string& style, const std::string& name, Vec2 position) {
-  SpriteColor sprite{.position = position};
+  SpriteColor sprite{.sprite = name, .position = position};
   const std::vector<std::string> words = Split(name, '_');
   if (style == "wood") {
     if (words.size() < 4) throw std::runtime_error(fmt::format("The sprite {} has fewer than four words", name));

@@ -14,9 +14,10 @@ namespace flipper {
 // One sprite of the picture, read from its name.
 struct SpriteColor {
   int numberTargetLevel = 0;
-  int color = 0;      // 2 green, 3 yellow, 4 red; 0 for another word
-  int typeState = 1;  // 1 the cell as it stands, 2 as it bursts
-  int number = 0;     // from 0
+  int color = 0;       // 2 green, 3 yellow, 4 red; 0 for another word
+  int typeState = 1;   // 1 the cell as it stands, 2 as it bursts
+  int number = 0;      // from 0
+  std::string sprite;  // the picture's name of it
   Vec2 position;
   std::string ToString() const;
 };

@@ -4,6 +4,7 @@
 #include "economy/shop/shop_scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tint.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/widget.hpp"
 #include "hub/hub_scene.hpp"
 #include "look/look.hpp"
@@ -117,13 +118,13 @@ void AddTouchPanels(Handle<Node> screen, Handle<InputControl> input, Handle<Came
     w.ignoresPointer = true;
   });
   input->joystick = launch->Add<Joystick>([&](Joystick& j) {
-    j.panel = launchWidget;
+    j.area = launchWidget;
     j.camera = camera;
     const Handle<Node> anchor = launch->AddChild("band");
     j.root = anchor->Add<Widget>([](Widget& w) { w.size = {10, 10}; });
+    j.canvasGroup = anchor->Add<Panel>([](Panel& group) { group.alpha = 0; });
     j.stretch = look::Plate(anchor, Vec2(30), look::kPaper.WithAlpha(0.55f)).sprite;
     j.stick = look::Shape(anchor, "circle", Vec2(64), look::kPaper.WithAlpha(0.85f)).sprite;
-    anchor->SetActive(false);
   });
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/tween/motion.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
 #include "minigames/flipper/model.hpp"
@@ -14,18 +16,24 @@ namespace flipper {
 // ---- Joystick
 
 void Joystick::SetEnabled(bool isEnabled) {
-  isEnabled_ = isEnabled;
-  if (panel) panel->ignoresPointer = !isEnabled;
-  if (!isEnabled && isPressed_) {
-    isPressed_ = false;
-    Reset();
+  if (canvasGroup) {
+    canvasGroup->interactable = isEnabled;
+    canvasGroup->blocksPointer = isEnabled;
   }
+  if (area) area->ignoresPointer = !isEnabled;
+  isEnabled_ = isEnabled;
+  // A press that the panel is switched off under would never hear its release, and its band would stay on the
+  // screen: it ends here as a release does, but launches nothing.
+  if (!isEnabled && isPressed_) SetPressed(false);
 }
 
 void Joystick::Reset() {
-  stickOffset = toPosition = {};
-  if (root) root->node->SetActive(false);
+  seq.Kill();
+  if (canvasGroup) canvasGroup->alpha = 0;
+  globalStickPos = {};
+  stickOffset = {};
   if (stick) stick->node->SetLocalPosition({});
+  if (root) root->node->SetLocalPosition({});
   if (stretch) {
     stretch->node->SetLocalPosition({});
     stretch->size = {30, 30};
@@ -35,38 +43,82 @@ void Joystick::Reset() {
 
 void Joystick::SetPressed(bool isPressed) {
   isPressed_ = isPressed;
-  if (root) root->node->SetActive(isPressed);
+  seq.Kill();
+  if (!canvasGroup) {
+    if (!isPressed) Reset();
+    return;
+  }
+  const Callback<float> setAlpha{canvasGroup, [](Panel& group, float alpha) { group.alpha = alpha; }};
+  const float alpha = canvasGroup->alpha;
+  if (isPressed) {
+    seq = Animate(ValueTo(canvasGroup, alpha, 1, kFadeInSeconds, setAlpha, Ease::OutCirc));
+  } else {
+    seq = Sequence(this)
+              .Then(ValueTo(canvasGroup, alpha, 0, kFadeOutSeconds, setAlpha, Ease::InCirc))
+              .Call({this, &Joystick::Reset});
+  }
 }
 
 void Joystick::OnPress(const PointerEvent& event) {
-  if (!isEnabled_ || isPressed_) return;
-  finger_ = event.finger;
+  if (!isEnabled_) return;
   SetPressed(true);
+  globalStickPos = ScreenToUI(event.position);
+  // The band is anchored at the ball wherever the finger comes down.
   if (root && camera) {
     const Vec3 ball = camera->WorldToScreenPoint(Core::M().pointStartBall);
     root->node->SetPosition(ScreenToUI(Vec2(ball)));
   }
-  SetStick(event.position);
+  SetStick(event);
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-  if (isEnabled_ && isPressed_ && event.finger == finger_) SetStick(event.position);
+  if (isEnabled_ && isPressed_) SetStick(event);
 }
 
-void Joystick::OnRelease(const PointerEvent& event) {
-  if (!isEnabled_ || !isPressed_ || event.finger != finger_) return;
-  SetStick(event.position);
+// The pointer is dragged to where it lifts before it lifts, so the knob already stands there.
+void Joystick::OnRelease(const PointerEvent&) {
+  if (!isEnabled_ || !isPressed_) return;
   SentDataJoystick();
   SetPressed(false);
-  Reset();
 }
 
-void Joystick::SentDataJoystick() { eventJoystick.Raise(toPosition, std::min(Length(stickOffset) / dragRadius, 1.f)); }
+void Joystick::SentDataJoystick() {
+  const float length = stick ? Length(Vec2(stick->node->LocalPosition())) : Length(stickOffset);
+  eventJoystick.Raise(toPosition, std::min(length / dragRadius, 1.f));
+}
 
 Vec2 Joystick::Coordinates() const {
   const Vec2 p = stick ? Vec2(stick->node->LocalPosition()) : stickOffset;
   if (Length(p) < dragRadius) return p / dragRadius;
   return Length(p) > 0.00001f ? Normalized(p) : Vec2();
+}
+
+Vec2 Joystick::GetJoystickOffset(const PointerEvent& event) {
+  globalStickPos = ScreenToUI(event.position);
+  if (!stick) {
+    const Vec2 p = root ? Vec2(globalStickPos - root->node->Position()) : Vec2();
+    return Length(p) > dragRadius ? Normalized(p) * dragRadius : p;
+  }
+  stick->node->SetPosition(globalStickPos);
+  Vec2 p = stick->node->LocalPosition();
+  if (Length(p) > dragRadius) {
+    p = Length(p) > 0.00001f ? Normalized(p) * dragRadius : Vec2();
+    stick->node->SetLocalPosition({p, 0});
+  }
+  return p;
+}
+
+void Joystick::SetStick(const PointerEvent& event) {
+  const Vec2 offset = GetJoystickOffset(event);
+  stickOffset = offset;
+  toPosition = Length(offset) > 0.00001f ? Normalized(offset) : Vec2();
+  if (!stretch) return;
+  stretch->node->SetLocalPosition({offset * 0.5f, 0});
+  stretch->size = {30, 30 + Length(offset)};
+  // Turned by the step that brings its up axis round to point from the knob back to the root.
+  const Vec2 up = stretch->node->Up();
+  angleToPosition = Length(up) > 0 && Length(toPosition) > 0 ? SignedAngle(up, -toPosition) : 0;
+  stretch->node->Rotate({0, 0, angleToPosition});
 }
 
 void LookPad::SetEnabled(bool isEnabled) {
@@ -100,24 +152,6 @@ void LookPad::OnDrag(const PointerEvent& event) {
 
 void LookPad::OnDragEnd(const PointerEvent&) {
   if (isEnabled_ && isPressed) Reset();
-}
-
-Vec2 Joystick::GetJoystickOffset(Vec2 screenPoint) const {
-  const Vec2 offset = root ? screenPoint - UIToScreen(root->node->Position()) : Vec2();
-  return Length(offset) > dragRadius ? Normalized(offset) * dragRadius : offset;
-}
-
-void Joystick::SetStick(Vec2 screenPoint) {
-  const Vec2 offset = GetJoystickOffset(screenPoint);
-  stickOffset = offset;
-  toPosition = Length(offset) > 0.00001f ? Normalized(offset) : Vec2();
-  if (stick) stick->node->SetLocalPosition({offset, 0});
-  if (stretch) {
-    stretch->node->SetLocalPosition({offset * 0.5f, 0});
-    stretch->size = {30, 30 + Length(offset)};
-    const float angle = Length(toPosition) > 0 ? (std::atan2(-toPosition.x, toPosition.y) * kRadToDeg) : 0;
-    stretch->node->SetLocalRotation(Euler({0, 0, angle}));
-  }
 }
 
 // ---- Touch

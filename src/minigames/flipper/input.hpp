@@ -5,10 +5,12 @@
 
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/tween/sequence.hpp"
 #include "engine/ui/pointer_handler.hpp"
 
 namespace engine {
 class Camera;
+class Panel;
 class UISprite;
 class Widget;
 }  // namespace engine
@@ -23,18 +25,25 @@ enum class TypeStateInput { None = 0, StartBall = 1, PlayGame = 2, MakeOneTouch 
 enum class SideScreen { None = 0, Left = 1, Right = 2 };
 enum class TouchState { TouchIn = 0, TouchOut = 1 };
 
-// The launch panel: a rubber band from the ball to the finger.
+// The launch panel: a rubber band from the ball to the finger. It fades in while pressed and out on the release.
 class Joystick : public Component, public PointerHandler {
  public:
+  static constexpr float kFadeInSeconds = 0.6f, kFadeOutSeconds = 0.2f;
+
   Event<Vec2, float> eventJoystick;  // unit direction from the ball to the knob, and its length over dragRadius
-  Handle<UISprite> stick;
-  Handle<UISprite> stretch;
-  Handle<Widget> root;  // the band's anchor, put on the ball at each press
-  Handle<Widget> panel;
-  Handle<Camera> camera;  // the board's
+  Handle<UISprite> stick;            // the knob under the finger
+  Handle<UISprite> stretch;          // the band between the root and the knob
   float dragRadius = 140;
+  Handle<Widget> area;        // the whole screen, which takes the presses
+  Handle<Widget> root;        // the band's anchor, put on the ball at each press; the knob and band lie below it
+  Handle<Panel> canvasGroup;  // fades the root and all below it. The area lies outside it, since a widget faded
+                              // out takes no pointer.
+  Handle<Camera> camera;      // the board's
+  Vec3 globalStickPos;        // the pointer's last place in the screen's world
   Vec2 stickOffset;
+  Sequence seq;  // the running fade
   Vec2 toPosition;
+  float angleToPosition = 0;  // the band's last turn, in degrees
 
   bool IsEnabled() const { return isEnabled_; }
   void SetEnabled(bool isEnabled);
@@ -50,13 +59,12 @@ class Joystick : public Component, public PointerHandler {
 
  private:
   void SetPressed(bool isPressed);
-  void SetStick(Vec2 screenPoint);
-  // The knob's offset from the root, no further than dragRadius.
-  Vec2 GetJoystickOffset(Vec2 screenPoint) const;
+  void SetStick(const PointerEvent& event);
+  // The knob's offset from the root, no further than dragRadius; the knob is put there.
+  Vec2 GetJoystickOffset(const PointerEvent& event);
   void SentDataJoystick();
   bool isEnabled_ = false;
   bool isPressed_ = false;
-  int finger_ = -1;
 };
 
 // The flipper panel: which halves of the screen some finger holds.
