@@ -59,6 +59,33 @@ TEST_F(FlipperSolutions, ABoardWithMoversIsWonWheneverThePlayerLaunches) {
   EXPECT_GE(boards, 3) << "boards with movers";
 }
 
+TEST_F(FlipperSolutions, AReplayCountsABridgeCrossedOnlyFromEndToEnd) {
+  struct Case {
+    const char* name;
+    BridgeSpec bridge;
+    Vec2 dropAt;
+    int crossings;
+  };
+  const Case cases[] = {
+      // Down a lane on the left, from its upper end to its lower.
+      {"down the lane", {.from = {-1.2f, 1.6f}, .to = {-1.2f, -0.6f}}, {-1.2f, 2.f}, 1},
+      // Across the upper end of a level lane: on at its entry, and off again the same way.
+      {"past its end", {.from = {-1.f, 1.5f}, .to = {1.f, 1.5f}}, {-1.2f, 2.f}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardSpec spec;
+    spec.style = "wood";
+    spec.level = "1";
+    spec.cells = {{{1.5f, 2.5f}, 0}};
+    spec.bridges = {c.bridge};
+    const RehearsalResult result =
+        Rehearse(*engine, "wood", "1", {}, {.seconds = 4, .isRestRuleOn = false, .dropAt = c.dropAt, .spec = spec});
+    EXPECT_GT(result.bridgeEntries, 0);
+    EXPECT_EQ(result.bridgeCrossings, c.crossings);
+  }
+}
+
 TEST_F(FlipperSolutions, NoBoardIsWonWithoutTheFlippers) {
   for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
     SCOPED_TRACE(entry.style + " " + entry.level);

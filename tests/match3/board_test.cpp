@@ -465,6 +465,54 @@ TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {
   }
 }
 
+TEST(AutomaticPlayer, AsksHowToSelectItsMovesAndPlaysOnlyOnceAnswered) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const std::unique_ptr<AIPlayer> player = AIPlayer::Create(board, 1);
+  ASSERT_TRUE(player);
+  Question question;
+  std::vector<bool> panel;
+  question.showPanel = [&](bool visible) { panel.push_back(visible); };
+  player->Ask(question);
+  EXPECT_EQ(question.title, "AI");
+  EXPECT_EQ(question.descritpion, "How to select the move?");
+  EXPECT_EQ(question.answers, (std::vector<std::string>{"Best of avaliale", "Randomly"}));
+  EXPECT_TRUE(question.wainting);
+  EXPECT_EQ(panel, std::vector<bool>{true});
+  for (int frame = 0; frame < 120; ++frame) {
+    EXPECT_FALSE(player->Work(board, 1.f / 60)) << "no move while the question waits";
+  }
+  question.SetResult(1);
+  EXPECT_FALSE(question.wainting);
+  EXPECT_EQ(panel, (std::vector<bool>{true, false}));
+  EXPECT_EQ(player->Work(board, 1.f / 60), std::optional(true));
+  EXPECT_EQ(player->Selector(), AiSelector::Random);
+  ASSERT_TRUE(Settle(board));
+  EXPECT_EQ(board.MovesLeft(), 9);
+}
+
+TEST(AutomaticPlayer, AnAnswerOfNeitherSelectorStopsIt) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const std::unique_ptr<AIPlayer> player = AIPlayer::Create(board, 1);
+  Question question;
+  player->Ask(question);
+  question.SetResult(2);
+  for (int frame = 0; frame < 120; ++frame) EXPECT_FALSE(player->Work(board, 1.f / 60));
+  EXPECT_TRUE(player->IsStopped());
+  EXPECT_EQ(board.MovesLeft(), 10);
+}
+
+TEST(Question, WithoutAnswersNothingIsAsked) {
+  Question question;
+  int shown = 0;
+  question.showPanel = [&](bool) { ++shown; };
+  question.Ask("AI", "Which?", {});
+  EXPECT_FALSE(question.Wait());
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(question.title, "");
+}
+
 TEST(Session, ItsRecordHoldsTheAttemptAsItStands) {
   Board board(Make({.rows = kLineOfThree, .goals = {Colours(30)}}), kOptions);
   ASSERT_TRUE(Settle(board));

@@ -1,5 +1,6 @@
-// What moves chips besides falling, and the goals that come with it: rivers, water, teleports, anti-gravity and
-// walls; ingredients, floods, timers and the extended generators; and what the linter asks of them.
+// What moves chips besides falling, and the goals that come with it: rivers, water, teleports, anti-gravity, walls
+// and the locks that hold up a column; ingredients, floods, timers and the extended generators; and what the linter
+// asks of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +8,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.hpp"
+#include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
+#include "minigames/match3/match3_levels.hpp"
 
 namespace match3 {
 namespace {
@@ -206,6 +210,49 @@ TEST(AntiGravity, EachCellFallsItsOwnWaysAndACellWithoutARecordHoldsItsChip) {
   EXPECT_NE(board.SessionXml().find(R"x(<AntiGravitation><info><slot coord="(0, 0)"><param name="Left" value="1")x"),
             std::string::npos)
       << "the saved attempt keeps the records";
+}
+
+// A lock keeps its chip and lets nothing fall through it: the cells under it are fed only by chips that slide past
+// it, and the linter sees it the same way.
+TEST(Locks, LetNothingThroughSoOnlyChipsSlidingPastFeedTheCellsUnder) {
+  for (const std::string physic : {"Straight", "Realistic"}) {
+    LevelDesign design = Make(kReds);
+    design.type = std::string(kChainRule);
+    design.chipPhysic = physic;
+    SlotContent& lock = Add(design, {2, 2}, kLockBlock, SlotContent::Type::Block);
+    lock["layer"].SetInt(4), lock["color"].SetInt(1);
+    const bool isFed = physic == "Realistic";
+    const std::vector<Int2> unreachable = UnreachableSlots(design);
+    EXPECT_EQ(std::ranges::find(unreachable, Int2{2, 1}) == unreachable.end(), isFed) << physic;
+    EXPECT_EQ(std::ranges::find(unreachable, Int2{2, 2}) == unreachable.end(), true) << physic << ": the lock's own";
+    Board board(design, kOptions);
+    ASSERT_TRUE(Settle(board));
+    ASSERT_TRUE(board.BeginBooster());
+    EXPECT_GT(board.StrikeCell({2, 1}), 0);
+    board.EndBooster();
+    ASSERT_TRUE(Settle(board));
+    EXPECT_EQ(board.HasChip({2, 1}), isFed) << physic;
+    EXPECT_EQ(board.SlotAt({2, 2})->block.kind, BlockKind::Lock) << physic;
+    EXPECT_TRUE(board.HasChip({2, 2})) << physic << ": the chip under the lock stays";
+  }
+}
+
+// The shipped levels whose chips slide past blocks, the undead of 28 and the locks of 41, never wait for a move with
+// a slot left empty.
+TEST(Locks, AndTheUndeadLeaveNoSlotEmptyOnTheLevelsWhereChipsSlidePastThem) {
+  for (const int number : {28, 41}) {
+    const auto text = engine::Assets::Read(fmt::format("{}/{}", kLevelsFolder, number), ".xml");
+    ASSERT_TRUE(text);
+    const LevelDesign design = LevelDesign::Deserialize(*text);
+    ASSERT_EQ(design.chipPhysic, "Realistic");
+    for (const AiSelector selector : {AiSelector::Best, AiSelector::Random}) {
+      for (uint64_t seed = 1; seed <= 3; ++seed) {
+        const AutoPlayResult result = PlayAutomatically(design, {.seed = seed, .selector = selector});
+        EXPECT_GT(result.swaps, 3) << number;
+        EXPECT_EQ(result.emptyWaits, 0) << "level " << number << ", seed " << seed;
+      }
+    }
+  }
 }
 
 TEST(Walls, ACellHoldsItsOwnLeftAndBottomWallsAndOlderLevelsNameASide) {
@@ -567,6 +614,29 @@ TEST(Linter, FollowsRiversAndChecksTheNewPieces) {
          lock["layer"].SetInt(8), lock["color"].SetInt(1);
        },
        "layer of 1 to 7"},
+      {"a lock over the cells under it, which nothing else feeds",
+       [](LevelDesign& d) {
+         d.type = std::string(kChainRule);
+         SlotContent& lock = Add(d, {2, 2}, kLockBlock, SlotContent::Type::Block);
+         lock["layer"].SetInt(4), lock["color"].SetInt(1);
+       },
+       "no chip can fall into (2, 0)"},
+      {"a lock that the chips slide past",
+       [](LevelDesign& d) {
+         d.type = std::string(kChainRule);
+         d.chipPhysic = "Realistic";
+         SlotContent& lock = Add(d, {2, 2}, kLockBlock, SlotContent::Type::Block);
+         lock["layer"].SetInt(4), lock["color"].SetInt(1);
+       },
+       ""},
+      {"a teleport whose chips come back to it once the lock between opens",
+       [](LevelDesign& d) {
+         d.type = std::string(kChainRule);
+         SlotContent& lock = Add(d, {2, 1}, kLockBlock, SlotContent::Type::Block);
+         lock["layer"].SetInt(4), lock["color"].SetInt(1);
+         Add(d, {2, 0}, kTeleport)["target"].coordinate = {2, 2};
+       },
+       "back into itself"},
       {"ingredients that no generator makes",
        [](LevelDesign& d) {
          LevelGoalInfo goal{.type = "IngredientsGoal"};

@@ -5,6 +5,7 @@
 #include "economy/economy_test.hpp"
 #include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/animator.hpp"
@@ -13,6 +14,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
+#include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/dina_label.hpp"
@@ -659,6 +661,91 @@ TEST_F(Match3GameTest, TheDevelopersBombWaitsForTheBoardAndHasAColour) {
   const int during = Bombs();
   DebugPanel::Run("Add a bomb");
   EXPECT_EQ(Bombs(), during);
+}
+
+// One chip's clips through its life: it comes from the generator and lands, swells under the finger and back, lands
+// again once the cell under it is struck, and pops when it is struck itself.
+TEST_F(Match3GameTest, AChipPlaysItsClipsInTheOrderOfItsLife) {
+  Open();
+  Board& board = *game->board;
+  ASSERT_EQ(board.Mode(), PlayingMode::Wait);
+  // The top cell of a column, fed by its generator, over another in play.
+  std::optional<Int2> top;
+  for (const Slot& slot : board.Slots()) {
+    const Slot* below = board.SlotAt(slot.position - Int2{0, 1});
+    if (slot.generator && board.ChipAt(slot.position) && below && below->active && board.ChipAt(below->position)) {
+      top = slot.position;
+      break;
+    }
+  }
+  ASSERT_TRUE(top);
+  std::set<int> before;
+  for (const auto& [id, chip] : board.Chips()) before.insert(id);
+  std::map<int, std::vector<std::string>> lives;  // of the chips born since
+  const auto note = [&] {
+    for (const auto& [id, chip] : board.Chips()) {
+      if (!before.contains(id)) lives[id];
+    }
+    for (auto& [id, clips] : lives) {
+      const ContentAnimator* animator = game->view->ChipAnimator(id);
+      if (animator && (clips.empty() || clips.back() != animator->current_clip))
+        clips.push_back(animator->current_clip);
+    }
+  };
+  const auto strike = [&](Int2 cell) {
+    ASSERT_TRUE(board.BeginBooster());
+    board.StrikeCell(cell);
+    board.EndBooster();
+    RunFrames();
+    note();
+    for (int i = 0; i < 600 && !(board.Mode() == PlayingMode::Wait && !board.IsAnyChipFalling()); ++i) {
+      RunFrames();
+      note();
+    }
+  };
+  strike(*top);
+  const Chip* born = board.ChipAt(*top);
+  ASSERT_TRUE(born && !before.contains(born->id));
+  const int id = born->id;
+  Input::Feed::FingerDown(0, game->view->CellScreenPoint(*top));
+  RunFrames(6);
+  note();
+  Input::Feed::FingerUp(0);
+  RunFrames(6);
+  note();
+  strike(*top - Int2{0, 1});
+  if (const Chip* chip = board.FindChip(id); chip && !chip->destroying) strike(board.Slots()[chip->slot].position);
+  for (int i = 0; i < 120 && game->view->ChipAnimator(id); ++i) {
+    RunFrames();
+    note();
+  }
+  EXPECT_FALSE(game->view->ChipAnimator(id));
+  EXPECT_EQ(lives[id], (std::vector<std::string>{"Awake", "Landing", "Press", "Unpress", "Landing", "Destroying"}));
+}
+
+// A line bomb's blast shows a beam a side, the effector turned to the first and a copy to each other; it goes once
+// its sparks are done, and its effector is there to the end, or the blast would never count as complete.
+TEST_F(Match3GameTest, ABeamsEffectorOutlivesItsParticles) {
+  Open();
+  game->view->Beam(*game->board, Board::SlotCenter({3, 3}), 0b0101, 0, ItemColor::Red);
+  const Handle<Node> blast = game->view->effects->Find("line explosion");
+  ASSERT_TRUE(blast);
+  const std::vector<Handle<BeamEffect>> beams = blast->GetAllInChildren<BeamEffect>();
+  ASSERT_EQ(beams.size(), 2u);
+  EXPECT_NEAR(beams[0]->node->LocalEulerAngles().z, 0, 0.01f);
+  EXPECT_NEAR(beams[1]->node->LocalEulerAngles().z, 180, 0.01f);
+  const Handle<LineExplosionEffect> effect = blast->Get<LineExplosionEffect>();
+  ASSERT_TRUE(effect->effector);
+  const float deathTime = effect->deathTime;
+  EXPECT_GT(deathTime, engine::Time::Now());
+  int frames = 0;
+  for (; blast && frames < 300; ++frames) {
+    ASSERT_TRUE(effect->effector) << "the effector went at " << engine::Time::Now() << ", before the sparks at "
+                                  << deathTime;
+    RunFrames();
+  }
+  EXPECT_FALSE(blast) << "the blast never counted as complete";
+  EXPECT_GE(engine::Time::Now(), deathTime);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "commands.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/core/folders.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/scenes.hpp"
@@ -179,7 +180,7 @@ int togetherWeight = 1;
 struct Runs {
   std::vector<std::vector<Vec2>> paths;  // one a nudge; 13 is the solution itself
   int nominalApproach = -1;
-  int nominalBridgeFrame = -1;  // when the solution's ball first goes onto a bridge
+  int nominalCrossingFrame = -1;  // when the solution's ball first comes off a bridge at its far end
 };
 
 Runs Play(const BoardSpec& board, const Solution& solution, int after) {
@@ -192,7 +193,7 @@ Runs Play(const BoardSpec& board, const Solution& solution, int after) {
         {.seconds = 30, .approachAfter = after, .stopAtApproach = true, .spec = board, .path = &runs.paths[variant]});
     if (variant == 13) {
       runs.nominalApproach = r.approachFrame;
-      runs.nominalBridgeFrame = r.bridgeFrame;
+      runs.nominalCrossingFrame = r.crossingFrame;
     }
     // A run that lost its ball is cut where the ball fell.
     if (r.approachFrame < 0 && r.isLost) {
@@ -245,7 +246,10 @@ int PlaceCells(const BoardSpec& board, const Runs& runs, std::vector<CellSpec>& 
       }
     }
     if (std::ssize(bestRuns) < keep) break;
-    cells.push_back({best, static_cast<int>(cells.size() % 3)});
+    // Where the board's table will put it, to the thousandth.
+    const Vec2 at(static_cast<float>(std::round(double(best.x) * 1000) / 1000),
+                  static_cast<float>(std::round(double(best.y) * 1000) / 1000));
+    cells.push_back({at, static_cast<int>(cells.size() % 3)});
     together = bestRuns;
     ++added;
   }
@@ -312,9 +316,9 @@ Plan LayAlong(const BoardSpec& board, Plan plan, const Runs& runs, int wanted, i
   int afterFlips = 0, afterBridge = 0;
   for (const CellSpec& cell : plan.cells) {
     afterFlips += !passedBefore(cell.at, firstFlip);
-    afterBridge += runs.nominalBridgeFrame >= 0 && !passedBefore(cell.at, runs.nominalBridgeFrame);
+    afterBridge += runs.nominalCrossingFrame >= 0 && !passedBefore(cell.at, runs.nominalCrossingFrame);
   }
-  // On a board with a bridge the ball goes over it before the last cell bursts.
+  // On a board with a bridge the ball goes over it, end to end, before the last cell bursts.
   const bool isBridgeTaken = board.bridges.empty() || afterBridge > 0;
   plan.score = afterFlips >= 2 && isBridgeTaken
                    ? static_cast<int>(plan.cells.size()) * 100 + static_cast<int>(plan.together.size())
@@ -323,30 +327,38 @@ Plan LayAlong(const BoardSpec& board, Plan plan, const Runs& runs, int wanted, i
 }
 
 // Searches the launches and the flips after them a few plans at a time, each step keeping the plans that lay most
-// cells along all their flips so far, and answers the best plan seen.
-Plan SearchPlans(const BoardSpec& board, const std::vector<Solution>& launches, int wanted, int launchWanted,
-                 int maxFlips, int width, bool cradles, RandomSource& random) {
+// cells along all their flips so far, and answers every plan seen that scores, the best first. On a board with a
+// bridge, the plans whose ball has crossed it go first until one scores.
+std::vector<Plan> SearchPlans(const BoardSpec& board, const std::vector<Solution>& launches, int wanted,
+                              int launchWanted, int maxFlips, int width, bool cradles, RandomSource& random) {
   struct Step {
     Plan plan;
     int approach = -1;
+    bool isCrossed = false;
   };
   const auto evaluate = [&](const Solution& solution) {
     const int after = solution.holds.empty() ? 0 : solution.holds.back().to + 4;
     const Runs runs = Play(board, solution, after);
-    return Step{LayAlong(board, {.solution = solution}, runs, wanted, launchWanted, random), runs.nominalApproach};
+    return Step{LayAlong(board, {.solution = solution}, runs, wanted, launchWanted, random), runs.nominalApproach,
+                !board.bridges.empty() && runs.nominalCrossingFrame >= 0};
+  };
+  // A launch scores nothing by itself: it is kept for the flips after it.
+  const auto rank = [](const Step& step) {
+    if (step.plan.score > 0) return 1'000'000 + step.plan.score;
+    return (step.isCrossed ? 100'000 : 0) + static_cast<int>(step.plan.cells.size()) * 100 +
+           static_cast<int>(step.plan.together.size());
   };
   std::vector<Step> beam;
   for (const Solution& launch : launches) beam.push_back(evaluate(launch));
+  fmt::print("{} of {} launches cross a bridge\n", std::ranges::count_if(beam, &Step::isCrossed), beam.size());
   Plan best;
+  std::vector<Plan> scored;
   for (int depth = 0; depth <= maxFlips && !beam.empty(); ++depth) {
-    std::ranges::sort(beam, [](const Step& a, const Step& b) { return a.plan.score > b.plan.score; });
-    // A launch scores nothing by itself: it is kept for the flips after it.
-    if (depth > 0 && beam.size() > static_cast<size_t>(width)) beam.resize(width);
-    if (depth == 0) {
-      const auto raw = [](const Step& step) { return step.plan.cells.size() * 100 + step.plan.together.size(); };
-      std::ranges::sort(beam, [&](const Step& a, const Step& b) { return raw(a) > raw(b); });
-      beam.resize(std::min<size_t>(beam.size(), width * 2));
+    for (const Step& step : beam) {
+      if (step.plan.score > 0) scored.push_back(step.plan);
     }
+    std::ranges::sort(beam, [&](const Step& a, const Step& b) { return rank(a) > rank(b); });
+    beam.resize(std::min<size_t>(beam.size(), depth == 0 ? width * 2 : width));
     for (const Step& step : beam) {
       if (step.plan.score > best.score) best = step.plan;
     }
@@ -364,7 +376,35 @@ Plan SearchPlans(const BoardSpec& board, const std::vector<Solution>& launches, 
     }
     beam = std::move(next);
   }
-  return best;
+  std::ranges::stable_sort(scored, [](const Plan& a, const Plan& b) { return a.score > b.score; });
+  return scored;
+}
+
+// How many of a laid plan's 26 nudged replays win, if its own solution wins whenever the launch falls between two
+// physics steps, over the board's bridges where it has any, and neither the weakest launch nor a straight one at full
+// strength wins it without flips.
+std::optional<int> Check(const BoardSpec& board, const Plan& plan) {
+  BoardSpec laid = board;
+  laid.cells = plan.cells;
+  for (int phase = 0; phase < 6; ++phase) {
+    const RehearsalResult result =
+        Rehearse(CurrentEngine(), board.style, board.level, plan.solution, {.leadFrames = 30 + phase, .spec = laid});
+    if (!result.isWon || (!board.bridges.empty() && result.bridgeCrossings == 0)) return std::nullopt;
+  }
+  for (const Vec2& drag : {Vec2(0, -1), Vec2(0, -140)}) {
+    const RehearsalOptions options{.stopOnLostBall = false, .spec = laid};
+    if (Rehearse(CurrentEngine(), board.style, board.level, {.drag = drag}, options).isWon) return std::nullopt;
+  }
+  int wins = 0;
+  for (int variant = 0; variant < 27; ++variant) {
+    if (variant == 13) continue;
+    wins += Rehearse(CurrentEngine(), board.style, board.level, Nudged(plan.solution, variant), {.spec = laid}).isWon;
+  }
+  return wins;
+}
+
+nlohmann::ordered_json Pair(Vec2 v) {
+  return {std::round(double(v.x) * 1000) / 1000, std::round(double(v.y) * 1000) / 1000};
 }
 
 void Place(const std::string& style, const std::string& level, int wanted, int seed, int launchWanted, int flips,
@@ -373,8 +413,10 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
   RandomSource random(seed);
   const bool isBoss = IsBoss(level);
   BoardSpec board = BoardSpec::Load(style, level);
+  // The cells are laid afresh: the movers and the masks that framed the old ones go with them.
   board.cells.clear();
   board.movers.clear();
+  board.masks.clear();
   Plan best;
   if (width > 0) {
     std::vector<Solution> launches;
@@ -385,8 +427,26 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
     }
     // Without a share named, the launch may lay all but two.
     const int onLaunch = launchWanted > 0 ? launchWanted : std::max(wanted - 2, 1);
-    best = SearchPlans(board, launches, wanted, onLaunch, isBoss ? 1 : flips, width, cradles, random);
-    if (best.score <= 0) throw std::runtime_error("No plan lays cells after a flip: try other pieces");
+    const std::vector<Plan> plans =
+        SearchPlans(board, launches, wanted, onLaunch, isBoss ? 1 : flips, width, cradles, random);
+    if (plans.empty()) throw std::runtime_error("No plan lays cells after a flip: try other pieces");
+    // The best plan that holds when it is laid, and when a player plays it a little off.
+    const int needed = isBoss ? 6 : 13;
+    std::optional<int> bestWins;
+    for (int i = 0; i < std::min<int>(std::ssize(plans), 80); ++i) {
+      const std::optional<int> wins = Check(board, plans[i]);
+      fmt::print("plan {}: {} cells, {}\n", i + 1, plans[i].cells.size(),
+                 wins ? fmt::format("{} of 26 nudged replays win", *wins) : std::string("its solution does not hold"));
+      if (wins && (!bestWins || *wins > *bestWins)) {
+        best = plans[i];
+        bestWins = wins;
+      }
+      if (bestWins && *bestWins >= needed) break;
+    }
+    if (!bestWins || *bestWins < needed) {
+      throw std::runtime_error(
+          fmt::format("No plan holds with {} of 26 nudged replays winning: try another seed", needed));
+    }
   } else {
     // Launches: the cells on the way up and back.
     for (float angle = 60; angle <= 120; angle += 4) {
@@ -454,24 +514,27 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
     if (std::ssize(best.cells) <= launchCells) throw std::runtime_error("No flip adds a cell: try other pieces");
   }
 
-  // A plan laid along replays of a board without cells is kept only if its solution wins with them.
+  // A plan laid along replays of a board without cells is kept only if its solution wins with them, over the
+  // board's bridges where it has any.
   {
     BoardSpec laid = board;
     laid.cells = best.cells;
     for (int phase = 0; phase < 6; ++phase) {
-      if (!Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = laid}).isWon) {
+      const RehearsalResult result =
+          Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = laid});
+      if (!result.isWon) {
         throw std::runtime_error(
             fmt::format("The plan of {} cells does not win every time: try another seed", best.cells.size()));
+      }
+      if (!board.bridges.empty() && result.bridgeCrossings == 0) {
+        throw std::runtime_error("The plan's solution wins without crossing the bridge: try another seed");
       }
     }
   }
 
   // Stores the cells and the solution.
   nlohmann::ordered_json cellsJson = nlohmann::ordered_json::array();
-  for (const CellSpec& c : best.cells) {
-    cellsJson.push_back(
-        {{"at", {std::round(c.at.x * 1000) / 1000, std::round(c.at.y * 1000) / 1000}}, {"color", c.color}});
-  }
+  for (const CellSpec& c : best.cells) cellsJson.push_back({{"at", Pair(c.at)}, {"color", c.color}});
   WriteTable(fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level),
              fmt::format("{{\n  \"cells\": {}\n}}\n", cellsJson.dump()));
   board.cells = best.cells;
@@ -488,6 +551,7 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
   nlohmann::ordered_json holds = nlohmann::ordered_json::array();
   for (const Hold& hold : best.solution.holds) holds.push_back({hold.isRight ? "right" : "left", hold.from, hold.to});
   json["solution"] = {{"drag", {best.solution.drag.x, best.solution.drag.y}}, {"holds", holds}, {"nudgedWins", wins}};
+  json.erase("masks");
   std::string text = "{\n";
   for (auto it = json.begin(); it != json.end(); ++it) {
     text += fmt::format("  \"{}\": {}{}\n", it.key(), it.value().dump(), std::next(it) == json.end() ? "" : ",");
@@ -496,7 +560,8 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
   for (int phase = 0; phase < 6; ++phase) {
     const RehearsalResult result =
         Rehearse(CurrentEngine(), style, level, best.solution, {.leadFrames = 30 + phase, .spec = board});
-    fmt::print("phase {}: {}, {} times on a bridge\n", phase, result.isWon ? "won" : "lost", result.bridgeEntries);
+    fmt::print("phase {}: {}, {} times on a bridge, {} across\n", phase, result.isWon ? "won" : "lost",
+               result.bridgeEntries, result.bridgeCrossings);
   }
   for (const Vec2& drag : {Vec2(0, -1), Vec2(0, -140)}) {
     const bool isWon =
@@ -555,10 +620,6 @@ bool KeepsClear(const BoardSpec& board, const MoverSpec& mover) {
     }
   }
   return true;
-}
-
-nlohmann::ordered_json Pair(Vec2 v) {
-  return {std::round(double(v.x) * 1000) / 1000, std::round(double(v.y) * 1000) / 1000};
 }
 
 // Sets cells moving where the solution's ball runs along them, so that it meets them whenever it comes; and frames
@@ -662,7 +723,8 @@ void Move(const std::string& style, const std::string& level, int movers, int ma
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReadTable(path), nullptr, true, true);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Vec3& m : board.masks)
-      list.push_back({std::round(m.x * 1000) / 1000, std::round(m.y * 1000) / 1000, m.z});
+      list.push_back({std::round(double(m.x) * 1000) / 1000, std::round(double(m.y) * 1000) / 1000,
+                      std::round(double(m.z) * 1000) / 1000});
     json["masks"] = list;
     std::string text = "{\n";
     for (auto it = json.begin(); it != json.end(); ++it) {
@@ -752,7 +814,7 @@ void Cells(const std::string& style, const std::string& level, const std::string
   const std::vector<CellSpec> cells = ParseLevelCells::ToCells(ParseLevelCells::Group(sprites));
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const CellSpec& c : cells) {
-    list.push_back({{"at", {std::round(c.at.x * 1000) / 1000, std::round(c.at.y * 1000) / 1000}}, {"color", c.color}});
+    list.push_back({{"at", Pair(c.at)}, {"color", c.color}});
   }
   fmt::print("{}: {} cells\n", ParseLevelCells::NodeName(style, named), cells.size());
   WriteTable(fmt::format("flipper/styles/{}/levels_cells/level{}_cells", style, level),
@@ -785,6 +847,15 @@ void Key(const std::string& operation, const std::string& type, const std::strin
   Store::Close();
 }
 
+// The game notes what it does as it plays (a ball going on and off a bridge, at every contact), which would drown a
+// long search's progress: the commands that play boards print only warnings and worse unless asked.
+void PlaysBoards(CLI::App* command) {
+  static bool isVerbose = false;
+  command->add_flag("--verbose", isVerbose, "Also prints the game's own notes as it plays");
+  command->parse_complete_callback(
+      [] { engine::Log::SetPrintLevel(isVerbose ? engine::LogLevel::Info : engine::LogLevel::Warning); });
+}
+
 }  // namespace
 
 void AddFlipperCommands(CLI::App& app) {
@@ -797,6 +868,7 @@ void AddFlipperCommands(CLI::App& app) {
   solve->add_option("level", level, "1 to 20, or boss")->required();
   solve->add_option("--seed", seed, "For the launches' small variations");
   solve->add_option("--budget", budget, "How many launches to try at most");
+  PlaysBoards(solve);
   solve->callback([] { Solve(style, level, seed, budget); });
   static int cells = 8;
   CLI::App* place = app.add_subcommand(
@@ -817,6 +889,7 @@ void AddFlipperCommands(CLI::App& app) {
   place->add_option(
       "--beam", width,
       "Searches this many plans at a time, laying every cell afresh along each; 0 lays them flip by flip");
+  PlaysBoards(place);
   place->callback([] { Place(style, level, cells, seed, launchCells, flips, cradles, width); });
   static int movers = 1, masks = 0;
   CLI::App* move = app.add_subcommand(
@@ -828,6 +901,7 @@ void AddFlipperCommands(CLI::App& app) {
   move->add_option("--seed", seed, "For the choice of cells");
   static int prefer = 0;
   move->add_option("--prefer", prefer, "The kind to try first: 0 one cell, 1 two together, 2 two turning");
+  PlaysBoards(move);
   move->callback([] { Move(style, level, movers, masks, prefer, seed); });
   static std::string data, picture;
   static int height = 512;
@@ -836,6 +910,7 @@ void AddFlipperCommands(CLI::App& app) {
   shots->add_option("--level", level, "The level to start from; 1 by default");
   shots->add_option("--data", data, "The data folder to write them to; a scratch one by default");
   shots->add_option("--height", height, "Their height in pixels");
+  PlaysBoards(shots);
   shots->callback([] { Shots(style, level, data, height); });
   static std::string progressStyle, progressLevel, progressData;
   CLI::App* progress =
@@ -843,6 +918,7 @@ void AddFlipperCommands(CLI::App& app) {
   progress->add_option("style", progressStyle, "wood, steam or neon")->required();
   progress->add_option("level", progressLevel, "1 to 20, or boss")->required();
   progress->add_option("--data", progressData, "The data folder to write it to; a scratch one by default");
+  PlaysBoards(progress);
   progress->callback([] { Progress(progressStyle, progressLevel, progressData); });
   static std::string keyOperation, keyType = "int", keyName, keyValue, keyData;
   CLI::App* key = app.add_subcommand("flipper-key", "Makes, reads or deletes a key of the flipper's saved values");
@@ -863,14 +939,15 @@ void AddFlipperCommands(CLI::App& app) {
   play->add_option("style", style, "wood, steam or neon")->required();
   play->add_option("level", level, "1 to 20, or boss")->required();
   play->add_flag("--nudged", nudged, "Also tells how each of the 26 nudged replays goes");
+  PlaysBoards(play);
   play->callback([] {
     Core::Q();
     const BoardSpec spec = BoardSpec::Load(style, level);
     for (int phase = 0; phase < 6; ++phase) {
       const RehearsalResult result = Try(style, level, spec.solution, -1, phase);
-      fmt::print("phase {}: {}, {} of {} cells after {} frames, {} times on a bridge\n", phase,
+      fmt::print("phase {}: {}, {} of {} cells after {} frames, {} times on a bridge, {} across\n", phase,
                  result.isWon ? "won" : "lost", result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames,
-                 result.bridgeEntries);
+                 result.bridgeEntries, result.bridgeCrossings);
     }
     // How long the frames of a replay take, without drawing.
     std::vector<double> frames;

@@ -316,12 +316,14 @@ const std::vector<Plan>& Plans() {
        .rule = kClickRule},
       // Draw a chain through touching chips of one colour; seven or more take the whole colour.
       {.rows = Grid(8, 9), .colors = 4, .moves = 22, .goals = Goals{{"colors", {30, 30}}}, .rule = kChainRule},
-      // Locks open to long chains that run through them.
+      // Locks open to long chains that run through them. A lock lets nothing fall through it, so the chips slide
+      // past it into the cells underneath.
       {.rows = Rows({"........", "........", "........", "........", "..K..K..", "........", ".K....K.", "........",
                      "........"}),
        .colors = 4,
        .moves = 22,
        .goals = Goals{{"colors", {30, 30}}},
+       .physic = "Realistic",
        .layer = 4,
        .rule = kChainRule},
       // The score alone: long chains, and the bombs they bring.
@@ -771,8 +773,10 @@ void Prove(const Proof& proof) {
     for (const AutoPlayResult& result : r.best) {
       if (result.won) wins.push_back(result.score);
     }
+    int emptied = 0;  // runs that waited for a move with a slot left empty: a block that holds up a column
     for (const auto* list : {&r.best, &r.random}) {
       for (const AutoPlayResult& result : *list) {
+        emptied += result.emptyWaits > 0;
         hangs += result.hung;
         settles.push_back(result.longestSettle);
         if (result.hung) fmt::print("level {} hung in mode {}\n", design.number, static_cast<int>(result.hungIn));
@@ -802,6 +806,10 @@ void Prove(const Proof& proof) {
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
                random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
                design.thirdStarScore, isOk ? "" : "  <- not proven");
+    if (emptied > 0) {
+      fmt::print("level {}: {} of {} runs waited for a move with a slot left empty\n", design.number, emptied,
+                 r.best.size() + r.random.size());
+    }
   }
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }

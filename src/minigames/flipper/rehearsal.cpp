@@ -77,11 +77,29 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
   board->eventGameOver.Add(game, [&ending](GameManager&, bool isComplete) {
     if (!ending) ending = isComplete;
   });
-  for (const Handle<Bridge>& bridge : board->bridgesList) {
-    bridge->eventBallInAreaBridge.Add(game, [&result](GameManager&, bool isOn) {
-      result.bridgeEntries += isOn;
-      if (isOn && result.bridgeFrame < 0) result.bridgeFrame = result.frames;
+  // A bridge is crossed when the ball, on it, reaches the inner zone at the other end from the one it came on by.
+  std::vector<bool> isOnByExit(board->bridgesList.size());
+  for (int i = 0; i < std::ssize(board->bridgesList); ++i) {
+    const Handle<Bridge>& bridge = board->bridgesList[i];
+    const Handle<Node> ball = board->ballController->node;
+    bridge->eventBallInAreaBridge.Add(game, [&result, &isOnByExit, i, bridge, ball](GameManager&, bool isOn) {
+      if (!isOn) return;
+      ++result.bridgeEntries;
+      if (result.bridgeFrame < 0) result.bridgeFrame = result.frames;
+      const Vec2 at(ball->Position());
+      isOnByExit[i] =
+          bridge->exit2 && bridge->enter1 &&
+          Distance(at, Vec2(bridge->exit2->node->Position())) < Distance(at, Vec2(bridge->enter1->node->Position()));
     });
+    for (const bool isFarEndExit : {true, false}) {
+      const Handle<DetectionZone> far = isFarEndExit ? bridge->exit1 : bridge->enter2;
+      if (!far) continue;
+      far->eventDetection.Add(game, [&result, &isOnByExit, i, bridge, isFarEndExit](GameManager&, bool isInside) {
+        if (!isInside || !bridge->isInBridge || isOnByExit[i] == isFarEndExit) return;
+        ++result.bridgeCrossings;
+        if (result.crossingFrame < 0) result.crossingFrame = result.frames;
+      });
+    }
   }
   bool reached = false;
   board->flipperZone->detectionZone->eventDetection.Add(game, [&reached](GameManager&, bool isInside) {

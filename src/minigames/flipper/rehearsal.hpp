@@ -37,8 +37,10 @@ struct RehearsalResult {
   int approachFrame = -1;  // see approachAfter
   int cellsLeft = 0;
   int cellsTotal = 0;
-  int bridgeEntries = 0;  // times the ball went onto a bridge
-  int bridgeFrame = -1;   // the first frame it was on one
+  int bridgeEntries = 0;    // times the ball went onto a bridge
+  int bridgeFrame = -1;     // the first frame it was on one
+  int bridgeCrossings = 0;  // times it came to the other end of a bridge from the one it went on by
+  int crossingFrame = -1;   // the first frame it did
 };
 
 // Loads the board alone, in place of every scene, and plays `solution` on it.

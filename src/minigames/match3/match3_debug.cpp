@@ -2,6 +2,8 @@
 
 #include "minigames/match3/board_view.hpp"
 
+#include "minigames/match3/engine/question.hpp"
+
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/application.hpp"
@@ -12,6 +14,7 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
+#include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
 
 namespace match3 {
@@ -59,6 +62,63 @@ class Match3Probe : public Component {
   }
 };
 
+// The panel "Question": what the question dialog asks, with a button for each answer.
+class QuestionDialog : public Component {
+ public:
+  Question question;
+  look::DialogView dialog;
+  Handle<Node> panel;
+  Handle<Label> title, descritpion;
+  std::vector<look::ButtonView> answerButtons;
+
+  void OnCreate() override {
+    question.showPanel = [this](bool visible) { Show(visible); };
+    Question::main = &question;
+  }
+  void OnDestroy() override {
+    if (Question::main == &question) Question::main = nullptr;
+  }
+
+ private:
+  void Show(bool visible) {
+    if (!panel) return;
+    if (visible) {
+      if (title) title->SetText(question.title);
+      if (descritpion) descritpion->SetText(question.descritpion);
+      // The card holds the question and a row for each answer.
+      const int rows = static_cast<int>(std::min(question.answers.size(), answerButtons.size()));
+      const float top = (280 + 120.f * rows) / 2;
+      dialog.Fit({600, 2 * top});
+      if (descritpion) descritpion->node->SetLocalPosition({0, top - 130, 0});
+      for (int i = 0; i < std::ssize(answerButtons); ++i) {
+        answerButtons[i]->SetActive(i < rows);
+        answerButtons[i]->SetLocalPosition({0, top - 260 - 120.f * i, 0});
+        if (i < rows) answerButtons[i].label->SetText(question.answers[i]);
+      }
+    }
+    panel->SetActive(visible);
+  }
+};
+
+void AddQuestionPanel(Handle<Node> parent) {
+  const look::DialogView dialog = look::Dialog(parent, "Question", Text(" "));
+  dialog->Add<CPanel>();
+  // On the screen, which is active from the start, so that the dialog is there before it is first shown.
+  const auto component = parent->Add<QuestionDialog>([&](QuestionDialog& q) {
+    q.dialog = dialog;
+    q.panel = dialog.node;
+    q.title = dialog.title;
+    q.descritpion = look::Label(dialog, Text("")).Font(36).Size(520, 110).At(0, 160).label;
+  });
+  for (int i = 0; i < 3; ++i) {
+    const look::ButtonView button =
+        look::Button(dialog, fmt::format("question/answer {}", i), i == 0 ? look::Green : look::Blue, Text(" "))
+            .Size(440, 100);
+    button.OnClick(component, [i](QuestionDialog& self) { self.question.SetResult(i); });
+    component->answerButtons.push_back(button);
+  }
+}
+
 void MovCam::Update() {
   if (!camSet) return;
   const auto held = [](Key key) { return Input::KeyHeld(key); };
@@ -89,6 +149,7 @@ void BuildMatch3LabScene(Handle<Node> root) {
   look::Shape(card, "solid", {400, 300}, Color::Hex(0x000000, 0.45f));
   panel->label = look::Label(card, "", look::Style::Caption).Left().Tint(kWhite).Size(380, 280).At(-190, 0).label;
   const auto game = root->GetInChildren<Match3Game>(Inactive::Include);
+  AddQuestionPanel(look::Screen(root, "lab question", look::Layer::Overlay).node);
   root->AddChild("camera")->Add<MovCam>([&](MovCam& camera) {
     camera.camSet = game->view->node;
     camera.moveCamSpeed = 4;
@@ -107,6 +168,8 @@ void BuildMatch3LabScene(Handle<Node> root) {
   panel->Register("Clear Data", [game] { game->ClearData(); });
   panel->Register("Unlock all levels", [game] { game->UnlockAllLevels(); });
   panel->Register("Show Video Ads", [] { shell::AdsManager::ShowRewarded(); });
+  // The automatic player takes over the board, once the developer answers its question.
+  panel->Register("Run AI", [game] { game->RunAI(); });
   // The session's: only while the board waits for a move.
   panel->Register("Complete the level", [game] {
     if (!game->board || !game->board->IsPlaying() || game->board->Mode() != PlayingMode::Wait) return;
@@ -147,10 +210,10 @@ void BuildMatch3LabScene(Handle<Node> root) {
   float y = 0;
   for (const auto& [name, action] : panel->Actions()) {
     look::Button(buttons, "lab/" + name, look::Violet, Text(name))
-        .Size(300, 56)
+        .Size(300, 48)
         .At(0, y)
         .OnClick(panel, [name](DebugPanel&) { DebugPanel::Run(name); });
-    y -= 62;
+    y -= 52;
   }
 }
 

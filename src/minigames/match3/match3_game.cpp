@@ -193,6 +193,7 @@ void Match3Game::StartBoard(int number) {
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
   if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
+  aiPlayer.reset();
   board = std::make_unique<Board>(design, options);
   projectEvents_ = {};
   Project::onLevelCreate();
@@ -250,6 +251,7 @@ void Match3Game::Update() {
   StepRateIt();
   if (dt > 0 && !isCovered) {
     board->Step(std::min(dt, 1.f / 20));
+    if (aiPlayer) aiPlayer->Work(*board, std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));
     StepTutorial(std::min(dt, 1.f / 20));
   }
@@ -318,7 +320,7 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 }
 
 void Match3Game::HandleEvents() {
-  int bursts = 0, landed = 0;
+  int bursts = 0, landed = 0, explosions = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
     projectEvents_.Raise(event, *board);
     using enum BoardEvent::Type;
@@ -371,8 +373,16 @@ void Match3Game::HandleEvents() {
       case TickTock: shell::PlaySound("TickTock"); break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
-      case Explosion: shell::PlaySound("Explosion"); break;
-      case Beam: shell::PlaySound("Beam"); break;
+      case Explosion:
+        shell::PlaySound("Explosion");
+        if (view && explosions++ < kSplashesAFrame)
+          view->Explosion(event.at, static_cast<float>(event.value), event.color);
+        if (view && event.chip) view->Exploded(event.chip);
+        break;
+      case Beam:
+        shell::PlaySound("Beam");
+        if (view) view->Beam(*board, event.at, event.value & 0b1111, event.value >> 4, event.color);
+        break;
       case Score:
         if (view && event.value > 1) {
           look::FloatText(view->ScreenPoint(event.at), fmt::format("+{}", event.value), look::Amber);
@@ -405,6 +415,12 @@ void Match3Game::HandleEvents() {
       default: break;
     }
   }
+}
+
+void Match3Game::RunAI() {
+  if (!board || !board->IsPlaying() || !Question::main) return;
+  aiPlayer = AIPlayer::Create(*board, static_cast<uint64_t>(Project::randomSeed));
+  if (aiPlayer) aiPlayer->Ask(*Question::main);
 }
 
 void Match3Game::LeaveAttempt(bool isReset) {

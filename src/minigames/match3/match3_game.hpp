@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/boosters.hpp"
 #include "minigames/match3/engine/online.hpp"
@@ -176,6 +177,10 @@ class Match3Game : public Single<Match3Game> {
   void ClearData();
   // Every level counts as won once.
   void UnlockAllLevels();
+  // The designers' test: an automatic player takes over the board that plays, once it is told through the question
+  // dialog how to select its moves. It goes with the board.
+  void RunAI();
+  std::unique_ptr<AIPlayer> aiPlayer;
 
   // Sends a keyed analytics event: each "Name:value" text is a parameter.
   static void SendKeys(const std::string& eventName, const std::vector<std::string>& keys);

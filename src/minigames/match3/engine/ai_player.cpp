@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
+
 namespace match3 {
 
 std::optional<Move> ChooseMove(Board& board, AiSelector selector, engine::RandomSource& random) {
@@ -106,13 +108,62 @@ bool PlayOneMove(Board& board, AiSelector selector, engine::RandomSource& random
   return false;
 }
 
+const std::vector<std::unique_ptr<AIPlayer>>& AIPlayer::Players() {
+  static const std::vector<std::unique_ptr<AIPlayer>> players = [] {
+    std::vector<std::unique_ptr<AIPlayer>> list;
+    list.push_back(std::make_unique<MatchThreeSwapAIPlayer>());
+    list.push_back(std::make_unique<MatchThreeClickAIPlayer>());
+    list.push_back(std::make_unique<MatchThreeChainAIPlayer>());
+    return list;
+  }();
+  return players;
+}
+
+std::unique_ptr<AIPlayer> AIPlayer::Create(const Board& board, uint64_t seed) {
+  for (const std::unique_ptr<AIPlayer>& player : Players()) {
+    if (!player->IsSuitableFor(board)) continue;
+    std::unique_ptr<AIPlayer> made = player->New();
+    made->random_ = engine::RandomSource(seed);
+    return made;
+  }
+  engine::Log::Error("AI player is not implemented for this kind of levels");
+  return nullptr;
+}
+
+void AIPlayer::Ask(Question& question) {
+  question_ = &question;
+  selector_.reset();
+  isStopped_ = false;
+  question.Ask("AI", "How to select the move?", {"Best of avaliale", "Randomly"});
+}
+
+std::optional<bool> AIPlayer::Work(Board& board, float dt) {
+  if (isStopped_) return std::nullopt;
+  if (!selector_) {
+    if (!question_ || question_->Wait()) return std::nullopt;
+    switch (question_->GetResult()) {
+      case 0: selector_ = AiSelector::Best; break;
+      case 1: selector_ = AiSelector::Random; break;
+      default: isStopped_ = true; return std::nullopt;
+    }
+  }
+  if (board.Mode() != PlayingMode::Wait || board.IsSwapping()) return std::nullopt;
+  if ((pause_ -= dt) > 0) return std::nullopt;
+  pause_ = 1;  // as a player would: the move's modes begin before the next look
+  return PlayOneMove(board, *selector_, random_);
+}
+
 AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOptions& options) {
   Board board(design, {.seed = options.seed, .hasMoreMovesOffer = true, .showHints = false});
-  engine::RandomSource random(options.seed * 7919 + 13);
   const float dt = 1 / options.framesPerSecond;
   AutoPlayResult result;
+  const std::unique_ptr<AIPlayer> player = AIPlayer::Create(board, options.seed * 7919 + 13);
+  if (!player) return result;
+  // The player asks how to select its moves, and the one who runs it answers at once.
+  Question question;
+  player->Ask(question);
+  if (question.Wait()) question.SetResult(options.selector == AiSelector::Best ? 0 : 1);
   float sinceProgress = 0;
-  float pause = 0;
   bool isStuck = false;
   while (!board.IsFinished()) {
     board.Step(dt);
@@ -133,13 +184,17 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
       result.hungIn = board.Mode();
       break;
     }
-    if (board.Mode() != PlayingMode::Wait || board.IsSwapping()) continue;
     // A board that waits for a move the player cannot make has not settled: it is stuck.
-    if (!isStuck) sinceProgress = 0;
-    if ((pause -= dt) > 0) continue;
-    isStuck = !PlayOneMove(board, options.selector, random);
-    if (!isStuck) ++result.swaps;
-    pause = 1;  // as a player would: the move's modes begin before the next look
+    const bool isWaiting = board.Mode() == PlayingMode::Wait && !board.IsSwapping();
+    if (isWaiting && !isStuck) sinceProgress = 0;
+    const bool isEmpty = isWaiting && std::ranges::any_of(board.Slots(), [](const Slot& slot) {
+                           return slot.active && !slot.HasBlock() && slot.chip == 0;
+                         });
+    if (const std::optional<bool> tried = player->Work(board, dt)) {
+      result.emptyWaits += isEmpty;
+      isStuck = !*tried;
+      if (*tried) ++result.swaps;
+    }
   }
   result.won = board.IsWon();
   result.score = board.Score();

@@ -2,11 +2,13 @@
 // The designers prove every level with it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/random.hpp"
 #include "minigames/match3/engine/board.hpp"
+#include "minigames/match3/engine/question.hpp"
 
 namespace match3 {
 
@@ -22,6 +24,63 @@ std::vector<Int2> ChooseChain(Board& board, AiSelector selector, engine::RandomS
 // Plays what the level's rule asks for; whether the board took it.
 bool PlayOneMove(Board& board, AiSelector selector, engine::RandomSource& random);
 
+// The automatic players, one for each kind of rule. A player first asks how to select its moves, through the question
+// dialog, and waits for the answer; then it plays whenever the board waits for a move, and looks again a second of
+// waiting after each.
+class AIPlayer {
+ public:
+  virtual ~AIPlayer() = default;
+
+  // A new player of the first kind that suits the board's rule; none when no kind does.
+  static std::unique_ptr<AIPlayer> Create(const Board& board, uint64_t seed);
+  virtual bool IsSuitableFor(const Board& board) const = 0;
+
+  // Asks "How to select the move?": "Best of avaliale" (0) or "Randomly" (1).
+  void Ask(Question& question);
+  // One frame of play: the move it tried, if it tried one, and whether the board took it.
+  std::optional<bool> Work(Board& board, float dt);
+  // The question was answered with neither selector: the player does nothing more.
+  bool IsStopped() const { return isStopped_; }
+  std::optional<AiSelector> Selector() const { return selector_; }
+
+ protected:
+  virtual std::unique_ptr<AIPlayer> New() const = 0;
+
+ private:
+  static const std::vector<std::unique_ptr<AIPlayer>>& Players();
+
+  Question* question_ = nullptr;
+  std::optional<AiSelector> selector_;
+  bool isStopped_ = false;
+  float pause_ = 0;
+  engine::RandomSource random_{1};
+};
+
+class MatchThreeSwapAIPlayer : public AIPlayer {
+ public:
+  bool IsSuitableFor(const Board& board) const override { return board.Rule() == RuleKind::Swap; }
+
+ protected:
+  std::unique_ptr<AIPlayer> New() const override { return std::make_unique<MatchThreeSwapAIPlayer>(); }
+};
+
+// The tap and chain rules' players, which ask the same question.
+class MatchThreeClickAIPlayer : public AIPlayer {
+ public:
+  bool IsSuitableFor(const Board& board) const override { return board.Rule() == RuleKind::Click; }
+
+ protected:
+  std::unique_ptr<AIPlayer> New() const override { return std::make_unique<MatchThreeClickAIPlayer>(); }
+};
+
+class MatchThreeChainAIPlayer : public AIPlayer {
+ public:
+  bool IsSuitableFor(const Board& board) const override { return board.Rule() == RuleKind::Chain; }
+
+ protected:
+  std::unique_ptr<AIPlayer> New() const override { return std::make_unique<MatchThreeChainAIPlayer>(); }
+};
+
 struct AutoPlayResult {
   bool won = false;
   bool hung = false;  // within the patience the board neither came back to waiting (with a move it can make), nor
@@ -32,6 +91,7 @@ struct AutoPlayResult {
   int swaps = 0;
   float seconds = 0;        // of game time
   float longestSettle = 0;  // the most game time that one move (or a bonus run) took to come back to waiting
+  int emptyWaits = 0;       // the times the board waited for a move with a slot that neither a chip nor a block fills
 };
 
 struct AutoPlayOptions {
@@ -41,7 +101,8 @@ struct AutoPlayOptions {
   float patience = 20;  // seconds of game time that a move may take to settle
 };
 
-// Plays a level to its end, declining the offer of more moves.
+// Plays a level to its end with the player that suits it, answering its question with the selector and declining the
+// offer of more moves.
 AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOptions& options);
 
 }  // namespace match3

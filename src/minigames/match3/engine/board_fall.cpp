@@ -29,7 +29,7 @@ int Board::GetFallingSlot(int slotIndex) {
     return free.empty() ? -1 : random_.Pick(free);
   }
   // Realistic: straight down when it can; else slide past what stands below, unless a chip beside will fill the
-  // gap, or a generator feeds it straight.
+  // gap, or a generator feeds it straight. A block beside (or a wall) fills no gap: the chip slides past it.
   Side g = Side::Null;
   int below = -1;
   for (const auto& [direction, target] : slot.falling) {
@@ -43,31 +43,39 @@ int Board::GetFallingSlot(int slotIndex) {
   if (IsFree(below)) return below;
   const Chip* under = ChipIn(below);
   if (under && under->falling) return -1;
-  const Chip* over = ChipIn(Neighbour(slotIndex, MirrorSide(g)));
-  const bool isBlocked = under && over && !over->falling;
+  // A resting chip with no block over it, below and above: the column is full and only sliding moves it on.
+  const auto isResting = [&](int index) {
+    const Chip* chip = ChipIn(index);
+    return chip && !slots_[index].HasBlock() && !chip->falling;
+  };
+  const bool isBlocked = isResting(below) && isResting(Neighbour(slotIndex, MirrorSide(g)));
   const int turn = random_.Value() > 0.5f ? 1 : -1;
   for (const int u : {-turn, turn}) {
     const int diagonal = Neighbour(slotIndex, RotateSide(g, u));
-    const int side = SlotIndex(slot.position + RotateSide(g, 2 * u));
+    const int side =
+        HasWall(slot.position, RotateSide(g, 2 * u)) ? -1 : SlotIndex(slot.position + RotateSide(g, 2 * u));
     if (!IsFree(diagonal)) continue;
-    if (side >= 0 && HasWall(slot.position, RotateSide(g, 2 * u)) == false && ChipIn(side)) continue;
+    const bool isSideBlocked = side >= 0 && slots_[side].HasBlock();
+    if (side >= 0 && !isSideBlocked && ChipIn(side)) continue;  // that chip falls into the gap
     const bool isFedStraight = std::ranges::find(straightSlots_, diagonal) != straightSlots_.end();
-    if (side < 0 || HasWall(slot.position, RotateSide(g, 2 * u)) || (!isBlocked && !isFedStraight)) return diagonal;
+    if (side < 0 || isSideBlocked || (!isBlocked && !isFedStraight)) return diagonal;
   }
   return -1;
 }
 
 void Board::StartFalling() {
   if (physics_ != Physics::Realistic) return;
+  // The cells that chips reach falling straight from a generator; a block stops the way.
   straightSlots_.clear();
   std::vector<int> opened;
   for (int i = 0; i < std::ssize(slots_); ++i) {
-    if (slots_[i].generator) opened.push_back(i);
+    if (slots_[i].generator && !slots_[i].HasBlock()) opened.push_back(i);
   }
   straightSlots_ = opened;
   for (size_t next = 0; next < opened.size(); ++next) {
     for (const auto& [direction, target] : slots_[opened[next]].falling) {
-      if (target >= 0 && std::ranges::find(straightSlots_, target) == straightSlots_.end()) {
+      if (target >= 0 && !slots_[target].HasBlock() &&
+          std::ranges::find(straightSlots_, target) == straightSlots_.end()) {
         straightSlots_.push_back(target);
         opened.push_back(target);
       }

@@ -58,6 +58,16 @@ std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
   return cells;
 }
 
+// Cells whose block keeps its chip and lets none pass: a lock. A chip can come to one (it is fed once the lock
+// opens), but what lies beyond it must be fed some other way while the lock stands.
+std::unordered_set<Int2> Holders(const LevelDesign& design) {
+  std::unordered_set<Int2> cells;
+  for (const SlotSettings& slot : design.slots) {
+    if (slot.HasContent(kLockBlock)) cells.insert(slot.position);
+  }
+  return cells;
+}
+
 }  // namespace
 
 namespace {
@@ -67,7 +77,7 @@ using Directions = std::function<std::vector<Side>(Int2)>;
 // How the board's chips move through one layout of gravity: the slots and the cells that stop them, the walls, and
 // the rivers and teleports that take a chip from one cell on to another.
 struct Flow {
-  std::unordered_set<Int2> slots, stoppers;
+  std::unordered_set<Int2> slots, stoppers, holders;
   Walls walls;
   std::unordered_map<Int2, Int2> jumps;
   Area area;
@@ -75,6 +85,7 @@ struct Flow {
 
   explicit Flow(const LevelDesign& design)
       : stoppers(Stoppers(design)),
+        holders(Holders(design)),
         walls(WallsOf(design)),
         area(design.FullArea()),
         isRealistic(design.chipPhysic == "Realistic") {
@@ -96,7 +107,9 @@ struct Flow {
   std::unordered_set<Int2> Reach(std::vector<Int2> open, const Directions& directions, bool isJumping = true) const {
     std::unordered_set<Int2> reached(open.begin(), open.end());
     const auto reach = [&](Int2 p) {
-      if (slots.contains(p) && !stoppers.contains(p) && reached.insert(p).second) open.push_back(p);
+      if (slots.contains(p) && !stoppers.contains(p) && reached.insert(p).second && !holders.contains(p)) {
+        open.push_back(p);
+      }
     };
     while (!open.empty()) {
       const Int2 p = open.back();
@@ -147,7 +160,9 @@ std::vector<Int2> Generators(const LevelDesign& design, const Flow& flow) {
   std::vector<Int2> generators;
   for (const SlotSettings& slot : design.slots) {
     const bool isGenerator = slot.HasContent(kSlotGenerator) || slot.HasContent(kSlotGeneratorExtended);
-    if (isGenerator && !flow.stoppers.contains(slot.position)) generators.push_back(slot.position);
+    if (isGenerator && !flow.stoppers.contains(slot.position) && !flow.holders.contains(slot.position)) {
+      generators.push_back(slot.position);
+    }
   }
   return generators;
 }
@@ -189,7 +204,8 @@ std::vector<Int2> UnreachableSlots(const LevelDesign& design) {
 
 std::vector<std::string> LintFlow(const LevelDesign& design) {
   std::vector<std::string> faults;
-  const Flow flow(design);
+  Flow flow(design);
+  flow.holders.clear();  // a loop through a lock goes round once the lock opens
   // A river that runs into a wall carries nothing, and its loop stands still.
   for (const SlotSettings& slot : design.slots) {
     for (const SlotContent& content : slot.content) {
