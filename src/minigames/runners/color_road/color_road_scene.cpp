@@ -162,8 +162,9 @@ void AddRoad(Handle<Node> world, SR_Controller& game, const Data& road) {
   world->Add<SR_TweenTimeScale>();
 
   const MaterialPtr cubes = look::Toy(kWhite);
-  // The pool waits far under the road.
-  runners::AddBatchedNode(world, "cubes", {0, -100, 0})
+  // The pool waits far under the road. Few of the cubes beside it are in sight at once: merged in pairs, the rest are
+  // left out.
+  runners::AddBatchedNode(world, "cubes", {0, -100, 0}, 2)
       ->Add<runners::SR_CubesGenerator>([&](runners::SR_CubesGenerator& made) {
         made.cubeProtoform = CubeTemplate(world, cubes);
         for (const float side : {-1.f, 1.f}) {
