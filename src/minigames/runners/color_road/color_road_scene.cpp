@@ -80,7 +80,7 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
     ring.ringType = type;
     ring.ringCenter = node->AddChild("centre", {0, kRingHeight, 0});
     const Mat4 upright = Compose({0, kRingHeight, 0}, Euler(90, 0, 0), Vec3(1));
-    const MeshPtr torus = Shapes::Torus(kRingRadius, kRingTube, 32, 10);
+    const MeshPtr torus = Shapes::Torus(kRingRadius, kRingTube, 24, 8);
     ring.takeObjects = node->AddChild("film");
     switch (type) {
       case SR_Ring_Type::Ball: {
