@@ -431,12 +431,27 @@ TEST(Goals, OutOfMovesAsksOnceAndGoesOnWithTheMovesGranted) {
   EXPECT_FALSE(declined.IsWon());
 }
 
-TEST(Deep, TheWindowDigsDownToTheStones) {
+TEST(Deep, TheWindowDigsDownToTheStonesAndOnlyItsChipsAreHeardLanding) {
   LevelGoalInfo stones{.type = "StoneCollectionGoal"};
   Board board(Make({.rows = {"BYBY", "YBGB", "RRGR", "SYBY", "YBYB", "BYBY", "YBYB", "SBSB"},
                     .goals = {stones},
                     .deepHeight = 8}),
               kOptions);
+  // Every chip lands as the board first settles, and only those in the window are heard.
+  int heard = 0, silent = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    board.Step(1 / 60.f);
+    for (const BoardEvent& event : board.TakeEvents()) {
+      if (event.type != BoardEvent::Type::ChipLanded) continue;
+      const Chip* chip = board.FindChip(event.chip);
+      ASSERT_NE(chip, nullptr);
+      const bool isSeen = board.ActiveArea().Includes(board.Slots()[chip->slot].position);
+      EXPECT_EQ(event.value == 1, isSeen);
+      ++(isSeen ? heard : silent);
+    }
+  }
+  EXPECT_EQ(heard, 16);
+  EXPECT_EQ(silent, 16);
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.DeepIndex(), 4);
   ASSERT_TRUE(board.SwapByPlayerRoutine({2, 5}, {3, 5}));
