@@ -2,9 +2,12 @@
 // it, restarts, the gift window's silence, the labels' words and the developers' actions.
 #include "minigames/match3/match3_game.hpp"
 
+#include <functional>
+
 #include "economy/economy_test.hpp"
 #include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
@@ -23,6 +26,7 @@
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/panel.hpp"
+#include "shell/sound/sound_player.hpp"
 
 namespace match3 {
 namespace {
@@ -51,6 +55,17 @@ class Match3GameTest : public economy::EconomyTest {
     game->board->Complete();
     for (int i = 0; i < 600 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
     ASSERT_TRUE(game->winWindow->IsActiveSelf());
+  }
+
+  // The board down to its last move, played by the best player, until the window offering more moves shows.
+  void SpendTheLastMove() {
+    game->board->GrantMoves(1 - game->board->MovesLeft());
+    RandomSource random(1);
+    const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+    for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
+    ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
   }
 
   int Bombs() const {
@@ -97,30 +112,31 @@ TEST_F(Match3GameTest, TheDoubledWinIsPaidDoubledAndOnce) {
 // A video that ends only after its page is gone grants nothing: not after Next, not after the more-moves window was
 // closed, and not once the scene itself has gone.
 TEST_F(Match3GameTest, AVideoThatEndsAfterItsPageIsGoneDoesNothing) {
-  {
-    SCOPED_TRACE("the doubled win, after Next");
+  // The video of the doubled win asked for, and its page gone before it ends: the plain win alone is paid.
+  const auto doubledWinGone = [&](const std::function<void()>& leave) {
     Open();
     Win();
     const int coins = Coins().currency;
     const int plain = game->curRewardMoney;
     game->doubleWinOffer->OnClick();
-    game->BtnNextLevelAfterWin();
-    RunFrames();
+    leave();
     ads->Finish();
     RunFrames();
     EXPECT_EQ(Coins().currency, coins + plain);
+    return plain;
+  };
+  {
+    SCOPED_TRACE("the doubled win, after Next");
+    const int plain = doubledWinGone([&] {
+      game->BtnNextLevelAfterWin();
+      RunFrames();
+    });
     EXPECT_EQ(game->curRewardMoney, plain);
   }
   {
     SCOPED_TRACE("five more moves, after the window was closed");
     Open();
-    game->board->GrantMoves(1 - game->board->MovesLeft());
-    RandomSource random(1);
-    const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
-    ASSERT_TRUE(move);
-    ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
-    for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
-    ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(SpendTheLastMove());
     game->moreMovesOffer->OnClick();
     game->SkipMoreMovesWindow();
     ads->Finish();
@@ -130,16 +146,10 @@ TEST_F(Match3GameTest, AVideoThatEndsAfterItsPageIsGoneDoesNothing) {
   }
   {
     SCOPED_TRACE("the doubled win, after the scene went");
-    Open();
-    Win();
-    const int coins = Coins().currency;
-    const int plain = game->curRewardMoney;
-    game->doubleWinOffer->OnClick();
-    game->node->Destroy();
-    RunFrames(2);
-    ads->Finish();
-    RunFrames();
-    EXPECT_EQ(Coins().currency, coins + plain);
+    doubledWinGone([&] {
+      game->node->Destroy();
+      RunFrames(2);
+    });
   }
 }
 
@@ -377,13 +387,7 @@ TEST_F(Match3GameTest, AReplayFromTheMapMovesTheCounterOnlyAtItsOwnLevel) {
 // Closing the more-moves window declines the moves: the level is lost, not left waiting.
 TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   Open();
-  game->board->GrantMoves(1 - game->board->MovesLeft());
-  RandomSource random(1);
-  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
-  ASSERT_TRUE(move);
-  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
-  for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
-  ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(SpendTheLastMove());
   const Handle<Node> close = game->moreMovesWindow->Find("window/close");
   ASSERT_TRUE(close);
   close->Get<Button>()->onClick.Raise();
@@ -583,6 +587,23 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_GT(scroll->Offset(), atTop);
   EXPECT_EQ(game->playedLvl, played);
   EXPECT_TRUE(game->levelMap->IsActiveSelf());
+}
+
+// Chips coming down are heard landing with a sound of their own: "Drop" is the water's, and this level has none.
+TEST_F(Match3GameTest, ChipsComingDownAreHeardLanding) {
+  Open();
+  if (!shell::SoundPlayer::Instance) Node::Create("sounds")->Add<shell::SoundPlayer>()->AddSources();
+  RunFrames();  // it learns its clips as it starts
+  std::vector<std::string> heard;
+  AudioSystem::OnHeard.Add(this, [&](const std::string& clip) { heard.push_back(clip); });
+  RandomSource random(1);
+  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  RunSeconds(3);
+  AudioSystem::OnHeard.RemoveAll(this);
+  EXPECT_GT(std::ranges::count(heard, "Landing"), 0);
+  EXPECT_EQ(std::ranges::count(heard, "Drop"), 0);
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.
