@@ -932,11 +932,14 @@ void BoardView::OnDrag(const PointerEvent& event) {
 }
 
 void BoardView::OnRelease(const PointerEvent&) {
+  // A finger that lifts off the chip it pressed, without a swap.
+  const auto game = Match3Game::Instance;
+  if (pressedCell_ && game && game->board) {
+    if (const Chip* chip = game->board->ChipAt(*pressedCell_); chip && !chip->destroying) shell::PlaySound("Unpress");
+  }
   pressed_.reset();
   pressedCell_.reset();
-  if (const auto game = Match3Game::Instance; game && game->board && game->board->IsChaining()) {
-    game->board->ReleaseChain();
-  }
+  if (game && game->board && game->board->IsChaining()) game->board->ReleaseChain();
 }
 
 float FloodShownRows(float shown, float line, float dt) {
