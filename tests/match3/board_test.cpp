@@ -480,6 +480,23 @@ TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {
   }
 }
 
+TEST(AutomaticPlayer, CountsABoardStuckWaitingAsAHang) {
+  // The board waits with moves on it, but none that it is offered is taken: it never settles, however long it waits.
+  const LevelDesign design = Make({.rows = kLineOfThree, .goals = {Colours(30)}});
+  int offered = 0;
+  const AutoPlayResult stuck = PlayAutomatically(
+      design, {.seed = 1, .framesPerSecond = 50, .patience = 5, .play = [&](Board&, AiSelector, engine::RandomSource&) {
+                 ++offered;
+                 return false;
+               }});
+  EXPECT_TRUE(stuck.hung);
+  EXPECT_EQ(stuck.hungIn, PlayingMode::Wait);
+  EXPECT_EQ(stuck.swaps, 0);
+  EXPECT_GT(offered, 3) << "it kept offering moves while it waited";
+  EXPECT_NEAR(stuck.seconds, 5, 1.5);
+  EXPECT_FALSE(PlayAutomatically(design, {.seed = 1, .framesPerSecond = 50, .patience = 5}).hung);
+}
+
 TEST(AutomaticPlayer, AsksHowToSelectItsMovesAndPlaysOnlyOnceAnswered) {
   Board board(Make({.rows = kLineOfThree}), kOptions);
   ASSERT_TRUE(Settle(board));

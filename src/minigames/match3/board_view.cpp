@@ -26,6 +26,13 @@ constexpr float kPi = 3.14159265f;
 
 // A chip's clips, by the names the board asks for. One layer each, but for the press and its release, which replace
 // each other, and the two ends.
+// A slot's: its glow swells in, and dies away.
+const std::vector<ContentAnimator::Clip>& LightClips() {
+  static const std::vector<ContentAnimator::Clip> clips{{.name = "Highlight", .length = 0.25f},
+                                                        {.name = "Unlight", .length = 0.2f}};
+  return clips;
+}
+
 const std::vector<ContentAnimator::Clip>& ChipClips() {
   static const std::vector<ContentAnimator::Clip> clips{
       {.name = "Awake", .length = kAwakeSeconds, .layer = 0},
@@ -286,13 +293,21 @@ void BoardView::Highlight(const Board& board, const std::vector<Int2>& cells) {
     if (!light.glow) light.glow = AddSprite(lightLayer_, "light", LoadSprite("match3/cell"), Vec2(this->cell));
     const ItemColor color = board.CellColor(cell);
     if (IsPhysicalColor(color)) light.glow->color = DisplayColor(color);
+    if (light.animator.Find("Highlight") == nullptr) light.animator = ContentAnimator(LightClips());
     light.isLit = true;
     light.age = 0;
+    light.from = light.level;
+    light.animator.Play("Highlight");
   }
 }
 
 void BoardView::Unlight() {
-  for (auto& [cell, light] : lights_) light.isLit = false;
+  for (auto& [cell, light] : lights_) {
+    if (!light.isLit) continue;
+    light.isLit = false;
+    light.from = light.level;
+    light.animator.Play("Unlight");
+  }
 }
 
 std::vector<Int2> BoardView::LitCells() const {
@@ -312,10 +327,16 @@ std::vector<Int2> BoardView::GlowingCells() const {
 }
 
 void BoardView::SyncLights(float dt) {
-  constexpr float kInSeconds = 0.25f, kOutSeconds = 0.2f;
   for (auto& [at, light] : lights_) {
     light.age += dt;
-    light.level = Clamp01(light.level + (light.isLit ? dt / kInSeconds : -dt / kOutSeconds));
+    light.animator.Step(dt);
+    if (const auto t = light.animator.Progress("Highlight")) {
+      light.level = light.from + (1 - light.from) * *t;
+    } else if (const auto u = light.animator.Progress("Unlight")) {
+      light.level = light.from * (1 - *u);
+    } else {
+      light.level = light.isLit ? 1 : 0;
+    }
     light.glow->node->SetActive(light.level > 0);
     if (light.level <= 0) continue;
     const float breath = light.isLit ? 0.5f + 0.5f * std::sin(light.age * 5) : 0;
@@ -911,11 +932,14 @@ void BoardView::OnDrag(const PointerEvent& event) {
 }
 
 void BoardView::OnRelease(const PointerEvent&) {
+  // A finger that lifts off the chip it pressed, without a swap.
+  const auto game = Match3Game::Instance;
+  if (pressedCell_ && game && game->board) {
+    if (const Chip* chip = game->board->ChipAt(*pressedCell_); chip && !chip->destroying) shell::PlaySound("Unpress");
+  }
   pressed_.reset();
   pressedCell_.reset();
-  if (const auto game = Match3Game::Instance; game && game->board && game->board->IsChaining()) {
-    game->board->ReleaseChain();
-  }
+  if (game && game->board && game->board->IsChaining()) game->board->ReleaseChain();
 }
 
 float FloodShownRows(float shown, float line, float dt) {

@@ -160,10 +160,12 @@ class BoardView : public Component, public PointerHandler {
   // A strike's look, which leaves its "OnAwake" puff where it set out and its "OnDeath" puff where it lands.
   std::unordered_map<int, Handle<Node>> flights_;
   std::vector<SlotLook> slotLooks_;
+  // A slot's glow, by its clips "Highlight" and "Unlight".
   struct Light {
     Handle<UISprite> glow;
     bool isLit = false;
-    float level = 0, age = 0;
+    float level = 0, from = 0, age = 0;  // how far it is lit; where its clip began
+    ContentAnimator animator;
   };
   std::unordered_map<Int2, Light> lights_;
   Handle<Node> lightLayer_;

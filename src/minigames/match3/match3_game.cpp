@@ -275,11 +275,9 @@ void Match3Game::Update() {
     if (age >= kPopSeconds) age = -1;
   }
   for (GoalCounter& counter : goalLabels_) {
-    if (counter.completeAge < 0) continue;
-    counter.completeAge += Time::UnscaledDelta();
-    constexpr float kCompleteSeconds = 0.35f;
-    counter.tick->SetLocalScale(Eased(Ease::OutBack, Clamp01(counter.completeAge / kCompleteSeconds)));
-    if (counter.completeAge >= kCompleteSeconds) counter.completeAge = -1;
+    if (!counter.animator.IsPlaying()) continue;
+    counter.animator.Step(Time::UnscaledDelta());
+    counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
   }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
   if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
@@ -640,7 +638,7 @@ void Match3Game::RefreshHud() {
     const bool isTimer = board->Goals()[goalLabels_[g].goal].kind == GoalKind::Timer;
     goalLabels_[g].count->SetText(isTimer ? TimerText(shown[3 + g]) : fmt::format("{}", shown[3 + g]));
     goalLabels_[g].count->node->SetActive(!isMet);
-    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].completeAge = 0;
+    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].animator.Play("Complete");
     goalLabels_[g].tick->SetActive(isMet);
   }
 }
