@@ -31,7 +31,8 @@ TEST(ContentSound, SoundsListedNamesOnlyInPlayAndBuzzesForTheirLength) {
   vibration.Shot("Nothing of the kind");
   EXPECT_EQ(motor.shots, (std::vector<std::pair<int64_t, int>>{{40, 75}})) << "a length of 0 does not buzz";
   ContentSound::isSessionPlaying = nullptr;
-  EXPECT_TRUE(ContentSound(std::vector<ContentSound::Sound>{{"Swap", "SwapBegin"}}).Play("Swap")) << "a sound for everywhere";
+  EXPECT_TRUE(ContentSound(std::vector<ContentSound::Sound>{{"Swap", "SwapBegin"}}).Play("Swap"))
+      << "a sound for everywhere";
 }
 
 }  // namespace

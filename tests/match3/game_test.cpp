@@ -26,6 +26,7 @@
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
+#include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/sound/sound_player.hpp"
 
@@ -833,6 +834,22 @@ TEST_F(Match3GameTest, ClosingTheShopGivesTheFingerBackAMomentLater) {
   swipe();
   RunSeconds(1);
   EXPECT_EQ(game->board->MovesLeft(), moves - 1);
+}
+
+// The scene's tagged places are found by their tags until they go.
+TEST_F(Match3GameTest, TheScenesTaggedPlacesAreFoundUntilTheyGo) {
+  Open();
+  const Handle<Node> moves = ObjectTag::GetFirst("MovesCounter");
+  ASSERT_TRUE(moves);
+  EXPECT_TRUE(game->movesLabel->node->IsInside(moves));
+  EXPECT_EQ(ObjectTag::Get("BottomDeep").size(), 1u);
+  EXPECT_EQ(ObjectTag::GetRandom("BottomDeep"), ObjectTag::GetFirst("BottomDeep"));
+  EXPECT_FALSE(ObjectTag::GetRandom("Nothing of the kind"));
+  EXPECT_EQ(ObjectTag::GetFirst<ObjectTag>("MovesCounter")->tag, "MovesCounter");
+  EXPECT_TRUE(ObjectTag::Get<BoardView>("MovesCounter").empty()) << "a place without one is skipped";
+  moves->Destroy();
+  RunFrames();
+  EXPECT_FALSE(ObjectTag::GetFirst("MovesCounter"));
 }
 
 }  // namespace

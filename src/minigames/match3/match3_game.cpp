@@ -30,6 +30,7 @@
 #include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -59,6 +60,7 @@ void RemoveSavedSession() {
 void Match3Game::Start() {
   hub::MakeWayForGame();
   control.onClick = [this](Int2 cell) { TapCell(cell); };
+  ObjectTag::Initialize();
   ContentSound::isSessionPlaying = [] {
     const auto game = Match3Game::Instance;
     return game && game->board && game->board->IsPlaying();
@@ -256,9 +258,6 @@ void Match3Game::Update() {
   // The map, the shop and the boosters menu stand over the board: it waits under them, and takes no input.
   const bool isCovered = (levelMap && levelMap->IsActiveSelf()) || (shopWindow && shopWindow->IsActiveSelf()) ||
                          (boostersMenu && boostersMenu->IsActiveSelf()) || (wheelWindow && wheelWindow->IsActiveSelf());
-  using enum ControlAssistant::ControlMode;
-  control.ChangeMode(aiPlayer && !aiPlayer->IsStopped() ? Autopilot : IsPickingCell() ? Click : Regular);
-  control.Step(Time::Scale() != 0 && board->IsPlaying() && !isCovered, Time::UnscaledDelta());
   StepSpinTasks();
   StepWheel(Time::UnscaledDelta());
   StepRateIt();
@@ -268,6 +267,10 @@ void Match3Game::Update() {
     StepBooster(std::min(dt, 1.f / 20));
     StepTutorial(std::min(dt, 1.f / 20));
   }
+  // Who has the board for the next frame's touches, now that a booster may have started waiting for its cell.
+  using enum ControlAssistant::ControlMode;
+  control.ChangeMode(aiPlayer && !aiPlayer->IsStopped() ? Autopilot : IsPickingCell() ? Click : Regular);
+  control.Step(Time::Scale() != 0 && board->IsPlaying() && !isCovered, Time::UnscaledDelta());
   DrawTutorial(Time::UnscaledDelta());
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
