@@ -87,6 +87,21 @@ Handle<ParticleSystem> AddParticles(Handle<Node> parent, std::string name, const
   });
 }
 
+// Star sparks in white and `tint` that burst out at once, spin, slow and shrink away.
+void Sparks(ParticleSystem& particles, int count, ParticleSystem::Range speed, ParticleSystem::Range size, Color tint,
+            ParticleSystem::Range lifetime) {
+  particles.burst = count;
+  particles.duration = 0.05f;
+  particles.startLifetime = lifetime;
+  particles.startSpeed = speed;
+  particles.startSize = size;
+  particles.spin = {-360, 360};
+  particles.drag = 4;
+  particles.sizeOverLifetime = {1, 0.7f, 0};
+  particles.sprites = {LoadSprite("match3/spark")};
+  particles.palette = {kWhite, tint};
+}
+
 }  // namespace
 
 Handle<LineExplosionEffect> EmitLineExplosion(Handle<Node> parent, Vec2 at, const std::vector<Side>& sides,
@@ -106,19 +121,11 @@ Handle<LineExplosionEffect> EmitLineExplosion(Handle<Node> parent, Vec2 at, cons
   }
   // Sparks thrown along the line, in the beam's own turn.
   AddParticles(part, "sparks", [&](ParticleSystem& particles) {
+    Sparks(particles, 12, {length * 1.4f, length * 2.6f}, {cell * 0.12f, cell * 0.26f}, bright, {0.25f, 0.45f});
     particles.shape = ParticleSystem::Shape::Cone;
     particles.direction = {1, 0, 0};
     particles.spread = 7 + 10.f * widen;
-    particles.burst = 12;
-    particles.duration = 0.1f;
-    particles.startLifetime = {0.25f, 0.45f};
-    particles.startSpeed = {length * 1.4f, length * 2.6f};
-    particles.startSize = {cell * 0.12f, cell * 0.26f};
-    particles.spin = {-360, 360};
     particles.drag = 3;
-    particles.sizeOverLifetime = {1, 0.8f, 0};
-    particles.sprites = {LoadSprite("match3/spark")};
-    particles.palette = {kWhite, bright};
   });
   part->Add<BeamEffect>([&](BeamEffect& b) {
     b.length = length;
@@ -146,17 +153,9 @@ Handle<Node> AddPuff(Handle<Node> parent, std::string name, Color color, float c
   const Handle<Node> puff = parent->AddChild(std::move(name));
   puff->SetActive(false);
   puff->Add<ParticleSystem>([&](ParticleSystem& particles) {
+    Sparks(particles, 7, {cell * 1.5f, cell * 3.5f}, {cell * 0.12f, cell * 0.26f}, Lerp(color, kWhite, 0.3f),
+           {0.22f, 0.4f});
     particles.shape = ParticleSystem::Shape::Circle;
-    particles.burst = 7;
-    particles.duration = 0.05f;
-    particles.startLifetime = {0.22f, 0.4f};
-    particles.startSpeed = {cell * 1.5f, cell * 3.5f};
-    particles.startSize = {cell * 0.12f, cell * 0.26f};
-    particles.spin = {-360, 360};
-    particles.drag = 4;
-    particles.sizeOverLifetime = {1, 0.6f, 0};
-    particles.sprites = {LoadSprite("match3/spark")};
-    particles.palette = {kWhite, Lerp(color, kWhite, 0.3f)};
     particles.destroyWhenDone = true;
   });
   return puff;
@@ -189,17 +188,8 @@ Handle<ParticleEffect> EmitExplosion(Handle<Node> parent, Vec2 at, float radius,
     particles.colorOverLifetime = Gradient::FadeOut(0.1f);
   });
   AddParticles(root, "sparks", [&](ParticleSystem& particles) {
+    Sparks(particles, 14, {radius * 2, radius * 4.5f}, {radius * 0.1f, radius * 0.22f}, bright, {0.3f, 0.55f});
     particles.shape = ParticleSystem::Shape::Circle;
-    particles.burst = 14;
-    particles.duration = 0.05f;
-    particles.startLifetime = {0.3f, 0.55f};
-    particles.startSpeed = {radius * 2, radius * 4.5f};
-    particles.startSize = {radius * 0.1f, radius * 0.22f};
-    particles.spin = {-360, 360};
-    particles.drag = 4;
-    particles.sizeOverLifetime = {1, 0.7f, 0};
-    particles.sprites = {LoadSprite("match3/spark")};
-    particles.palette = {kWhite, bright};
   });
   const Handle<ParticleEffect> effect = root->Add<ParticleEffect>();
   effect->Play();

@@ -354,9 +354,8 @@ void AddPaintStage(World& world, Controllers& c, const ShopData& data) {
     return made;
   }();
   paint->dottedSprites = outlines;
-  const auto outline =
-      AddMesh(world.root, "outline", Shapes::Ground(Vec2(kFormSide)), paint->dottedLineMat, {0, 0.03f, 0.5f});
-  (void)outline;
+  paint->dottedLine =
+      AddMesh(world.root, "outline", Shapes::Ground(Vec2(kFormSide)), paint->dottedLineMat, {0, 0.03f, 0.5f})->node;
 }
 
 void AddItemsStage(World& world, Controllers& c, const ShopData& data) {
