@@ -22,6 +22,7 @@
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
+#include "minigames/match3/engine/question.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
@@ -767,6 +768,28 @@ TEST_F(Match3GameTest, ABeamsEffectorOutlivesItsParticles) {
   }
   EXPECT_FALSE(blast) << "the blast never counted as complete";
   EXPECT_GE(engine::Time::Now(), deathTime);
+}
+
+// The developers' automatic player asks through the question dialog, and once answered it has the board: it moves,
+// and a finger presses nothing.
+TEST_F(Match3GameTest, TheAutomaticPlayerAsksThenPlaysAndTheFingerMovesNothing) {
+  Open(true);
+  ASSERT_TRUE(Question::main);
+  DebugPanel::Run("Run AI");
+  ASSERT_TRUE(game->aiPlayer);
+  EXPECT_TRUE(Question::main->Wait());
+  const int moves = game->board->MovesLeft();
+  RunSeconds(2);
+  EXPECT_EQ(game->board->MovesLeft(), moves) << "no move before the answer";
+  Question::main->SetResult(0);
+  const Chip& chip = game->board->Chips().begin()->second;
+  const int id = chip.id;
+  Input::Feed::FingerDown(0, game->view->CellScreenPoint(game->board->Slots()[chip.slot].position));
+  RunFrames(6);
+  EXPECT_NE(game->view->ChipAnimator(id)->current_clip, "Press");
+  Input::Feed::FingerUp(0);
+  RunSeconds(2);
+  EXPECT_LT(game->board->MovesLeft(), moves);
 }
 
 }  // namespace

@@ -884,6 +884,8 @@ void BoardView::Sync(const Board& board, float dt) {
 
 void BoardView::OnPress(const PointerEvent& event) {
   if (!IsFramed()) return;
+  // The automatic player has the board, from its question on: the finger moves nothing.
+  if (const auto game = Match3Game::Instance; game && game->aiPlayer && !game->aiPlayer->IsStopped()) return;
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
   if (const Chip* chip = Match3Game::Instance && Match3Game::Instance->board

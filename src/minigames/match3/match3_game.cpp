@@ -292,7 +292,7 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
       goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
   if (!view || counter == goalLabels_.end()) return;
   const Handle<Node> goal = counter->count->node->Parent();
-  const look::GroupView flight = look::Screen({}, "bear flight", look::Layer::Overlay);
+  const look::GroupView flight = look::Screen({}, "bear/flight", look::Layer::Overlay);
   const Vec3 start = ScreenToUI(view->ScreenPoint(boardPoint));
   const Handle<Node> bear = look::Picture(flight, look::Icon(TargetSprite(kGummyBear)), 110).At(start).Scale(0);
   constexpr float kShrinkSeconds = 2 * kDestroyingSeconds, kPopSeconds = 0.25f, kFlightSeconds = 0.55f;
