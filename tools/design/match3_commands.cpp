@@ -256,8 +256,8 @@ const std::vector<Plan>& Plans() {
        .goals = Goals{{"bears", {}}},
        .bears = {{1, 1}, {6, 1}}},
       // Sandwiches of two layers stand where chips would; matches beside them break them layer by layer.
-      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W.W.W.W.W",
-                     "WW.WWW.WW", "WWWWWWWWW"}),
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W...W...W",
+                     "WW.W.W.WW", "WWWWWWWWW"}),
        .moves = 26,
        .goals = Goals{{"sandwich", {}}},
        .layer = 2},
@@ -675,12 +675,18 @@ void Lint() {
   fmt::print("The levels are sound\n");
 }
 
+// A proof of more than this many seeds also holds on each run of this many, so that the figures do not rest on one
+// lucky stretch of seeds.
+constexpr int kSeedBlock = 200;
+
 struct LevelRuns {
   std::vector<AutoPlayResult> best, random;
+  std::vector<int> bestBlock, randomBlock;  // the block of seeds of each run
 };
 
 struct Proof {
   int seeds = 200;
+  int firstSeed = 1;  // a cross-check on seeds not yet played: 201 after the 200
   int jobs = 3;
   std::vector<float> fps{60, 50};
   int first = 1, last = 0;
@@ -718,7 +724,7 @@ void Prove(const Proof& proof) {
   std::vector<Job> jobs;
   for (size_t level = 0; level < designs.size(); ++level) {
     for (const float fps : proof.fps) {
-      for (int seed = 1; seed <= proof.seeds; ++seed) {
+      for (int seed = proof.firstSeed; seed < proof.firstSeed + proof.seeds; ++seed) {
         for (const AiSelector selector : {AiSelector::Best, AiSelector::Random}) {
           jobs.push_back({level, selector, fps, static_cast<uint64_t>(seed)});
         }
@@ -734,7 +740,7 @@ void Prove(const Proof& proof) {
     threads.emplace_back([&] {
       for (size_t i; (i = next++) < jobs.size();) {
         const Job& job = jobs[i];
-        const uint64_t seed = job.seed * 1000 + job.level;
+        const uint64_t seed = job.seed * 1000 + designs[job.level].number - 1;  // the same whichever levels run
         AutoPlayResult result;
         try {
           result = PlayAutomatically(designs[job.level],
@@ -746,7 +752,10 @@ void Prove(const Proof& proof) {
           continue;
         }
         const std::scoped_lock lock(mutex);
-        (job.selector == AiSelector::Best ? runs[job.level].best : runs[job.level].random).push_back(result);
+        const bool isBest = job.selector == AiSelector::Best;
+        (isBest ? runs[job.level].best : runs[job.level].random).push_back(result);
+        const int block = static_cast<int>(job.seed - proof.firstSeed) / kSeedBlock;
+        (isBest ? runs[job.level].bestBlock : runs[job.level].randomBlock).push_back(block);
       }
     });
   }
@@ -789,8 +798,24 @@ void Prove(const Proof& proof) {
     const bool isEarly = design.number <= 10;
     const bool isStarred = isScoreLevel || (design.firstStarScore < lowest && isNear(design.secondStarScore, median) &&
                                             isNear(design.thirdStarScore, p90));
-    const bool isOk =
-        best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 && faults[level] == 0 && isStarred;
+    const auto isRated = [&](double b, double r) { return b >= (isEarly ? 90 : 70) && b - r >= 15; };
+    // Each block of seeds holds on its own too.
+    const int blocks = (proof.seeds + kSeedBlock - 1) / kSeedBlock;
+    std::string blockRates;
+    bool isEveryBlockRated = true;
+    for (int block = 0; blocks > 1 && block < blocks; ++block) {
+      const auto ofBlock = [&](const std::vector<AutoPlayResult>& list, const std::vector<int>& of) {
+        std::vector<AutoPlayResult> in;
+        for (size_t i = 0; i < list.size(); ++i) {
+          if (of[i] == block) in.push_back(list[i]);
+        }
+        return WinRate(in);
+      };
+      const double b = ofBlock(r.best, r.bestBlock), rr = ofBlock(r.random, r.randomBlock);
+      isEveryBlockRated = isEveryBlockRated && isRated(b, rr);
+      blockRates += fmt::format("{}{:.1f}/{:.1f}", block == 0 ? "" : ", ", b, rr);
+    }
+    const bool isOk = isRated(best, random) && isEveryBlockRated && hangs == 0 && faults[level] == 0 && isStarred;
     isProven = isProven && (proof.hangsOnly ? hangs == 0 && faults[level] == 0 : isOk);
     std::ranges::sort(settles);
     const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
@@ -798,6 +823,10 @@ void Prove(const Proof& proof) {
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
                random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
                design.thirdStarScore, isOk ? "" : "  <- not proven");
+    if (!blockRates.empty()) {
+      fmt::print("level {}: best/random by {} seeds from seed {}: {}\n", design.number, kSeedBlock, proof.firstSeed,
+                 blockRates);
+    }
     if (emptied > 0) {
       fmt::print("level {}: {} of {} runs waited for a move with a slot left empty\n", design.number, emptied,
                  r.best.size() + r.random.size());
@@ -921,6 +950,7 @@ void AddMatch3Commands(CLI::App& app) {
   CLI::App* prove = match3->add_subcommand(
       "prove", "Plays every level with the best-move and the random player, and checks what they reach");
   prove->add_option("--seeds", proof->seeds, "Runs of each player, at each rate")->capture_default_str();
+  prove->add_option("--first-seed", proof->firstSeed, "The first seed")->capture_default_str();
   prove->add_option("--jobs", proof->jobs, "Threads")->capture_default_str();
   prove->add_option("--fps", proof->fps, "Frame rates")->capture_default_str();
   prove->add_option("--first", proof->first, "The first level")->capture_default_str();
