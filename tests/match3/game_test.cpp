@@ -608,6 +608,31 @@ TEST_F(Match3GameTest, ChipsComingDownAreHeardLanding) {
   EXPECT_EQ(std::ranges::count(heard, "Drop"), 0);
 }
 
+// Water takes the chip standing on it once a move is spent, and the player hears it go under.
+TEST_F(Match3GameTest, ADrownedChipIsHeardDroppingIntoTheWater) {
+  Open();
+  LevelDesign& design = game->designs[game->playedLvl - 1];
+  SlotSettings& wet = design.slots.front();
+  wet.content.push_back({.name = std::string(kWater), .type = SlotContent::Type::Modifier});
+  const Int2 cell = wet.position;
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  ASSERT_NE(game->board->ChipAt(cell), nullptr) << "a chip stands in the water";
+  if (!shell::SoundPlayer::Instance) Node::Create("sounds")->Add<shell::SoundPlayer>()->AddSources();
+  RunFrames();
+  std::vector<std::string> heard;
+  AudioSystem::OnHeard.Add(this, [&](const std::string& clip) { heard.push_back(clip); });
+  RunSeconds(1);
+  EXPECT_EQ(std::ranges::count(heard, "Drop"), 0) << "nothing drowns before a move";
+  RandomSource random(1);
+  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  RunSeconds(3);
+  AudioSystem::OnHeard.RemoveAll(this);
+  EXPECT_GT(std::ranges::count(heard, "Drop"), 0);
+}
+
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.
 TEST_F(Match3GameTest, AGiftsWindowSilencesTheMusicUntilItCloses) {
   Open();

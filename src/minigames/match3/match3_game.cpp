@@ -301,13 +301,15 @@ void Match3Game::Update() {
   }
 }
 
-// A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter.
+// A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter, which counts it only
+// when it lands there. The board has let it go at once: the goal is met, and the level won, without waiting for it.
 void Match3Game::FreeBear(Vec2 boardPoint) {
   shell::PlaySound("Destroying");
   const auto counter = std::ranges::find_if(
       goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
   if (!view || counter == goalLabels_.end()) return;
   const Handle<Node> goal = counter->count->node->Parent();
+  ++counter->arriving;
   const look::GroupView flight = look::Screen({}, "bear/flight", look::Layer::Overlay);
   const Vec3 start = ScreenToUI(view->ScreenPoint(boardPoint));
   const Handle<Node> bear = look::Picture(flight, look::Icon(TargetSprite(kGummyBear)), 110).At(start).Scale(0);
@@ -322,6 +324,13 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
              [](Node& self) {
                self.SetLocalScale(1.25f);
                Animate(ScaleTo(&self, 1, 0.2f)).RealTime();
+             }})
+      .Call({this,
+             [label = counter->count](Match3Game& self) {
+               const auto landed =
+                   std::ranges::find_if(self.goalLabels_, [&](const GoalCounter& c) { return c.count == label; });
+               if (landed != self.goalLabels_.end() && landed->arriving > 0) --landed->arriving;
+               self.RefreshHud();
              }})
       .Call({flight.node, &Node::DestroyImmediate});
 }
@@ -637,7 +646,7 @@ void Match3Game::RefreshHud() {
   std::vector<int> shown{board->MovesLeft(), board->Score(), board->GetStarCount()};
   for (const GoalCounter& counter : goalLabels_) {
     const Goal& goal = board->Goals()[counter.goal];
-    shown.push_back(board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color));
+    shown.push_back(counter.arriving + (board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color)));
   }
   if (shown == hudShown_) return;
   hudShown_ = shown;

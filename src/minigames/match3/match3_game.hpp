@@ -286,6 +286,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> tick;  // in place of the count once the goal is met
     int goal;
     ItemColor color;
+    int arriving = 0;  // bears on their way here, which the count still shows until each lands
     ContentAnimator animator{{{.name = "Complete", .length = 0.35f}}};  // "Complete" pops the tick in, paused or not
   };
   std::vector<GoalCounter> goalLabels_;
