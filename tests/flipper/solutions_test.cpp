@@ -59,6 +59,22 @@ TEST_F(FlipperSolutions, ABoardWithMoversIsWonWheneverThePlayerLaunches) {
   EXPECT_GE(boards, 3) << "boards with movers";
 }
 
+TEST_F(FlipperSolutions, ANudgedReplayKeepsADragItNeitherTurnsNorStretches) {
+  // A drag of whole pixels, as a solution stores it: turned there and back it comes out a hair off.
+  const Solution solution{.drag = {3, -105}, .holds = {{false, 209, 218}}};
+  for (const int variant : {13, 4, 22}) {
+    SCOPED_TRACE(variant);
+    const Solution nudged = Nudged(solution, variant);
+    EXPECT_EQ(nudged.drag.x, solution.drag.x);
+    EXPECT_EQ(nudged.drag.y, solution.drag.y);
+    EXPECT_EQ(nudged.holds[0].from, 209 + (variant / 9 - 1) * 2);
+  }
+  EXPECT_NEAR(Length(Nudged(solution, 16).drag), Length(solution.drag) * 1.03f, 0.01f);  // 3% stronger
+  const Solution turned = Nudged(solution, 12);                                          // a degree back
+  EXPECT_NEAR(Length(turned.drag), Length(solution.drag), 0.01f);
+  EXPECT_NEAR(turned.drag.x - solution.drag.x, -105 * std::sin(kDegToRad), 0.05f);
+}
+
 TEST_F(FlipperSolutions, AReplayCountsABridgeCrossedOnlyFromEndToEnd) {
   struct Case {
     const char* name;
