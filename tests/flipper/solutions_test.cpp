@@ -213,6 +213,11 @@ TEST_F(FlipperSolutions, EachStyleRisesFromAFewCellsToManyAndSteamEighteenHasNoS
     for (int n = 11; n <= 20; ++n) secondHalf += cells(std::to_string(n));
     EXPECT_GT(secondHalf, firstHalf + 20) << "the later boards hold more";
     EXPECT_GE(cells("20"), 15u) << "the last board holds fifteen or more";
+    // Nor do the last boards fall back towards the few of the first: from board 18 on, none holds more than one cell
+    // fewer than the board before it.
+    for (const std::string level : {"19", "20"}) {
+      EXPECT_GE(cells(level) + 1, cells(std::to_string(std::stoi(level) - 1))) << "board " << level;
+    }
   }
   EXPECT_FALSE(BoardSpec::Load("steam", "18").hasSlopes);
 }
