@@ -256,6 +256,25 @@ TEST_F(RenderTest, StillMeshesBelowABatchDrawInOneCallAMaterialAndAMovingOneByIt
   EXPECT_EQ(Graphics::DrawCalls(), 4) << "the two merged, the glass and the plate that left";
 }
 
+TEST_F(RenderTest, WhatLiesWhollyBeforeTheNearPlaneOrBeyondTheFarOneCostsNoDrawCall) {
+  camera->nearClip = 2;
+  camera->farClip = 20;
+  for (const bool isFlat : {true, false}) {
+    camera->orthographic = isFlat;
+    Square(kRed, {0, 0, 15})->node->SetLocalScale(Vec3(3));                    // beyond
+    Plate(Material::Unlit(kGreen), {0, 0, -9})->node->SetLocalScale(Vec3(3));  // before
+    const auto across = Plate(Material::Unlit(kBlue), {0, 0, 9.5f});           // across the far plane, and drawn
+    across->node->SetLocalEulerAngles({80, 0, 0});
+    across->node->SetLocalScale(Vec3(6));
+    EXPECT_GT(At({0, 0}).b, 250) << isFlat;
+    EXPECT_EQ(Graphics::DrawCalls(), 1) << isFlat;
+    for (const auto& child : root->Children()) {
+      if (child != camera->node) child->Destroy();
+    }
+    RunFrames();
+  }
+}
+
 // Moves its node in the late update, after the batch that it lies under has gathered its meshes.
 class LateMover : public Component {
  public:

@@ -1,6 +1,11 @@
 #include "engine/scene/scenes.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "support/engine_test.hpp"
 
@@ -81,6 +86,30 @@ TEST_F(SceneLoading, AFailedLoadSaysSoAndWakesNothing) {
     EXPECT_TRUE(wallet && Wallet::Instance == wallet);
   }
   EXPECT_EQ(TakeLogged("bad table"), 1);
+}
+
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+using FrameMemory = EngineTest;
+
+// As drawing does: a few megabytes in blocks under the bound for large ones, taken and freed every frame.
+TEST_F(FrameMemory, WhatAFrameFreesServesTheNextWithoutPageFaults) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer keeps a heap of its own";
+#endif
+  constexpr size_t kBlock = 96 << 10;
+  const auto frame = [] {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 32; ++i) std::memset(blocks.emplace_back(new char[kBlock]).get(), 1, kBlock);
+  };
+  frame();
+  const long before = PageFaults();
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_LT(PageFaults() - before, 200) << "of 20 frames of " << 32 * kBlock / 4096 << " pages each";
 }
 
 }  // namespace

@@ -94,12 +94,24 @@ TEST_F(FlipperFlow, TheBossTakesOneTapAndItsWaitStartsFull) {
   const Handle<FlipperZone> flippers = board->flipperZone;
   game->ActionOnEventTouch(SideScreen::Left, TouchState::TouchOut);
   EXPECT_FALSE(flippers->isPressKeyLeft) << "a release before the tap is no tap";
+  const Handle<Node> hint = game->managerGUI->textOneTap;
+  RunSeconds(0.5);
+  EXPECT_TRUE(hint->IsActiveInScene()) << "the one-tap hint shows from the launch";
   game->ActionOnEventTouch(SideScreen::Left, TouchState::TouchIn);
   EXPECT_TRUE(flippers->isPressKeyLeft);
+  RunSeconds(0.5);
+  EXPECT_FALSE(hint->IsActiveInScene()) << "and goes with the tap";
   game->ActionOnEventTouch(SideScreen::Left, TouchState::TouchOut);
   EXPECT_FALSE(flippers->isPressKeyLeft);
   game->ActionOnEventTouch(SideScreen::Right, TouchState::TouchIn);
   EXPECT_FALSE(flippers->isPressKeyRight) << "the tap is spent";
+
+  Open("wood", "boss");
+  game->StartBall({0, -1}, 0.8f);
+  RunSeconds(0.5);
+  game->ActionOnEventGameOver(true);
+  RunSeconds(0.5);
+  EXPECT_FALSE(game->managerGUI->textOneTap->IsActiveInScene()) << "and with the round, if the tap was never made";
 }
 
 TEST_F(FlipperFlow, ABallAtRestOutOfTheFlippersReachIsLost) {
@@ -149,10 +161,13 @@ TEST_F(FlipperFlow, TheLaunchBandFadesInWhilePressedAndOutAfterTheLaunch) {
   const Vec2 ball(band.camera->WorldToScreenPoint(Core::M().pointStartBall));
   const float& alpha = band.canvasGroup->alpha;
   EXPECT_EQ(alpha, 0) << "hidden until pressed";
+  const Handle<Node> hand = game->managerGUI->hud->Find("hint/launch")->Child(0);
+  EXPECT_TRUE(hand->IsActiveInScene()) << "the launch hint shows";
 
   Input::Feed::FingerDown(0, ball + Vec2(3, -2));
-  RunFrames(1);
+  RunFrames(2);
   ASSERT_TRUE(band.IsPressed());
+  EXPECT_FALSE(hand->IsActiveInScene()) << "and steps aside while the band is pulled";
   EXPECT_TRUE(band.root->node->IsActiveInScene()) << "shown by its alpha alone";
   EXPECT_NEAR(Distance(UIToScreen(band.root->node->Position()), ball), 0, 0.01f) << "anchored at the ball";
   RunSeconds(0.3);

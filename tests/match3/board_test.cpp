@@ -431,12 +431,27 @@ TEST(Goals, OutOfMovesAsksOnceAndGoesOnWithTheMovesGranted) {
   EXPECT_FALSE(declined.IsWon());
 }
 
-TEST(Deep, TheWindowDigsDownToTheStones) {
+TEST(Deep, TheWindowDigsDownToTheStonesAndOnlyItsChipsAreHeardLanding) {
   LevelGoalInfo stones{.type = "StoneCollectionGoal"};
   Board board(Make({.rows = {"BYBY", "YBGB", "RRGR", "SYBY", "YBYB", "BYBY", "YBYB", "SBSB"},
                     .goals = {stones},
                     .deepHeight = 8}),
               kOptions);
+  // Every chip lands as the board first settles, and only those in the window are heard.
+  int heard = 0, silent = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    board.Step(1 / 60.f);
+    for (const BoardEvent& event : board.TakeEvents()) {
+      if (event.type != BoardEvent::Type::ChipLanded) continue;
+      const Chip* chip = board.FindChip(event.chip);
+      ASSERT_NE(chip, nullptr);
+      const bool isSeen = board.ActiveArea().Includes(board.Slots()[chip->slot].position);
+      EXPECT_EQ(event.value == 1, isSeen);
+      ++(isSeen ? heard : silent);
+    }
+  }
+  EXPECT_EQ(heard, 16);
+  EXPECT_EQ(silent, 16);
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.DeepIndex(), 4);
   ASSERT_TRUE(board.SwapByPlayerRoutine({2, 5}, {3, 5}));
@@ -463,6 +478,23 @@ TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {
     EXPECT_FALSE(result.hung);
     EXPECT_GT(result.swaps, 0);
   }
+}
+
+TEST(AutomaticPlayer, CountsABoardStuckWaitingAsAHang) {
+  // The board waits with moves on it, but none that it is offered is taken: it never settles, however long it waits.
+  const LevelDesign design = Make({.rows = kLineOfThree, .goals = {Colours(30)}});
+  int offered = 0;
+  const AutoPlayResult stuck = PlayAutomatically(
+      design, {.seed = 1, .framesPerSecond = 50, .patience = 5, .play = [&](Board&, AiSelector, engine::RandomSource&) {
+                 ++offered;
+                 return false;
+               }});
+  EXPECT_TRUE(stuck.hung);
+  EXPECT_EQ(stuck.hungIn, PlayingMode::Wait);
+  EXPECT_EQ(stuck.swaps, 0);
+  EXPECT_GT(offered, 3) << "it kept offering moves while it waited";
+  EXPECT_NEAR(stuck.seconds, 5, 1.5);
+  EXPECT_FALSE(PlayAutomatically(design, {.seed = 1, .framesPerSecond = 50, .patience = 5}).hung);
 }
 
 TEST(AutomaticPlayer, AsksHowToSelectItsMovesAndPlaysOnlyOnceAnswered) {

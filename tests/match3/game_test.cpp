@@ -2,9 +2,13 @@
 // it, restarts, the gift window's silence, the labels' words and the developers' actions.
 #include "minigames/match3/match3_game.hpp"
 
+#include <functional>
+
 #include "economy/economy_test.hpp"
 #include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/animator.hpp"
@@ -13,14 +17,17 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
+#include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
+#include "minigames/match3/engine/question.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/panel.hpp"
+#include "shell/sound/sound_player.hpp"
 
 namespace match3 {
 namespace {
@@ -49,6 +56,17 @@ class Match3GameTest : public economy::EconomyTest {
     game->board->Complete();
     for (int i = 0; i < 600 && !game->winWindow->IsActiveSelf(); ++i) RunFrames();
     ASSERT_TRUE(game->winWindow->IsActiveSelf());
+  }
+
+  // The board down to its last move, played by the best player, until the window offering more moves shows.
+  void SpendTheLastMove() {
+    game->board->GrantMoves(1 - game->board->MovesLeft());
+    RandomSource random(1);
+    const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+    for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
+    ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
   }
 
   int Bombs() const {
@@ -95,30 +113,31 @@ TEST_F(Match3GameTest, TheDoubledWinIsPaidDoubledAndOnce) {
 // A video that ends only after its page is gone grants nothing: not after Next, not after the more-moves window was
 // closed, and not once the scene itself has gone.
 TEST_F(Match3GameTest, AVideoThatEndsAfterItsPageIsGoneDoesNothing) {
-  {
-    SCOPED_TRACE("the doubled win, after Next");
+  // The video of the doubled win asked for, and its page gone before it ends: the plain win alone is paid.
+  const auto doubledWinGone = [&](const std::function<void()>& leave) {
     Open();
     Win();
     const int coins = Coins().currency;
     const int plain = game->curRewardMoney;
     game->doubleWinOffer->OnClick();
-    game->BtnNextLevelAfterWin();
-    RunFrames();
+    leave();
     ads->Finish();
     RunFrames();
     EXPECT_EQ(Coins().currency, coins + plain);
+    return plain;
+  };
+  {
+    SCOPED_TRACE("the doubled win, after Next");
+    const int plain = doubledWinGone([&] {
+      game->BtnNextLevelAfterWin();
+      RunFrames();
+    });
     EXPECT_EQ(game->curRewardMoney, plain);
   }
   {
     SCOPED_TRACE("five more moves, after the window was closed");
     Open();
-    game->board->GrantMoves(1 - game->board->MovesLeft());
-    RandomSource random(1);
-    const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
-    ASSERT_TRUE(move);
-    ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
-    for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
-    ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(SpendTheLastMove());
     game->moreMovesOffer->OnClick();
     game->SkipMoreMovesWindow();
     ads->Finish();
@@ -128,16 +147,10 @@ TEST_F(Match3GameTest, AVideoThatEndsAfterItsPageIsGoneDoesNothing) {
   }
   {
     SCOPED_TRACE("the doubled win, after the scene went");
-    Open();
-    Win();
-    const int coins = Coins().currency;
-    const int plain = game->curRewardMoney;
-    game->doubleWinOffer->OnClick();
-    game->node->Destroy();
-    RunFrames(2);
-    ads->Finish();
-    RunFrames();
-    EXPECT_EQ(Coins().currency, coins + plain);
+    doubledWinGone([&] {
+      game->node->Destroy();
+      RunFrames(2);
+    });
   }
 }
 
@@ -375,13 +388,7 @@ TEST_F(Match3GameTest, AReplayFromTheMapMovesTheCounterOnlyAtItsOwnLevel) {
 // Closing the more-moves window declines the moves: the level is lost, not left waiting.
 TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   Open();
-  game->board->GrantMoves(1 - game->board->MovesLeft());
-  RandomSource random(1);
-  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
-  ASSERT_TRUE(move);
-  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
-  for (int i = 0; i < 1200 && !game->moreMovesWindow->IsActiveSelf(); ++i) RunFrames();
-  ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(SpendTheLastMove());
   const Handle<Node> close = game->moreMovesWindow->Find("window/close");
   ASSERT_TRUE(close);
   close->Get<Button>()->onClick.Raise();
@@ -583,6 +590,23 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_TRUE(game->levelMap->IsActiveSelf());
 }
 
+// Chips coming down are heard landing with a sound of their own: "Drop" is the water's, and this level has none.
+TEST_F(Match3GameTest, ChipsComingDownAreHeardLanding) {
+  Open();
+  if (!shell::SoundPlayer::Instance) Node::Create("sounds")->Add<shell::SoundPlayer>()->AddSources();
+  RunFrames();  // it learns its clips as it starts
+  std::vector<std::string> heard;
+  AudioSystem::OnHeard.Add(this, [&](const std::string& clip) { heard.push_back(clip); });
+  RandomSource random(1);
+  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  RunSeconds(3);
+  AudioSystem::OnHeard.RemoveAll(this);
+  EXPECT_GT(std::ranges::count(heard, "Landing"), 0);
+  EXPECT_EQ(std::ranges::count(heard, "Drop"), 0);
+}
+
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.
 TEST_F(Match3GameTest, AGiftsWindowSilencesTheMusicUntilItCloses) {
   Open();
@@ -659,6 +683,113 @@ TEST_F(Match3GameTest, TheDevelopersBombWaitsForTheBoardAndHasAColour) {
   const int during = Bombs();
   DebugPanel::Run("Add a bomb");
   EXPECT_EQ(Bombs(), during);
+}
+
+// One chip's clips through its life: it comes from the generator and lands, swells under the finger and back, lands
+// again once the cell under it is struck, and pops when it is struck itself.
+TEST_F(Match3GameTest, AChipPlaysItsClipsInTheOrderOfItsLife) {
+  Open();
+  Board& board = *game->board;
+  ASSERT_EQ(board.Mode(), PlayingMode::Wait);
+  // The top cell of a column, fed by its generator, over another in play.
+  std::optional<Int2> top;
+  for (const Slot& slot : board.Slots()) {
+    const Slot* below = board.SlotAt(slot.position - Int2{0, 1});
+    if (slot.generator && board.ChipAt(slot.position) && below && below->active && board.ChipAt(below->position)) {
+      top = slot.position;
+      break;
+    }
+  }
+  ASSERT_TRUE(top);
+  std::set<int> before;
+  for (const auto& [id, chip] : board.Chips()) before.insert(id);
+  std::map<int, std::vector<std::string>> lives;  // of the chips born since
+  const auto note = [&] {
+    for (const auto& [id, chip] : board.Chips()) {
+      if (!before.contains(id)) lives[id];
+    }
+    for (auto& [id, clips] : lives) {
+      const ContentAnimator* animator = game->view->ChipAnimator(id);
+      if (animator && (clips.empty() || clips.back() != animator->current_clip))
+        clips.push_back(animator->current_clip);
+    }
+  };
+  const auto strike = [&](Int2 cell) {
+    ASSERT_TRUE(board.BeginBooster());
+    board.StrikeCell(cell);
+    board.EndBooster();
+    RunFrames();
+    note();
+    for (int i = 0; i < 600 && !(board.Mode() == PlayingMode::Wait && !board.IsAnyChipFalling()); ++i) {
+      RunFrames();
+      note();
+    }
+  };
+  strike(*top);
+  const Chip* born = board.ChipAt(*top);
+  ASSERT_TRUE(born && !before.contains(born->id));
+  const int id = born->id;
+  Input::Feed::FingerDown(0, game->view->CellScreenPoint(*top));
+  RunFrames(6);
+  note();
+  Input::Feed::FingerUp(0);
+  RunFrames(6);
+  note();
+  strike(*top - Int2{0, 1});
+  if (const Chip* chip = board.FindChip(id); chip && !chip->destroying) strike(board.Slots()[chip->slot].position);
+  for (int i = 0; i < 120 && game->view->ChipAnimator(id); ++i) {
+    RunFrames();
+    note();
+  }
+  EXPECT_FALSE(game->view->ChipAnimator(id));
+  EXPECT_EQ(lives[id], (std::vector<std::string>{"Awake", "Landing", "Press", "Unpress", "Landing", "Destroying"}));
+}
+
+// A line bomb's blast shows a beam a side, the effector turned to the first and a copy to each other; it goes once
+// its sparks are done, and its effector is there to the end, or the blast would never count as complete.
+TEST_F(Match3GameTest, ABeamsEffectorOutlivesItsParticles) {
+  Open();
+  game->view->Beam(*game->board, Board::SlotCenter({3, 3}), 0b0101, 0, ItemColor::Red);
+  const Handle<Node> blast = game->view->effects->Find("line explosion");
+  ASSERT_TRUE(blast);
+  const std::vector<Handle<BeamEffect>> beams = blast->GetAllInChildren<BeamEffect>();
+  ASSERT_EQ(beams.size(), 2u);
+  EXPECT_NEAR(beams[0]->node->LocalEulerAngles().z, 0, 0.01f);
+  EXPECT_NEAR(beams[1]->node->LocalEulerAngles().z, 180, 0.01f);
+  const Handle<LineExplosionEffect> effect = blast->Get<LineExplosionEffect>();
+  ASSERT_TRUE(effect->effector);
+  const float deathTime = effect->deathTime;
+  EXPECT_GT(deathTime, engine::Time::Now());
+  int frames = 0;
+  for (; blast && frames < 300; ++frames) {
+    ASSERT_TRUE(effect->effector) << "the effector went at " << engine::Time::Now() << ", before the sparks at "
+                                  << deathTime;
+    RunFrames();
+  }
+  EXPECT_FALSE(blast) << "the blast never counted as complete";
+  EXPECT_GE(engine::Time::Now(), deathTime);
+}
+
+// The developers' automatic player asks through the question dialog, and once answered it has the board: it moves,
+// and a finger presses nothing.
+TEST_F(Match3GameTest, TheAutomaticPlayerAsksThenPlaysAndTheFingerMovesNothing) {
+  Open(true);
+  ASSERT_TRUE(Question::main);
+  DebugPanel::Run("Run AI");
+  ASSERT_TRUE(game->aiPlayer);
+  EXPECT_TRUE(Question::main->Wait());
+  const int moves = game->board->MovesLeft();
+  RunSeconds(2);
+  EXPECT_EQ(game->board->MovesLeft(), moves) << "no move before the answer";
+  Question::main->SetResult(0);
+  const Chip& chip = game->board->Chips().begin()->second;
+  const int id = chip.id;
+  Input::Feed::FingerDown(0, game->view->CellScreenPoint(game->board->Slots()[chip.slot].position));
+  RunFrames(6);
+  EXPECT_NE(game->view->ChipAnimator(id)->current_clip, "Press");
+  Input::Feed::FingerUp(0);
+  RunSeconds(2);
+  EXPECT_LT(game->board->MovesLeft(), moves);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/files.hpp"
+
 #include "minigames/match3/engine/level_design.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 #include "minigames/match3/engine/profile.hpp"
+#include "support/engine_test.hpp"
 
 namespace match3 {
 namespace {
@@ -133,6 +136,40 @@ TEST(Linter, FindsWhatAShippedLevelMustNotHave) {
   LevelDesign holes = Sample();
   std::erase_if(holes.slots, [](const SlotSettings& s) { return s.position.y == 2; });  // a hole is fallen across
   EXPECT_TRUE(UnreachableSlots(holes).empty());
+}
+
+// The folder holds 1.xml to N.xml, each level numbered as its file, and nothing else.
+TEST(Linter, RefusesALevelsFolderWithAGapAStrayFileOrNoLevel) {
+  const auto level = [](int number) {
+    LevelDesign design = Sample();
+    design.number = number;
+    return design.Serialize();
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* fault;  // a part of the one fault expected, or nothing for a sound folder
+  };
+  const Case cases[] = {
+      {"sound", {{"1.xml", level(1)}, {"2.xml", level(2)}, {"3.xml", level(3)}}, nullptr},
+      {"a gap", {{"1.xml", level(1)}, {"3.xml", level(3)}}, "level 2 is missing"},
+      {"a stray file", {{"1.xml", level(1)}, {"2.xml", level(2)}, {"notes.txt", "x"}}, "notes.txt is not a level"},
+      {"a padded number", {{"1.xml", level(1)}, {"02.xml", level(2)}}, "02.xml is not a level"},
+      {"a level misnumbered", {{"1.xml", level(1)}, {"2.xml", level(5)}}, "level 2: it is numbered 5"},
+      {"no level", {}, "there are no levels"},
+  };
+  for (const Case& c : cases) {
+    const engine::TemporaryFolder folder;
+    for (const auto& [name, text] : c.files) ASSERT_TRUE(engine::WriteFile(folder.Path() / name, text));
+    const std::vector<std::string> faults = LintLevelFolder(folder.Path());
+    if (!c.fault) {
+      EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.front();
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << c.what;
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
+  }
+  EXPECT_FALSE(LintLevelFolder(std::filesystem::path("/nonexistent/levels")).empty());
 }
 
 TEST(Profile, KeepsItsRecordThroughItsText) {

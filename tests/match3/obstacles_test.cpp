@@ -170,6 +170,30 @@ TEST(Blocks, ASandwichLosesALayerToEachMatchBesideItAndTheUndeadNone) {
   EXPECT_EQ(At(*board, {5, 0}).block.kind, BlockKind::Undead);
 }
 
+// A rocket strikes as a match does: the stone it takes breaks the sandwich beside it, but a stone never breaks ice.
+TEST(Blocks, AStoneStruckAsAMatchBreaksTheSandwichBesideItAndNotTheIce) {
+  // The stone at (4, 0) is the only cell beside the sandwich in the corner, so the rocket from (0, 3) goes for it;
+  // the ice over the yellow at (3, 0) is its other neighbour.
+  LevelDesign design = Make({.chips = {"BYGYPG", "YBRGYP", "RRBYP#", "BYGYS."},
+                             .pieces = {"......", "......", "......", "...I.W"},
+                             .layer = 2,
+                             .goals = {{.type = "SandwichCollectionGoal"}}});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position == Int2{0, 3}) slot.SetChip({.name = "RocketChip", .type = SlotContent::Type::Chip});
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.BeginBooster());
+  board.StrikeCell({0, 3});
+  board.EndBooster();
+  ASSERT_TRUE(Settle(board));
+  ASSERT_EQ(std::ranges::count_if(board.Chips(), [](const auto& e) { return e.second.kind == ChipKind::Stone; }), 0)
+      << "the rocket took the stone";
+  EXPECT_EQ(At(board, {5, 0}).block.kind, BlockKind::Sandwich);
+  EXPECT_EQ(At(board, {5, 0}).block.layer, 1) << "the sandwich beside it lost a layer";
+  EXPECT_EQ(At(board, {3, 0}).block.kind, BlockKind::Ice) << "the ice beside it stands";
+}
+
 TEST(Reactions, DynamiteLosesTheLevelAndLavaEatsANeighbour) {
   std::vector<std::string> chips = kReds;
   chips[0][0] = 'X';
@@ -190,13 +214,21 @@ TEST(Reactions, DynamiteLosesTheLevelAndLavaEatsANeighbour) {
   EXPECT_EQ(std::ranges::count_if(crushed->Chips(), [](const auto& e) { return e.second.kind == ChipKind::Lava; }), 0);
 }
 
+// A gummy bear in the bottom left corner, two cells wide and three high, whose last dirt lies at y = 1.
+const BigObjectSettings kBear{.position = {0, 0},
+                              .content = {.name = "GummyBear", .type = SlotContent::Type::Modifier}};
+
+// The board after the reds matched at y = 1 have cleaned that dirt.
+std::unique_ptr<Board> AfterTheBearsLastDirt() {
+  return After({.chips = kReds,
+                .pieces = {"......", "......", "DD....", "......"},
+                .goals = {{.type = "GummyBearGoal"}},
+                .big = {kBear}},
+               kRedFrom, kRedTo);
+}
+
 TEST(BigPieces, ABearWaitsForAHitAfterItsDirtAndAShellMakesAPearl) {
-  BigObjectSettings bear{.position = {0, 0}, .content = {.name = "GummyBear", .type = SlotContent::Type::Modifier}};
-  const auto board = After({.chips = kReds,
-                            .pieces = {"......", "......", "DD....", "......"},
-                            .goals = {{.type = "GummyBearGoal"}},
-                            .big = {bear}},
-                           kRedFrom, kRedTo);
+  const auto board = AfterTheBearsLastDirt();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(At(*board, {0, 1}).dirt, 0);
   EXPECT_EQ(At(*board, {1, 1}).dirt, 0);
@@ -405,15 +437,22 @@ TEST(Tap, FiveLeaveAGreyBombThatTheNextTapSetsOff) {
   EXPECT_FALSE(board.ChipAt({0, 1}) && board.ChipAt({0, 1})->kind == ChipKind::CrossGrayBomb);
 }
 
+SlotContent Lock(int layer, int colour) {
+  SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
+  lock["layer"].SetInt(layer);
+  lock["color"].SetInt(colour);
+  return lock;
+}
+
+void Put(LevelDesign& design, Int2 cell, SlotContent content) {
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position == cell) slot.content.push_back(std::move(content));
+  }
+}
+
 TEST(Chain, ALockCountsDownLiveWhileTheChainHoldsIt) {
   LevelDesign design = Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule");
-  for (SlotSettings& slot : design.slots) {
-    if (slot.position != Int2{3, 2}) continue;
-    SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
-    lock["layer"].SetInt(5);
-    lock["color"].SetInt(4);  // purple
-    slot.content.push_back(lock);
-  }
+  Put(design, {3, 2}, Lock(5, 4));  // purple
   Board board(design, kOptions);
   ASSERT_TRUE(Settle(board));
   const Block& lock = board.SlotAt({3, 2})->block;
@@ -460,13 +499,7 @@ TEST(Chain, OfSevenOpensEveryLockItLightsAndBackToSixLightsOnlyItself) {
   // The purple lock at (5, 3) lies apart from the chain: a chain of seven plain purples lights it with the whole
   // colour, its counter goes out, and the release opens it as the counter said.
   LevelDesign design = Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule");
-  for (SlotSettings& slot : design.slots) {
-    if (slot.position != Int2{5, 3}) continue;
-    SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
-    lock["layer"].SetInt(5);
-    lock["color"].SetInt(4);  // purple
-    slot.content.push_back(lock);
-  }
+  Put(design, {5, 3}, Lock(5, 4));  // purple
   const std::vector<Int2> seven = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
   Board opened(design, kOptions);
   ASSERT_TRUE(Settle(opened));
@@ -511,19 +544,6 @@ TEST(Dirt, ALongChainCleansTheDirtUnderTheColourItLights) {
   EXPECT_EQ(board.SlotAt({0, 1})->dirt, 0);
 }
 
-SlotContent Lock(int layer, int colour) {
-  SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
-  lock["layer"].SetInt(layer);
-  lock["color"].SetInt(colour);
-  return lock;
-}
-
-void Put(LevelDesign& design, Int2 cell, SlotContent content) {
-  for (SlotSettings& slot : design.slots) {
-    if (slot.position == cell) slot.content.push_back(std::move(content));
-  }
-}
-
 TEST(Dirt, UnderALockIsCleanedByAChainThroughTheLock) {
   // Four plain purples and the purple lock of five at (3, 2), which lies on dirt; the rest of the chain is clean.
   LevelDesign design =
@@ -563,7 +583,6 @@ TEST(Dirt, ARocketMixCleansTheDirtItFliesTo) {
 }
 
 TEST(BigPieces, ABearIsFreedByTheHitAfterItsLastDirtAndAtOnceWithNone) {
-  BigObjectSettings bear{.position = {0, 0}, .content = {.name = "GummyBear", .type = SlotContent::Type::Modifier}};
   const auto freeing = [](Board& board) {
     EXPECT_TRUE(board.BeginBooster());
     EXPECT_GT(board.StrikeCell({0, 0}), 0);
@@ -575,11 +594,7 @@ TEST(BigPieces, ABearIsFreedByTheHitAfterItsLastDirtAndAtOnceWithNone) {
     return freed;
   };
   // The reds matched at y = 1 clean the bear's last dirt; the next hit on any of its cells frees it.
-  const auto board = After({.chips = kReds,
-                            .pieces = {"......", "......", "DD....", "......"},
-                            .goals = {{.type = "GummyBearGoal"}},
-                            .big = {bear}},
-                           kRedFrom, kRedTo);
+  const auto board = AfterTheBearsLastDirt();
   ASSERT_NE(board, nullptr);
   ASSERT_FALSE(board->Bears()[0].destroying);
   const std::optional<BoardEvent> freed = freeing(*board);
@@ -590,7 +605,7 @@ TEST(BigPieces, ABearIsFreedByTheHitAfterItsLastDirtAndAtOnceWithNone) {
   EXPECT_NEAR(freed->at.x, kSlotOffset, 1e-4f);
   EXPECT_NEAR(freed->at.y, 1.5f * kSlotOffset, 1e-4f);
 
-  Board bare(Make({.chips = kReds, .goals = {{.type = "GummyBearGoal"}}, .big = {bear}}), kOptions);
+  Board bare(Make({.chips = kReds, .goals = {{.type = "GummyBearGoal"}}, .big = {kBear}}), kOptions);
   ASSERT_TRUE(Settle(bare));
   EXPECT_TRUE(freeing(bare)) << "no dirt over it: the first hit frees it";
 }
@@ -627,9 +642,10 @@ TEST(Tap, AGroupFloodsThroughAPearlIntoAnyColour) {
   EXPECT_EQ(group, expected);
 }
 
-TEST(Tap, ABombMixesWithTheNeighbourOfTheTablesFirstPair) {
+TEST(Tap, ABombMixesWithTheNeighbourOfTheTablesFirstPairOnceItHasSlidOntoIt) {
   // The tapped line bomb at (2, 1) has a line bomb on its right and a square bomb on its left. The table lists the
-  // square bomb with a line before two lines, so the wide cross runs, whatever side comes first.
+  // square bomb with a line before two lines, so the wide cross runs, whatever side comes first; the square bomb
+  // slides over in a fifth of a second, easing in and out, and only then do the two mix.
   LevelDesign design = Ruled(kReds, "MatchClickRule");
   for (SlotSettings& slot : design.slots) {
     const auto bomb = [&](std::string name) {
@@ -642,15 +658,27 @@ TEST(Tap, ABombMixesWithTheNeighbourOfTheTablesFirstPair) {
   }
   Board board(design, kOptions);
   ASSERT_TRUE(Settle(board));
+  const int square = board.ChipAt({1, 1})->id;
   ASSERT_TRUE(board.Tap({2, 1}));
   std::optional<BoardEvent> beam;
-  for (int frame = 0; frame < 30 && !beam; ++frame) {
+  int frame = 0;
+  for (; frame < 30 && !beam; ++frame) {
     for (const BoardEvent& event : board.TakeEvents()) {
       if (event.type == BoardEvent::Type::Beam && !beam) beam = event;
+    }
+    if (frame == 6) {  // half way in time, and so in place
+      ASSERT_NE(board.FindChip(square), nullptr);
+      EXPECT_NEAR(board.FindChip(square)->world.x, 2 * kSlotOffset, 1e-3f);
+      EXPECT_NEAR(board.FindChip(square)->world.y, 1.5f * kSlotOffset, 1e-3f);
+    }
+    if (frame == 3) {
+      EXPECT_LT(board.FindChip(square)->world.x, 1.75f * kSlotOffset) << "eased in";
     }
     board.Step(1 / 60.f);
   }
   ASSERT_TRUE(beam);
+  EXPECT_GE(frame - 1, 12) << "the mix waits for the slide";
+  EXPECT_LE(frame - 1, 13);
   EXPECT_EQ(beam->value, 0b11111) << "a cross one cell wide on each side";
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.MixesMade(), 1);

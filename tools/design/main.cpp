@@ -6,7 +6,6 @@
 #include "engine/assets/assets.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/scene/engine.hpp"
-#include "match3_tutorials.hpp"
 
 namespace design {
 namespace {
@@ -43,7 +42,6 @@ int main(int argc, char** argv) {
   design::AddMazeCommands(app);
   design::AddFlipperCommands(app);
   design::AddMatch3Commands(app);
-  design::AddMatch3TutorialCommand(app);
   design::AddShopCommands(app);
   try {
     engine::Engine engine;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "commands.hpp"
@@ -113,30 +112,46 @@ std::vector<std::tuple<int, int, char>> Join(Lists... lists) {
   return all;
 }
 
-// One new idea a level. Levels 1 to 4 stay plain for the tutorials. On a plain board of four colours a refill makes a
-// new match about three times in five: one move in a few thousand cascades for twenty seconds and more, and the
-// random player wins nearly as often as the best, since the cascades play for it. A lattice of holes, no line longer
-// than four, keeps most cascades short, but only where the best moves still tell, as among the mixed bombs of level
-// 10, does the best player stay well ahead; the line bomb's level on such a board still ran one move past twenty
-// seconds in 1,600 games. Every other swap level plays five colours or more. Taps and chains make no cascades, and
-// play four, for groups worth taking.
+// One new idea a level. Levels 1 to 4 stay plain for the tutorials, on five colours: on a plain board of four a
+// refill makes a new match about three times in five, and bombs made in the cascade set off more, so that a few moves
+// in a thousand cascade past twenty seconds, and the random player wins nearly as often as the best, since the
+// cascades play for it. Levels 5 to 10 play four colours on boards pierced by a lattice of holes, no line longer than
+// five: cascades stay short (each hole pattern was chosen, and the goals set, where the best player stays well
+// ahead). Every other swap level plays five colours or more. Taps and chains make no cascades, and play four, for
+// groups worth taking.
 const std::vector<Plan>& Plans() {
   using Goals = std::vector<std::pair<std::string, std::vector<int>>>;
+  using Pieces = std::vector<std::tuple<int, int, char>>;
   static const std::vector<Plan> plans = {
       {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"colors", {14}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 22, .goals = Goals{{"colors", {12, 12}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 20, .goals = Goals{{"score", {}}}},
       {.rows = Grid(7, 8), .colors = 5, .moves = 24, .goals = Goals{{"colors", {14, 14, 14}}}},
       // A line bomb waits on the board; four in a line make another.
-      {.rows = Grid(7, 8, {{3, 4, 'h'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {20, 20}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 1), Pieces{{3, 4, 'h'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {20, 20}}}},
       // A block of four makes a rocket.
-      {.rows = Grid(7, 8, {{3, 3, 'r'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {22, 22}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 4), Pieces{{3, 3, 'r'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {22, 22}}}},
       // An L or a T makes a square bomb.
-      {.rows = Grid(7, 8, {{3, 4, 'b'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {24, 24}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 1), Pieces{{3, 4, 'b'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {24, 24}}}},
       // Five in a line make a colour bomb.
-      {.rows = Grid(7, 8, {{3, 4, 'c'}}), .colors = 5, .moves = 22, .goals = Goals{{"colors", {26, 26}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 1), Pieces{{3, 4, 'c'}})),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"colors", {26, 26}}}},
       // Stones break beside a match, not in a blast.
-      {.rows = Grid(7, 8, StoneRows(7)), .colors = 5, .moves = 24, .goals = Goals{{"stones", {}}}},
+      {.rows = Grid(7, 8, Join(Lattice(7, 8, 3, 1, 6, 4), StoneRows(7))),
+       .colors = 4,
+       .moves = 26,
+       .goals = Goals{{"stones", {9}}}},
       // Two bombs side by side mix.
       {.rows = Grid(9, 9,
                     Join(Lattice(9, 9, 3, 1, 5, 0),
@@ -241,8 +256,8 @@ const std::vector<Plan>& Plans() {
        .goals = Goals{{"bears", {}}},
        .bears = {{1, 1}, {6, 1}}},
       // Sandwiches of two layers stand where chips would; matches beside them break them layer by layer.
-      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W.W.W.W.W",
-                     "WW.WWW.WW", "WWWWWWWWW"}),
+      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W...W...W",
+                     "WW.W.W.WW", "WWWWWWWWW"}),
        .moves = 26,
        .goals = Goals{{"sandwich", {}}},
        .layer = 2},
@@ -654,41 +669,24 @@ void WriteLevels(bool isReset) {
 }
 
 void Lint() {
-  int faults = 0;
-  // The folder holds "1.xml" to "N.xml", every number once, and nothing else.
-  const std::filesystem::path folder = LevelFile(1).parent_path();
-  std::set<int> numbers;
-  if (std::filesystem::is_directory(folder)) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::string stem = entry.path().stem().string();
-      const bool isNumber = !stem.empty() && stem.size() < 6 && std::ranges::all_of(stem, ::isdigit) && stem[0] != '0';
-      if (entry.path().extension() == ".xml" && isNumber) {
-        numbers.insert(std::stoi(stem));
-      } else {
-        fmt::print("{} is not a level: the levels are 1.xml to N.xml\n", entry.path().filename().string()), ++faults;
-      }
-    }
-  }
-  if (numbers.empty()) throw std::runtime_error("No levels in " + folder.string());
-  for (int number = 1; number <= *numbers.rbegin(); ++number) {
-    const std::optional<std::string> text = engine::ReadFile(LevelFile(number));
-    if (!text) {
-      fmt::print("Level {} is missing: the levels are numbered 1 to {} with no gaps\n", number, *numbers.rbegin());
-      ++faults;
-      continue;
-    }
-    for (const std::string& fault : LintLevel(*text, number)) fmt::print("{}\n", fault), ++faults;
-  }
-  if (faults > 0) throw std::runtime_error(fmt::format("{} faults", faults));
+  const std::vector<std::string> faults = LintLevelFolder(LevelFile(1).parent_path());
+  for (const std::string& fault : faults) fmt::print("{}\n", fault);
+  if (!faults.empty()) throw std::runtime_error(fmt::format("{} faults", faults.size()));
   fmt::print("The levels are sound\n");
 }
 
+// A proof of more than this many seeds also holds on each run of this many, so that the figures do not rest on one
+// lucky stretch of seeds.
+constexpr int kSeedBlock = 200;
+
 struct LevelRuns {
   std::vector<AutoPlayResult> best, random;
+  std::vector<int> bestBlock, randomBlock;  // the block of seeds of each run
 };
 
 struct Proof {
   int seeds = 200;
+  int firstSeed = 1;  // a cross-check on seeds not yet played: 201 after the 200
   int jobs = 3;
   std::vector<float> fps{60, 50};
   int first = 1, last = 0;
@@ -726,7 +724,7 @@ void Prove(const Proof& proof) {
   std::vector<Job> jobs;
   for (size_t level = 0; level < designs.size(); ++level) {
     for (const float fps : proof.fps) {
-      for (int seed = 1; seed <= proof.seeds; ++seed) {
+      for (int seed = proof.firstSeed; seed < proof.firstSeed + proof.seeds; ++seed) {
         for (const AiSelector selector : {AiSelector::Best, AiSelector::Random}) {
           jobs.push_back({level, selector, fps, static_cast<uint64_t>(seed)});
         }
@@ -742,7 +740,7 @@ void Prove(const Proof& proof) {
     threads.emplace_back([&] {
       for (size_t i; (i = next++) < jobs.size();) {
         const Job& job = jobs[i];
-        const uint64_t seed = job.seed * 1000 + job.level;
+        const uint64_t seed = job.seed * 1000 + designs[job.level].number - 1;  // the same whichever levels run
         AutoPlayResult result;
         try {
           result = PlayAutomatically(designs[job.level],
@@ -754,7 +752,10 @@ void Prove(const Proof& proof) {
           continue;
         }
         const std::scoped_lock lock(mutex);
-        (job.selector == AiSelector::Best ? runs[job.level].best : runs[job.level].random).push_back(result);
+        const bool isBest = job.selector == AiSelector::Best;
+        (isBest ? runs[job.level].best : runs[job.level].random).push_back(result);
+        const int block = static_cast<int>(job.seed - proof.firstSeed) / kSeedBlock;
+        (isBest ? runs[job.level].bestBlock : runs[job.level].randomBlock).push_back(block);
       }
     });
   }
@@ -797,8 +798,24 @@ void Prove(const Proof& proof) {
     const bool isEarly = design.number <= 10;
     const bool isStarred = isScoreLevel || (design.firstStarScore < lowest && isNear(design.secondStarScore, median) &&
                                             isNear(design.thirdStarScore, p90));
-    const bool isOk =
-        best >= (isEarly ? 90 : 70) && best - random >= 15 && hangs == 0 && faults[level] == 0 && isStarred;
+    const auto isRated = [&](double b, double r) { return b >= (isEarly ? 90 : 70) && b - r >= 15; };
+    // Each block of seeds holds on its own too.
+    const int blocks = (proof.seeds + kSeedBlock - 1) / kSeedBlock;
+    std::string blockRates;
+    bool isEveryBlockRated = true;
+    for (int block = 0; blocks > 1 && block < blocks; ++block) {
+      const auto ofBlock = [&](const std::vector<AutoPlayResult>& list, const std::vector<int>& of) {
+        std::vector<AutoPlayResult> in;
+        for (size_t i = 0; i < list.size(); ++i) {
+          if (of[i] == block) in.push_back(list[i]);
+        }
+        return WinRate(in);
+      };
+      const double b = ofBlock(r.best, r.bestBlock), rr = ofBlock(r.random, r.randomBlock);
+      isEveryBlockRated = isEveryBlockRated && isRated(b, rr);
+      blockRates += fmt::format("{}{:.1f}/{:.1f}", block == 0 ? "" : ", ", b, rr);
+    }
+    const bool isOk = isRated(best, random) && isEveryBlockRated && hangs == 0 && faults[level] == 0 && isStarred;
     isProven = isProven && (proof.hangsOnly ? hangs == 0 && faults[level] == 0 : isOk);
     std::ranges::sort(settles);
     const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
@@ -806,6 +823,10 @@ void Prove(const Proof& proof) {
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
                random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
                design.thirdStarScore, isOk ? "" : "  <- not proven");
+    if (!blockRates.empty()) {
+      fmt::print("level {}: best/random by {} seeds from seed {}: {}\n", design.number, kSeedBlock, proof.firstSeed,
+                 blockRates);
+    }
     if (emptied > 0) {
       fmt::print("level {}: {} of {} runs waited for a move with a slot left empty\n", design.number, emptied,
                  r.best.size() + r.random.size());
@@ -918,16 +939,18 @@ void Tune(const Tuning& tuning) {
 }  // namespace
 
 void AddMatch3Commands(CLI::App& app) {
+  CLI::App* match3 = app.add_subcommand("match3", "The match-three levels: write, lint, prove, tune, tutorials");
+  match3->require_subcommand(1);
   auto isReset = std::make_shared<bool>(false);
-  CLI::App* write =
-      app.add_subcommand("match3-write", "Writes the match-three levels from their table, keeping the tuned numbers");
+  CLI::App* write = match3->add_subcommand("write", "Writes the levels from their table, keeping the tuned numbers");
   write->add_flag("--reset", *isReset, "Takes the table's numbers too");
   write->callback([isReset] { WriteLevels(*isReset); });
-  app.add_subcommand("match3-lint", "Checks every match-three level text")->callback(Lint);
+  match3->add_subcommand("lint", "Checks the levels folder and every level text")->callback(Lint);
   auto proof = std::make_shared<Proof>();
-  CLI::App* prove = app.add_subcommand(
-      "match3-prove", "Plays every level with the best-move and the random player, and checks what they reach");
+  CLI::App* prove = match3->add_subcommand(
+      "prove", "Plays every level with the best-move and the random player, and checks what they reach");
   prove->add_option("--seeds", proof->seeds, "Runs of each player, at each rate")->capture_default_str();
+  prove->add_option("--first-seed", proof->firstSeed, "The first seed")->capture_default_str();
   prove->add_option("--jobs", proof->jobs, "Threads")->capture_default_str();
   prove->add_option("--fps", proof->fps, "Frame rates")->capture_default_str();
   prove->add_option("--first", proof->first, "The first level")->capture_default_str();
@@ -939,7 +962,7 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_option("--colors", proof->colors, "Plays each level with this many colours, writing nothing");
   prove->callback([proof] { Prove(*proof); });
   auto tuning = std::make_shared<Tuning>();
-  CLI::App* tune = app.add_subcommand("match3-tune", "Sets each level's difficulty and stars by the best-move player");
+  CLI::App* tune = match3->add_subcommand("tune", "Sets each level's difficulty and stars by the best-move player");
   tune->add_option("--seeds", tuning->seeds, "Runs a trial")->capture_default_str();
   tune->add_option("--jobs", tuning->jobs, "Threads")->capture_default_str();
   tune->add_option("--first", tuning->first, "The first level")->capture_default_str();
@@ -947,6 +970,7 @@ void AddMatch3Commands(CLI::App& app) {
   tune->add_option("--rate", tuning->rate,
                    "The best player's wins to aim at, percent, where the random player wins too often at the default");
   tune->callback([tuning] { Tune(*tuning); });
+  AddMatch3TutorialCommand(*match3);
 }
 
 }  // namespace design

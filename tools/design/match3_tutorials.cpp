@@ -146,10 +146,10 @@ void AddTutorial(LevelDesign& design) {
   design.extensions.push_back(std::move(dialogue));
 }
 
-void AddMatch3TutorialCommand(CLI::App& app) {
+void AddMatch3TutorialCommand(CLI::App& match3) {
   auto seeds = std::make_shared<int>(200);
   CLI::App* command =
-      app.add_subcommand("match3-tutorials", "Plays each level's tutorial on many boards, making its moves");
+      match3.add_subcommand("tutorials", "Plays each level's tutorial on many boards, making its moves");
   command->add_option("--seeds", *seeds, "Boards a level")->capture_default_str();
   command->callback([seeds] {
     int faults = 0, scripts = 0;

@@ -12,7 +12,7 @@ namespace design {
 
 // Adds the level's tutorial, if it has one.
 void AddTutorial(match3::LevelDesign& design);
-// "match3-tutorials": plays every level's tutorial under many seeds.
-void AddMatch3TutorialCommand(CLI::App& app);
+// "match3 tutorials": plays every level's tutorial under many seeds; added under the "match3" command.
+void AddMatch3TutorialCommand(CLI::App& match3);
 
 }  // namespace design

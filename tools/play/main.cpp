@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "tools/play/commands.hpp"
 #include "tools/play/lives.hpp"
+#include "tools/play/reports.hpp"
 
 namespace play {
 namespace {
@@ -33,12 +34,21 @@ ExitStatus Play(const std::string& script, Options options, const std::string& c
   for (const Line& line : lines) {
     if (line.Matches("allow TEXT")) options.allowed.push_back(line.words[1]);
   }
-  if (!options.data.empty()) return RunLives(lines, options, world);
-
-  options.data = fs::temp_directory_path() / "slime-play-XXXXXX";
-  if (!mkdtemp(options.data.data())) throw std::runtime_error("cannot make a temporary folder");
+  const bool isTemporary = options.data.empty();
+  if (isTemporary) {
+    options.data = fs::temp_directory_path() / "slime-play-XXXXXX";
+    if (!mkdtemp(options.data.data())) throw std::runtime_error("cannot make a temporary folder");
+  }
   const ExitStatus status = RunLives(lines, options, world);
-  fs::remove_all(options.data);
+  // A play from the hub that held, as a player's would, leaves what it wrote for the runs that spoil every such key.
+  const char* kept = std::getenv("SLIME_PLAY_KEEP_KEYS");
+  try {
+    if (kept && *kept && status == kHeld && options.scene.empty()) KeepPlayedKeys(lines, options.data, kept);
+  } catch (...) {
+    if (isTemporary) fs::remove_all(options.data);
+    throw;
+  }
+  if (isTemporary) fs::remove_all(options.data);
   return status;
 }
 

@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/text.hpp"
@@ -139,6 +143,35 @@ void MeasureOpening(Player& player, const std::string& control, const std::strin
 
 void ReportMonkey(const std::set<std::string>& scenes, size_t controls) {
   Print({{"scenes", scenes}, {"controls", controls}});
+}
+
+void KeepPlayedKeys(const std::vector<Line>& lines, const std::string& data, const std::filesystem::path& folder) {
+  std::multimap<std::string, Store::Value> setByScript;
+  for (const Line& line : lines) {
+    if (line.Matches("set KEY int INTEGER")) setByScript.emplace(line.words[1], line.Int(3));
+    if (line.Matches("set KEY float NUMBER")) setByScript.emplace(line.words[1], static_cast<float>(line.Number(3)));
+    if (line.Matches("set KEY string TEXT")) setByScript.emplace(line.words[1], line.words[3]);
+  }
+  if (!Store::Open(data)) throw LineFailed("another process owns " + data);
+  Json keys = Json::object();
+  for (const auto& [key, value] : Store::Snapshot()) {
+    const auto [first, last] = setByScript.equal_range(key);
+    if (std::any_of(first, last, [&](const auto& set) { return set.second == value; })) continue;
+    std::visit([&](const auto& held) { keys[key] = ToJson(held); }, value);
+  }
+  Store::Close();
+
+  std::filesystem::create_directories(folder);
+  for (int number = 0;; ++number) {
+    // "x": only a file of a name not taken yet, so that plays side by side each get one of their own.
+    std::FILE* file = std::fopen((folder / fmt::format("{}.json", number)).c_str(), "wx");
+    if (!file && errno == EEXIST) continue;
+    if (!file) throw std::system_error(errno, std::generic_category(), folder.string());
+    const std::string text = Json{{"keys", keys}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const bool isWritten = std::fputs(text.c_str(), file) >= 0;
+    if (std::fclose(file) != 0 || !isWritten) throw std::runtime_error("cannot write to " + folder.string());
+    return;
+  }
 }
 
 }  // namespace play

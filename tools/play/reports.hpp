@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tools/play/player.hpp"
+#include "tools/play/script.hpp"
 
 // The commands that write a line of JSON to standard output.
 namespace play {
@@ -31,5 +33,10 @@ class FrameMeter {
 // time that took, and what it would take at 60 frames a second.
 void MeasureOpening(Player& player, const std::string& control, const std::string& scene);
 void ReportMonkey(const std::set<std::string>& scenes, size_t controls);
+
+// Writes the keys of the data folder's store that the play has written, as `{"keys": {...}}`, to a new file N.json
+// in `folder`, N counting up from 0. Keys that still hold a value that one of the script's `set` lines gave them are
+// the script's, not the play's, and are left out.
+void KeepPlayedKeys(const std::vector<Line>& lines, const std::string& data, const std::filesystem::path& folder);
 
 }  // namespace play

@@ -20,17 +20,21 @@ namespace {
 
 constexpr Rect kWholeView{-1, -1, 2, 2};
 
-// Where a box falls in the view, which is -1..1.
+// Where a box falls in the view, which is -1..1; nowhere if it lies wholly nearer than the near plane or beyond the far
+// one, where the driver would still have shaded and clipped every corner of it.
 Rect Footprint(const Bounds& box, const Mat4& toClip) {
   Vec2 min(INFINITY), max(-INFINITY);
   const int corners = box.min.z == box.max.z ? 4 : 8;
-  int behind = 0;
+  int behind = 0, nearer = 0, beyond = 0;
   for (int corner = 0; corner < corners; ++corner) {
     const Vec4 point = toClip * Vec4(Corner(box, corner), 1);
     behind += point.w <= 0;
+    nearer += point.z < -point.w;
+    beyond += point.z > point.w;
     min = glm::min(min, Vec2(point) / point.w);
     max = glm::max(max, Vec2(point) / point.w);
   }
+  if (nearer == corners || beyond == corners) return Rect{};
   if (behind == 0) return Rect::FromCorners(min, max);
   return behind == corners ? Rect{} : kWholeView;
 }

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -21,6 +25,36 @@ Lanes Load(const uint8_t* bytes) {
   Lanes lanes;
   std::memcpy(&lanes, bytes, kLanes);
   return lanes;
+}
+
+bool IsZero(Lanes lanes) {
+  uint64_t halves[2];
+  std::memcpy(halves, &lanes, kLanes);
+  return (halves[0] | halves[1]) == 0;
+}
+
+// (red + 2 green + blue) / 4, of one pixel or of each lane of several.
+template <class Words>
+Words Brightness(Words pixels) {
+  return ((pixels & 0xff) + (pixels >> 7 & 0x1fe) + (pixels >> 16 & 0xff)) / 4;
+}
+
+// Of sixteen pixels in a row.
+Lanes BrightnessOf(const Color32* pixels) {
+  using Words = uint32_t __attribute__((vector_size(kLanes)));
+  Words quarters[4];
+  std::memcpy(quarters, pixels, sizeof(quarters));
+  for (Words& words : quarters) words = Brightness(words);
+#ifdef __SSE2__
+  // Narrowed by saturation, which leaves bytes as they are: the compiler would go lane by lane.
+  const auto narrow = [](Words a, Words b) { return _mm_packs_epi32(__m128i(a), __m128i(b)); };
+  return Lanes(_mm_packus_epi16(narrow(quarters[0], quarters[1]), narrow(quarters[2], quarters[3])));
+#else
+  using AllWords = uint32_t __attribute__((vector_size(4 * kLanes)));
+  AllWords all;
+  std::memcpy(&all, quarters, sizeof(all));
+  return __builtin_convertvector(all, Lanes);
+#endif
 }
 
 Lanes Excess(Lanes a, Lanes b) { return (a > b ? a : b) - b; }
@@ -90,10 +124,12 @@ void SmoothEdges(Image& picture) {
   uint8_t* const __restrict brightness = brightnessOf.data();
   uint8_t* const sides = sidesOf.data();
 
-  for (int i = 0; i < count; ++i) {
-    const auto pixel = std::bit_cast<uint32_t>(pixels[i]);
-    brightness[i] = ((pixel & 0xff) + (pixel >> 7 & 0x1fe) + (pixel >> 16 & 0xff)) / 4;
+  int at = 0;
+  for (; at + kLanes <= count; at += kLanes) {
+    const Lanes lanes = BrightnessOf(pixels + at);
+    std::memcpy(brightness + at, &lanes, kLanes);
   }
+  for (; at < count; ++at) brightness[at] = Brightness(std::bit_cast<uint32_t>(pixels[at]));
   for (int i = first; i <= last; i += kLanes) {
     const Lanes found =
         (HardEdges(brightness + i, 1) & uint8_t{kLeft}) | (HardEdges(brightness + i, width) & uint8_t{kBelow});
@@ -103,6 +139,7 @@ void SmoothEdges(Image& picture) {
   for (int i = 0; i < count; i += width) sides[i] = 0;
 
   for (int i = first; i <= last; i += kLanes) {
+    if (IsZero(Load(sides + i))) continue;  // as nearly all are
     const auto shadeSteps = [&](Side side, int along, int across) {
       const Lanes starts = Load(sides + i) & ~Load(sides + i - along) & uint8_t{side};
       ForEachSet(starts, [&](int lane) { ShadeStep(pixels + i + lane, sides + i + lane, side, along, across); });

@@ -26,6 +26,7 @@ using Moment = RoutineScheduler::Moment;
 using Phase = Lifecycle::Phase;
 
 constexpr int kLargestHeapBlock = 1 << 20;
+constexpr int kKeptHeapTop = 8 << 20;
 
 struct InstalledSystem {
   std::unique_ptr<System> system;
@@ -77,6 +78,10 @@ Engine::Engine() {
   // A fixed bound, so that large blocks, such as the driver's textures, always go back to the system when they are
   // freed. Left to itself the heap raises the bound to the largest block freed, and keeps the next ones in the heap.
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  // Drawing takes and frees a megabyte or more in smaller blocks every frame, the software driver most. Were the free
+  // top of the heap given back as soon as it passed 128 kB, the next frame would take it again as hundreds of page
+  // faults. Releasing the assets still trims the heap.
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
   app = {};
   Time::Loop::Reset();
   Input::Loop::Reset();

@@ -21,8 +21,11 @@ constexpr float kHalfHeight = 4.4f;
 constexpr float kHudY = 496;  // under the wallets, over the board
 
 // How to launch, while a ball waits for it: a hand pulls back from the ball.
+// Shows before the launch, and steps aside while the finger pulls the band.
 class LaunchHint : public Component {
  public:
+  Handle<Joystick> joystick;
+
   void Start() override {
     Core::M().eventUpdateScreen.Add(this, &LaunchHint::Follow);
     Follow(Core::M().typeScreenCurrent());
@@ -32,9 +35,19 @@ class LaunchHint : public Component {
       core->model->eventUpdateScreen.RemoveAll(this);
   }
   void Follow(const TypeScreen* screen) {
-    for (int i = 0; i < node->ChildCount(); ++i)
-      node->Child(i)->SetActive(screen == &Core::D().typesScreens.SCREEN_GAMEMENU && !Core::M().IsBoss());
+    isWaiting_ = screen == &Core::D().typesScreens.SCREEN_GAMEMENU && !Core::M().IsBoss();
+    Show();
   }
+  void Update() override {
+    if (isPulled_ != (joystick && joystick->IsPressed())) Show();
+  }
+
+ private:
+  void Show() {
+    isPulled_ = joystick && joystick->IsPressed();
+    for (int i = 0; i < node->ChildCount(); ++i) node->Child(i)->SetActive(isWaiting_ && !isPulled_);
+  }
+  bool isWaiting_ = false, isPulled_ = false;
 };
 
 void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gui) {
@@ -66,7 +79,7 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
   look::Label(launch, Phrase("flipper/hint"), look::Style::Light).Font(40).OneLine().Size(600, 70).At(0, -490).Pulse();
   // The ball waits at 433.6 above the bottom of the screen.
   look::Hand(launch, {0, -110}).At(0, 433.6f - look::kScreenSize.y / 2);
-  launch->Add<LaunchHint>();
+  launch->Add<LaunchHint>()->joystick = game->inputControl->joystick;
 
   const look::GroupView hint = look::Group(hud, "hint/one_tap").At(0, -150);
   look::Plate(hint, {520, 100}, look::kInk).Corners(36);

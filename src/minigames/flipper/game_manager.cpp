@@ -281,6 +281,8 @@ void GameManager::ActionTouch(SideScreen side, TouchState state) {
 void GameManager::GameStop() {
   Model& model = Core::M();
   model.isPlayRound = false;
+  // A boss ended without its tap does not leave the hint over the window.
+  if (managerGUI && model.isOneTouchMode) managerGUI->OneTap(false);
   try {
     if (level && level->ballController) level->ballController->SetEnableGravitation(false);
     Physics2D::Settings().gravity = Core::D().VALUE_GRAVITY_NORM;

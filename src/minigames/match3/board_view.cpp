@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/render/batcher.hpp"
 #include "engine/render/material.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/labels.hpp"
+#include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -20,6 +22,29 @@ namespace {
 
 constexpr float kChipFill = 0.9f;  // of a cell
 constexpr float kAwakeSeconds = 0.18f;
+constexpr float kPi = 3.14159265f;
+
+// A chip's clips, by the names the board asks for. One layer each, but for the press and its release, which replace
+// each other, and the two ends.
+// A slot's: its glow swells in, and dies away.
+const std::vector<ContentAnimator::Clip>& LightClips() {
+  static const std::vector<ContentAnimator::Clip> clips{{.name = "Highlight", .length = 0.25f},
+                                                        {.name = "Unlight", .length = 0.2f}};
+  return clips;
+}
+
+const std::vector<ContentAnimator::Clip>& ChipClips() {
+  static const std::vector<ContentAnimator::Clip> clips{
+      {.name = "Awake", .length = kAwakeSeconds, .layer = 0},
+      {.name = "Press", .length = 0.1f, .layer = 1},
+      {.name = "Unpress", .length = 0.1f, .layer = 1},
+      {.name = "Flashing", .length = 2 * kPi / 9, .loop = true, .layer = 2},
+      {.name = "Landing", .length = 0.2f, .layer = 3},
+      {.name = "Destroying", .length = kDestroyingSeconds + 0.05f, .layer = 4},
+      {.name = "Explosion", .length = 0.3f, .layer = 4},
+  };
+  return clips;
+}
 constexpr float kFrameCells = 0.16f;     // the rim round the board
 constexpr float kBackdropAlpha = 0.32f;  // of the chain's colour over the sky
 
@@ -226,7 +251,39 @@ void BoardView::Clear() {
 }
 
 void BoardView::Landed(int chipId) {
-  if (const auto it = chips_.find(chipId); it != chips_.end()) it->second.landing = 1;
+  if (const auto it = chips_.find(chipId); it != chips_.end()) it->second.animator.Play("Landing");
+}
+
+void BoardView::Exploded(int chipId) {
+  if (const auto it = chips_.find(chipId); it != chips_.end()) it->second.animator.Play("Explosion");
+}
+
+const ContentAnimator* BoardView::ChipAnimator(int chipId) const {
+  const auto it = chips_.find(chipId);
+  return it == chips_.end() ? nullptr : &it->second.animator;
+}
+
+void BoardView::Beam(const Board& board, Vec2 boardPoint, int sides, int widen, ItemColor color) {
+  if (!effects) return;
+  // Each beam runs to the edge of play on its side, as the wave does.
+  const Area area = board.ActiveArea();
+  const Int2 at{FloorToInt(boardPoint.x / kSlotOffset), FloorToInt(boardPoint.y / kSlotOffset)};
+  std::vector<Side> list;
+  std::vector<float> lengths;
+  for (const auto& [bit, side, cells] : {std::tuple{0, Side::Right, area.Right() - at.x},
+                                         {1, Side::Top, area.Up() - at.y},
+                                         {2, Side::Left, at.x - area.Left()},
+                                         {3, Side::Bottom, at.y - area.Down()}}) {
+    if (!(sides & (1 << bit))) continue;
+    list.push_back(side);
+    lengths.push_back((static_cast<float>(std::max(cells, 0)) + 0.45f) * cell);
+  }
+  EmitLineExplosion(effects, ToPixels(boardPoint), list, lengths, DisplayColor(color), cell, widen);
+}
+
+void BoardView::Explosion(Vec2 boardPoint, float radius, ItemColor color) {
+  if (!effects) return;
+  EmitExplosion(effects, ToPixels(boardPoint), cell * std::max(0.8f, radius), DisplayColor(color));
 }
 
 void BoardView::Highlight(const Board& board, const std::vector<Int2>& cells) {
@@ -236,13 +293,21 @@ void BoardView::Highlight(const Board& board, const std::vector<Int2>& cells) {
     if (!light.glow) light.glow = AddSprite(lightLayer_, "light", LoadSprite("match3/cell"), Vec2(this->cell));
     const ItemColor color = board.CellColor(cell);
     if (IsPhysicalColor(color)) light.glow->color = DisplayColor(color);
+    if (light.animator.Find("Highlight") == nullptr) light.animator = ContentAnimator(LightClips());
     light.isLit = true;
     light.age = 0;
+    light.from = light.level;
+    light.animator.Play("Highlight");
   }
 }
 
 void BoardView::Unlight() {
-  for (auto& [cell, light] : lights_) light.isLit = false;
+  for (auto& [cell, light] : lights_) {
+    if (!light.isLit) continue;
+    light.isLit = false;
+    light.from = light.level;
+    light.animator.Play("Unlight");
+  }
 }
 
 std::vector<Int2> BoardView::LitCells() const {
@@ -262,10 +327,16 @@ std::vector<Int2> BoardView::GlowingCells() const {
 }
 
 void BoardView::SyncLights(float dt) {
-  constexpr float kInSeconds = 0.25f, kOutSeconds = 0.2f;
   for (auto& [at, light] : lights_) {
     light.age += dt;
-    light.level = Clamp01(light.level + (light.isLit ? dt / kInSeconds : -dt / kOutSeconds));
+    light.animator.Step(dt);
+    if (const auto t = light.animator.Progress("Highlight")) {
+      light.level = light.from + (1 - light.from) * *t;
+    } else if (const auto u = light.animator.Progress("Unlight")) {
+      light.level = light.from * (1 - *u);
+    } else {
+      light.level = light.isLit ? 1 : 0;
+    }
     light.glow->node->SetActive(light.level > 0);
     if (light.level <= 0) continue;
     const float breath = light.isLit ? 0.5f + 0.5f * std::sin(light.age * 5) : 0;
@@ -622,7 +693,8 @@ void BoardView::SyncHelpers(const Board& board) {
 }
 
 BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
-  ChipLook look{.kind = chip.kind, .color = chip.color};
+  ChipLook look{.kind = chip.kind, .color = chip.color, .animator = ContentAnimator(ChipClips())};
+  look.animator.Play("Awake");
   look.node = chips->AddChild(fmt::format("chip {}", chip.id));
   if (walls_) walls_->node->SetSiblingIndex(std::numeric_limits<int>::max());  // the walls stay over the chips
   look.body = AddSprite(look.node, "body", ChipSprite(chip.kind, chip.color), Vec2(cell * kChipFill));
@@ -650,27 +722,77 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
 }
 
 void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const {
-  look.node->SetLocalPosition(Vec3(ToPixels(chip.world), 0));
+  // A blast shakes the chips in their cells; the shake never carries one out over the board's frame.
+  Vec2 shown = chip.world;
+  if (chip.slot >= 0) {
+    const Area area = board.ActiveArea();
+    const float inset = kSlotOffset * kChipFill / 2;
+    shown.x = Clamp(shown.x, area.Left() * kSlotOffset + inset, (area.Right() + 1) * kSlotOffset - inset);
+    shown.y = std::max(shown.y, area.Down() * kSlotOffset + inset);
+  }
+  look.node->SetLocalPosition(Vec3(ToPixels(shown), 0));
   if (look.counter && look.counted != chip.layer) {
     look.counted = chip.layer;
     look.counter->SetText(fmt::format("{}", chip.layer));
     look.counter->color = chip.layer < 4 ? Color::Hex(0xffe14a) : kWhite;
   }
-  float scale = std::min(1.f, 0.3f + look.age / kAwakeSeconds);
-  float squashY = 1;
-  if (look.landing > 0) squashY = 1 - 0.18f * std::sin(look.landing * 3.14159f);
-  if (chip.flashing) scale *= 1 + 0.08f * std::sin(look.age * 9);
+  // The clips that the chip's state asks for.
+  ContentAnimator& animator = look.animator;
+  animator.Step(dt);
   // The chip under the finger swells a little, until the finger lifts or drags it away.
   const bool isPressed =
-      pressedCell_ && chip.slot >= 0 && !chip.destroying && board.Slots()[chip.slot].position == *pressedCell_;
-  const bool isLit = chip.slot >= 0 && board.IsLit(chip.slot);
-  look.press = Clamp01(look.press + (isPressed || isLit ? dt : -dt) * 10);
+      (pressedCell_ && chip.slot >= 0 && !chip.destroying && board.Slots()[chip.slot].position == *pressedCell_) ||
+      (chip.slot >= 0 && board.IsLit(chip.slot));
+  if (isPressed != look.isPressed) {
+    look.isPressed = isPressed;
+    look.pressFrom = look.press;
+    animator.Play(isPressed ? "Press" : "Unpress");
+  }
+  // The hint flashes until a swap succeeds, then finishes its beat.
+  if (chip.flashing != look.isFlashing) {
+    look.isFlashing = chip.flashing;
+    if (chip.flashing) {
+      animator.Play("Flashing");
+    } else {
+      animator.Complete("Flashing");
+    }
+  }
+  if (chip.destroying && !look.isDestroying) {
+    look.isDestroying = true;
+    animator.Play("Destroying");
+  }
+  // And the chip as they stand.
+  float scale = 1;
+  if (const auto t = animator.Progress("Awake")) scale = 0.3f + 0.7f * *t;
+  float squashY = 1;
+  if (const auto t = animator.Progress("Landing")) squashY = 1 - 0.18f * std::sin(*t * kPi);
+  if (const auto t = animator.Progress("Flashing")) scale *= 1 + 0.08f * std::sin(*t * 2 * kPi);
+  if (const auto t = animator.Progress("Press")) {
+    look.press = look.pressFrom + (1 - look.pressFrom) * *t;
+  } else if (const auto u = animator.Progress("Unpress")) {
+    look.press = look.pressFrom * (1 - *u);
+  } else {
+    look.press = look.isPressed ? 1 : 0;
+  }
   scale *= 1 + 0.12f * look.press;
   if (chip.destroying) {
-    const float t = Clamp01(chip.destroyAge / (kDestroyingSeconds + 0.05f));
-    scale = (1 + 0.25f * std::sin(t * 3.14159f)) * (1 - t);
+    // A pop, then nothing until the board lets it go.
+    const auto t = animator.Progress("Destroying");
+    scale = t ? (1 + 0.25f * std::sin(*t * kPi)) * (1 - *t) : 0;
   }
   look.node->SetLocalScale({scale * (2 - squashY), scale * squashY, 1});
+}
+
+bool BoardView::DrawExplosion(ChipLook& look, float dt) {
+  look.animator.Step(dt);
+  const auto t = look.animator.Progress("Explosion");
+  if (!t) return false;
+  // It swells and burns away.
+  look.node->SetLocalScale(1 + 0.7f * *t);
+  look.body->color = Lerp(kWhite, Color::Hex(0xffe14a), *t).WithAlpha(1 - *t);
+  if (look.mark) look.mark->color.a = 1 - *t;
+  if (look.counter) look.counter->node->SetActive(false);
+  return true;
 }
 
 Handle<Node> BoardView::MakeFlight(const Flight& flight) {
@@ -685,6 +807,13 @@ Handle<Node> BoardView::MakeFlight(const Flight& flight) {
     AddSprite(n, "body", ChipSprite(flight.carried, color), Vec2(cell * 0.8f));
     if (flight.carried == ChipKind::Rocket) AddSprite(n, "mark", LoadSprite("match3/mark_rocket"), Vec2(cell * 0.55f));
   }
+  // "OnAwake" stays where the strike set out from; "OnDeath" waits for its landing.
+  const Color tint = IsPhysicalColor(flight.color) ? DisplayColor(flight.color) : kWhite;
+  n->SetLocalPosition(Vec3(ToPixels(flight.position), 0));
+  const Handle<Node> awake = AddPuff(n, "OnAwake", tint, cell);
+  awake->SetParent(flights);
+  awake->SetActive(true);
+  AddPuff(n, "OnDeath", tint, cell);
   return n;
 }
 
@@ -708,6 +837,11 @@ void BoardView::Sync(const Board& board, float dt) {
   SyncHelpers(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);
+    // An exploded dynamite plays out its clip after the board has let it go.
+    if (!chip && it->second.node && DrawExplosion(it->second, dt)) {
+      ++it;
+      continue;
+    }
     if (!chip) {
       if (it->second.node) it->second.node->Destroy();
       it = chips_.erase(it);
@@ -719,8 +853,6 @@ void BoardView::Sync(const Board& board, float dt) {
     auto it = chips_.find(id);
     if (it == chips_.end()) it = chips_.emplace(id, MakeChip(chip)).first;
     ChipLook& look = it->second;
-    look.age += dt;
-    look.landing = std::max(0.f, look.landing - dt * 5);
     // A chip outside the window of a deep board is out of sight.
     const bool isShown = chip.slot < 0 || board.ActiveArea().Includes(board.Slots()[chip.slot].position) ||
                          chip.world.y < (board.ActiveArea().Up() + 1) * kSlotOffset;
@@ -730,6 +862,10 @@ void BoardView::Sync(const Board& board, float dt) {
   for (auto it = flights_.begin(); it != flights_.end();) {
     const bool isFlying = std::ranges::any_of(board.Flights(), [&](const Flight& f) { return f.id == it->first; });
     if (!isFlying) {
+      if (const Handle<Node> death = it->second->Find("OnDeath")) {
+        death->SetParent(effects);
+        death->SetActive(true);
+      }
       it->second->Destroy();
       it = flights_.erase(it);
     } else {
@@ -748,6 +884,8 @@ void BoardView::Sync(const Board& board, float dt) {
 
 void BoardView::OnPress(const PointerEvent& event) {
   if (!IsFramed()) return;
+  // The automatic player has the board, from its question on: the finger moves nothing.
+  if (const auto game = Match3Game::Instance; game && game->aiPlayer && !game->aiPlayer->IsStopped()) return;
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
   if (const Chip* chip = Match3Game::Instance && Match3Game::Instance->board
@@ -796,11 +934,14 @@ void BoardView::OnDrag(const PointerEvent& event) {
 }
 
 void BoardView::OnRelease(const PointerEvent&) {
+  // A finger that lifts off the chip it pressed, without a swap.
+  const auto game = Match3Game::Instance;
+  if (pressedCell_ && game && game->board) {
+    if (const Chip* chip = game->board->ChipAt(*pressedCell_); chip && !chip->destroying) shell::PlaySound("Unpress");
+  }
   pressed_.reset();
   pressedCell_.reset();
-  if (const auto game = Match3Game::Instance; game && game->board && game->board->IsChaining()) {
-    game->board->ReleaseChain();
-  }
+  if (game && game->board && game->board->IsChaining()) game->board->ReleaseChain();
 }
 
 float FloodShownRows(float shown, float line, float dt) {

@@ -8,6 +8,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/ui/pointer_handler.hpp"
 #include "engine/ui/widget.hpp"
+#include "minigames/match3/content_animator.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/game_camera.hpp"
 #include "minigames/match3/engine/line_mesh.hpp"
@@ -86,8 +87,16 @@ class BoardView : public Component, public PointerHandler {
   // Follows the board; called by the controller after each step.
   void Sync(const Board& board, float dt);
   void Clear();
-  // A squash as it comes to rest.
+  // The chip's "Landing": a squash as it comes to rest.
   void Landed(int chipId);
+  // The dynamite's "Explosion", played on after the board has let it go.
+  void Exploded(int chipId);
+  // A line bomb's beams from a board point, one a bit of `sides` (right, top, left, bottom), `widen` cells wider on
+  // either side; and a bomb's blast of `radius` cells.
+  void Beam(const Board& board, Vec2 boardPoint, int sides, int widen, ItemColor color);
+  void Explosion(Vec2 boardPoint, float radius, ItemColor color);
+  // A chip's clips, while it is drawn: "Awake", "Press", "Unpress", "Flashing", "Landing", "Destroying", "Explosion".
+  const ContentAnimator* ChipAnimator(int chipId) const;
   // A cell's obstacle jolts as it loses a layer or is hit.
   void Pulse(int slotIndex);
   // The slots' "Highlight" clip: a glow in each cell's colour that swells and breathes while it waits for a finger.
@@ -116,10 +125,10 @@ class BoardView : public Component, public PointerHandler {
     Handle<UISprite> body, mark;
     ChipKind kind;
     ItemColor color;
-    float age = 0;
-    float landing = 0;      // a squash that dies away
-    float press = 0;        // how far it has swollen under the finger
-    Handle<Label> counter;  // a dynamite's moves left
+    ContentAnimator animator;
+    bool isPressed = false, isFlashing = false, isDestroying = false;
+    float press = 0, pressFrom = 0;  // how far it has swollen under the finger; where its press clip began
+    Handle<Label> counter;           // a dynamite's moves left
     int counted = -1;
   };
   // What lies in a slot besides its chip: the ground under it (dirt), glass, and a block over it.
@@ -140,17 +149,23 @@ class BoardView : public Component, public PointerHandler {
   // On a tapped board at rest, each group that would leave a bomb shows that bomb's picture on its chips.
   void SyncHelpers(const Board& board);
 
+  // Starts the clips that the chip's state asks for and draws it as they stand.
   void Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const;
+  // An exploded dynamite's last moments: whether it still shows.
+  static bool DrawExplosion(ChipLook& look, float dt);
   ChipLook MakeChip(const Chip& chip);
   Handle<Node> MakeFlight(const Flight& flight);
 
   std::unordered_map<int, ChipLook> chips_;
+  // A strike's look, which leaves its "OnAwake" puff where it set out and its "OnDeath" puff where it lands.
   std::unordered_map<int, Handle<Node>> flights_;
   std::vector<SlotLook> slotLooks_;
+  // A slot's glow, by its clips "Highlight" and "Unlight".
   struct Light {
     Handle<UISprite> glow;
     bool isLit = false;
-    float level = 0, age = 0;
+    float level = 0, from = 0, age = 0;  // how far it is lit; where its clip began
+    ContentAnimator animator;
   };
   std::unordered_map<Int2, Light> lights_;
   Handle<Node> lightLayer_;

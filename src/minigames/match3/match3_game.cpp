@@ -275,11 +275,9 @@ void Match3Game::Update() {
     if (age >= kPopSeconds) age = -1;
   }
   for (GoalCounter& counter : goalLabels_) {
-    if (counter.completeAge < 0) continue;
-    counter.completeAge += Time::UnscaledDelta();
-    constexpr float kCompleteSeconds = 0.35f;
-    counter.tick->SetLocalScale(Eased(Ease::OutBack, Clamp01(counter.completeAge / kCompleteSeconds)));
-    if (counter.completeAge >= kCompleteSeconds) counter.completeAge = -1;
+    if (!counter.animator.IsPlaying()) continue;
+    counter.animator.Step(Time::UnscaledDelta());
+    counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
   }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
   if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
@@ -294,7 +292,7 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
       goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
   if (!view || counter == goalLabels_.end()) return;
   const Handle<Node> goal = counter->count->node->Parent();
-  const look::GroupView flight = look::Screen({}, "bear flight", look::Layer::Overlay);
+  const look::GroupView flight = look::Screen({}, "bear/flight", look::Layer::Overlay);
   const Vec3 start = ScreenToUI(view->ScreenPoint(boardPoint));
   const Handle<Node> bear = look::Picture(flight, look::Icon(TargetSprite(kGummyBear)), 110).At(start).Scale(0);
   constexpr float kShrinkSeconds = 2 * kDestroyingSeconds, kPopSeconds = 0.25f, kFlightSeconds = 0.55f;
@@ -320,7 +318,7 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 }
 
 void Match3Game::HandleEvents() {
-  int bursts = 0, landed = 0;
+  int bursts = 0, landed = 0, explosions = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
     projectEvents_.Raise(event, *board);
     using enum BoardEvent::Type;
@@ -335,7 +333,8 @@ void Match3Game::HandleEvents() {
         }
         break;
       case ChipLanded:
-        if (!landed++) shell::PlaySound("Drop", 0.5f);
+        // One landing a frame is heard for a whole row coming down; "Drop" is the water's.
+        if (event.value && !landed++) shell::PlaySound("Landing", 0.5f);
         if (view) view->Landed(event.chip);
         break;
       case ModeChanged:
@@ -373,8 +372,16 @@ void Match3Game::HandleEvents() {
       case TickTock: shell::PlaySound("TickTock"); break;
       case SwapBegin: shell::PlaySound("SwapBegin"); break;
       case SwapFailed: shell::PlaySound("SwapFailed"); break;
-      case Explosion: shell::PlaySound("Explosion"); break;
-      case Beam: shell::PlaySound("Beam"); break;
+      case Explosion:
+        shell::PlaySound("Explosion");
+        if (view && explosions++ < kSplashesAFrame)
+          view->Explosion(event.at, static_cast<float>(event.value), event.color);
+        if (view && event.chip) view->Exploded(event.chip);
+        break;
+      case Beam:
+        shell::PlaySound("Beam");
+        if (view) view->Beam(*board, event.at, event.value & 0b1111, event.value >> 4, event.color);
+        break;
       case Score:
         if (view && event.value > 1) {
           look::FloatText(view->ScreenPoint(event.at), fmt::format("+{}", event.value), look::Amber);
@@ -631,7 +638,7 @@ void Match3Game::RefreshHud() {
     const bool isTimer = board->Goals()[goalLabels_[g].goal].kind == GoalKind::Timer;
     goalLabels_[g].count->SetText(isTimer ? TimerText(shown[3 + g]) : fmt::format("{}", shown[3 + g]));
     goalLabels_[g].count->node->SetActive(!isMet);
-    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].completeAge = 0;
+    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].animator.Play("Complete");
     goalLabels_[g].tick->SetActive(isMet);
   }
 }

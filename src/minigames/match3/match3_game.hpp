@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "minigames/match3/content_animator.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/boosters.hpp"
@@ -281,7 +282,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> tick;  // in place of the count once the goal is met
     int goal;
     ItemColor color;
-    float completeAge = -1;  // of its "Complete" clip, which pops the tick in
+    ContentAnimator animator{{{.name = "Complete", .length = 0.35f}}};  // "Complete" pops the tick in
   };
   std::vector<GoalCounter> goalLabels_;
   void FreeBear(Vec2 boardPoint);

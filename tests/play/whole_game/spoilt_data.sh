@@ -1,10 +1,15 @@
 # Whatever the stored keys hold, every place can be reached and left, and the keys that were sound keep their values.
-# KEYS names a `dump` whose keys are used instead of those of a tour and a long run; SECONDS_AT_EACH lengthens the run.
+# The keys are those that a tour and two long runs leave, and every key that the other journeys' plays from the hub
+# have written (CTest runs them first, and tools/run_journey keeps what they wrote in the build folder's played_keys).
+# KEYS names a `dump` whose keys are used instead; SECONDS_AT_EACH lengthens the long runs.
 source "$(dirname "$0")/paying.bash"
 play=$1/slime-play
+played=$1/played_keys
 
 if [[ -z ${KEYS:-} ]]; then
   KEYS=profile.json
+  [[ -n $(find "$played" -name '*.json' -not -path '*/spoilt_data.sh/*' -print -quit 2>/dev/null) ]] ||
+    { echo "no journey's played keys in $played: run this through ctest, which runs the journeys first" >&2; exit 1; }
   {
     printf 'set shopcurrency int 50000\nset CustomCurrencyValue int 5000\n'
     begin
@@ -49,7 +54,8 @@ if [[ -z ${KEYS:-} ]]; then
       printf 'monkey %s\nrestart\nclock +30000\n' "${SECONDS_AT_EACH:-20}"
     done
     printf 'quit\ndump\n'
-  } | "$play" --data "$PWD/kept" - | tail -n 1 >kept.json
+  } | "$play" --data "$PWD/kept" - | tail -n 1 >kept.json &
+  kept=$!
   # A long run of its own, from a first start and over days: what its store holds that the tour's lacks joins it.
   {
     begin
@@ -59,7 +65,13 @@ if [[ -z ${KEYS:-} ]]; then
     done
     printf 'quit\ndump\n'
   } | "$play" --seed 4 - | tail -n 1 >long.json
-  jq -s '.[0].keys = .[1].keys + .[0].keys | .[0]' kept.json long.json >"$KEYS"
+  wait $kept
+  # Then what the journeys wrote, each key with the value of the first journey (by name) that left it.
+  mapfile -t journeys < <(find "$played" -name '*.json' -not -path '*/spoilt_data.sh/*' | sort -V)
+  jq -s '.[0].keys = ([.[2:][].keys] | reverse | add) + .[1].keys + .[0].keys | .[0]' kept.json long.json \
+    "${journeys[@]}" >"$KEYS"
+  echo "$(jq '.keys | length' "$KEYS") keys, $(jq -s '[.[].keys | keys[]] | unique | length' "${journeys[@]}") of them \
+from the plays of $(printf '%s\n' "${journeys[@]}" | xargs -n1 dirname | sort -u | wc -l) journeys"
 fi
 
 # What a player has earned, which only playing may change.
@@ -78,8 +90,12 @@ profile() {
       "set \"\(.key)\" \(if (.key | test($keys)) == ($not == "") then .value | spoilt else .value | typed end)"' "$KEYS"
 }
 
-# Every place, reached and left.
+# The hub's windows, each opened and closed, and every place, reached and left.
 visit_all() {
+  printf 'tap open/bonuses\n'
+  printf 'tap bonuses/%s\nwait 0.5\n' calendar wheel slots piggy
+  printf 'tap window/close\n'
+  printf 'tap open/%s\nwait 0.5\ntap window/close\n' achievements plus settings
   for stop in $(stops); do
     go_to "$stop"
     echo 'wait 1'
@@ -90,20 +106,42 @@ visit_all() {
 
 precious_of() { jq -S --arg keys "$precious" '.keys | with_entries(select(.key | test($keys)))' "$1"; }
 
-for way in negative huge retyped garbage; do
-  for not in '' not; do
-    echo "$way, $not precious"
-    {
-      profile "$way" "$precious" "$not"
-      # An enormous play time rightly brings the rating dialog, which the tour does not expect.
-      echo 'set IsUserClickButtonRate int 1'
-      begin
-      printf 'wait 2\ndump\n'
-      visit_all
-      echo 'monkey 60'
-    } | "$play" - | sed -n 1p >after.json
-    [[ -z $not ]] || diff <(precious_of "$KEYS") <(precious_of after.json)
+# The starts below are each a process of their own, so three run side by side. `beside LABEL COMMAND...` starts one,
+# its output kept in LABEL.log; `all_held` waits for them all, and shows what those that failed said.
+labels=() runs=()
+beside() {
+  while (($(jobs -rp | wc -l) >= 3)); do sleep 0.2; done
+  ("${@:2}") >"$1.log" 2>&1 &
+  labels+=("$1") runs+=($!)
+}
+all_held() {
+  local i held=0
+  for i in "${!runs[@]}"; do
+    if wait "${runs[i]}"; then echo "${labels[i]}"; else
+      echo "${labels[i]}: failed" && cat "${labels[i]}.log" && held=1
+    fi
   done
+  return $held
+}
+
+# A start from the profile with the precious keys spoilt in the way $1 (with $2 "not", all the other keys), through
+# every place; the precious keys keep their values when only the others are spoilt.
+spoil_keys() {
+  {
+    profile "$1" "$precious" "$2"
+    # An enormous play time rightly brings the rating dialog, which the tour does not expect.
+    echo 'set IsUserClickButtonRate int 1'
+    begin
+    printf 'wait 2\ndump\n'
+    visit_all
+    echo 'monkey 60'
+  } | "$play" - | sed -n 1p >"after-$1-$2.json"
+  [[ -z $2 ]] || diff <(precious_of "$KEYS") <(precious_of "after-$1-$2.json")
+}
+
+for way in negative huge retyped garbage; do
+  beside "$way, precious spoilt" spoil_keys "$way" ''
+  beside "$way, the others spoilt" spoil_keys "$way" not
 done
 
 # The saved pictures cut short, emptied, overwritten, or sound but of another size: the painted toy, which reads its
@@ -117,20 +155,22 @@ spoil_picture() {
   esac
 }
 
+spoil_pictures() {
+  rm -rf "spoilt-$1" && cp -r kept "spoilt-$1"
+  for picture in "${pictures[@]}"; do spoil_picture "$1" "spoilt-$1/$picture"; done
+  {
+    begin
+    popit_buy_before
+    printf 'tap toy/1\nuntil visible popit/paint\ntap popit/paint\nuntil visible paint/done\n'
+    printf 'drag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\nuntil visible toy/0\n'
+    printf 'quit\ndump\n'
+  } | "$play" --data "$PWD/spoilt-$1" - | tail -n 1 >"after-$1.json"
+  diff <(precious_of kept.json) <(precious_of "after-$1.json")
+}
+
 if [[ -d kept ]]; then
   mapfile -t pictures < <(cd kept && find . -name '*.png' -o -name '*.jpg')
   ((${#pictures[@]} > 0))
-  for way in cut empty garbage one-pixel; do
-    echo "pictures, $way"
-    rm -rf spoilt && cp -r kept spoilt
-    for picture in "${pictures[@]}"; do spoil_picture "$way" "spoilt/$picture"; done
-    {
-      begin
-      popit_buy_before
-      printf 'tap toy/1\nuntil visible popit/paint\ntap popit/paint\nuntil visible paint/done\n'
-      printf 'drag 250 700 470 800 0.6\ntap paint/done\nuntil visible popit/paint\ntap popit/back\nuntil visible toy/0\n'
-      printf 'quit\ndump\n'
-    } | "$play" --data "$PWD/spoilt" - | tail -n 1 >after.json
-    diff <(precious_of kept.json) <(precious_of after.json)
-  done
+  for way in cut empty garbage one-pixel; do beside "pictures, $way" spoil_pictures "$way"; done
 fi
+all_held

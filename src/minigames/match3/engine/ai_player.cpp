@@ -150,7 +150,7 @@ std::optional<bool> AIPlayer::Work(Board& board, float dt) {
   if (board.Mode() != PlayingMode::Wait || board.IsSwapping()) return std::nullopt;
   if ((pause_ -= dt) > 0) return std::nullopt;
   pause_ = 1;  // as a player would: the move's modes begin before the next look
-  return PlayOneMove(board, *selector_, random_);
+  return (play ? play : PlayOneMove)(board, *selector_, random_);
 }
 
 AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOptions& options) {
@@ -159,6 +159,7 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
   AutoPlayResult result;
   const std::unique_ptr<AIPlayer> player = AIPlayer::Create(board, options.seed * 7919 + 13);
   if (!player) return result;
+  player->play = options.play;
   // The player asks how to select its moves, and the one who runs it answers at once.
   Question question;
   player->Ask(question);

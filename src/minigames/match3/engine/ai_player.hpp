@@ -2,6 +2,7 @@
 // The designers prove every level with it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,9 @@ class AIPlayer {
   // The question was answered with neither selector: the player does nothing more.
   bool IsStopped() const { return isStopped_; }
   std::optional<AiSelector> Selector() const { return selector_; }
+
+  // Makes its move on the waiting board, answering whether the board took it; `PlayOneMove` when empty.
+  std::function<bool(Board&, AiSelector, engine::RandomSource&)> play;
 
  protected:
   virtual std::unique_ptr<AIPlayer> New() const = 0;
@@ -99,6 +103,7 @@ struct AutoPlayOptions {
   AiSelector selector = AiSelector::Best;
   float framesPerSecond = 60;
   float patience = 20;  // seconds of game time that a move may take to settle
+  std::function<bool(Board&, AiSelector, engine::RandomSource&)> play;  // the player's, when given
 };
 
 // Plays a level to its end with the player that suits it, answering its question with the selector and declining the

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -242,7 +243,7 @@ struct BoardEvent {
     ChipAdded,
     ChipDestroying,
     ChipRemoved,
-    ChipLanded,
+    ChipLanded,  // value: 1 where the player sees it, in the window, and hears it land
     SwapBegin,
     SwapFailed,
     Explosion,  // at, radius in cells
@@ -655,6 +656,16 @@ class Board {
   std::unordered_map<int, std::vector<GeneratorCase>> cases_;
 
   // ---- The tap and chain rules (board_rules.cpp)
+  // A tapped bomb's partner, sliding onto it before the two mix.
+  struct MixSlide {
+    BombMix mix;
+    int partner = -1, tapped = -1;  // slots
+    int chip = 0;                   // the partner's
+    Vec2 from{0}, to{0};
+    float t = 0;
+  };
+  void StepMixSlide(float dt);
+  std::optional<MixSlide> mixSlide_;
   bool IsChainable(int slotIndex) const;
   void Light(int slotIndex, bool on);
   void StackCountChanged();

@@ -117,7 +117,8 @@ void Board::StepChip(Chip& chip, float dt) {
     }
     return;
   }
-  if (IsSwimming(chip.id)) return;  // a river carries it
+  if (IsSwimming(chip.id)) return;                      // a river carries it
+  if (mixSlide_ && mixSlide_->chip == chip.id) return;  // it slides onto the bomb it mixes with
   using State = Chip::State;
   for (;;) {
     switch (chip.state) {
@@ -164,7 +165,8 @@ void Board::StepChip(Chip& chip, float dt) {
         chip.velocity = 0;
         if (chip.toLand) {
           chip.toLand = false;
-          Raise({.type = BoardEvent::Type::ChipLanded, .chip = chip.id, .at = chip.world});
+          const bool isHeard = chip.slot >= 0 && slots_[chip.slot].active;
+          Raise({.type = BoardEvent::Type::ChipLanded, .chip = chip.id, .at = chip.world, .value = isHeard ? 1 : 0});
         }
         chip.state = State::Settle;
         return;

@@ -49,6 +49,7 @@ void Board::Step(float dt) {
       Unlock();
     }
     if (swap_) StepSwap(dt);
+    if (mixSlide_) StepMixSlide(dt);
     StepObstacles(dt);
     StepTimers(dt);
     StepMode(dt);

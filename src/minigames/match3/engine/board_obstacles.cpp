@@ -363,7 +363,7 @@ bool Board::CountDynamite() {
   for (const int id : exploding) {
     const Chip& chip = chips_[id];
     Explode(chip.world, kDynamiteRadius, kDynamiteForce);
-    Raise({.type = BoardEvent::Type::Explosion, .at = chip.world, .color = chip.color, .value = 2});
+    Raise({.type = BoardEvent::Type::Explosion, .chip = id, .at = chip.world, .color = chip.color, .value = 2});
     RemoveChip(id);
   }
   return true;

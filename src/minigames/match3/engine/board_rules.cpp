@@ -2,6 +2,7 @@
 // them. Both reuse the swap rule's colours, hits, bombs and mixes.
 #include <algorithm>
 
+#include "engine/tween/ease.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
 namespace match3 {
@@ -10,6 +11,7 @@ namespace {
 constexpr float kGatherSeconds = 1.f / 7;
 constexpr float kChainHitStep = 0.05f;
 constexpr float kDeliverySpeed = 1.4f;
+constexpr float kMixSlideSeconds = 0.2f;
 
 }  // namespace
 
@@ -113,7 +115,11 @@ bool Board::Tap(Int2 cell) {
       moves_ = std::max(0, moves_ - 1);
       mixTrick_ = true;
       ++matchTrick_;
-      StartMix(mix, *partner, slot);
+      // The partner slides onto the tapped bomb, and there the two mix.
+      tapping_ = true;
+      const Chip& other = *ChipIn(*partner);
+      mixSlide_ = MixSlide{
+          .mix = mix, .partner = *partner, .tapped = slot, .chip = other.id, .from = other.world, .to = tapped->world};
       return true;
     }
     // A new step: the bomb that the last tap left may go off now.
@@ -168,6 +174,28 @@ bool Board::Tap(Int2 cell) {
   ++matchTrick_;
   After(kGatherSeconds, [this] { tapping_ = false; });
   return true;
+}
+
+void Board::StepMixSlide(float dt) {
+  MixSlide& slide = *mixSlide_;
+  const auto found = chips_.find(slide.chip);
+  Chip* partner = found == chips_.end() ? nullptr : &found->second;
+  const Chip* tapped = ChipIn(slide.tapped);
+  if (!partner || partner->destroying || partner->slot != slide.partner || !tapped || tapped->destroying ||
+      !isPlaying_) {
+    // Either went some other way meanwhile: there is no mix, and the partner glides home.
+    mixSlide_.reset();
+    tapping_ = false;
+    return;
+  }
+  slide.t = std::min(1.f, slide.t + dt / kMixSlideSeconds);
+  partner->world = engine::Lerp(slide.from, slide.to, engine::Eased(engine::Ease::InOutQuad, slide.t));
+  partner->local = partner->world - SlotCenter(slots_[partner->slot].position);
+  if (slide.t < 1) return;
+  const MixSlide done = slide;
+  mixSlide_.reset();
+  StartMix(done.mix, done.partner, done.tapped);
+  tapping_ = false;  // the mix holds the board from here until it is over
 }
 
 // ---- Drawing a chain

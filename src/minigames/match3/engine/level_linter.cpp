@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/files.hpp"
 #include "minigames/match3/engine/chip_kind.hpp"
 
 namespace match3 {
@@ -299,6 +300,36 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber) 
                goal.type != "TimerGoal" && !IsObstacleGoal(goal.type)) {
       fault(fmt::format("there is no goal \"{}\"", goal.type));
     }
+  }
+  return faults;
+}
+
+std::vector<std::string> LintLevelFolder(const std::filesystem::path& folder) {
+  std::vector<std::string> faults;
+  std::set<int> numbers;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string stem = entry.path().stem().string();
+    const bool isNumber = !stem.empty() && stem.size() < 6 && std::ranges::all_of(stem, ::isdigit) && stem[0] != '0';
+    if (entry.path().extension() == ".xml" && isNumber && entry.is_regular_file()) {
+      numbers.insert(std::stoi(stem));
+    } else {
+      faults.push_back(
+          fmt::format("{} is not a level: the levels are 1.xml to N.xml", entry.path().filename().string()));
+    }
+  }
+  if (numbers.empty()) {
+    faults.push_back(fmt::format("there are no levels in {}", folder.string()));
+    return faults;
+  }
+  for (int number = 1; number <= *numbers.rbegin(); ++number) {
+    const std::optional<std::string> text = engine::ReadFile(folder / fmt::format("{}.xml", number));
+    if (!text) {
+      faults.push_back(
+          fmt::format("level {} is missing: the levels are numbered 1 to {} with no gaps", number, *numbers.rbegin()));
+      continue;
+    }
+    for (std::string& fault : LintLevel(*text, number)) faults.push_back(std::move(fault));
   }
   return faults;
 }

@@ -1,6 +1,7 @@
 // What every level text must be before it ships. Each fault is one line that names the level.
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@ namespace match3 {
 
 // The faults of one level's text; `expectedNumber` is its place in the list, from 1.
 std::vector<std::string> LintLevel(const std::string& text, int expectedNumber);
+
+// The faults of the levels folder: it holds "1.xml" to "N.xml", every number once and nothing else, and each text
+// passes `LintLevel`. A folder that is missing or holds no level is a fault too.
+std::vector<std::string> LintLevelFolder(const std::filesystem::path& folder);
 
 // The cells that no generator's chips can reach by falling, straight or, with the realistic physics, aslant, while
 // every lock stands (a lock lets nothing through). On a flood, at every water line from the first to the top,

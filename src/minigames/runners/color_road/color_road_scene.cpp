@@ -80,7 +80,7 @@ Handle<SR_Ring> RingTemplate(Handle<Node> world, SR_Ring_Type type) {
     ring.ringType = type;
     ring.ringCenter = node->AddChild("centre", {0, kRingHeight, 0});
     const Mat4 upright = Compose({0, kRingHeight, 0}, Euler(90, 0, 0), Vec3(1));
-    const MeshPtr torus = Shapes::Torus(kRingRadius, kRingTube, 32, 10);
+    const MeshPtr torus = Shapes::Torus(kRingRadius, kRingTube, 24, 8);
     ring.takeObjects = node->AddChild("film");
     switch (type) {
       case SR_Ring_Type::Ball: {
@@ -162,8 +162,9 @@ void AddRoad(Handle<Node> world, SR_Controller& game, const Data& road) {
   world->Add<SR_TweenTimeScale>();
 
   const MaterialPtr cubes = look::Toy(kWhite);
-  // The pool waits far under the road.
-  runners::AddBatchedNode(world, "cubes", {0, -100, 0})
+  // The pool waits far under the road. Few of the cubes beside it are in sight at once: merged in pairs, the rest are
+  // left out.
+  runners::AddBatchedNode(world, "cubes", {0, -100, 0}, 2)
       ->Add<runners::SR_CubesGenerator>([&](runners::SR_CubesGenerator& made) {
         made.cubeProtoform = CubeTemplate(world, cubes);
         for (const float side : {-1.f, 1.f}) {

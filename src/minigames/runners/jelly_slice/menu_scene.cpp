@@ -317,6 +317,9 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
 
   const look::DialogView room = look::Dialog(screen, "chests", Phrase("jelly_slice/chests")).At(0, -40).Hidden();
   room.Fit({680, 980});
+  // It follows the win window, and lies where the result windows do, under the home button: home leaves the room too.
+  room->Get<Panel>()->lift = look::kResultLift;
+  room->Get<look::PopIn>()->comesToFront = false;
   const auto manager = room->Add<ChestsManager>();
   game.chestsManager = manager;
   manager->chestSlime = JellyMaterial(false, true);

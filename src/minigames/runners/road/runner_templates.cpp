@@ -64,10 +64,12 @@ TargetBoardView AddTargetBoard(Handle<Node> world, Handle<Node> node, const std:
   return view;
 }
 
-Handle<Node> AddBatchedNode(Handle<Node> parent, std::string name, Vec3 position) {
+Handle<Node> AddBatchedNode(Handle<Node> parent, std::string name, Vec3 position, int runLength) {
   const Handle<Node> node = parent->AddChild(std::move(name), position);
-  node->Add<MeshBatch>();
-  node->Add<MeshBatch>()->isTransparent = true;
+  node->Add<MeshBatch>()->runLength = runLength;
+  const auto blended = node->Add<MeshBatch>();
+  blended->isTransparent = true;
+  blended->runLength = runLength;
   return node;
 }
 

@@ -35,7 +35,8 @@ TargetBoardView AddTargetBoard(Handle<Node> world, Handle<Node> node, const std:
                                float height);
 
 // A node whose still meshes draw merged, the solid ones and the blended ones apart: for the road's pieces and rings.
-Handle<Node> AddBatchedNode(Handle<Node> parent, std::string name, Vec3 position = {});
+// Each merged mesh holds `runLength` of them in the order they came, and is left out where it is out of sight.
+Handle<Node> AddBatchedNode(Handle<Node> parent, std::string name, Vec3 position = {}, int runLength = 16);
 
 // A floating label on the screen, at `size` points; with `hasBurst`, with confetti that SR_ParticleRingTake colours.
 Handle<SR_Reward> RewardTemplate(Handle<Node> screen, std::string name, float size, bool hasBurst);

@@ -354,9 +354,8 @@ void AddPaintStage(World& world, Controllers& c, const ShopData& data) {
     return made;
   }();
   paint->dottedSprites = outlines;
-  const auto outline =
-      AddMesh(world.root, "outline", Shapes::Ground(Vec2(kFormSide)), paint->dottedLineMat, {0, 0.03f, 0.5f});
-  (void)outline;
+  paint->dottedLine =
+      AddMesh(world.root, "outline", Shapes::Ground(Vec2(kFormSide)), paint->dottedLineMat, {0, 0.03f, 0.5f})->node;
 }
 
 void AddItemsStage(World& world, Controllers& c, const ShopData& data) {
@@ -741,7 +740,7 @@ void AddShopUi(Handle<Node> root, Controllers& c, const ShopData& data, World& w
   // Making.
   const auto making = look::Group(screen, "making");
   mc->makeContainer = making;
-  OrderCard(making, "order/mini", c, data, {190, 250}, false)->node->SetLocalPosition({240, 300, 0});
+  OrderCard(making, "order/mini", c, data, {190, 250}, true)->node->SetLocalPosition({240, 300, 0});
 
   const auto glue = look::Group(making, "glue");
   c.filling->widgetUI = glue;

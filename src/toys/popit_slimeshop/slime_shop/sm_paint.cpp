@@ -94,6 +94,8 @@ Routine SM_ForwardPainter::Splash_Cor(Vec3 point, Color color) {
 void SM_PaintController::SetDottedLineAlpha(float alpha) {
   dottedLineAlpha_ = alpha;
   dottedLineMat->SetColor(dottedLineMat->GetColor().WithAlpha(alpha));
+  // Clear, it would still cost the software driver a blend over half the screen.
+  if (dottedLine) dottedLine->SetActive(alpha > 0);
 }
 
 void SM_PaintController::PreInit() {

@@ -82,6 +82,7 @@ class SM_PaintController : public Component {
   bool isSloped = false;
   Handle<Node> slopeRotationPoint;
   MaterialPtr dottedLineMat;
+  Handle<Node> dottedLine;  // drawn with dottedLineMat, and hidden while that is clear
   std::vector<TexturePtr> dottedSprites;
 
   float dottedLineAlpha() const { return dottedLineAlpha_; }
