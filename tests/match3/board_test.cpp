@@ -481,14 +481,17 @@ TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {
 }
 
 TEST(AutomaticPlayer, CountsABoardStuckWaitingAsAHang) {
-  // The board waits with moves on it, but none that it is offered is taken: it never settles, however long it waits.
+  // The board waits with moves on it, but none that it is offered is taken: it does not settle. Long after the
+  // patience the moves are taken again, so that a count that missed it would still come to an end.
   const LevelDesign design = Make({.rows = kLineOfThree, .goals = {Colours(30)}});
   int offered = 0;
-  const AutoPlayResult stuck = PlayAutomatically(
-      design, {.seed = 1, .framesPerSecond = 50, .patience = 5, .play = [&](Board&, AiSelector, engine::RandomSource&) {
-                 ++offered;
-                 return false;
-               }});
+  const AutoPlayResult stuck =
+      PlayAutomatically(design, {.seed = 1,
+                                 .framesPerSecond = 50,
+                                 .patience = 5,
+                                 .play = [&](Board& board, AiSelector selector, engine::RandomSource& random) {
+                                   return ++offered > 50 && PlayOneMove(board, selector, random);
+                                 }});
   EXPECT_TRUE(stuck.hung);
   EXPECT_EQ(stuck.hungIn, PlayingMode::Wait);
   EXPECT_EQ(stuck.swaps, 0);
