@@ -102,6 +102,21 @@ TEST_F(FlipperSolutions, AReplayCountsABridgeCrossedOnlyFromEndToEnd) {
   }
 }
 
+TEST_F(FlipperSolutions, ABoardWithABridgeIsWonOverIt) {
+  int boards = 0;
+  for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
+    const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
+    if (spec.bridges.empty()) continue;
+    SCOPED_TRACE(entry.style + " " + entry.level);
+    ++boards;
+    // End to end before the last cell bursts: a ball that only touches an end of the bridge does not count.
+    const RehearsalResult result = Rehearse(*engine, entry.style, entry.level, spec.solution);
+    EXPECT_TRUE(result.isWon);
+    EXPECT_GT(result.bridgeCrossings, 0) << result.bridgeEntries << " times on a bridge";
+  }
+  EXPECT_GE(boards, 3) << "boards with bridges";
+}
+
 TEST_F(FlipperSolutions, NoBoardIsWonWithoutTheFlippers) {
   for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
     SCOPED_TRACE(entry.style + " " + entry.level);
