@@ -26,6 +26,7 @@
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
+#include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/sound/sound_player.hpp"
 
@@ -790,6 +791,65 @@ TEST_F(Match3GameTest, TheAutomaticPlayerAsksThenPlaysAndTheFingerMovesNothing) 
   Input::Feed::FingerUp(0);
   RunSeconds(2);
   EXPECT_LT(game->board->MovesLeft(), moves);
+}
+
+// A board restarted while the automatic player still waits for its answer takes the question away with it.
+TEST_F(Match3GameTest, ARestartWithTheQuestionOpenClosesIt) {
+  Open(true);
+  DebugPanel::Run("Run AI");
+  ASSERT_TRUE(Question::main && Question::main->Wait());
+  const Handle<Node> panel = screen->Root()->Find("Question");
+  ASSERT_TRUE(panel && panel->IsActiveSelf());
+  game->RestartLevel();
+  RunFrames();
+  EXPECT_FALSE(Question::main->Wait());
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_FALSE(game->aiPlayer);
+}
+
+// The shop stands over the board and takes it out of play. Once it closes the finger moves chips again, but only after
+// the board has been back for a moment: the touch that closed it swaps nothing.
+TEST_F(Match3GameTest, ClosingTheShopGivesTheFingerBackAMomentLater) {
+  Open();
+  RandomSource random(1);
+  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  const auto swipe = [&] {
+    Input::Feed::FingerDown(0, game->view->CellScreenPoint(move->from));
+    RunFrames();
+    Input::Feed::FingerMove(0, game->view->CellScreenPoint(move->to));
+    RunFrames();
+    Input::Feed::FingerUp(0);
+    RunFrames();
+  };
+  const int moves = game->board->MovesLeft();
+  game->OpenShop();
+  RunFrames(2);
+  swipe();
+  EXPECT_EQ(game->board->MovesLeft(), moves) << "not under the shop";
+  game->CloseShop();
+  swipe();
+  RunSeconds(1);
+  EXPECT_EQ(game->board->MovesLeft(), moves) << "not at once";
+  swipe();
+  RunSeconds(1);
+  EXPECT_EQ(game->board->MovesLeft(), moves - 1);
+}
+
+// The scene's tagged places are found by their tags until they go.
+TEST_F(Match3GameTest, TheScenesTaggedPlacesAreFoundUntilTheyGo) {
+  Open();
+  const Handle<Node> moves = ObjectTag::GetFirst("MovesCounter");
+  ASSERT_TRUE(moves);
+  EXPECT_TRUE(game->movesLabel->node->IsInside(moves));
+  EXPECT_EQ(ObjectTag::Get("BottomDeep").size(), 1u);
+  EXPECT_EQ(ObjectTag::GetRandom("BottomDeep"), ObjectTag::GetFirst("BottomDeep"));
+  EXPECT_FALSE(ObjectTag::GetRandom("Nothing of the kind"));
+  EXPECT_EQ(ObjectTag::GetFirst<ObjectTag>("MovesCounter")->tag, "MovesCounter");
+  EXPECT_TRUE(ObjectTag::Get<BoardView>("MovesCounter").empty()) << "a place without one is skipped";
+  moves->Destroy();
+  RunFrames();
+  EXPECT_FALSE(ObjectTag::GetFirst("MovesCounter"));
 }
 
 }  // namespace

@@ -883,25 +883,25 @@ void BoardView::Sync(const Board& board, float dt) {
 }
 
 void BoardView::OnPress(const PointerEvent& event) {
-  if (!IsFramed()) return;
-  // The automatic player has the board, from its question on: the finger moves nothing.
-  if (const auto game = Match3Game::Instance; game && game->aiPlayer && !game->aiPlayer->IsStopped()) return;
+  const auto game = Match3Game::Instance;
+  // The automatic player has the board from its question on, and a pause or a page leaves the finger nothing to move
+  // until the board has been back for a moment.
+  if (!IsFramed() || !game) return;
+  const ControlAssistant& control = game->control;
+  if (control.GetMode() == ControlAssistant::ControlMode::Autopilot || !control.Takes(control.GetMode())) return;
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   pressedCell_ = Int2{FloorToInt(pressed_->x / kSlotOffset), FloorToInt(pressed_->y / kSlotOffset)};
-  if (const Chip* chip = Match3Game::Instance && Match3Game::Instance->board
-                             ? Match3Game::Instance->board->ChipAt(*pressedCell_)
-                             : nullptr) {
+  if (const Chip* chip = game->board ? game->board->ChipAt(*pressedCell_) : nullptr) {
     if (chip && !chip->destroying) shell::PlaySound("Press");
   }
   // A booster that waits for its cell takes the touch instead of a swap.
-  const auto game = Match3Game::Instance;
-  if (game && game->IsPickingCell()) {
-    game->TapCell(*pressedCell_);
+  if (control.GetMode() == ControlAssistant::ControlMode::Click) {
+    control.Click(*pressedCell_);
     pressed_.reset();
     pressedCell_.reset();
     return;
   }
-  if (!game || !game->board) return;
+  if (!game->board) return;
   Board& board = *game->board;
   if (board.Rule() == RuleKind::Click) {
     board.Tap(*pressedCell_);
@@ -913,7 +913,7 @@ void BoardView::OnPress(const PointerEvent& event) {
 
 void BoardView::OnDrag(const PointerEvent& event) {
   const auto game = Match3Game::Instance;
-  if (!pressed_ || !game || !game->board) return;
+  if (!pressed_ || !game || !game->board || !game->control.Takes(ControlAssistant::ControlMode::Regular)) return;
   const Vec2 point = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));
   if (game->board->Rule() == RuleKind::Chain) {
     // One slot a step, so that a fast finger skips none: a cell's width from the chain's end towards the finger.

@@ -6,6 +6,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/object_tag.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_player.hpp"
 
@@ -87,9 +88,12 @@ void Match3Game::LayOutBoosters() {
 
 BoosterPoints Match3Game::Points() const {
   if (!view) return {};
-  return {.camera = view->ToBoard(Vec2(0, 60)),
-          .bottomDeep = view->ToBoard(Vec2(0, -430)),
-          .movesCounter = view->ToBoard(Vec2(-250, 514))};
+  // The tagged places of the scene, as the board sees them; a place the scene lacks stays at the board's corner.
+  const auto at = [&](std::string_view tag) {
+    const Handle<Node> place = ObjectTag::GetFirst(tag);
+    return place ? view->ToBoard(Vec2(view->node->WorldToLocal() * Vec4(place->Position(), 1))) : Vec2(0);
+  };
+  return {.camera = view->ToBoard(Vec2(0, 60)), .bottomDeep = at("BottomDeep"), .movesCounter = at("MovesCounter")};
 }
 
 void Match3Game::StepBooster(float dt) {

@@ -30,6 +30,7 @@
 #include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -58,6 +59,12 @@ void RemoveSavedSession() {
 
 void Match3Game::Start() {
   hub::MakeWayForGame();
+  control.onClick = [this](Int2 cell) { TapCell(cell); };
+  ObjectTag::Initialize();
+  ContentSound::isSessionPlaying = [] {
+    const auto game = Match3Game::Instance;
+    return game && game->board && game->board->IsPlaying();
+  };
   economy::CountTimeIn(economy::TimeCounterType::InMatch3);
   currentLvl = std::max(1, Store::GetInt(kLevelKey, 1));  // a stored counter below 1 is 1
   const std::string record = Store::GetString(kUserKey);
@@ -193,6 +200,8 @@ void Match3Game::StartBoard(int number) {
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
   if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
+  // The automatic player goes with its board, and so does the question it may still be waiting on.
+  if (aiPlayer && Question::main && Question::main->Wait()) Question::main->SetResult(-1);
   aiPlayer.reset();
   board = std::make_unique<Board>(design, options);
   projectEvents_ = {};
@@ -224,7 +233,10 @@ void Match3Game::StartBoard(int number) {
 
 void Match3Game::Update() {
   if (pendingLevel_ && CPanel::uiAnimation == 0) PlayLevel(*pendingLevel_);
-  if (!board) return;
+  if (!board) {
+    control.Step(false, Time::UnscaledDelta());
+    return;
+  }
   const float dt = Time::Delta();
   // The menu waits for the level's tutorial to start, which may turn it off.
   if (menuPending_ && Time::Unscaled() >= loadingUntil_ && (!tutorial_ || tutorial_->IsStarted())) {
@@ -255,6 +267,10 @@ void Match3Game::Update() {
     StepBooster(std::min(dt, 1.f / 20));
     StepTutorial(std::min(dt, 1.f / 20));
   }
+  // Who has the board for the next frame's touches, now that a booster may have started waiting for its cell.
+  using enum ControlAssistant::ControlMode;
+  control.ChangeMode(aiPlayer && !aiPlayer->IsStopped() ? Autopilot : IsPickingCell() ? Click : Regular);
+  control.Step(Time::Scale() != 0 && board->IsPlaying() && !isCovered, Time::UnscaledDelta());
   DrawTutorial(Time::UnscaledDelta());
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
@@ -276,7 +292,7 @@ void Match3Game::Update() {
   }
   for (GoalCounter& counter : goalLabels_) {
     if (!counter.animator.IsPlaying()) continue;
-    counter.animator.Step(Time::UnscaledDelta());
+    counter.animator.Step(Time::Delta(), Time::UnscaledDelta());
     counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
   }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
@@ -368,18 +384,18 @@ void Match3Game::HandleEvents() {
           at->Destroy(2);
         }
         break;
-      case Flooded: shell::PlaySound("FloodLevel"); break;
-      case TickTock: shell::PlaySound("TickTock"); break;
-      case SwapBegin: shell::PlaySound("SwapBegin"); break;
-      case SwapFailed: shell::PlaySound("SwapFailed"); break;
+      case Flooded: goalSound_.Play("FloodLevel"); break;
+      case TickTock: goalSound_.Play("TickTock"); break;
+      case SwapBegin: boardSound_.Play("SwapBegin"); break;
+      case SwapFailed: boardSound_.Play("SwapFailed"); break;
       case Explosion:
-        shell::PlaySound("Explosion");
+        boardSound_.Play("Explosion");
         if (view && explosions++ < kSplashesAFrame)
           view->Explosion(event.at, static_cast<float>(event.value), event.color);
         if (view && event.chip) view->Exploded(event.chip);
         break;
       case Beam:
-        shell::PlaySound("Beam");
+        boardSound_.Play("Beam");
         if (view) view->Beam(*board, event.at, event.value & 0b1111, event.value >> 4, event.color);
         break;
       case Score:
@@ -398,7 +414,7 @@ void Match3Game::HandleEvents() {
         ShowBanner(feedbackBanner, 1.1f);
         break;
       case TargetIsReached:
-        shell::PlaySound("TargetIsReached");
+        boardSound_.Play("TargetIsReached");
         ShowBanner(targetBanner, kBannerSeconds);
         break;
       case NoMoreMoves:
@@ -610,6 +626,7 @@ void Match3Game::BuildGoals() {
     // A goal that is met shows a tick in place of its count.
     const look::PictureView tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();
     goalLabels_.push_back({count.label, tick, key.first, key.second});
+    goalLabels_.back().animator.ignoreTimeScale = true;
     x += step;
   }
 }

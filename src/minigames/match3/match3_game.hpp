@@ -9,6 +9,8 @@
 
 #include "engine/scene/component.hpp"
 #include "minigames/match3/content_animator.hpp"
+#include "minigames/match3/content_sound.hpp"
+#include "minigames/match3/control_assistant.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/boosters.hpp"
@@ -182,6 +184,8 @@ class Match3Game : public Single<Match3Game> {
   // dialog how to select its moves. It goes with the board.
   void RunAI();
   std::unique_ptr<AIPlayer> aiPlayer;
+  // Who moves the board this frame: the finger, a booster's cell pick, or the automatic player.
+  ControlAssistant control;
 
   // Sends a keyed analytics event: each "Name:value" text is a parameter.
   static void SendKeys(const std::string& eventName, const std::vector<std::string>& keys);
@@ -282,9 +286,20 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> tick;  // in place of the count once the goal is met
     int goal;
     ItemColor color;
-    ContentAnimator animator{{{.name = "Complete", .length = 0.35f}}};  // "Complete" pops the tick in
+    ContentAnimator animator{{{.name = "Complete", .length = 0.35f}}};  // "Complete" pops the tick in, paused or not
   };
   std::vector<GoalCounter> goalLabels_;
+  // The board's sounds by name: the blasts buzz the phone a little; the goals' warnings sound only while the level
+  // is played.
+  ContentVibration blastVibration_{{{.name = "Explosion", .duration = 40}, {.name = "Beam", .duration = 25}}};
+  ContentSound boardSound_{{{"SwapBegin", "SwapBegin"},
+                            {"SwapFailed", "SwapFailed"},
+                            {"Explosion", "Explosion"},
+                            {"Beam", "Beam"},
+                            {"TargetIsReached", "TargetIsReached"}},
+                           false,
+                           &blastVibration_};
+  ContentSound goalSound_{{{"FloodLevel", "FloodLevel"}, {"TickTock", "TickTock"}}, true};
   void FreeBear(Vec2 boardPoint);
   bool isLevelRunning_ = false;
   ProjectEventBridge projectEvents_;  // the board's

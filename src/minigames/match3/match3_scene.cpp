@@ -18,6 +18,7 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/network_clock.hpp"
+#include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/loading/hub_link.hpp"
 
@@ -33,6 +34,7 @@ void AddPanel(look::GroupView screen, Game& game) {
   const look::GroupView panel = look::Group(screen, "panel").At(0, kPanelY);
   look::Card(panel, {680, 200});
   const look::GroupView moves = look::Group(panel, "moves").At(-250, 6);
+  moves->Add<ObjectTag>([](ObjectTag& tag) { tag.tag = "MovesCounter"; });  // extra moves fly here
   look::Plate(moves, {130, 150}, look::kWell).Corners(32);
   look::Label(moves, Phrase("match3/moves"), look::Style::Caption).Size(120, 30).At(0, 46);
   game.movesLabel = look::Label(moves, "0", look::Style::Headline).Named("label/moves").Size(120, 76).At(0, -14).label;
@@ -62,6 +64,10 @@ void AddBoard(look::GroupView screen, Game& game) {
     view.flights = area->AddChild("flights");
     view.effects = area->AddChild("effects");
   });
+  // Under the board's window, where delivery strikes set out from.
+  const Handle<Node> deep = area->AddChild("bottom deep");
+  deep->SetLocalPosition({0, -430, 0});
+  deep->Add<ObjectTag>([](ObjectTag& tag) { tag.tag = "BottomDeep"; });
 }
 
 void AddBanners(look::GroupView screen, Game& game) {
