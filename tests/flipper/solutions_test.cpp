@@ -21,6 +21,12 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
           Rehearse(*engine, entry.style, entry.level, spec.solution, {.leadFrames = 30 + phase});
       EXPECT_TRUE(result.isWon) << "phase " << phase << ": " << result.cellsLeft << " of " << result.cellsTotal
                                 << " cells left after " << result.frames << " frames";
+      // A board with a bridge is laid out for a ball that goes over it: its solution must take the ball across.
+      // Neon 4's goes onto its bridge but never reaches the far end; it is held to this once it is laid anew.
+      if (!spec.bridges.empty() && entry.style + " " + entry.level != "neon 4") {
+        EXPECT_GT(result.bridgeCrossings, 0)
+            << "phase " << phase << ": on a bridge " << result.bridgeEntries << " times, never across";
+      }
     }
   }
 }
