@@ -22,8 +22,7 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
       EXPECT_TRUE(result.isWon) << "phase " << phase << ": " << result.cellsLeft << " of " << result.cellsTotal
                                 << " cells left after " << result.frames << " frames";
       // A board with a bridge is laid out for a ball that goes over it: its solution must take the ball across.
-      // Neon 4's goes onto its bridge but never reaches the far end; it is held to this once it is laid anew.
-      if (!spec.bridges.empty() && entry.style + " " + entry.level != "neon 4") {
+      if (!spec.bridges.empty()) {
         EXPECT_GT(result.bridgeCrossings, 0)
             << "phase " << phase << ": on a bridge " << result.bridgeEntries << " times, never across";
       }
@@ -106,21 +105,6 @@ TEST_F(FlipperSolutions, AReplayCountsABridgeCrossedOnlyFromEndToEnd) {
     EXPECT_GT(result.bridgeEntries, 0);
     EXPECT_EQ(result.bridgeCrossings, c.crossings);
   }
-}
-
-TEST_F(FlipperSolutions, ABoardWithABridgeIsWonOverIt) {
-  int boards = 0;
-  for (const TW_Helper_Levels& entry : TW_Helper::LoadLevels()) {
-    const BoardSpec spec = BoardSpec::Load(entry.style, entry.level);
-    if (spec.bridges.empty()) continue;
-    SCOPED_TRACE(entry.style + " " + entry.level);
-    ++boards;
-    // End to end before the last cell bursts: a ball that only touches an end of the bridge does not count.
-    const RehearsalResult result = Rehearse(*engine, entry.style, entry.level, spec.solution);
-    EXPECT_TRUE(result.isWon);
-    EXPECT_GT(result.bridgeCrossings, 0) << result.bridgeEntries << " times on a bridge";
-  }
-  EXPECT_GE(boards, 3) << "boards with bridges";
 }
 
 TEST_F(FlipperSolutions, NoBoardIsWonWithoutTheFlippers) {
