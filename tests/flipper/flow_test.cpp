@@ -212,6 +212,56 @@ TEST_F(FlipperFlow, TheLaunchBandFadesInWhilePressedAndOutAfterTheLaunch) {
   EXPECT_TRUE(band.IsPressed());
 }
 
+// Every release of an accepted press launches, with the knob's distance from the ball over dragRadius as its
+// strength and no dead zone; a drag or a lift that no accepted press began launches nothing.
+TEST_F(FlipperFlow, TheLaunchBandLaunchesEachAcceptedPullByItsLengthAndNothingElse) {
+  enum class How { Pull, PullWithThePanelOff, DirectNoPress };
+  struct Case {
+    const char* name;
+    How how;
+    Vec2 pull;  // from the ball, in screen pixels
+    std::optional<std::pair<Vec2, float>> launch;
+  };
+  const Case cases[] = {
+      {"half a pull", How::Pull, {42, 56}, std::pair{Vec2(0.6f, 0.8f), 0.5f}},
+      {"a short one down and left", How::Pull, {-14, -7}, std::pair{Normalized(Vec2(-2, -1)), std::sqrt(245.f) / 140}},
+      {"let go on the ball", How::Pull, {0, 0}, std::pair{Vec2(), 0.f}},
+      {"with the panel off", How::PullWithThePanelOff, {42, 56}, std::nullopt},
+      {"a drag and a lift with no press", How::DirectNoPress, {42, 56}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("wood", "1");
+    Joystick& band = *game->inputControl->joystick;
+    std::vector<std::pair<Vec2, float>> launches;
+    band.eventJoystick.Add([&](Vec2 direction, float koef) { launches.emplace_back(direction, koef); });
+    const Vec2 ball(band.camera->WorldToScreenPoint(Core::M().pointStartBall));
+    if (c.how == How::DirectNoPress) {
+      band.OnDrag({.position = ball + c.pull, .start = ball});
+      band.OnRelease({.position = ball + c.pull, .start = ball});
+    } else {
+      if (c.how == How::PullWithThePanelOff) game->inputControl->SetState(TypeStateInput::None);
+      Input::Feed::FingerDown(0, ball);
+      RunFrames(2);
+      Input::Feed::FingerMove(0, ball + c.pull);
+      RunFrames(2);
+      EXPECT_EQ(band.IsPressed(), c.launch.has_value());
+      Input::Feed::FingerUp(0);
+      RunFrames(2);
+    }
+    EXPECT_FALSE(band.IsPressed());
+    if (!c.launch) {
+      EXPECT_TRUE(launches.empty());
+      EXPECT_EQ(band.stick->node->LocalPosition(), Vec3()) << "the knob never moved";
+      continue;
+    }
+    EXPECT_EQ(launches.size(), 1u);
+    if (launches.size() != 1) continue;
+    EXPECT_NEAR(Distance(launches[0].first, c.launch->first), 0, 1e-4f);
+    EXPECT_NEAR(launches[0].second, c.launch->second, 1e-4f);
+  }
+}
+
 TEST_F(FlipperFlow, APaintOrderStartsAfreshOnEveryBoard) {
   Open("wood", "1");
   Core::M().current_order_color_paint += 40;

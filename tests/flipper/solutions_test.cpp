@@ -21,6 +21,11 @@ TEST_F(FlipperSolutions, EveryBoardIsWonByItsRecordedSolution) {
           Rehearse(*engine, entry.style, entry.level, spec.solution, {.leadFrames = 30 + phase});
       EXPECT_TRUE(result.isWon) << "phase " << phase << ": " << result.cellsLeft << " of " << result.cellsTotal
                                 << " cells left after " << result.frames << " frames";
+      // A board with a bridge is laid out for a ball that goes over it: its solution must take the ball across.
+      if (!spec.bridges.empty()) {
+        EXPECT_GT(result.bridgeCrossings, 0)
+            << "phase " << phase << ": on a bridge " << result.bridgeEntries << " times, never across";
+      }
     }
   }
 }
@@ -57,6 +62,22 @@ TEST_F(FlipperSolutions, ABoardWithMoversIsWonWheneverThePlayerLaunches) {
     }
   }
   EXPECT_GE(boards, 3) << "boards with movers";
+}
+
+TEST_F(FlipperSolutions, ANudgedReplayKeepsADragItNeitherTurnsNorStretches) {
+  // A drag of whole pixels, as a solution stores it: turned there and back it comes out a hair off.
+  const Solution solution{.drag = {3, -105}, .holds = {{false, 209, 218}}};
+  for (const int variant : {13, 4, 22}) {
+    SCOPED_TRACE(variant);
+    const Solution nudged = Nudged(solution, variant);
+    EXPECT_EQ(nudged.drag.x, solution.drag.x);
+    EXPECT_EQ(nudged.drag.y, solution.drag.y);
+    EXPECT_EQ(nudged.holds[0].from, 209 + (variant / 9 - 1) * 2);
+  }
+  EXPECT_NEAR(Length(Nudged(solution, 16).drag), Length(solution.drag) * 1.03f, 0.01f);  // 3% stronger
+  const Solution turned = Nudged(solution, 12);                                          // a degree back
+  EXPECT_NEAR(Length(turned.drag), Length(solution.drag), 0.01f);
+  EXPECT_NEAR(turned.drag.x - solution.drag.x, -105 * std::sin(kDegToRad), 0.05f);
 }
 
 TEST_F(FlipperSolutions, AReplayCountsABridgeCrossedOnlyFromEndToEnd) {
@@ -197,6 +218,11 @@ TEST_F(FlipperSolutions, EachStyleRisesFromAFewCellsToManyAndSteamEighteenHasNoS
     for (int n = 11; n <= 20; ++n) secondHalf += cells(std::to_string(n));
     EXPECT_GT(secondHalf, firstHalf + 20) << "the later boards hold more";
     EXPECT_GE(cells("20"), 15u) << "the last board holds fifteen or more";
+    // Nor do the last boards fall back towards the few of the first: from board 18 on, none holds more than one cell
+    // fewer than the board before it.
+    for (const std::string level : {"19", "20"}) {
+      EXPECT_GE(cells(level) + 1, cells(std::to_string(std::stoi(level) - 1))) << "board " << level;
+    }
   }
   EXPECT_FALSE(BoardSpec::Load("steam", "18").hasSlopes);
 }

@@ -180,8 +180,24 @@ int togetherWeight = 1;
 struct Runs {
   std::vector<std::vector<Vec2>> paths;  // one a nudge; 13 is the solution itself
   int nominalApproach = -1;
-  int nominalCrossingFrame = -1;  // when the solution's ball first comes off a bridge at its far end
+  int nominalCrossingFrame = -1;  // when the solution's ball first comes to a bridge's far end
+  float nearestEntry = 1e9f;      // how near the solution's ball came to an end of a bridge, heading onto it
 };
+
+float NearestEntry(const BoardSpec& board, const std::vector<Vec2>& path) {
+  float nearest = 1e9f;
+  for (const BridgeSpec& bridge : board.bridges) {
+    const Vec2 along = Normalized(bridge.to - bridge.from);
+    for (const auto& [end, inward] : {std::pair{bridge.from, along}, std::pair{bridge.to, -along}}) {
+      for (int f = 0; f + 1 < std::ssize(path); ++f) {
+        const Vec2 step = path[f + 1] - path[f];
+        if (Length(step) < 1e-4f || step.x * inward.x + step.y * inward.y < 0.7f * Length(step)) continue;
+        nearest = std::min(nearest, Distance(path[f], end));
+      }
+    }
+  }
+  return nearest;
+}
 
 Runs Play(const BoardSpec& board, const Solution& solution, int after) {
   Runs runs;
@@ -194,6 +210,7 @@ Runs Play(const BoardSpec& board, const Solution& solution, int after) {
     if (variant == 13) {
       runs.nominalApproach = r.approachFrame;
       runs.nominalCrossingFrame = r.crossingFrame;
+      runs.nearestEntry = NearestEntry(board, runs.paths[variant]);
     }
     // A run that lost its ball is cut where the ball fell.
     if (r.approachFrame < 0 && r.isLost) {
@@ -335,22 +352,28 @@ std::vector<Plan> SearchPlans(const BoardSpec& board, const std::vector<Solution
     Plan plan;
     int approach = -1;
     bool isCrossed = false;
+    float nearestEntry = 1e9f;
   };
   const auto evaluate = [&](const Solution& solution) {
     const int after = solution.holds.empty() ? 0 : solution.holds.back().to + 4;
     const Runs runs = Play(board, solution, after);
     return Step{LayAlong(board, {.solution = solution}, runs, wanted, launchWanted, random), runs.nominalApproach,
-                !board.bridges.empty() && runs.nominalCrossingFrame >= 0};
+                !board.bridges.empty() && runs.nominalCrossingFrame >= 0, runs.nearestEntry};
   };
-  // A launch scores nothing by itself: it is kept for the flips after it.
-  const auto rank = [](const Step& step) {
+  // A launch scores nothing by itself: it is kept for the flips after it. Until a plan crosses a bridge, the ones
+  // whose ball comes nearest to going onto one go first.
+  const auto rank = [&](const Step& step) {
     if (step.plan.score > 0) return 1'000'000 + step.plan.score;
-    return (step.isCrossed ? 100'000 : 0) + static_cast<int>(step.plan.cells.size()) * 100 +
-           static_cast<int>(step.plan.together.size());
+    const int raw = static_cast<int>(step.plan.cells.size()) * 100 + static_cast<int>(step.plan.together.size());
+    if (board.bridges.empty()) return raw;
+    if (step.isCrossed) return 500'000 + raw;
+    return 400'000 - static_cast<int>(std::min(step.nearestEntry, 9.f) * 40'000) + raw;
   };
   std::vector<Step> beam;
   for (const Solution& launch : launches) beam.push_back(evaluate(launch));
-  fmt::print("{} of {} launches cross a bridge\n", std::ranges::count_if(beam, &Step::isCrossed), beam.size());
+  if (!board.bridges.empty()) {
+    fmt::print("{} of {} launches cross a bridge\n", std::ranges::count_if(beam, &Step::isCrossed), beam.size());
+  }
   Plan best;
   std::vector<Plan> scored;
   for (int depth = 0; depth <= maxFlips && !beam.empty(); ++depth) {
@@ -380,27 +403,41 @@ std::vector<Plan> SearchPlans(const BoardSpec& board, const std::vector<Solution
   return scored;
 }
 
+struct Checked {
+  int nudgedWins = -1;  // of 26, once the plan holds
+  std::string failure;
+};
+
 // How many of a laid plan's 26 nudged replays win, if its own solution wins whenever the launch falls between two
 // physics steps, over the board's bridges where it has any, and neither the weakest launch nor a straight one at full
 // strength wins it without flips.
-std::optional<int> Check(const BoardSpec& board, const Plan& plan) {
+Checked Check(const BoardSpec& board, const Plan& plan) {
   BoardSpec laid = board;
   laid.cells = plan.cells;
   for (int phase = 0; phase < 6; ++phase) {
     const RehearsalResult result =
         Rehearse(CurrentEngine(), board.style, board.level, plan.solution, {.leadFrames = 30 + phase, .spec = laid});
-    if (!result.isWon || (!board.bridges.empty() && result.bridgeCrossings == 0)) return std::nullopt;
+    if (!result.isWon) {
+      return {.failure = fmt::format("its solution leaves {} of {} cells in phase {}", result.cellsLeft,
+                                     result.cellsTotal, phase)};
+    }
+    if (!board.bridges.empty() && result.bridgeCrossings == 0) {
+      return {.failure = fmt::format("its solution does not cross the bridge in phase {}", phase)};
+    }
   }
   for (const Vec2& drag : {Vec2(0, -1), Vec2(0, -140)}) {
     const RehearsalOptions options{.stopOnLostBall = false, .spec = laid};
-    if (Rehearse(CurrentEngine(), board.style, board.level, {.drag = drag}, options).isWon) return std::nullopt;
+    if (Rehearse(CurrentEngine(), board.style, board.level, {.drag = drag}, options).isWon) {
+      return {.failure = fmt::format("a launch of {} wins it without flips", drag.y)};
+    }
   }
-  int wins = 0;
+  Checked checked{.nudgedWins = 0};
   for (int variant = 0; variant < 27; ++variant) {
     if (variant == 13) continue;
-    wins += Rehearse(CurrentEngine(), board.style, board.level, Nudged(plan.solution, variant), {.spec = laid}).isWon;
+    checked.nudgedWins +=
+        Rehearse(CurrentEngine(), board.style, board.level, Nudged(plan.solution, variant), {.spec = laid}).isWon;
   }
-  return wins;
+  return checked;
 }
 
 nlohmann::ordered_json Pair(Vec2 v) {
@@ -434,9 +471,10 @@ void Place(const std::string& style, const std::string& level, int wanted, int s
     const int needed = isBoss ? 6 : 13;
     std::optional<int> bestWins;
     for (int i = 0; i < std::min<int>(std::ssize(plans), 80); ++i) {
-      const std::optional<int> wins = Check(board, plans[i]);
+      const Checked checked = Check(board, plans[i]);
+      const std::optional<int> wins = checked.nudgedWins >= 0 ? std::optional<int>(checked.nudgedWins) : std::nullopt;
       fmt::print("plan {}: {} cells, {}\n", i + 1, plans[i].cells.size(),
-                 wins ? fmt::format("{} of 26 nudged replays win", *wins) : std::string("its solution does not hold"));
+                 wins ? fmt::format("{} of 26 nudged replays win", *wins) : checked.failure);
       if (wins && (!bestWins || *wins > *bestWins)) {
         best = plans[i];
         bestWins = wins;
@@ -945,9 +983,12 @@ void AddFlipperCommands(CLI::App& app) {
     const BoardSpec spec = BoardSpec::Load(style, level);
     for (int phase = 0; phase < 6; ++phase) {
       const RehearsalResult result = Try(style, level, spec.solution, -1, phase);
-      fmt::print("phase {}: {}, {} of {} cells after {} frames, {} times on a bridge, {} across\n", phase,
+      fmt::print("phase {}: {}, {} of {} cells after {} frames, {} times on a bridge, {} across", phase,
                  result.isWon ? "won" : "lost", result.cellsTotal - result.cellsLeft, result.cellsTotal, result.frames,
                  result.bridgeEntries, result.bridgeCrossings);
+      if (result.bridgeEntries > 0)
+        fmt::print(" (on at frame {}, across at {})", result.bridgeFrame, result.crossingFrame);
+      fmt::print("\n");
     }
     // How long the frames of a replay take, without drawing.
     std::vector<double> frames;

@@ -34,10 +34,15 @@ Vec2 DragFor(float angle, float strength) {
 // A nudged copy: the drag a degree off, the strength 3% off, the holds 2 frames early or late.
 Solution Nudged(const Solution& solution, int variant) {
   Solution nudged = solution;
-  const float angle = std::atan2(-solution.drag.y, -solution.drag.x) * kRadToDeg + (variant % 3 - 1) * 1.f;
-  const float strength = std::min(Length(solution.drag) / 140 * (1 + ((variant / 3) % 3 - 1) * 0.03f), 1.f);
-  const float a = angle * kDegToRad;
-  nudged.drag = {-std::cos(a) * 140 * strength, -std::sin(a) * 140 * strength};
+  // A drag neither turned nor stretched stays exactly as it is: a replay can part from another by a rounding's
+  // worth of drag.
+  const int turn = variant % 3 - 1, stretch = (variant / 3) % 3 - 1;
+  if (turn != 0 || stretch != 0) {
+    const float angle = std::atan2(-solution.drag.y, -solution.drag.x) * kRadToDeg + static_cast<float>(turn);
+    const float strength = std::min(Length(solution.drag) / 140 * (1 + static_cast<float>(stretch) * 0.03f), 1.f);
+    const float a = angle * kDegToRad;
+    nudged.drag = {-std::cos(a) * 140 * strength, -std::sin(a) * 140 * strength};
+  }
   const int shift = ((variant / 9) % 3 - 1) * 2;
   for (Hold& hold : nudged.holds) {
     hold.from = std::max(hold.from + shift, 0);
@@ -63,8 +68,20 @@ RehearsalResult Rehearse(Engine& engine, const std::string& style, const std::st
   }
   for (const SceneLoad load = Scenes::Load(kSceneName); !load.IsDone();) Frame(engine);
   ObjectLoader::Q()->specOverride.reset();
-  // Every try starts at the same point between two physics steps, whatever ran before it in this process.
-  for (int i = 0; i < 12 && Time::FixedDebt() > 1e-4; ++i) Frame(engine);
+  // Every try starts at the same point between two physics steps, whatever ran before it in this process: at the frame,
+  // of this one and the five after it (a cycle of five physics steps), that leaves the least time owed to physics.
+  // What is owed drifts by a rounding's worth each cycle, so after many tries no frame leaves nothing.
+  int wait = 0;
+  double debt = Time::FixedDebt(), least = debt;
+  for (int i = 1; i < 6; ++i) {
+    debt += 1.0 / Time::kMaxFrameRate;
+    while (debt + 1e-7 >= Time::FixedStep()) debt -= Time::FixedStep();
+    if (debt < least) {
+      least = debt;
+      wait = i;
+    }
+  }
+  for (int i = 0; i < wait; ++i) Frame(engine);
   for (int i = 0; i < options.leadFrames; ++i) Frame(engine);
 
   RehearsalResult result;
