@@ -717,6 +717,11 @@ TEST_F(Match3GameTest, AChipPlaysItsClipsInTheOrderOfItsLife) {
   Open();
   Board& board = *game->board;
   ASSERT_EQ(board.Mode(), PlayingMode::Wait);
+  // Every clip the board asks a chip for is in its set.
+  const std::vector<std::string> names = game->view->ChipAnimator(board.Chips().begin()->first)->GetClipNames();
+  for (const std::string_view name : {"Awake", "Press", "Unpress", "Flashing", "Landing", "Destroying", "Explosion"}) {
+    EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
+  }
   // The top cell of a column, fed by its generator, over another in play.
   std::optional<Int2> top;
   for (const Slot& slot : board.Slots()) {
