@@ -285,7 +285,10 @@ void BuildColorRoadScene(Handle<Node> root) {
                                            .secondChance = economy::offers::kColorRoadSecondChance,
                                            .offer = root->AddChild("offer")->Add<SRSecondChanceTBI>(),
                                            .windowDelay = 0.6f});
-  minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SR_Controller::GameTap);
+  // The run starts as the finger comes down, so that the swipe which the hint shows steers it at once.
+  minigames::AddPlayArea(hud.screen, "play")->onPress.Add(game, [](SR_Controller& self, bool isDown) {
+    if (isDown) self.GameTap();
+  });
   game->progressSlider = runners::AddProgressSlider(*game->levelTrack);
   runners::AddRestartButton(hud.screen, [game] {
     return game && game->IsRunning();

@@ -253,7 +253,10 @@ void BuildSlimeRoadScene(Handle<Node> root) {
                                            .secondChance = economy::offers::kSlimeRoadSecondChance,
                                            .offer = root->AddChild("offer")->Add<SlimeRoadSecondChanceTBI>(),
                                            .windowDelay = 0.6f});
-  minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SlimeRoad_Controller::GameTap);
+  // The run starts as the finger comes down, so that the swipe which the hint shows steers it at once.
+  minigames::AddPlayArea(hud.screen, "play")->onPress.Add(game, [](SlimeRoad_Controller& self, bool isDown) {
+    if (isDown) self.GameTap();
+  });
   game->progressSlider = runners::AddProgressSlider(*game->levelTrack);
   runners::AddRestartButton(hud.screen, [game] {
     return game && game->IsRunning();
