@@ -73,7 +73,10 @@ void SetThumbColor(const Slider& slider, Color color) {
 }
 
 void AddRoadControls(const minigames::LevelHud& hud, Handle<RoadGame> game, const RoadControlsLook& options) {
-  minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &RoadGame::GameTap);
+  // The run starts as the finger comes down, so that the swipe which the hint shows steers it at once.
+  minigames::AddPlayArea(hud.screen, "play")->onPress.Add(game, [](RoadGame& self, bool isDown) {
+    if (isDown) self.GameTap();
+  });
   game->progressSlider = AddProgressSlider(*game->levelTrack);
   AddRestartButton(hud.screen, [game] {
     return game && game->IsRunning();
