@@ -25,6 +25,7 @@
 #include "hub/gifts/gift_window_events.hpp"
 #include "hub/select/make_way.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
@@ -44,6 +45,7 @@ namespace {
 constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
+constexpr int kScoresAFrame = 8;
 constexpr float kLoadingSeconds = 0.35f;
 // The framing camera waits 5 units below the board, and comes up to it at 20 cells a second.
 constexpr float kCameraWaitY = -5, kCameraWaitSize = 5, kShowFieldSpeed = 20;
@@ -343,7 +345,7 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 }
 
 void Match3Game::HandleEvents() {
-  int bursts = 0, landed = 0, explosions = 0;
+  int bursts = 0, landed = 0, explosions = 0, scores = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
     projectEvents_.Raise(event, *board);
     using enum BoardEvent::Type;
@@ -408,8 +410,10 @@ void Match3Game::HandleEvents() {
         if (view) view->Beam(*board, event.at, event.value & 0b1111, event.value >> 4, event.color);
         break;
       case Score:
-        if (view && event.value > 1) {
-          look::FloatText(view->ScreenPoint(event.at), fmt::format("+{}", event.value), look::Amber);
+        if (view && scores++ < kScoresAFrame) {
+          const std::optional<Color> paint =
+              IsPhysicalColor(event.color) ? std::optional(DisplayColor(event.color)) : std::nullopt;
+          ScoreEffect::ShowScore(view->effects, view->ToPixels(event.at), event.value, paint, event.scale, view->cell);
         }
         break;
       case Feedback:
