@@ -11,6 +11,7 @@
 #include "match3_tutorials.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
+#include "minigames/match3/engine/slot_tags.hpp"
 #include "minigames/match3/match3_levels.hpp"
 
 namespace design {
@@ -668,6 +669,14 @@ void WriteLevels(bool isReset) {
   fmt::print("Wrote {} levels\n", Plans().size());
 }
 
+// A level's slots as text, each marked with its tag.
+void Show(int number, bool isColored) {
+  const std::optional<LevelDesign> design = ReadSource(number);
+  if (!design) throw std::runtime_error(fmt::format("No level {}", number));
+  fmt::print("Level {}: {} x {}, {} moves\n{}", number, design->Width(), design->Height(), design->movesCount,
+             DrawSlotTags(*design, isColored));
+}
+
 void Lint() {
   const std::vector<std::string> faults = LintLevelFolder(LevelFile(1).parent_path());
   for (const std::string& fault : faults) fmt::print("{}\n", fault);
@@ -939,13 +948,19 @@ void Tune(const Tuning& tuning) {
 }  // namespace
 
 void AddMatch3Commands(CLI::App& app) {
-  CLI::App* match3 = app.add_subcommand("match3", "The match-three levels: write, lint, prove, tune, tutorials");
+  CLI::App* match3 = app.add_subcommand("match3", "The match-three levels: write, lint, show, prove, tune, tutorials");
   match3->require_subcommand(1);
   auto isReset = std::make_shared<bool>(false);
   CLI::App* write = match3->add_subcommand("write", "Writes the levels from their table, keeping the tuned numbers");
   write->add_flag("--reset", *isReset, "Takes the table's numbers too");
   write->callback([isReset] { WriteLevels(*isReset); });
   match3->add_subcommand("lint", "Checks the levels folder and every level text")->callback(Lint);
+  auto shown = std::make_shared<std::pair<int, bool>>(1, false);
+  CLI::App* show =
+      match3->add_subcommand("show", "Draws a level's slots as text, with the tags of what stands on them");
+  show->add_option("level", shown->first, "The level's number")->required();
+  show->add_flag("--color", shown->second, "In the tags' colours");
+  show->callback([shown] { Show(shown->first, shown->second); });
   auto proof = std::make_shared<Proof>();
   CLI::App* prove = match3->add_subcommand(
       "prove", "Plays every level with the best-move and the random player, and checks what they reach");
