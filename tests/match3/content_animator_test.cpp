@@ -81,5 +81,65 @@ TEST(ContentAnimator, WaitsQueuesAndRunsThroughAPause) {
   EXPECT_EQ(animator["Nothing"], nullptr);
 }
 
+// A clip's events go off as its time passes them: at the start with the first step, at the end with the step that
+// ends it, and on every cycle of a loop however long the step; the calls come once the step is over.
+TEST(ContentAnimator, AClipsEventsGoOffAsItsTimePassesThem) {
+  ContentAnimator animator(
+      {{.name = "Explosion", .length = 0.3f, .events = {{0, "SoundShot", "Boom"}, {0.3f, "DestroyIt", ""}}},
+       {.name = "Flashing", .length = 0.5f, .loop = true, .layer = 1, .events = {{0.25f, "Beat", ""}}},
+       {.name = "Awake", .length = 0.2f, .layer = 2}});
+  std::vector<std::string> calls;
+  animator.onEvent = [&](const ContentAnimator::Event& event) {
+    calls.push_back(event.function + event.argument);
+    if (event.function == "DestroyIt") animator.Play("Awake");  // a call may play another clip
+  };
+  animator.Play("Explosion");
+  animator.Step(0);
+  EXPECT_TRUE(calls.empty()) << "no time has passed";
+  animator.Step(0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"SoundShotBoom"}));
+  animator.Step(0.1f);
+  EXPECT_EQ(calls.size(), 1u);
+  animator.Step(0.15f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"SoundShotBoom", "DestroyIt"}));
+  EXPECT_TRUE(animator.IsPlaying("Awake"));
+  calls.clear();
+  animator.Play("Flashing");
+  animator.Step(0.2f);
+  EXPECT_TRUE(calls.empty());
+  animator.Step(1.1f);  // through 0.25, 0.75 and 1.25 s
+  EXPECT_EQ(calls, (std::vector<std::string>(3, "Beat")));
+  animator.Stop("Flashing");
+  animator.Step(1);
+  EXPECT_EQ(calls.size(), 3u);
+}
+
+// A cross-fade brings the clip in over its time while what it replaces on its layer goes out; a plain play replaces
+// at once.
+TEST(ContentAnimator, ACrossFadeBringsTheClipInAsTheOldOneGoesOut) {
+  ContentAnimator animator({{.name = "Idle", .length = 1, .loop = true},
+                            {.name = "Bounce", .length = 1},
+                            {.name = "Landing", .length = 1, .layer = 1}});
+  animator.Play("Idle");
+  animator.Play("Landing");
+  EXPECT_FLOAT_EQ(animator.Weight("Idle"), 1);
+  animator.CrossFade("Bounce", 0.2f);
+  EXPECT_EQ(animator.current_clip, "Bounce");
+  EXPECT_FALSE(animator.IsPlaying("Idle")) << "on its way out";
+  EXPECT_FLOAT_EQ(animator.Weight("Landing"), 1) << "another layer is left alone";
+  animator.Step(0.05f);
+  EXPECT_NEAR(animator.Weight("Bounce"), 0.25f, 1e-5f);
+  EXPECT_NEAR(animator.Weight("Idle"), 0.75f, 1e-5f);
+  EXPECT_TRUE(animator.Progress("Idle")) << "its pose still shows";
+  animator.Step(0.05f);
+  EXPECT_NEAR(animator.Weight("Bounce"), 0.5f, 1e-5f);
+  animator.Step(0.1f);
+  EXPECT_FLOAT_EQ(animator.Weight("Bounce"), 1);
+  EXPECT_EQ(animator.Weight("Idle"), 0);
+  EXPECT_FALSE(animator.Progress("Idle"));
+  animator.CrossFade("Nothing", 0.2f);
+  EXPECT_EQ(animator.current_clip, "Bounce");
+}
+
 }  // namespace
 }  // namespace match3

@@ -19,6 +19,7 @@
 #include "hub/gifts/gift_window_events.hpp"
 #include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
+#include "minigames/match3/chip_animation_event.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
@@ -70,12 +71,33 @@ class Match3GameTest : public economy::EconomyTest {
     ASSERT_TRUE(game->moreMovesWindow->IsActiveSelf());
   }
 
+  // Every sound heard from here to the end of the test.
+  void Listen() {
+    if (!shell::SoundPlayer::Instance) Node::Create("sounds")->Add<shell::SoundPlayer>()->AddSources();
+    RunFrames();  // it learns its clips as it starts
+    AudioSystem::OnHeard.Add(this, [this](const std::string& clip) { heard.push_back(clip); });
+  }
+  void TearDown() override {
+    AudioSystem::OnHeard.RemoveAll(this);
+    economy::EconomyTest::TearDown();
+  }
+
+  // The best move, swapped by hand, and three seconds for the board to settle.
+  void PlayBestMove() {
+    RandomSource random(1);
+    const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+    RunSeconds(3);
+  }
+
   int Bombs() const {
     return static_cast<int>(std::ranges::count_if(
         game->board->Chips(), [](const auto& entry) { return IsBomb(entry.second.kind) && !entry.second.destroying; }));
   }
 
   Handle<Match3Game> game;
+  std::vector<std::string> heard;
 };
 
 // The scene may go without the home button (a scene loaded over it): a win on show is paid all the same, and once.
@@ -93,6 +115,32 @@ TEST_F(Match3GameTest, AWinOnShowIsPaidOnceHoweverTheSceneGoes) {
     EXPECT_EQ(Crystals().currentValue, crystals + 2 * Match3Game::kCrystalRewardValue);
     EXPECT_EQ(Coins().currency, coins + owed);
   }
+}
+
+// The win stops the game, and its page leaves the time as it stands while the card pops in on real time; a page that
+// sets the time, the map's, starts it again, and so do Next, a level from the map and home.
+TEST_F(Match3GameTest, TheWinStopsTheGameAndItsPageLeavesItStopped) {
+  const auto stopped = [&] {
+    Win();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    const float age = engine::Time::Now();
+    RunSeconds(0.5);
+    EXPECT_EQ(engine::Time::Now(), age) << "the game stands still";
+    EXPECT_EQ(CPanel::uiAnimation, 0) << "while the card has popped in";
+  };
+  Open();
+  stopped();
+  game->OpenLevelMap();
+  EXPECT_EQ(engine::Time::Scale(), 1) << "the map's page sets the time";
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  stopped();
+  game->BtnNextLevelAfterWin();
+  EXPECT_EQ(engine::Time::Scale(), 1);
+  Begin();
+  stopped();
+  game->Leave();
+  EXPECT_EQ(engine::Time::Scale(), 1) << "the hub's time runs";
 }
 
 // The video doubles the win's coins and crystals once, and Next pays the doubled amounts once.
@@ -594,16 +642,8 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
 // Chips coming down are heard landing with a sound of their own: "Drop" is the water's, and this level has none.
 TEST_F(Match3GameTest, ChipsComingDownAreHeardLanding) {
   Open();
-  if (!shell::SoundPlayer::Instance) Node::Create("sounds")->Add<shell::SoundPlayer>()->AddSources();
-  RunFrames();  // it learns its clips as it starts
-  std::vector<std::string> heard;
-  AudioSystem::OnHeard.Add(this, [&](const std::string& clip) { heard.push_back(clip); });
-  RandomSource random(1);
-  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
-  ASSERT_TRUE(move);
-  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
-  RunSeconds(3);
-  AudioSystem::OnHeard.RemoveAll(this);
+  Listen();
+  PlayBestMove();
   EXPECT_GT(std::ranges::count(heard, "Landing"), 0);
   EXPECT_EQ(std::ranges::count(heard, "Drop"), 0);
 }
@@ -618,19 +658,48 @@ TEST_F(Match3GameTest, ADrownedChipIsHeardDroppingIntoTheWater) {
   game->PlayLevel(game->playedLvl);
   Begin();
   ASSERT_NE(game->board->ChipAt(cell), nullptr) << "a chip stands in the water";
-  if (!shell::SoundPlayer::Instance) Node::Create("sounds")->Add<shell::SoundPlayer>()->AddSources();
-  RunFrames();
-  std::vector<std::string> heard;
-  AudioSystem::OnHeard.Add(this, [&](const std::string& clip) { heard.push_back(clip); });
+  Listen();
   RunSeconds(1);
   EXPECT_EQ(std::ranges::count(heard, "Drop"), 0) << "nothing drowns before a move";
-  RandomSource random(1);
-  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
-  ASSERT_TRUE(move);
-  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
-  RunSeconds(3);
-  AudioSystem::OnHeard.RemoveAll(this);
+  PlayBestMove();
   EXPECT_GT(std::ranges::count(heard, "Drop"), 0);
+}
+
+// A chip's clips call its receiver: a dynamite that has gone off is taken away by the end of its "Explosion" clip,
+// and the receiver's other calls cross-fade the chip's clips, sound, and refuse.
+TEST_F(Match3GameTest, AChipsClipsCallItsReceiver) {
+  Open();
+  LevelDesign& design = game->designs[game->playedLvl - 1];
+  SlotSettings& lit = design.slots.front();
+  SlotContent dynamite{.name = "Dynamite", .type = SlotContent::Type::Chip};
+  dynamite["color"].SetInt(5);  // a colour the level has none of: nothing matches it
+  dynamite["layer"].SetInt(1);
+  lit.SetChip(dynamite);
+  const Int2 cell = lit.position;
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  const Chip* chip = game->board->ChipAt(cell);
+  ASSERT_TRUE(chip && chip->kind == ChipKind::Dynamite);
+  const int id = chip->id;
+  const Handle<Node> look = game->view->chips->Find(fmt::format("chip {}", id));
+  ASSERT_TRUE(look);
+  const Handle<ChipAnimationEvent> receiver = look->Get<ChipAnimationEvent>();
+  ASSERT_TRUE(receiver);
+  receiver->Receive({.function = "DestroySelf"});
+  EXPECT_EQ(TakeLogged("Don't use it!!!!"), 1);
+  receiver->Receive({.function = "PlayAnimation", .argument = "Landing"});
+  const ContentAnimator* animator = game->view->ChipAnimator(id);
+  ASSERT_TRUE(animator);
+  EXPECT_TRUE(animator->IsPlaying("Landing"));
+  EXPECT_LT(animator->Weight("Landing"), 1) << "it fades in";
+  Listen();
+  receiver->Receive({.function = "SoundShot", .argument = "SwapBegin"});
+  RunFrames();
+  EXPECT_EQ(std::ranges::count(heard, "SwapBegin"), 1);
+  PlayBestMove();  // the dynamite's last move
+  ASSERT_TRUE(game->board->IsDynamiteExploded());
+  EXPECT_FALSE(look) << "its clip's end took it away";
+  EXPECT_FALSE(game->view->ChipAnimator(id));
 }
 
 // A received gift's window silences the music while it shows; the music's own volume is left as it was.
@@ -774,6 +843,37 @@ TEST_F(Match3GameTest, AChipPlaysItsClipsInTheOrderOfItsLife) {
   }
   EXPECT_FALSE(game->view->ChipAnimator(id));
   EXPECT_EQ(lives[id], (std::vector<std::string>{"Awake", "Landing", "Press", "Unpress", "Landing", "Destroying"}));
+}
+
+// A score pop-up shows the number where it was scored, in the colour it was scored in or in its own, and goes once
+// its clip has played out; a match shows one over the board as it is played.
+TEST_F(Match3GameTest, AScorePopUpShowsTheNumberAndGoesWhenPlayedOut) {
+  Open();
+  const Handle<Node> effects = game->view->effects;
+  EXPECT_FALSE(ScoreEffect::ShowScore(effects, Vec2(0), 0, std::nullopt, 1, game->view->cell));
+  const Handle<ScoreEffect> own = ScoreEffect::ShowScore(effects, Vec2(0), 12, std::nullopt, 1, game->view->cell);
+  const Handle<ScoreEffect> red =
+      ScoreEffect::ShowScore(effects, Vec2(0), 3, DisplayColor(ItemColor::Red), 2, game->view->cell);
+  ASSERT_TRUE(own && red);
+  EXPECT_EQ(own->label->GetText(), "12");
+  EXPECT_EQ(own->label->color.r, kWhite.r) << "its own colours";
+  EXPECT_NE(red->label->color, own->label->color);
+  RunSeconds(0.4);
+  EXPECT_GT(red->node->LocalScale().x, own->node->LocalScale().x * 1.5f) << "twice the size";
+  EXPECT_GT(own->node->LocalPosition().y, 0) << "it rises";
+  RunSeconds(ScoreEffect::kSeconds);
+  EXPECT_FALSE(own);
+  EXPECT_FALSE(red);
+  RandomSource random(1);
+  const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  bool shown = false;
+  for (int i = 0; i < 120 && !shown; ++i) {
+    RunFrames();
+    shown = !effects->GetAllInChildren<ScoreEffect>().empty();
+  }
+  EXPECT_TRUE(shown);
 }
 
 // A line bomb's blast shows a beam a side, the effector turned to the first and a copy to each other; it goes once

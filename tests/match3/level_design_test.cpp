@@ -5,6 +5,7 @@
 #include "minigames/match3/engine/level_design.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 #include "minigames/match3/engine/profile.hpp"
+#include "minigames/match3/engine/slot_tags.hpp"
 #include "support/engine_test.hpp"
 
 namespace match3 {
@@ -170,6 +171,38 @@ TEST(Linter, RefusesALevelsFolderWithAGapAStrayFileOrNoLevel) {
     EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
   }
   EXPECT_FALSE(LintLevelFolder(std::filesystem::path("/nonexistent/levels")).empty());
+}
+
+// The designers' view marks each slot with its highest tag: a generator over a teleport shows the teleport, an
+// ingredient chip on a holder the holder; a slot with none is a dot and no slot a space.
+TEST(SlotTags, EachSlotShowsItsHighestTagAndTheKeyListsThoseShown) {
+  LevelDesign design;
+  design.fieldSize = {4, 2};
+  const auto slot = [&](Int2 at, std::vector<std::string> names) {
+    SlotSettings settings{.position = at};
+    for (std::string& name : names) {
+      const bool isChip = name == "IngredientChip" || name == "SimpleChip";
+      settings.content.push_back(
+          {.name = std::move(name), .type = isChip ? SlotContent::Type::Chip : SlotContent::Type::Modifier});
+    }
+    design.slots.push_back(std::move(settings));
+  };
+  slot({0, 1}, {"SlotGenerator", "SimpleChip"});
+  slot({1, 1}, {"SlotGenerator", "Teleport"});
+  slot({2, 1}, {"SimpleChip"});
+  slot({0, 0}, {"IngredientChip", "IngredientHolder"});
+  slot({1, 0}, {"IngredientChip"});
+  slot({3, 0}, {"River"});
+  EXPECT_EQ(DrawSlotTags(design, false),
+            "GT. \nHI ~\nG SlotGenerator\n~ River\nI IngredientChip\n"
+            "H IngredientHolder\nT Teleport\n");
+  const std::string colored = DrawSlotTags(design, true);
+  EXPECT_NE(colored.find("\x1b[97;42mG\x1b[0m"), std::string::npos) << "white on dark green";
+  const std::vector<SlotTagRendererAttribute> tags = SlotTagRendererAttribute::Extract();
+  EXPECT_EQ(tags.size(), 7u);
+  const SlotTagRendererAttribute none("Nothing", '?', ConsoleColor::Red, ConsoleColor::Black, 0, nullptr);
+  EXPECT_FALSE(none.Condition(design.slots.front())) << "no test of its own";
+  EXPECT_EQ(ConsoleRgb(ConsoleColor::Yellow), 0xffff00u);
 }
 
 TEST(Profile, KeepsItsRecordThroughItsText) {

@@ -11,7 +11,8 @@ TEST(Line, AThreadIsAStripOfPairsAcrossItsPointsAndALoopClosesOnTheFirst) {
   // Two points are never curved, whatever the smoothing.
   const LineMesh open = BuildLine({{0, 0}, {4, 0}}, {.smooth = 5, .thickness = 2});
   ASSERT_EQ(open.positions.size(), 4u);
-  EXPECT_EQ(open.triangles.size(), 6u);
+  EXPECT_EQ(open.triangles, (std::vector<Triangle>{{0, 1, 2}, {3, 2, 1}}));
+  EXPECT_EQ(open.Indices(), (std::vector<uint32_t>{0, 1, 2, 3, 2, 1}));
   EXPECT_NEAR(open.positions[0].y, 1, 1e-5f);  // a half thickness to each side, the first to the left
   EXPECT_NEAR(open.positions[1].y, -1, 1e-5f);
   EXPECT_NEAR(open.positions[2].y, 1, 1e-5f);
@@ -32,9 +33,9 @@ TEST(Line, ACornerWidensByItsMitreAndACurveSamplesEachSegment) {
 
 TEST(Line, ChainsAndBricksAreAQuadASegment) {
   const std::vector<Vec2> points = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
-  EXPECT_EQ(BuildLine(points, {.type = ConnectionType::Chain}).triangles.size(), 4u * 6);
-  EXPECT_EQ(BuildLine(points, {.type = ConnectionType::Chain, .loop = true}).triangles.size(), 5u * 6);
-  EXPECT_EQ(BuildLine(points, {.type = ConnectionType::Brick}).triangles.size(), 2u * 6);
+  EXPECT_EQ(BuildLine(points, {.type = ConnectionType::Chain}).triangles.size(), 4u * 2);
+  EXPECT_EQ(BuildLine(points, {.type = ConnectionType::Chain, .loop = true}).triangles.size(), 5u * 2);
+  EXPECT_EQ(BuildLine(points, {.type = ConnectionType::Brick}).triangles.size(), 2u * 2);
   EXPECT_TRUE(BuildLine({}, {}).positions.empty());
 }
 

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/time.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/tween/ease.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/labels.hpp"
 
 namespace match3 {
 
@@ -27,6 +32,53 @@ void AnimationEffect::Update() {
   if (!isStarted_) return;
   animator.Step(Time::Delta());
   if (const std::optional<float> progress = animator.Progress("Effect")) Show(*progress);
+}
+
+void AnimationEffect::Launch() { StartRoutine(PlayOut(), "Effect"); }
+
+Routine AnimationEffect::PlayOut() {
+  co_await animator.PlayAndWait("Effect");
+  isPlayedOut_ = true;
+}
+
+void ScoreEffect::SetScore(const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+Handle<ScoreEffect> ScoreEffect::ShowScore(Handle<Node> parent, Vec2 at, int score, std::optional<Color> paint,
+                                           float scale, float cell) {
+  if (score <= 0) return {};
+  return Emit(parent, at, fmt::format("{}", score), paint, scale, cell);
+}
+
+Handle<ScoreEffect> ScoreEffect::Emit(Handle<Node> parent, Vec2 at, const std::string& text, std::optional<Color> paint,
+                                      float scale, float cell) {
+  if (!parent) return {};
+  const Handle<Node> root = parent->AddChild("score");
+  root->SetLocalPosition(Vec3(at, 0));
+  // Its own colours: white on amber. Painted: the colour it was scored in, lightened, on that colour darkened.
+  const look::LabelView number = look::Label(root, text, look::Style::Light)
+                                     .Font(cell * 0.46f)
+                                     .Size(cell * 3, cell)
+                                     .Tint(paint ? Lerp(*paint, kWhite, 0.3f) : kWhite)
+                                     .Outline(paint ? Lerp(*paint, kBlack, 0.55f) : Color::Hex(0xc0711c));
+  const Handle<ScoreEffect> effect = root->Add<ScoreEffect>([&](ScoreEffect& e) {
+    e.label = number.label;
+    e.scale = scale;
+    e.rise = cell * 0.9f;
+    e.animator = ContentAnimator({{.name = "Effect", .length = kSeconds}});
+  });
+  effect->start_ = root->LocalPosition();
+  effect->Show(0);
+  effect->Play();
+  return effect;
+}
+
+void ScoreEffect::Show(float progress) {
+  const float swell = Eased(Ease::OutBack, Clamp01(progress / 0.3f));
+  node->SetLocalScale(scale * (0.3f + 0.7f * swell));
+  node->SetLocalPosition(start_ + Vec3(0, rise * Eased(Ease::OutCubic, progress), 0));
+  if (label) label->color.a = progress < 0.65f ? 1 : 1 - (progress - 0.65f) / 0.35f;
 }
 
 void ParticleEffect::Launch() {

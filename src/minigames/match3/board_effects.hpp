@@ -10,8 +10,9 @@
 #include "minigames/match3/core/geometry.hpp"
 
 namespace engine {
+class Label;
 class UISprite;
-}
+}  // namespace engine
 
 namespace match3 {
 
@@ -36,13 +37,42 @@ class AnimationEffect : public IEffect {
  public:
   ContentAnimator animator{{{.name = "Effect", .length = 0.4f}}};
 
-  bool IsComplete() const override { return isStarted_ && !animator.IsPlaying(); }
+  bool IsComplete() const override { return isStarted_ && isPlayedOut_; }
   void Update() override;
 
  protected:
-  void Launch() override { animator.Play("Effect"); }
+  void Launch() override;
   // Shows the clip as it stands, `progress` 0 to 1; called each frame while it plays.
   virtual void Show(float /*progress*/) {}
+
+ private:
+  engine::Routine PlayOut();
+  bool isPlayedOut_ = false;
+};
+
+// A score pop-up: the number swells in where it was scored, rises and fades. Only a display: the score is counted
+// by the board.
+class ScoreEffect : public AnimationEffect {
+ public:
+  static constexpr float kSeconds = 0.9f;
+
+  engine::Handle<engine::Label> label;
+  float scale = 1;
+  float rise = 0;  // pixels, over its time
+
+  void SetScore(const std::string& text);
+  // Nothing shows for a score of 0 or less.
+  static engine::Handle<ScoreEffect> ShowScore(engine::Handle<engine::Node> parent, engine::Vec2 at, int score,
+                                               std::optional<engine::Color> paint, float scale, float cell);
+  // Under `parent` at `at` (pixels), `scale` times its own size; painted, or in its own colours; played.
+  static engine::Handle<ScoreEffect> Emit(engine::Handle<engine::Node> parent, engine::Vec2 at, const std::string& text,
+                                          std::optional<engine::Color> paint, float scale, float cell);
+
+ protected:
+  void Show(float progress) override;
+
+ private:
+  engine::Vec3 start_{0};
 };
 
 // Starts every particle system on it and below it; complete once the longest of them has had its time.

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "look/labels.hpp"
 #include "minigames/match3/board_effects.hpp"
+#include "minigames/match3/chip_animation_event.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float kChipFill = 0.9f;  // of a cell
 constexpr float kAwakeSeconds = 0.18f;
+constexpr float kExplosionSeconds = 0.3f;
 constexpr float kPi = 3.14159265f;
 
 // A chip's clips, by the names the board asks for. One layer each, but for the press and its release, which replace
@@ -41,7 +43,8 @@ const std::vector<ContentAnimator::Clip>& ChipClips() {
       {.name = "Flashing", .length = 2 * kPi / 9, .loop = true, .layer = 2},
       {.name = "Landing", .length = 0.2f, .layer = 3},
       {.name = "Destroying", .length = kDestroyingSeconds + 0.05f, .layer = 4},
-      {.name = "Explosion", .length = 0.3f, .layer = 4},
+      // A dynamite's last moments, after the board has let it go: at their end the clip takes its chip away.
+      {.name = "Explosion", .length = kExplosionSeconds, .layer = 4, .events = {{kExplosionSeconds, "DestroyIt", ""}}},
   };
   return clips;
 }
@@ -255,7 +258,10 @@ void BoardView::Landed(int chipId) {
 }
 
 void BoardView::Exploded(int chipId) {
-  if (const auto it = chips_.find(chipId); it != chips_.end()) it->second.animator.Play("Explosion");
+  if (const auto it = chips_.find(chipId); it != chips_.end()) {
+    it->second.isExploding = true;
+    it->second.animator.Play("Explosion");
+  }
 }
 
 const ContentAnimator* BoardView::ChipAnimator(int chipId) const {
@@ -615,7 +621,7 @@ void WallView::Paint(Batcher& batcher) {
 }
 
 void LineView::Paint(Batcher& batcher) {
-  PaintMesh(batcher, *this, mesh.positions, mesh.uvs, {}, mesh.triangles, Vec2(0), 1, material);
+  PaintMesh(batcher, *this, mesh.positions, mesh.uvs, {}, mesh.Indices(), Vec2(0), 1, material);
 }
 
 // The chain being drawn: a thread through its slots in its colour, a dot on each.
@@ -837,8 +843,8 @@ void BoardView::Sync(const Board& board, float dt) {
   SyncHelpers(board);
   for (auto it = chips_.begin(); it != chips_.end();) {
     const Chip* chip = board.FindChip(it->first);
-    // An exploded dynamite plays out its clip after the board has let it go.
-    if (!chip && it->second.node && DrawExplosion(it->second, dt)) {
+    // An exploded dynamite plays out its clip after the board has let it go, and the clip's end takes it away.
+    if (!chip && it->second.node && (DrawExplosion(it->second, dt) || it->second.isExploding)) {
       ++it;
       continue;
     }
@@ -851,7 +857,10 @@ void BoardView::Sync(const Board& board, float dt) {
   }
   for (const auto& [id, chip] : board.Chips()) {
     auto it = chips_.find(id);
-    if (it == chips_.end()) it = chips_.emplace(id, MakeChip(chip)).first;
+    if (it == chips_.end()) {
+      it = chips_.emplace(id, MakeChip(chip)).first;
+      it->second.node->Add<ChipAnimationEvent>()->Listen(it->second.animator);  // where the look will stay
+    }
     ChipLook& look = it->second;
     // A chip outside the window of a deep board is out of sight.
     const bool isShown = chip.slot < 0 || board.ActiveArea().Includes(board.Slots()[chip.slot].position) ||

@@ -126,7 +126,7 @@ class BoardView : public Component, public PointerHandler {
     ChipKind kind;
     ItemColor color;
     ContentAnimator animator;
-    bool isPressed = false, isFlashing = false, isDestroying = false;
+    bool isPressed = false, isFlashing = false, isDestroying = false, isExploding = false;
     float press = 0, pressFrom = 0;  // how far it has swollen under the finger; where its press clip began
     Handle<Label> counter;           // a dynamite's moves left
     int counted = -1;

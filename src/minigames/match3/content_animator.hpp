@@ -3,6 +3,7 @@
 // one layer replace each other; a looping clip runs until it is stopped or completed.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,19 @@ namespace match3 {
 
 class ContentAnimator {
  public:
+  // A call that the clip makes as its time passes `time` (each cycle, for a looping one): a method of the receiver
+  // by name, with its one text argument.
+  struct Event {
+    float time = 0;
+    std::string function, argument;
+    bool operator==(const Event&) const = default;
+  };
   struct Clip {
     std::string name;
     float length = 0;  // seconds; a cycle of a looping clip
     bool loop = false;
     int layer = 0;
+    std::vector<Event> events;
     bool operator==(const Clip&) const = default;
   };
   // What `PlayAndWait` hands a routine: over once the clip no longer plays (at once for a name without a clip).
@@ -36,8 +45,15 @@ class ContentAnimator {
 
   std::string current_clip;      // the name last played, or empty
   bool ignoreTimeScale = false;  // keeps running while the game is paused
+  // Where the clips' events go, once the step that passed them is over; with none they are dropped.
+  std::function<void(const Event&)> onEvent;
 
   void Play(std::string_view name);
+  // Plays it, fading it in over `seconds` while what it replaces on its layer fades out.
+  void CrossFade(std::string_view name, float seconds);
+  // How much of the pose a playing clip makes, 0 to 1: 1 but while a cross-fade brings it in or takes it out; 0 for
+  // one that does not play.
+  float Weight(std::string_view name) const;
   // `co_await animator.PlayAndWait("Explosion")`.
   ClipWait PlayAndWait(std::string_view name);
   bool IsPlaying() const { return !running_.empty(); }
@@ -62,7 +78,11 @@ class ContentAnimator {
     const Clip* clip;
     float time = 0;
     enum { Playing, Completing, AtStart } state = Playing;
+    float fadeIn = 0, fadeOut = 0;  // seconds of a cross-fade that brings it in, or takes it out
+    float faded = 0;                // seconds of its fade gone by
   };
+  void Start(const Clip& clip, float fade);
+  static void PassEvents(const Running& running, float from, float to, std::vector<Event>& passed);
   static void SettleIfNearStart(Running& running);
   std::vector<Clip> clips_;
   std::vector<Running> running_;

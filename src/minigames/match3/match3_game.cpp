@@ -25,6 +25,7 @@
 #include "hub/gifts/gift_window_events.hpp"
 #include "hub/select/make_way.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
@@ -44,6 +45,7 @@ namespace {
 constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
+constexpr int kScoresAFrame = 8;
 constexpr float kLoadingSeconds = 0.35f;
 // The framing camera waits 5 units below the board, and comes up to it at 20 cells a second.
 constexpr float kCameraWaitY = -5, kCameraWaitSize = 5, kShowFieldSpeed = 20;
@@ -111,6 +113,7 @@ void Match3Game::OnDestroy() {
   User::onCountChanged = nullptr;
   shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a win on show is paid, a level left midway counts as an escape.
+  ResumeTime();
   SettleWin();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
@@ -193,6 +196,7 @@ void Match3Game::PlayLevel(int number) {
 }
 
 void Match3Game::StartBoard(int number) {
+  ResumeTime();
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
   design = design.Load();                           // read once, then kept
@@ -245,7 +249,7 @@ void Match3Game::Update() {
     // The boosters menu before the level, unless the project or the level's tutorial turns it off.
     if (sBoostersEnable && settings.sBoostersEnable && boostersMenu && !boosterSelected_) {
       RefreshCounters();
-      boostersMenu->SetActive(true);
+      ShowPage("BoostersMenu");
     } else {
       boosterSelected_ = true;
     }
@@ -343,7 +347,7 @@ void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
 }
 
 void Match3Game::HandleEvents() {
-  int bursts = 0, landed = 0, explosions = 0;
+  int bursts = 0, landed = 0, explosions = 0, scores = 0;
   for (const BoardEvent& event : board->TakeEvents()) {
     projectEvents_.Raise(event, *board);
     using enum BoardEvent::Type;
@@ -408,8 +412,10 @@ void Match3Game::HandleEvents() {
         if (view) view->Beam(*board, event.at, event.value & 0b1111, event.value >> 4, event.color);
         break;
       case Score:
-        if (view && event.value > 1) {
-          look::FloatText(view->ScreenPoint(event.at), fmt::format("+{}", event.value), look::Amber);
+        if (view && scores++ < kScoresAFrame) {
+          const std::optional<Color> paint =
+              IsPhysicalColor(event.color) ? std::optional(DisplayColor(event.color)) : std::nullopt;
+          ScoreEffect::ShowScore(view->effects, view->ToPixels(event.at), event.value, paint, event.scale, view->cell);
         }
         break;
       case Feedback:
@@ -515,7 +521,8 @@ void Match3Game::OnLevelComplete() {
   if (levelPassedUI)
     levelPassedUI->SetText(Phrase("common/level_passed", playedLvl == realLvl ? currentLvl : playedLvl));
   if (doubleOffer) doubleOffer->SetActive(true);
-  if (winWindow) winWindow->SetActive(true);
+  StopTime();
+  ShowPage("YouWin");
   ratePending_ = true;  // the win page may bring the rating prompt
   rateAt_ = Time::Unscaled() + 1;
   economy::AddProgress(economy::TypeAchive::Match3_LevelReached);
@@ -533,11 +540,30 @@ void Match3Game::OnLevelComplete() {
 void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
   shell::PlaySound("YouLose");
-  if (loseWindow) loseWindow->SetActive(true);
+  ShowPage("YouLose");
   if (++looseCount >= kLossesForInterstitial) {
     looseCount = 0;
     shell::AdsManager::ShowInterstitial(true);
   }
+}
+
+void Match3Game::ShowPage(std::string_view name) {
+  const auto page = std::ranges::find(pages, name, &Page::name);
+  if (page == pages.end() || !page->node) return;
+  page->node->SetActive(true);
+  if (page->setTimeScale) {
+    Time::SetScale(page->timeScale);
+    isTimeStopped_ = false;
+  }
+}
+
+void Match3Game::StopTime() {
+  Time::SetScale(0);
+  isTimeStopped_ = true;
+}
+
+void Match3Game::ResumeTime() {
+  if (std::exchange(isTimeStopped_, false)) Time::SetScale(1);
 }
 
 void Match3Game::SettleWin() {
@@ -547,6 +573,7 @@ void Match3Game::SettleWin() {
 }
 
 void Match3Game::BtnNextLevelAfterWin() {
+  ResumeTime();
   SettleWin();
   LoadLevel();
 }
@@ -590,11 +617,12 @@ void Match3Game::OpenLevelMap() {
   if (levelMap->IsActiveSelf() && levelMapView) {
     levelMapView->Refresh();
   } else {
-    levelMap->SetActive(true);
+    ShowPage("LevelList");
   }
 }
 
 void Match3Game::Leave() {
+  ResumeTime();
   SettleWin();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);

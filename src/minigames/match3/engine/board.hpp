@@ -248,7 +248,7 @@ struct BoardEvent {
     SwapFailed,
     Explosion,  // at, radius in cells
     Beam,       // at, value: a bit for each of the four straight sides
-    Score,      // at, value, colour
+    Score,      // at, value, colour, scale
     Feedback,   // name: "Multimatch", "Megamatch", "Mix", "LongLine1".."LongLine3"
     Shuffled,
     ModeChanged,
@@ -277,6 +277,7 @@ struct BoardEvent {
   int value = 0;
   std::string name;
   std::vector<int> slots;  // slot indices
+  float scale = 1;         // a score pop-up's size
 };
 
 class Board {
@@ -476,7 +477,7 @@ class Board {
   void OnPrepareToDestroy(const Chip& chip);
   void AddScorePoint(int count);
   void Explode(Vec2 center, float radius, float force);
-  void ShowScore(Vec2 at, int score, ItemColor color);
+  void ShowScore(Vec2 at, int score, ItemColor color, float scale = 1);
 
   // ---- Bombs and mixes
   void SquareBombDestroying(const Chip& bomb, bool withOwnSlot);

@@ -256,7 +256,7 @@ void Board::StartMix(const BombMix& mix, int firstSlot, int secondSlot) {
       After(0.1f, [=, this] {
         ring(2);
         After(0.1f, [=, this] {
-          ShowScore(SlotCenter(position), score, color);
+          ShowScore(SlotCenter(position), score, color, 2);
           Unlock();
         });
       });

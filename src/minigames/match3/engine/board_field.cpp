@@ -470,8 +470,8 @@ int Board::HitAndScore(int slotIndex, const HitContext& context) {
   return score;
 }
 
-void Board::ShowScore(Vec2 at, int score, ItemColor color) {
-  if (score > 0) Raise({.type = BoardEvent::Type::Score, .at = at, .color = color, .value = score});
+void Board::ShowScore(Vec2 at, int score, ItemColor color, float scale) {
+  if (score > 0) Raise({.type = BoardEvent::Type::Score, .at = at, .color = color, .value = score, .scale = scale});
 }
 
 void Board::StartDestroying(Chip& chip) {

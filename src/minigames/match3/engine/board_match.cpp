@@ -390,9 +390,6 @@ void Board::MatchSolutions(std::vector<Solution> solutions) {
     }
     ++matchTrick_;
     if (solution.bombSlot >= 0) ShowScore(SlotCenter(slots_[solution.bombSlot].position), sum, solution.color);
-    if (solution.count >= 6) {
-      Raise({.type = BoardEvent::Type::Feedback, .name = fmt::format("LongLine{}", std::min(3, solution.count - 5))});
-    }
   }
   if (final.empty()) return;
   for (const Solution& solution : final) {

@@ -444,7 +444,7 @@ void Board::StepBonus(float dt) {
                     const int near = SlotIndex(slots_[slot].position + side);
                     if (IsActiveSlot(near)) sum += Hit(near, context);
                   }
-                  ShowScore(to, sum, SlotColor(slot));
+                  ShowScore(to, sum, SlotColor(slot), 2);
                 }});
         return;
       }

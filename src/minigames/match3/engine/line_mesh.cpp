@@ -52,6 +52,13 @@ std::vector<Vec2> Smoothed(const std::vector<Vec2>& points, const LineStyle& sty
 
 }  // namespace
 
+std::vector<uint32_t> LineMesh::Indices() const {
+  std::vector<uint32_t> indices;
+  indices.reserve(triangles.size() * 3);
+  for (const Triangle& t : triangles) indices.insert(indices.end(), {t.a, t.b, t.c});
+  return indices;
+}
+
 LineMesh BuildLine(const std::vector<Vec2>& points, const LineStyle& style) {
   LineMesh mesh;
   if (style.type != ConnectionType::Thread) {
@@ -64,7 +71,7 @@ LineMesh BuildLine(const std::vector<Vec2>& points, const LineStyle& style) {
       const auto k = static_cast<uint32_t>(mesh.positions.size());
       mesh.positions.insert(mesh.positions.end(), {a + h, a - h, b + h, b - h});
       mesh.uvs.insert(mesh.uvs.end(), {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)});
-      mesh.triangles.insert(mesh.triangles.end(), {k, k + 1, k + 2, k + 3, k + 2, k + 1});
+      mesh.triangles.insert(mesh.triangles.end(), {{k, k + 1, k + 2}, {k + 3, k + 2, k + 1}});
     }
     return mesh;
   }
@@ -89,7 +96,7 @@ LineMesh BuildLine(const std::vector<Vec2>& points, const LineStyle& style) {
     const auto k = static_cast<uint32_t>(mesh.positions.size());
     mesh.positions.insert(mesh.positions.end(), {q - o, q + o});
     mesh.uvs.insert(mesh.uvs.end(), {Vec2(1, distance), Vec2(0, distance)});
-    if (k >= 2) mesh.triangles.insert(mesh.triangles.end(), {k - 2, k - 1, k, k + 1, k, k - 1});
+    if (k >= 2) mesh.triangles.insert(mesh.triangles.end(), {{k - 2, k - 1, k}, {k + 1, k, k - 1}});
   };
   for (int i = 0; i < m; ++i) {
     if (i > 0) along += engine::Length(samples[i] - samples[i - 1]);

@@ -11,9 +11,18 @@ namespace match3 {
 
 enum class ConnectionType { Thread = 0, Chain = 1, Brick = 2 };
 
+// One triangle of a mesh, by its corners' vertex indices.
+struct Triangle {
+  uint32_t a, b, c;
+  Triangle(uint32_t a, uint32_t b, uint32_t c) : a(a), b(b), c(c) {}
+  bool operator==(const Triangle&) const = default;
+};
+
 struct LineMesh {
   std::vector<engine::Vec2> positions, uvs;
-  std::vector<uint32_t> triangles;
+  std::vector<Triangle> triangles;
+  // The corners of every triangle in a row, as a draw takes them.
+  std::vector<uint32_t> Indices() const;
 };
 
 struct LineStyle {

@@ -238,19 +238,6 @@ void AddBall(Handle<Node> world, SR_Controller& game, const Data& road, Handle<C
 
 // ---- The screen
 
-void AddLossSplash(Handle<Node> screen, SR_Controller& game) {
-  for (int i = 0; i < 4; ++i) game.loseSprites.push_back(LoadSprite(fmt::format("minigames/blot_{}", i)));
-  const Vec2 places[] = {{-150, 220}, {170, 60}, {-90, -160}};
-  const float sizes[] = {260, 200, 160};
-  for (int i = 0; i < 3; ++i) {
-    const auto splash =
-        look::Picture(screen, look::Icon(game.loseSprites[static_cast<size_t>(i)]), sizes[i]).At(places[i]).Hidden();
-    splash.sprite->color = kWhite.WithAlpha(0.85f);
-    AddTween<TweenScale>(splash, Vec3(0.2f), Vec3(1), 0.35f, Ease::OutBack)->SetEnabled(false);
-    game.loseSpr.push_back(splash.sprite);
-  }
-}
-
 void AddBallShop(Handle<Node> screen, SR_Controller& game) {
   const auto shop = economy::AddShop<SFG_SR>(screen, kShopTable, {.addSlotView = hub::AddSlotView});
   shop->shopButton->SetParent(game.buttonsContainer);
@@ -285,18 +272,7 @@ void BuildColorRoadScene(Handle<Node> root) {
                                            .secondChance = economy::offers::kColorRoadSecondChance,
                                            .offer = root->AddChild("offer")->Add<SRSecondChanceTBI>(),
                                            .windowDelay = 0.6f});
-  minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SR_Controller::GameTap);
-  game->progressSlider = runners::AddProgressSlider(*game->levelTrack);
-  runners::AddRestartButton(hud.screen, [game] {
-    return game && game->IsRunning();
-  })->onClick.Add(game, &SR_Controller::FastGameOver);
-  AddLossSplash(hud.screen, *game);
-  game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 180);
-  game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 56, false);
-  game->rewardAfterTargetProtoform = runners::RewardTemplate(hud.screen, "target reward", 84, true);
-  game->tapToGoWindow = look::Group(hud.screen, "before the run");
-  look::TapToPlay(game->tapToGoWindow, Phrase("color_road/hint"), {300, 0});
-  game->buttonsContainer = look::Group(game->tapToGoWindow, "buttons");
+  runners::AddRoadControls(hud, game, {.hint = Phrase("color_road/hint"), .splashAlpha = 0.85f});
   hub::AddSlimeSlots(root, SR_Controller::kShopPrefix);
   AddBallShop(hud.screen, *game);
 }

@@ -49,7 +49,7 @@ class SR_Controller : public Single<SR_Controller, runners::RoadGame> {
 
   void PreInit() override;
   void Init() override;
-  void GameTap();
+  void GameTap() override;
   Handle<SR_Part> BallNeedNextPart(Handle<SR_Part> oldPart);
   void ChangeColorBall(runners::SR_RoadGenerator_Colors color);
   void RingTake(Handle<SR_Ring> ring, bool isGenerateReward);
@@ -58,7 +58,7 @@ class SR_Controller : public Single<SR_Controller, runners::RoadGame> {
   void GameOver(bool isWin) override;
   void GameOver_Target(const std::string& text, int money, Color color);
   void ActivateSecondChance() override;
-  void FastGameOver();
+  void FastGameOver() override;
   // The five-star window, where the hub has one.
   void AlternativeRate();
   bool IsRunning() const override;

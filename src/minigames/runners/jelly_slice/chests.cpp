@@ -69,7 +69,7 @@ void CountWinMoney::OnEnable() {
   hpLeft = rules::Health(curVolume, maxVolume);
   if (hpFill) hpFill->fillAmount = hpLeft;
   coinsWon = 0;
-  if (coinsAmount) coinsAmount->SetText("0");
+  if (coinsAmount) coinsAmount->SetText("+0");
   if (percents) percents->SetText(fmt::format("{}%", static_cast<int>(std::round(100 * hpLeft))));
   const rules::WinCount count = rules::CountWin(hpLeft);
   curRewardMoney = count.coins;
@@ -83,7 +83,7 @@ Routine CountWinMoney::Count_Cor(int steps) {
   for (int i = 0; i < steps; ++i) {
     co_await Seconds(kCountStep);
     ++coinsWon;
-    if (coinsAmount) coinsAmount->SetText(fmt::format("{}", coinValue * coinsWon));
+    if (coinsAmount) coinsAmount->SetText(fmt::format("+{}", coinValue * coinsWon));
     if (hpFill) hpFill->fillAmount = std::max(hpLeft - 0.01f * static_cast<float>(coinsWon), 0.f);
   }
 }

@@ -38,6 +38,9 @@ namespace {
 constexpr int kChests = 9;
 // The most coins that a run of another game can bring, shown beside the best.
 constexpr int kRecordCoins = 100;
+// The play button stands under the jelly, which sits low on the road, not over it.
+constexpr float kPlayY = -344;
+constexpr Vec2 kPlaySize{330, 112};
 
 // Opens the prize wheel of the hub. Not `active`, it first runs its `onFinished` steps, unless a prize of the wheel is
 // still to be paid, and opens the wheel only if they have made it active.
@@ -206,19 +209,19 @@ void AddMenu(Handle<Node> screen, JS_Controller& game, JS_Game& menu) {
   const Handle<JS_Controller> controller(&game);
   const look::ButtonView play =
       look::Button(panel, "menu/play", look::Green, look::Icon("play"), Phrase("jelly_slice/play"))
-          .At(0, -250)
+          .At(0, kPlayY)
           .OnClick(controller, &JS_Controller::GameTap);
-  play.Size(360, 130);
+  play.Size(kPlaySize.x, kPlaySize.y);
   play.Pulse();
 
-  const look::GroupView tools = look::Row(panel, 28).At(0, -420);
+  const look::GroupView tools = look::Row(panel, 28).At(0, -466);
   const look::ButtonView shop = look::Button(tools, "menu/shop", look::Amber, look::Icon("shop")).Round();
   const look::ButtonView settings = look::Button(tools, "open/settings", look::Blue, look::Icon("settings")).Round();
   const look::ButtonView wheel = look::Button(tools, "menu/wheel", look::Violet, look::Icon("wheel")).Round();
   wheel.OnClick(wheel->Add<JS_OpenBonusPanel>(), &JS_OpenBonusPanel::OnClick);
   economy::ShowWhile(wheel, [] { return bool(economy::RouletteManager::Instance); });
 
-  const look::GroupView games = look::Row(panel, 24).At(0, -552);
+  const look::GroupView games = look::Row(panel, 24).At(0, -578);
   GameButton(games, "menu/color-road", "rainbow", MiniGameType::G1_ColorRoad, menu.sceneHelix);
   GameButton(games, "menu/slime-road", "rocket", MiniGameType::G2_SlimeRoad, menu.sceneSlimeRoad);
   GameButton(games, "menu/glass", "flask", MiniGameType::G3_HG, menu.sceneHG);
@@ -271,8 +274,8 @@ void AddTutorial(Handle<Node> screen, JS_Controller& game) {
   // On the first visit the menu's play button begins the tutorial.
   const Handle<Node> panel = game.selectContainer;
   const look::ButtonView starter =
-      look::Button(panel, "menu/tutorial", look::Green, look::Icon("play"), Phrase("jelly_slice/play")).At(0, -250);
-  starter.Size(360, 130);
+      look::Button(panel, "menu/tutorial", look::Green, look::Icon("play"), Phrase("jelly_slice/play")).At(0, kPlayY);
+  starter.Size(kPlaySize.x, kPlaySize.y);
   starter.OnClick(tutorial, &Tutorial::StartTutorial).OnClick(panel, [](Node& menu) { menu.SetActive(false); });
   tutorial->tutorialStarter = starter;
   economy::ShowWhile(panel->Find("menu/play"), [starter = Handle<Node>(starter)] { return !starter->IsActiveSelf(); });

@@ -57,6 +57,10 @@ class RoadGame : public minigames::LevelGame {
   bool IsOver() const { return isOver_; }
   // Between the first tap and the end of the run.
   virtual bool IsRunning() const = 0;
+  // A tap on the play area: the first starts the run.
+  virtual void GameTap() = 0;
+  // "restart": the run is given up for a fresh one.
+  virtual void FastGameOver() = 0;
 
   void Update() override;
 

@@ -1,29 +1,38 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "engine/core/color.hpp"
 #include "engine/scene/node.hpp"
+#include "look/labels.hpp"
 
 namespace engine {
-class Button;
 class Slider;
 }  // namespace engine
 namespace minigames {
 class LevelTrack;
-}
+struct LevelHud;
+}  // namespace minigames
 
 namespace runners {
 
 using namespace engine;
 
-// A thumb that rides the level track's bar where its fill ends; it takes no finger.
-Handle<Slider> AddProgressSlider(const minigames::LevelTrack& track);
+class RoadGame;
+
 // The slider shows the fill of the track's bar, as it glides.
 void MirrorProgress(const minigames::LevelTrack* track, Slider* slider);
 void SetThumbColor(const Slider& slider, Color color);
 
-// "restart", beside the track: it gives up the run for a fresh one. It shows only while `isRunning` holds.
-Handle<Button> AddRestartButton(Handle<Node> screen, std::function<bool()> isRunning);
+struct RoadControlsLook {
+  look::Text hint;             // on the window before the run
+  std::optional<Vec2> hintAt;  // where the hint stands, if not where it usually does
+  float splashAlpha = 1;       // of the blots of a loss
+};
+
+// What a road puts on its level HUD's screen, under the windows, in this order: the area that takes its taps, the
+// progress slider, "restart" while the run lasts, the blots of a loss, the rewards and their two templates, and the
+// window before the run with the hint and the buttons' row.
+void AddRoadControls(const minigames::LevelHud& hud, Handle<RoadGame> game, const RoadControlsLook& options);
 
 }  // namespace runners

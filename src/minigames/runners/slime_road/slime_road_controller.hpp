@@ -40,7 +40,7 @@ class SlimeRoad_Controller : public Single<SlimeRoad_Controller, runners::RoadGa
 
   void PreInit() override;
   void Init() override;
-  void GameTap();
+  void GameTap() override;
   Handle<SlimeRoad_Part> BallNeedNextPart(Handle<SlimeRoad_Part> oldPart);
   void ChangeState(SlimeRoad_Controller_State newState);
   void RingTake(Handle<SlimeRoad_Ring> ring, bool isGenerateReward);
@@ -48,7 +48,7 @@ class SlimeRoad_Controller : public Single<SlimeRoad_Controller, runners::RoadGa
   void GameOver(bool isWin) override;
   void GameOver_Target(const std::string& text, int money, Color color);
   void ActivateSecondChance() override;
-  void FastGameOver();
+  void FastGameOver() override;
   bool IsRunning() const override;
 };
 

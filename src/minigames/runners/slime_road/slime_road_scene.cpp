@@ -212,18 +212,6 @@ void AddBall(Handle<Node> world, SlimeRoad_Controller& game, const Data& road, H
   });
 }
 
-void AddLossSplash(Handle<Node> screen, SlimeRoad_Controller& game) {
-  for (int i = 0; i < 4; ++i) game.loseSprites.push_back(LoadSprite(fmt::format("minigames/blot_{}", i)));
-  const Vec2 places[] = {{-150, 220}, {170, 60}, {-90, -160}};
-  const float sizes[] = {260, 200, 160};
-  for (int i = 0; i < 3; ++i) {
-    const auto splash =
-        look::Picture(screen, look::Icon(game.loseSprites[static_cast<size_t>(i)]), sizes[i]).At(places[i]).Hidden();
-    AddTween<TweenScale>(splash, Vec3(0.2f), Vec3(1), 0.35f, Ease::OutBack)->SetEnabled(false);
-    game.loseSpr.push_back(splash.sprite);
-  }
-}
-
 }  // namespace
 
 void BuildSlimeRoadScene(Handle<Node> root) {
@@ -253,19 +241,8 @@ void BuildSlimeRoadScene(Handle<Node> root) {
                                            .secondChance = economy::offers::kSlimeRoadSecondChance,
                                            .offer = root->AddChild("offer")->Add<SlimeRoadSecondChanceTBI>(),
                                            .windowDelay = 0.6f});
-  minigames::AddPlayArea(hud.screen, "play")->onClick.Add(game, &SlimeRoad_Controller::GameTap);
-  game->progressSlider = runners::AddProgressSlider(*game->levelTrack);
-  runners::AddRestartButton(hud.screen, [game] {
-    return game && game->IsRunning();
-  })->onClick.Add(game, &SlimeRoad_Controller::FastGameOver);
-  AddLossSplash(hud.screen, *game);
-  game->rewardsParent = look::Group(hud.screen, "rewards").At(0, 180);
-  game->rewardProtoform = runners::RewardTemplate(hud.screen, "reward", 56, false);
-  game->rewardAfterTargetProtoform = runners::RewardTemplate(hud.screen, "target reward", 84, true);
-  game->tapToGoWindow = look::Group(hud.screen, "before the run");
-  // Under the ball, which stands low on the screen.
-  look::TapToPlay(game->tapToGoWindow, Phrase("slime_road/hint"), {300, 0}).At(0, -400);
-  game->buttonsContainer = look::Group(game->tapToGoWindow, "buttons");
+  // The hint under the ball, which stands low on the screen.
+  runners::AddRoadControls(hud, game, {.hint = Phrase("slime_road/hint"), .hintAt = Vec2(0, -400)});
   hub::AddSlimeSlots(root, SlimeRoad_Controller::kShopPrefix);
   const auto shop = economy::AddShop<SFG_SlimeRoad>(hud.screen, kShopTable, {.addSlotView = hub::AddSlotView});
   shop->shopButton->SetParent(game->buttonsContainer);
