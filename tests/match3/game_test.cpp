@@ -117,6 +117,32 @@ TEST_F(Match3GameTest, AWinOnShowIsPaidOnceHoweverTheSceneGoes) {
   }
 }
 
+// The win stops the game, and its page leaves the time as it stands while the card pops in on real time; a page that
+// sets the time, the map's, starts it again, and so do Next, a level from the map and home.
+TEST_F(Match3GameTest, TheWinStopsTheGameAndItsPageLeavesItStopped) {
+  const auto stopped = [&] {
+    Win();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    const float age = engine::Time::Now();
+    RunSeconds(0.5);
+    EXPECT_EQ(engine::Time::Now(), age) << "the game stands still";
+    EXPECT_EQ(CPanel::uiAnimation, 0) << "while the card has popped in";
+  };
+  Open();
+  stopped();
+  game->OpenLevelMap();
+  EXPECT_EQ(engine::Time::Scale(), 1) << "the map's page sets the time";
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  stopped();
+  game->BtnNextLevelAfterWin();
+  EXPECT_EQ(engine::Time::Scale(), 1);
+  Begin();
+  stopped();
+  game->Leave();
+  EXPECT_EQ(engine::Time::Scale(), 1) << "the hub's time runs";
+}
+
 // The video doubles the win's coins and crystals once, and Next pays the doubled amounts once.
 TEST_F(Match3GameTest, TheDoubledWinIsPaidDoubledAndOnce) {
   Open();

@@ -1,7 +1,5 @@
 #include "minigames/flipper/board.hpp"
 
-#include "engine/scene/node.hpp"
-#include "engine/tween/motion.hpp"
 #include "minigames/flipper/board_contacts.hpp"
 
 namespace flipper {

@@ -9,8 +9,6 @@
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/node.hpp"
-#include "engine/tween/tint.hpp"
 #include "minigames/flipper/model.hpp"
 
 namespace flipper {

@@ -6,8 +6,6 @@
 #include "engine/core/random.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/node.hpp"
-#include "engine/tween/tint.hpp"
 #include "minigames/flipper/board_contacts.hpp"
 #include "minigames/flipper/level.hpp"
 #include "minigames/flipper/model.hpp"

@@ -6,7 +6,6 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/node.hpp"
 #include "engine/tween/tint.hpp"
 #include "minigames/flipper/board_contacts.hpp"
 #include "minigames/flipper/model.hpp"

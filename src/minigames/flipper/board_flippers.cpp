@@ -3,11 +3,8 @@
 
 #include <cmath>
 
-#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/node.hpp"
-#include "engine/tween/tint.hpp"
 #include "minigames/flipper/board_contacts.hpp"
 #include "minigames/flipper/model.hpp"
 #include "minigames/flipper/sounds.hpp"

@@ -60,7 +60,8 @@ void Joystick::SetPressed(bool isPressed) {
 }
 
 void Joystick::OnPress(const PointerEvent& event) {
-  if (!isEnabled_) return;
+  if (!isEnabled_ || isPressed_) return;
+  finger_ = event.finger;
   SetPressed(true);
   globalStickPos = ScreenToUI(event.position);
   // The band is anchored at the ball wherever the finger comes down.
@@ -72,12 +73,12 @@ void Joystick::OnPress(const PointerEvent& event) {
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-  if (isEnabled_ && isPressed_) SetStick(event);
+  if (isEnabled_ && isPressed_ && event.finger == finger_) SetStick(event);
 }
 
 // The pointer is dragged to where it lifts before it lifts, so the knob already stands there.
-void Joystick::OnRelease(const PointerEvent&) {
-  if (!isEnabled_ || !isPressed_) return;
+void Joystick::OnRelease(const PointerEvent& event) {
+  if (!isEnabled_ || !isPressed_ || event.finger != finger_) return;
   SentDataJoystick();
   SetPressed(false);
 }

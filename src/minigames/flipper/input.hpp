@@ -65,6 +65,7 @@ class Joystick : public Component, public PointerHandler {
   void SentDataJoystick();
   bool isEnabled_ = false;
   bool isPressed_ = false;
+  int finger_ = -1;  // the one that pulls the band: no other moves it or launches
 };
 
 // The flipper panel: which halves of the screen some finger holds.

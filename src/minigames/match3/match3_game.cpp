@@ -113,6 +113,7 @@ void Match3Game::OnDestroy() {
   User::onCountChanged = nullptr;
   shell::AdsManager::OnRewardedVideoShown.Remove(this, &Match3Game::OnRewardedSpin);
   // Leaving with the app closing or the scene going: a win on show is paid, a level left midway counts as an escape.
+  ResumeTime();
   SettleWin();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
@@ -195,6 +196,7 @@ void Match3Game::PlayLevel(int number) {
 }
 
 void Match3Game::StartBoard(int number) {
+  ResumeTime();
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
   design = design.Load();                           // read once, then kept
@@ -247,7 +249,7 @@ void Match3Game::Update() {
     // The boosters menu before the level, unless the project or the level's tutorial turns it off.
     if (sBoostersEnable && settings.sBoostersEnable && boostersMenu && !boosterSelected_) {
       RefreshCounters();
-      boostersMenu->SetActive(true);
+      ShowPage("BoostersMenu");
     } else {
       boosterSelected_ = true;
     }
@@ -519,7 +521,8 @@ void Match3Game::OnLevelComplete() {
   if (levelPassedUI)
     levelPassedUI->SetText(Phrase("common/level_passed", playedLvl == realLvl ? currentLvl : playedLvl));
   if (doubleOffer) doubleOffer->SetActive(true);
-  if (winWindow) winWindow->SetActive(true);
+  StopTime();
+  ShowPage("YouWin");
   ratePending_ = true;  // the win page may bring the rating prompt
   rateAt_ = Time::Unscaled() + 1;
   economy::AddProgress(economy::TypeAchive::Match3_LevelReached);
@@ -537,11 +540,30 @@ void Match3Game::OnLevelComplete() {
 void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
   shell::PlaySound("YouLose");
-  if (loseWindow) loseWindow->SetActive(true);
+  ShowPage("YouLose");
   if (++looseCount >= kLossesForInterstitial) {
     looseCount = 0;
     shell::AdsManager::ShowInterstitial(true);
   }
+}
+
+void Match3Game::ShowPage(std::string_view name) {
+  const auto page = std::ranges::find(pages, name, &Page::name);
+  if (page == pages.end() || !page->node) return;
+  page->node->SetActive(true);
+  if (page->setTimeScale) {
+    Time::SetScale(page->timeScale);
+    isTimeStopped_ = false;
+  }
+}
+
+void Match3Game::StopTime() {
+  Time::SetScale(0);
+  isTimeStopped_ = true;
+}
+
+void Match3Game::ResumeTime() {
+  if (std::exchange(isTimeStopped_, false)) Time::SetScale(1);
 }
 
 void Match3Game::SettleWin() {
@@ -551,6 +573,7 @@ void Match3Game::SettleWin() {
 }
 
 void Match3Game::BtnNextLevelAfterWin() {
+  ResumeTime();
   SettleWin();
   LoadLevel();
 }
@@ -594,11 +617,12 @@ void Match3Game::OpenLevelMap() {
   if (levelMap->IsActiveSelf() && levelMapView) {
     levelMapView->Refresh();
   } else {
-    levelMap->SetActive(true);
+    ShowPage("LevelList");
   }
 }
 
 void Match3Game::Leave() {
+  ResumeTime();
   SettleWin();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);

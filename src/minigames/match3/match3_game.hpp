@@ -88,6 +88,17 @@ class Match3Game : public Single<Match3Game> {
   Handle<economy::ActionOffer> moreMovesOffer, doubleWinOffer;
   Handle<LevelMapDisplayer> levelMapView;
 
+  // The pages by the names the game knows them by. Showing one shows its node and sets the game's time scale to its
+  // own, unless it leaves the time as it stands: the win page does, for the win has stopped the game.
+  struct Page {
+    std::string name;
+    Handle<Node> node;
+    bool setTimeScale = true;
+    float timeScale = 1;
+  };
+  std::vector<Page> pages;
+  void ShowPage(std::string_view name);
+
   // ---- Boosters (match3_boosters.cpp)
   struct BoosterButton {
     BoosterKind kind;
@@ -222,6 +233,10 @@ class Match3Game : public Single<Match3Game> {
 
  private:
   void LoadDesigns();
+  // The win stops the game; the next level, a level from the map, or leaving start it again.
+  void StopTime();
+  void ResumeTime();
+  bool isTimeStopped_ = false;
   void StartBoard(int number);
   void HandleEvents();
   // An attempt left midway says so, as a reset when it is restarted, and whatever lived for it stops listening.

@@ -3,6 +3,7 @@
 #include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
@@ -86,6 +87,11 @@ void AddWin(look::GroupView screen, Handle<Game> game) {
   game->rewardMoneyUI = win.Reward("win/coins", look::Icon("coin")).label;
   game->rewardCrytsalUI = win.Reward("win/crystals", look::Icon("crystal")).label;
   game->levelPassedUI = win.label;
+  // The win stops the game's time; the card's confetti flies on real time.
+  for (const Handle<engine::ParticleSystem>& particles :
+       win.dialog->GetAllInChildren<engine::ParticleSystem>(engine::Inactive::Include)) {
+    particles->unscaledTime = true;
+  }
   // The level's stars crown the card, the middle one highest.
   const look::GroupView stars = look::Group(win.dialog, "win/stars").At(0, win.dialog.Top() + 84);
   for (int i = 0; i < 3; ++i) {
@@ -371,14 +377,12 @@ void BuildMatch3Scene(Handle<Node> root) {
   AddWheelPage(screen, game);
   AddSocialPages(screen, game);
   // The pages by the names the game knows them by.
-  for (const auto& [page, name] : {std::pair{game->view->node, "Field"},
-                                   {game->loadingPanel, "Loading"},
-                                   {game->boostersMenu, "BoostersMenu"},
-                                   {game->targetBanner, "TargetIsReached"},
-                                   {game->winWindow, "YouWin"},
-                                   {game->loseWindow, "YouLose"},
-                                   {game->levelMap, "LevelList"}}) {
-    if (page) page->name = name;
+  game->pages = {{"Field", game->view->node},          {"Loading", game->loadingPanel},
+                 {"BoostersMenu", game->boostersMenu}, {"TargetIsReached", game->targetBanner},
+                 {"YouWin", game->winWindow, false},   {"YouLose", game->loseWindow},
+                 {"LevelList", game->levelMap}};
+  for (const Game::Page& page : game->pages) {
+    if (page.node) page.node->name = page.name;
   }
   // Every window that pops in is a panel whose clip the level waits for.
   for (const Handle<look::PopIn>& popIn : screen->GetAllInChildren<look::PopIn>(engine::Inactive::Include)) {
