@@ -5,6 +5,7 @@
 #include "minigames/runners/road/camera_path.hpp"
 #include "minigames/runners/road/rings_conditions.hpp"
 #include "minigames/runners/road/road_path.hpp"
+#include "minigames/runners/road/road_pieces.hpp"
 #include "minigames/runners/road/road_weld.hpp"
 #include "support/engine_test.hpp"
 
@@ -108,6 +109,22 @@ TEST(RoadWeldTest, ThePiecesBackEdgeLiesOnThePreviousPiecesFrontEdge) {
     const Vec3 welded = piece * Vec4(mesh->Positions()[static_cast<size_t>(vertex.vertexIndex)], 1);
     const Vec3 expected = previous * Vec4(vertex.delta + Vec3(0, 0, 0.2f), 1);
     EXPECT_NEAR(Distance(welded, expected), 0, 1e-5f);
+  }
+}
+
+// The road is drawn from both sides: a bottom that came before the top would be shaded in full and then again.
+TEST(RoadPieceTest, ItsTrianglesTurnFromUpToDownSoThatTheTopHidesWhatComesAfter) {
+  for (const MeshPtr& piece : {RoadPieceMesh(0.9f, 0.08f, 0.2f), JumperMesh(0.9f, 0.08f, 0.2f)}) {
+    const auto& triangles = piece->Triangles(0);
+    ASSERT_GT(triangles.size(), 6u);
+    float last = 1;
+    for (size_t i = 0; i < triangles.size(); i += 6) {  // a quad at a time
+      float up = 0;
+      for (size_t corner = i; corner < i + 6; ++corner) up += piece->Normals()[triangles[corner]].y / 6;
+      EXPECT_LE(up, last + 1e-5f) << "quad " << i / 6;
+      last = up;
+    }
+    EXPECT_NEAR(last, -1, 1e-5f);  // the bottom, last of all
   }
 }
 

@@ -1,5 +1,10 @@
 #include "minigames/runners/road/road_pieces.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
 #include "engine/core/random.hpp"
 #include "engine/render/mesh.hpp"
 
@@ -37,8 +42,14 @@ void AddSlab(Mesh& mesh, float width, float thickness, float length) {
     mesh.AddVertex({point, 0}, n, {u, 0});
     mesh.AddVertex({point, length}, n, {u, 1});
   }
-  for (uint32_t i = 0; i + 1 < outline.size(); ++i) {
-    const uint32_t a = first + 2 * i;
+  // The strips that face up first. The road is seen from above and drawn from both sides, for the open ends where one
+  // road starts ahead of another: drawn first, the bottom would be shaded in full, and then again under the top.
+  std::vector<uint32_t> strips(outline.size() - 1);
+  std::iota(strips.begin(), strips.end(), 0);
+  const auto upwards = [&](uint32_t strip) { return outline[strip].second.y + outline[strip + 1].second.y; };
+  std::ranges::stable_sort(strips, std::greater(), upwards);
+  for (const uint32_t strip : strips) {
+    const uint32_t a = first + 2 * strip;
     // Back, front, next front, next back: clockwise seen from outside.
     mesh.AddQuad(a, a + 1, a + 3, a + 2);
   }
