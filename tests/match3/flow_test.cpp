@@ -629,6 +629,29 @@ TEST(Linter, FollowsRiversAndChecksTheNewPieces) {
          lock["layer"].SetInt(4), lock["color"].SetInt(1);
        },
        ""},
+      {"ice, which creeps over chips, where chips do not slide",
+       [](LevelDesign& d) {
+         Add(d, {2, 0}, kIce, SlotContent::Type::Block);
+       },
+       "ice spreads"},
+      {"ice that the chips slide past",
+       [](LevelDesign& d) {
+         d.chipPhysic = "Realistic";
+         Add(d, {2, 2}, kIce, SlotContent::Type::Block);
+       },
+       ""},
+      {"a row of ice with nothing to slide past beneath its middle",
+       [](LevelDesign& d) {
+         d.chipPhysic = "Realistic";
+         for (int x = 1; x <= 3; ++x) Add(d, {x, 2}, kIce, SlotContent::Type::Block);
+       },
+       "no chip can fall into (2, 1)"},
+      {"a sandwich over the cells under it, which nothing else feeds",
+       [](LevelDesign& d) {
+         SlotContent& sandwich = Add(d, {2, 2}, kSandwich, SlotContent::Type::Block);
+         sandwich["layer"].SetInt(2);
+       },
+       "no chip can fall into (2, 0)"},
       {"a teleport whose chips come back to it once the lock between opens",
        [](LevelDesign& d) {
          d.type = std::string(kChainRule);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <fmt/format.h>
@@ -683,6 +684,58 @@ TEST(Tap, ABombMixesWithTheNeighbourOfTheTablesFirstPairOnceItHasSlidOntoIt) {
   ASSERT_TRUE(Settle(board));
   EXPECT_EQ(board.MixesMade(), 1);
   EXPECT_EQ(board.MovesLeft(), 9);
+}
+
+// A tapped bomb's partner slides onto it for a fifth of a second before the two mix. Should either go some other way
+// meanwhile (a tutorial puts a piece in the partner's place, a blast takes the tapped one), there is no mix: the board
+// comes to rest, the move is spent, and a partner that is still there glides back to its own cell.
+TEST(Tap, AMixWhoseBombGoesAnotherWayDuringTheSlideIsGivenUp) {
+  struct Case {
+    std::string what;
+    Int2 partner;
+    std::function<void(Board&)> meanwhile;
+    bool isPartnerLeft;
+  };
+  const std::vector<Case> cases = {
+      {"the partner is replaced",
+       {3, 1},
+       [](Board& b) {
+         EXPECT_TRUE(b.PlaceChip({3, 1}, ChipKind::Simple));
+       },
+       false},
+      {"the tapped bomb is struck",
+       {2, 2},
+       [](Board& b) {
+         EXPECT_GT(b.StrikeCell({2, 1}), 0);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    LevelDesign design = Ruled(kReds, "MatchClickRule");
+    for (SlotSettings& slot : design.slots) {
+      if (slot.position != Int2{2, 1} && slot.position != c.partner) continue;
+      SlotContent chip{.name = "HLineBomb", .type = SlotContent::Type::Chip};
+      chip["color"].SetInt(0);
+      slot.SetChip(chip);
+    }
+    Board board(design, kOptions);
+    ASSERT_TRUE(Settle(board)) << c.what;
+    const int partner = board.ChipAt(c.partner)->id;
+    ASSERT_TRUE(board.Tap({2, 1})) << c.what;
+    for (int frame = 0; frame < 4; ++frame) board.Step(1 / 60.f);
+    ASSERT_GT(engine::Length(board.FindChip(partner)->local), 0.05f) << c.what << ": it is on its way";
+    c.meanwhile(board);
+    ASSERT_TRUE(Settle(board)) << c.what << ": the board is not held by the slide";
+    EXPECT_EQ(board.MixesMade(), 0) << c.what;
+    EXPECT_EQ(board.MovesLeft(), 9) << c.what;
+    const Chip* left = board.FindChip(partner);
+    EXPECT_EQ(left != nullptr, c.isPartnerLeft) << c.what;
+    if (left) {
+      EXPECT_LT(engine::Length(left->local), 1e-4f) << c.what << ": home again";
+      EXPECT_EQ(left->kind, ChipKind::LineBombH) << c.what;
+    }
+    EXPECT_TRUE(board.Tap({2, 1})) << c.what << ": the next tap is taken";
+  }
 }
 
 TEST(Chain, LongChainsInARowAreSavedAndStartAgainOnceTheGoalsAreMet) {

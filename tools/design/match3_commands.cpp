@@ -228,12 +228,14 @@ const std::vector<Plan>& Plans() {
        .goals = Goals{{"colors", {22, 22}}, {"stones", {}}},
        .physic = "Realistic"},
       // Ice holds the chips under it; a match beside it or a blast breaks it, and a move that breaks none lets it
-      // creep on. Six colours, as the full boards that follow with lava, or their bombs cascade too long.
-      {.rows = Rows({".........", ".........", ".........", ".........", "...I.I...", "..IIIII..", ".........",
+      // creep on. Nothing falls through it: chips slide past it into the cells beneath, so no two stand side by side
+      // over a cell. Six colours, as the full boards that follow with lava, or their bombs cascade too long.
+      {.rows = Rows({".........", ".........", ".........", "..I...I..", "...I.I...", "..I.I.I..", ".........",
                      ".........", "........."}),
        .colors = 6,
        .moves = 26,
-       .goals = Goals{{"ice", {}}}},
+       .goals = Goals{{"ice", {}}},
+       .physic = "Realistic"},
       // Stones in a ring, round a colour bomb.
       {.rows = Rows({"........", "........", "........", "..SSSS..", "..S.cS..", "..S..S..", "..SSSS..", "........",
                      "........"}),
@@ -256,11 +258,15 @@ const std::vector<Plan>& Plans() {
        .moves = 26,
        .goals = Goals{{"bears", {}}},
        .bears = {{1, 1}, {6, 1}}},
-      // Sandwiches of two layers stand where chips would; matches beside them break them layer by layer.
-      {.rows = Rows({".........", ".........", ".........", ".........", ".........", ".........", "W...W...W",
-                     "WW.W.W.WW", "WWWWWWWWW"}),
+      // Sandwiches of two layers stand where chips would; matches beside them break them layer by layer. Chips slide
+      // past them into the cells they leave, so each has a free cell beside the one above it. Sliding chips line up
+      // more than falling ones: holes high on the board break the long lines that would cascade on.
+      {.rows = Pierce(Rows({".........", ".........", ".........", ".........", ".........", ".........", "W...W...W",
+                            ".W.W.W.W.", "WWWWWWWWW"}),
+                      1, 2, 5, 0, 6),
        .moves = 26,
        .goals = Goals{{"sandwich", {}}},
+       .physic = "Realistic",
        .layer = 2},
       // A shell on the bottom makes a pearl, which matches every colour, for each chip matched beside it and each
       // blast on it. A pearl nearly always finishes a line where it lands, so two shells among five colours fed
@@ -329,6 +335,7 @@ const std::vector<Plan>& Plans() {
        .colors = 4,
        .moves = 24,
        .goals = Goals{{"colors", {30, 30, 30, 30}}},
+       .physic = "Realistic",
        .rule = kClickRule},
       // Draw a chain through touching chips of one colour; seven or more take the whole colour.
       {.rows = Grid(8, 9), .colors = 4, .moves = 22, .goals = Goals{{"colors", {30, 30}}}, .rule = kChainRule},
@@ -353,7 +360,8 @@ const std::vector<Plan>& Plans() {
                      ".........", " ....... "}),
        .colors = 6,
        .moves = 30,
-       .goals = Goals{{"colors", {22, 22}}, {"ice", {}}, {"timer", {200}}}},
+       .goals = Goals{{"colors", {22, 22}}, {"ice", {}}, {"timer", {200}}},
+       .physic = "Realistic"},
       // Walls as shelves over a hole, against the clock: under them each region has its own generator, since
       // nothing falls through.
       {.rows = Grid(9, 9, Holes({{4, 0}, {4, 1}, {4, 2}})),
@@ -370,9 +378,10 @@ const std::vector<Plan>& Plans() {
        .generators = {{0, 4}, {1, 4}, {2, 4}, {6, 4}, {7, 4}, {8, 4}}},
       // Everything falls to the left, across holes and past ice, and the new chips come in from the right.
       {.rows = Rows(
-           {"... .....", ".........", "..I...I..", "..I. .I..", "..I. .I..", "..I...I..", ".........", "... ....."}),
+           {"... .....", ".........", "..I...I..", "...I I...", "..I. .I..", "...I.I...", ".........", "... ....."}),
        .moves = 26,
        .goals = Goals{{"colors", {20, 20}}, {"ice", {}}},
+       .physic = "Realistic",
        .gravity = Side::Left},
       // Two boards side by side, against the clock: the chips that reach the bottom of the left one come out at the
       // top of the right.
@@ -396,11 +405,12 @@ const std::vector<Plan>& Plans() {
        .extended = {{"SimpleChip", 20}, {"StoneChip", 1.5f}, {"HLineBomb", 0.25f}, {"VLineBomb", 0.25f}}},
       // Ingredients past the ice, against the clock; holes high on the board break the long lines that new chips
       // would cascade down.
-      {.rows = Pierce(Rows({"...N.N...", ".........", ".........", ".........", "I.I...I.I", ".........", ".........",
+      {.rows = Pierce(Rows({"...N.N...", ".........", ".........", ".........", ".I.I.I.I.", ".........", ".........",
                             ".........", "........."}),
                       1, 2, 5, 0, 6),
        .moves = 28,
-       .goals = Goals{{"ingredients", {3, 2}}, {"timer", {240}}}},
+       .goals = Goals{{"ingredients", {3, 2}}, {"timer", {240}}},
+       .physic = "Realistic"},
       // Everything rises: a board that falls upwards, fed from the bottom, round a river.
       {.rows = Grid(9, 9),
        .colors = 6,
@@ -824,7 +834,13 @@ void Prove(const Proof& proof) {
       isEveryBlockRated = isEveryBlockRated && isRated(b, rr);
       blockRates += fmt::format("{}{:.1f}/{:.1f}", block == 0 ? "" : ", ", b, rr);
     }
-    const bool isOk = isRated(best, random) && isEveryBlockRated && hangs == 0 && faults[level] == 0 && isStarred;
+    // The linter sees that every cell is fed while the blocks stand where the level puts them; ice that creeps over
+    // a chip may later leave a cell with no way in until it breaks. On a level without ice, a cell left empty is a
+    // fault of the falling.
+    const bool isCreeping = std::ranges::any_of(design.slots, [](const SlotSettings& s) { return s.HasContent(kIce); });
+    const bool isFed = isCreeping || emptied == 0;
+    const bool isOk =
+        isRated(best, random) && isEveryBlockRated && hangs == 0 && faults[level] == 0 && isStarred && isFed;
     isProven = isProven && (proof.hangsOnly ? hangs == 0 && faults[level] == 0 : isOk);
     std::ranges::sort(settles);
     const float settleP99 = settles.empty() ? 0 : settles[static_cast<size_t>(0.99 * (settles.size() - 1))];
@@ -837,8 +853,8 @@ void Prove(const Proof& proof) {
                  blockRates);
     }
     if (emptied > 0) {
-      fmt::print("level {}: {} of {} runs waited for a move with a slot left empty\n", design.number, emptied,
-                 r.best.size() + r.random.size());
+      fmt::print("level {}: {} of {} runs waited for a move with a slot left empty{}\n", design.number, emptied,
+                 r.best.size() + r.random.size(), isCreeping ? ", under ice that crept over its way in" : "");
     }
   }
   if (!isProven) throw std::runtime_error("Some levels are not proven");

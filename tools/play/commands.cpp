@@ -60,6 +60,18 @@ void Expect(Player& player, const Line& line) {
 
 constexpr Command kExpect{"", While::Either, Expect};
 
+// The condition of `match3 move until`, as an `until` line of its own.
+Line ConditionOf(const Line& line) {
+  Line condition = line;
+  condition.words.erase(condition.words.begin(), condition.words.begin() + 2);
+  return condition;
+}
+
+void PlayMovesUntil(Player& player, const Line& line) {
+  const Line condition = ConditionOf(line);
+  PlayMatch3MovesUntil(player, [&] { return Judge(player, condition).holds; });
+}
+
 // clang-format off
 constexpr Command kCommands[] = {
     {"set KEY int INTEGER", While::Stopped, [](Player&, const Line& l) { Store::SetInt(l.words[1], l.Int(3)); }},
@@ -94,6 +106,9 @@ constexpr Command kCommands[] = {
                                             : Match3Goal::OutOfMoves);
      }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
+    {"match3 move until A B", While::Running, PlayMovesUntil},
+    {"match3 move until A B C", While::Running, PlayMovesUntil},
+    {"match3 move until A B C D", While::Running, PlayMovesUntil},
     {"match3 ready", While::Running, [](Player& p, const Line&) { WaitForMatch3Board(p); }},
     {"match3 tap|chain", While::Running, [](Player& p, const Line& l) { PlayMatch3Take(p, l.words[1] == "chain"); }},
     {"slimehit win", While::Running, [](Player& p, const Line&) { WinSlimeHit(p); }},
@@ -128,6 +143,10 @@ const Command& CommandOf(const Line& line) {
   const std::string& name = line.words[0];
   if (name == "expect" || name == "until") {
     if (IsCondition(line)) return kExpect;
+    throw BadScript(line.Describe() + ": no such condition");
+  }
+  if (line.words.size() > 3 && line.words[0] == "match3" && line.words[1] == "move" &&
+      !IsCondition(ConditionOf(line))) {
     throw BadScript(line.Describe() + ": no such condition");
   }
   std::string forms;

@@ -1,6 +1,9 @@
 #include "tools/play/match3_player.hpp"
 
 #include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
 
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
@@ -16,14 +19,16 @@ using match3::Move;
 
 constexpr double kPatience = 30;
 constexpr double kLevelPatience = 600;
+constexpr int kMostMoves = 100;
+
+bool IsReady() {
+  const auto game = Match3Game::Instance;
+  return game && game->board && game->board->Mode() == match3::PlayingMode::Wait && !game->board->IsSwapping() &&
+         game->view && game->view->IsFramed();
+}
 
 Match3Game& Game(Player& player) {
-  const auto isReady = [] {
-    const auto game = Match3Game::Instance;
-    return game && game->board && game->board->Mode() == match3::PlayingMode::Wait && !game->board->IsSwapping() &&
-           game->view && game->view->IsFramed();
-  };
-  if (!player.WaitUntil(isReady, kPatience)) throw LineFailed("the match-three board is not waiting for a move");
+  if (!player.WaitUntil(IsReady, kPatience)) throw LineFailed("the match-three board is not waiting for a move");
   return *Match3Game::Instance;
 }
 
@@ -101,6 +106,20 @@ std::optional<Move> WorstMove(match3::Board& board) {
   return *std::ranges::min_element(moves, [](const Move& a, const Move& b) { return a.potencial < b.potencial; });
 }
 
+// One best move, dragged; a tutorial's own where it shows one.
+void MakeBestMove(Player& player, Match3Game& game) {
+  engine::RandomSource random(1);
+  std::optional<Move> move = match3::ChooseMove(*game.board, match3::AiSelector::Best, random);
+  // A tutorial lets the finger touch only the two cells of the move that it shows.
+  if (const auto& cells = game.board->interactive; cells && cells->size() == 2) move = Move{(*cells)[0], (*cells)[1]};
+  if (!move) throw LineFailed("the board has no move");
+  const int moves = game.board->MovesLeft();
+  DragMove(player, game, *move);
+  if (!player.WaitUntil([&] { return !game.board || game.board->MovesLeft() != moves; }, 2)) {
+    throw LineFailed("the drag did not swap");
+  }
+}
+
 }  // namespace
 
 void WaitForMatch3Board(Player& player) { Game(player); }
@@ -129,15 +148,33 @@ void PlayMatch3Take(Player& player, bool isChain) {
 
 void PlayMatch3Move(Player& player) {
   Match3Game& game = Game(player);
-  engine::RandomSource random(1);
-  std::optional<Move> move = match3::ChooseMove(*game.board, match3::AiSelector::Best, random);
-  // A tutorial lets the finger touch only the two cells of the move that it shows.
-  if (const auto& cells = game.board->interactive; cells && cells->size() == 2) move = Move{(*cells)[0], (*cells)[1]};
-  if (!move) throw LineFailed("the board has no move");
-  const int moves = game.board->MovesLeft();
-  DragMove(player, game, *move);
-  if (!player.WaitUntil([&] { return !game.board || game.board->MovesLeft() != moves; }, 2)) {
-    throw LineFailed("the drag did not swap");
+  MakeBestMove(player, game);
+}
+
+void PlayMatch3MovesUntil(Player& player, const std::function<bool()>& holds) {
+  const auto isOffered = [] { return Match3Game::Instance && Match3Game::Instance->moreMovesWindow->IsActiveSelf(); };
+  const auto isEnded = [] {
+    const auto game = Match3Game::Instance;
+    return !game || game->winWindow->IsActiveSelf() || game->loseWindow->IsActiveSelf();
+  };
+  for (int made = 0;; ++made) {
+    // What the move shows may come and go before the board waits again: a flight, a page.
+    if (!player.WaitUntil([&] { return holds() || IsReady() || isOffered() || isEnded(); }, kPatience)) {
+      const auto game = Match3Game::Instance;
+      throw LineFailed(fmt::format("the match-three board is not waiting for a move after {} moves: {}", made,
+                                   game && game->board ? game->board->DebugState() : "no board"));
+    }
+    if (holds()) return;
+    if (isEnded()) throw LineFailed(fmt::format("the level ended after {} moves", made));
+    if (made == kMostMoves) throw LineFailed(fmt::format("it does not hold after {} moves", made));
+    // Out of moves, five more are taken for a video, as `match3 win` takes them.
+    if (isOffered()) {
+      player.Tap(std::string("dialog/yes"));
+      player.EndVideo(true);
+      continue;
+    }
+    player.world.sounds.clear();
+    MakeBestMove(player, *Match3Game::Instance);
   }
 }
 

@@ -59,12 +59,13 @@ std::unordered_set<Int2> Stoppers(const LevelDesign& design) {
   return cells;
 }
 
-// Cells whose block keeps its chip and lets none pass: a lock. A chip can come to one (it is fed once the lock
-// opens), but what lies beyond it must be fed some other way while the lock stands.
+// Cells whose block lets no chip pass until it breaks: a lock or ice, which keep their chips, and a sandwich, which
+// holds none. A chip can come to one (it is fed once the block breaks), but what lies beyond it must be fed some other
+// way while the block stands.
 std::unordered_set<Int2> Holders(const LevelDesign& design) {
   std::unordered_set<Int2> cells;
   for (const SlotSettings& slot : design.slots) {
-    if (slot.HasContent(kLockBlock)) cells.insert(slot.position);
+    if (slot.HasContent(kLockBlock) || slot.HasContent(kIce) || slot.HasContent(kSandwich)) cells.insert(slot.position);
   }
   return cells;
 }

@@ -18,8 +18,8 @@ std::vector<std::string> LintLevel(const std::string& text, int expectedNumber);
 std::vector<std::string> LintLevelFolder(const std::filesystem::path& folder);
 
 // The cells that no generator's chips can reach by falling, straight or, with the realistic physics, aslant, while
-// every lock stands (a lock lets nothing through). On a flood, at every water line from the first to the top,
-// leaving out the two rows that hold still at the line.
+// every lock, ice and sandwich stands (they let nothing through). On a flood, at every water line from the first to the
+// top, leaving out the two rows that hold still at the line.
 std::vector<Int2> UnreachableSlots(const LevelDesign& design);
 
 // The walls of a design, each as a cell and the side of it that the wall stands on, and whether one of them stands

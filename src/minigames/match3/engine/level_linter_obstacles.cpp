@@ -106,6 +106,11 @@ std::vector<std::string> LintObstacles(const LevelDesign& design) {
       }
     }
   }
+  // Ice creeps over a chip after each move that breaks none, and nothing falls through it: only chips that slide past
+  // it feed the cells beneath.
+  if (has(kIce) && design.chipPhysic != "Realistic") {
+    faults.push_back("ice spreads over cells that only chips sliding past it can feed, and these do not slide");
+  }
   const bool isTap = design.type == kClickRule, isChain = design.type == kChainRule;
   const bool hasFlood = std::ranges::any_of(design.goals, [](const LevelGoalInfo& g) { return g.type == "FloodGoal"; });
   for (const SlotSettings& slot : design.slots) {

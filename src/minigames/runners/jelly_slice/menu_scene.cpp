@@ -376,8 +376,10 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
     view->effectGold = look::Sparkles(view->gold).particles;
     chest->coinsAmount = look::Label(chest->groupCoin, "+0", look::Style::Title).Size(170, 44).At(0, -60).label;
     chest->groupSkin = look::Group(chest->rewardGroup, "skin");
-    const Handle<Node> figure = JellyFigure(chest->groupSkin, *manager, figureSurface, figureBubbles, 80);
-    figure->SetLocalPosition({0, 56, 0});
+    // In the open chest, inside its cell, and named beneath as the coins are.
+    const Handle<Node> figure = JellyFigure(chest->groupSkin, *manager, figureSurface, figureBubbles, 72);
+    figure->SetLocalPosition({0, 30, 0});
+    look::Label(chest->groupSkin, Phrase("jelly_slice/new_skin")).Size(170, 44).At(0, -60);
     figure->SetActive(false);
     view->domino = figure;
     cell.OnClick(chest, &Chest::OnClick);
@@ -391,7 +393,7 @@ void AddChestRoom(Handle<Node> screen, JS_Controller& game, Handle<Node> winWind
     manager->miniChests.push_back(look::Picture(keys, look::Icon("key"), 80).Named(fmt::format("chests/key/{}", i)));
   }
 
-  const look::GroupView ads = look::Group(room, "ad chest").At(0, -300);
+  const look::GroupView ads = look::Group(room, "ad chest").At(0, -282);
   const auto adsChest = ads->Add<AdsChest>();
   const look::ButtonView adButton =
       look::Button(ads, "chests/video", look::Blue, look::Icon("chest_video")).Round().At(230, 0);

@@ -13,6 +13,7 @@
 #include "engine/scene/templates.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/ui/ui_input.hpp"
+#include "engine/ui/widget.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "toys/popit_slimeshop/popit/pop_kit.hpp"
 #include "toys/popit_slimeshop/popit/pop_painter.hpp"
@@ -135,6 +136,13 @@ void PopSwipe::OnDrag(const PointerEvent& event) {
   if (!engine) return;
   if (event.delta.x > 20) engine->Swipe(-180);
   if (event.delta.x < -20) engine->Swipe(180);
+}
+
+void PopSwipe::OnClick() {
+  const auto engine = PopEngine::Instance;
+  const auto widget = node->Get<Widget>();
+  if (!engine || !widget) return;
+  engine->Swipe(pressedAt.x > widget->ScreenRect().Center().x ? -180 : 180);
 }
 
 // ---- PopEngine

@@ -74,6 +74,12 @@ class PopSwipe : public Component, public PointerHandler {
  public:
   bool KeepsDrag() const override { return true; }
   void OnDrag(const PointerEvent& event) override;
+  // The strip's arrows answer a tap too: the toy turns as a swipe towards the tapped end would turn it.
+  void OnPress(const PointerEvent& event) override { pressedAt = event.position; }
+  void OnClick() override;
+
+ private:
+  Vec2 pressedAt;
 };
 
 class PopEngine : public Single<PopEngine> {
