@@ -322,6 +322,13 @@ TEST_F(FlipperFlow, TheScreenshotBecomesTheLevelMenusPictureOfTheBoard) {
   const std::optional<Image> picture = Image::Load(file);
   ASSERT_TRUE(picture) << "a JPEG by its bytes, which the menu decodes";
   EXPECT_EQ(picture->Width(), static_cast<int>(look::kScreenSize.x));
+  // The board alone: the violet home button, which stands over every window, is not in it, and is back after.
+  const Handle<Node> home = game->managerGUI->hud->Parent()->Find("home");
+  ASSERT_TRUE(home);
+  const Vec2 at = UIToScreen(home->Position());
+  const Color32 under = picture->Get(static_cast<int>(at.x), static_cast<int>(at.y));
+  EXPECT_GT(under.r, under.b) << "the wood shows where the home button stands";
+  EXPECT_TRUE(home->IsActiveInScene());
   const SpritePtr preview = LevelPreview("wood", "3");
   ASSERT_TRUE(preview);
   EXPECT_NE(preview, FindSprite("flipper/preview/wood_3_base")) << "the saved picture over the packaged one";

@@ -91,8 +91,8 @@ void AddHud(Handle<Node> screen, Handle<GameManager> game, Handle<ManagerGUI> gu
 void AddSkip(Handle<Node> screen, Handle<GameManager>) {
   const look::ButtonView skip =
       look::Button(screen, "flipper/skip", look::Blue, look::Icon("video"), Phrase("common/skip"))
-          .Size(230, 84)
-          .At(0, -575);
+          .Size(300, 96)
+          .At(0, -572);
   const auto offer = skip->Add<TW_TBI>();
   offer->Setup(economy::offers::kFlipperSkip, 30, {}, "AD_Skip_Pinball");
   offer->action = [] {

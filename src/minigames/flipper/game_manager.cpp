@@ -534,8 +534,13 @@ void GameManager::Screenshot(const std::string& style, const std::string& level)
 Routine GameManager::ScreenshotRoutine(std::string style, std::string level) {
   co_await EndOfFrame();
   if (managerGUI) managerGUI->Hide();
+  // A level's picture is its board alone: the home button and the coins, which stand over every window, go too.
+  const Handle<Node> ui = managerGUI && managerGUI->hud ? managerGUI->hud->Parent() : Handle<Node>();
+  const bool isUIShown = ui && ui->IsActiveSelf();
+  if (ui) ui->SetActive(false);
   co_await EndOfFrame();
   const Image screen = Graphics::Capture(static_cast<int>(look::kScreenSize.x), static_cast<int>(look::kScreenSize.y));
+  if (ui) ui->SetActive(isUIShown);
   const std::filesystem::path file = Folders::Data() / fmt::format("{}_{}_progress.png", style, level);
   std::filesystem::create_directories(file.parent_path());
   std::ofstream stream(file, std::ios::binary | std::ios::trunc);

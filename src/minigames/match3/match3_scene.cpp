@@ -8,6 +8,7 @@
 #include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
@@ -121,6 +122,9 @@ void AddLose(look::GroupView screen, Handle<Game> game) {
 void AddMoreMoves(look::GroupView screen, Handle<Game> game) {
   const look::DialogView dialog =
       look::Dialog(screen, "moves", Phrase("match3/no_moves")).OnClose(game, &Game::SkipMoreMovesWindow);
+  // A second chance at the end of a level: the way home stays open over it, as over the loss that may follow.
+  dialog->Get<look::PopIn>()->comesToFront = false;
+  dialog->Get<engine::Panel>()->lift = look::kResultLift + 1;
   dialog.Hero(look::Icon("video"));
   dialog.Message(Phrase("match3/more_moves"));
   const auto offer = screen->AddChild("moves offer")->Add<economy::ActionOffer>();
