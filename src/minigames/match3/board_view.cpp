@@ -223,7 +223,7 @@ void BoardView::SyncCamera(float dt) {
   }
   if (camMove_ == CamMove::None && pendingShow_) ShowField(*std::exchange(pendingShow_, std::nullopt));
   const Vec3 shift(CameraShift(), 0);
-  for (const auto& layer : {cells, chips, flights, effects}) {
+  for (const auto& layer : {cells, chips, flights, effects, scores}) {
     if (layer) layer->SetLocalPosition(shift);
   }
 }
@@ -248,7 +248,7 @@ void BoardView::Clear() {
   lightLayer_ = {};
   shellLooks_.clear();
   bearLooks_.clear();
-  for (const auto& layer : {cells, chips, flights, effects}) {
+  for (const auto& layer : {cells, chips, flights, effects, scores}) {
     if (layer) layer->DestroyChildren();
   }
 }
