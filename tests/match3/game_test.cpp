@@ -639,6 +639,33 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_TRUE(game->levelMap->IsActiveSelf());
 }
 
+// The rows of a deep board beyond its window keep their chips below it, where its edge cuts them away: none is drawn
+// over the window's bottom row.
+TEST_F(Match3GameTest, TheChipsBeyondADeepWindowStayBelowIt) {
+  Open();
+  constexpr int kDeepLevel = 35;
+  game->PlayLevel(kDeepLevel);
+  Begin();
+  const Board& board = *game->board;
+  ASSERT_TRUE(board.Design().deep);
+  const int bottom = board.ActiveArea().Down();
+  const auto drawnAt = [&](const Chip& chip) {
+    const Handle<Node> node = game->view->chips->Find(fmt::format("chip {}", chip.id));
+    EXPECT_TRUE(node);
+    return node ? node->LocalPosition() : Vec3(0);
+  };
+  int beyond = 0;
+  for (const auto& [id, chip] : board.Chips()) {
+    if (chip.slot < 0) continue;
+    const Int2 cell = board.Slots()[chip.slot].position;
+    const Chip* above = board.ChipAt({cell.x, bottom});
+    if (cell.y >= bottom || !above) continue;
+    ++beyond;
+    EXPECT_LE(drawnAt(chip).y, drawnAt(*above).y - game->view->cell * (bottom - cell.y) * 0.99f) << cell.ToString();
+  }
+  EXPECT_GT(beyond, 0);
+}
+
 // Chips coming down are heard landing with a sound of their own: "Drop" is the water's, and this level has none.
 TEST_F(Match3GameTest, ChipsComingDownAreHeardLanding) {
   Open();

@@ -730,10 +730,11 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
 }
 
 void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const {
-  // A blast shakes the chips in their cells; the shake never carries one out over the board's frame.
+  // A blast shakes the chips in their cells; the shake never carries one out over the board's frame. The chips of
+  // a deep board's rows beyond the window stay where they are, cut away by its edge.
   Vec2 shown = chip.world;
-  if (chip.slot >= 0) {
-    const Area area = board.ActiveArea();
+  const Area area = board.ActiveArea();
+  if (chip.slot >= 0 && area.Includes(board.Slots()[chip.slot].position)) {
     const float inset = kSlotOffset * kChipFill / 2;
     shown.x = Clamp(shown.x, area.Left() * kSlotOffset + inset, (area.Right() + 1) * kSlotOffset - inset);
     shown.y = std::max(shown.y, area.Down() * kSlotOffset + inset);
