@@ -849,7 +849,7 @@ TEST_F(Match3GameTest, AChipPlaysItsClipsInTheOrderOfItsLife) {
 // its clip has played out; a match shows one over the board as it is played.
 TEST_F(Match3GameTest, AScorePopUpShowsTheNumberAndGoesWhenPlayedOut) {
   Open();
-  const Handle<Node> effects = game->view->effects;
+  const Handle<Node> effects = game->view->scores;
   EXPECT_FALSE(ScoreEffect::ShowScore(effects, Vec2(0), 0, std::nullopt, 1, game->view->cell));
   const Handle<ScoreEffect> own = ScoreEffect::ShowScore(effects, Vec2(0), 12, std::nullopt, 1, game->view->cell);
   const Handle<ScoreEffect> red =

@@ -54,6 +54,19 @@ TEST(SlimeShopScore, StarsRewardsAndWinEvents) {
   EXPECT_EQ(RewardFor(1, 1).coins, 240);
   EXPECT_EQ(RewardFor(0.999f, 1).coins, 2 * (79 + 40));  // truncated, not rounded
 
+  // A stored reward pays what an order doubled by its video can owe, and nothing for an amount beyond it.
+  struct Owed {
+    SM_Reward stored;
+    int coins, crystals;
+  };
+  for (const auto& [stored, coins, crystals] :
+       {Owed{{480, 12}, 480, 12}, Owed{{80, 6}, 80, 6}, Owed{{481, 13}, 0, 0}, Owed{{2147483647, 2147483647}, 0, 0},
+        Owed{{-7, -7}, 0, 0}, Owed{{240, 99}, 240, 0}}) {
+    const SM_Reward paid = OwedToPay(stored, 3);
+    EXPECT_EQ(paid.coins, coins) << stored.coins;
+    EXPECT_EQ(paid.crystals, crystals) << stored.crystals;
+  }
+
   EXPECT_EQ(WinEventFor(1), "Win_Lvl1_SlimeShop");
   EXPECT_EQ(WinEventFor(50), "Win_Lvl50_SlimeShop");
   EXPECT_TRUE(WinEventFor(2).empty());

@@ -25,8 +25,9 @@ bool Fits(const std::string& word, const std::string& place) {
   return std::find(choices.begin(), choices.end(), word) != choices.end();
 }
 
+// Within double quotes a backslash keeps the character after it, so that a quote or a backslash can be written.
 void SplitWords(Line& line) {
-  bool isQuoted = false, isInWord = false;
+  bool isQuoted = false, isInWord = false, isEscaped = false;
   for (const char c : line.text) {
     if (!isQuoted && c == '#') break;
     if (!isQuoted && (c == ' ' || c == '\t')) {
@@ -34,7 +35,11 @@ void SplitWords(Line& line) {
       continue;
     }
     if (!std::exchange(isInWord, true)) line.words.emplace_back();
-    if (c == '"') {
+    if (std::exchange(isEscaped, false)) {
+      line.words.back() += c;
+    } else if (isQuoted && c == '\\') {
+      isEscaped = true;
+    } else if (c == '"') {
       isQuoted = !isQuoted;
     } else {
       line.words.back() += c;

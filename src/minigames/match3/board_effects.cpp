@@ -56,12 +56,12 @@ Handle<ScoreEffect> ScoreEffect::Emit(Handle<Node> parent, Vec2 at, const std::s
   if (!parent) return {};
   const Handle<Node> root = parent->AddChild("score");
   root->SetLocalPosition(Vec3(at, 0));
-  // Its own colours: white on amber. Painted: the colour it was scored in, lightened, on that colour darkened.
+  // Its own colours: white on amber. Painted: the colour it was scored in, pale, edged with that colour deepened.
   const look::LabelView number = look::Label(root, text, look::Style::Light)
-                                     .Font(cell * 0.46f)
-                                     .Size(cell * 3, cell)
-                                     .Tint(paint ? Lerp(*paint, kWhite, 0.3f) : kWhite)
-                                     .Outline(paint ? Lerp(*paint, kBlack, 0.55f) : Color::Hex(0xc0711c));
+                                     .Font(cell * 0.62f)
+                                     .Size(cell * 3, cell * 1.2f)
+                                     .Tint(paint ? Lerp(*paint, kWhite, 0.6f) : kWhite)
+                                     .Outline(paint ? Lerp(*paint, kBlack, 0.38f) : Color::Hex(0xc0711c));
   const Handle<ScoreEffect> effect = root->Add<ScoreEffect>([&](ScoreEffect& e) {
     e.label = number.label;
     e.scale = scale;

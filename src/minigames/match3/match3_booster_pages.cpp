@@ -1,6 +1,7 @@
 #include "economy/offers/action_offer.hpp"
 #include "economy/offers/offer_indices.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/match3_shop.hpp"
@@ -66,6 +67,9 @@ void AddOverlay(look::GroupView screen, Handle<Game> game) {
 
 void AddMenu(look::GroupView screen, Handle<Game> game) {
   const look::DialogView menu = look::Dialog(screen, "boosters_menu", Phrase("match3/boosters_menu")).Size(620, 700);
+  // The first window of a level, and the way home stays open over it, as over the win and the loss.
+  menu->Get<look::PopIn>()->comesToFront = false;
+  menu->Get<engine::Panel>()->lift = look::kResultLift;
   game->boostersMenu = menu;
   menu.Message(Phrase("match3/boosters_menu_text")).At(0, 170);
   // The single-use boosters, by template name, as their panel lists them.

@@ -8,6 +8,7 @@
 #include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
@@ -64,6 +65,7 @@ void AddBoard(look::GroupView screen, Game& game) {
     view.chips = area->AddChild("chips");
     view.flights = area->AddChild("flights");
     view.effects = area->AddChild("effects");
+    view.scores = area->AddChild("scores");  // the pop-ups together, over the effects, drawn in one go
   });
   // Under the board's window, where delivery strikes set out from.
   const Handle<Node> deep = area->AddChild("bottom deep");
@@ -121,6 +123,9 @@ void AddLose(look::GroupView screen, Handle<Game> game) {
 void AddMoreMoves(look::GroupView screen, Handle<Game> game) {
   const look::DialogView dialog =
       look::Dialog(screen, "moves", Phrase("match3/no_moves")).OnClose(game, &Game::SkipMoreMovesWindow);
+  // A second chance at the end of a level: the way home stays open over it, as over the loss that may follow.
+  dialog->Get<look::PopIn>()->comesToFront = false;
+  dialog->Get<engine::Panel>()->lift = look::kResultLift + 1;
   dialog.Hero(look::Icon("video"));
   dialog.Message(Phrase("match3/more_moves"));
   const auto offer = screen->AddChild("moves offer")->Add<economy::ActionOffer>();

@@ -3,6 +3,7 @@ ln -s picture.png link.png
 "$1/slime-play" - >out <<'END'
 set tenth float 0.1
 set "two words" string "a # b"
+set record string "<a b=\"(1, 2)\" c=\"\\\"/>"
 set ChristmasPresentGot string 0
 start
 dump
@@ -15,6 +16,7 @@ jq -es '
   length == 3
   and (.[0] | keys_unsorted == ["scenes", "controls", "keys", "events", "shared", "nodes", "sounds", "playing", "frames"]
     and .keys.tenth == 0.1 and .keys["two words"] == "a # b" and .nodes > 0
+    and .keys.record == "<a b=\"(1, 2)\" c=\"\\\"/>"
     and (.controls[] | select(.name == "label/coins") | (.rect | length == 4 and .[1] > 1000) and .text == "300"))
   and (.[1] | .frame_ms.p99 >= .frame_ms.p50 and .frame_ms.p50 > .logic_ms.p50 and .draw_calls > 0 and .rss_mb > 0)
   and (.[2] | .scenes != [] and (.controls | type) == "number")' out

@@ -63,7 +63,15 @@ if [[ -z ${KEYS:-} ]]; then
       go_to "$stop"
       printf 'monkey %s\nrestart\nclock +30000\n' "${SECONDS_AT_EACH:-20}"
     done
-    printf 'quit\ndump\n'
+    # Then what only a kill leaves: match-three's saved attempt, on a level past the last design, which keeps the list
+    # of the designs to come, and the reward that the slime shop owes from its game over.
+    printf 'quit\nset Match3_CurrentLvl int 50\nset rateit.rated int 1\nstart\n'
+    match3_before
+    match3_during
+    printf 'tap menu/start\nmatch3 ready\nmatch3 move\nwait 6\nkill\nstart\n'
+    slime_shop_before
+    slime_shop_during | sed '/^wait 3$/,$d'
+    printf 'kill\ndump\n'
   } | "$play" --seed 4 - | tail -n 1 >long.json
   wait $kept
   # Then what the journeys wrote, each key with the value of the first journey (by name) that left it.
@@ -80,7 +88,8 @@ precious='^(lockitem_[0-9]+|UserSlime_.*|CountUserSlimes|.*_CurrentLevel|shopcur
 # Lines that store the profile, with the keys that match $2 (or, with $3 "not", the others) spoilt in the way $1.
 profile() {
   jq -r --arg way "$1" --arg keys "$2" --arg not "${3:-}" '
-    def typed: if type == "string" then "string \"\(.)\"" elif . == floor then "int \(.)" else "float \(.)" end;
+    def quoted: "\"" + gsub("(?<c>[\\\\\"])"; "\\\(.c)") + "\"";
+    def typed: if type == "string" then "string \(quoted)" elif . == floor then "int \(.)" else "float \(.)" end;
     def spoilt: type as $type | (if $type == "string" then "string" elif . == floor then "int" else "float" end) as $kind |
       { negative: "\($kind) -7",
         huge: { int: "int 2147483647", float: "float 3e38", string: "string 9223372036854775807" }[$kind],

@@ -580,13 +580,8 @@ Handle<SM_TBI> AddOffer(Handle<Node> node, SM_TBI_Type type, economy::offers::In
   return offer;
 }
 
-// An order takes four times as long as a level of the other games, which pay 2 crystals a win: an order pays 6, so
-// that the shop earns crystals as fast as they do.
-constexpr int kOrderCrystals = 3;  // doubled as it is paid
-
 void AddGameOverWindow(Handle<Node> screen, Controllers& c) {
   const auto gameOver = c.gameOver;
-  gameOver->crystalRewardValue = kOrderCrystals;
   const auto dialog =
       look::Dialog(screen, "window/gameover", Phrase("slime_shop/order_done"), look::Pink).Size(600, 660);
   // A result: home stays within reach over it, and settles the reward.

@@ -128,8 +128,8 @@ void SM_GameOver::RewardAfterAds() {
 }
 
 void SM_GameOver::SettleOwedReward() {
-  const int coins = Store::GetInt(kOwedCoinsKey, 0);
-  const int crystals = Store::GetInt(kOwedCrystalsKey, 0);
+  const auto [coins, crystals] =
+      OwedToPay({Store::GetInt(kOwedCoinsKey, 0), Store::GetInt(kOwedCrystalsKey, 0)}, kOrderCrystals);
   // Without the hub's wallets (a developer scene) the store holds the balances.
   if (coins > 0) {
     if (economy::RewardedVideoController::Instance) {

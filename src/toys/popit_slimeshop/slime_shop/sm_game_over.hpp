@@ -34,6 +34,9 @@ class SM_GameOver : public Component {
   // A reward counted but not yet paid: it is paid at the hand-over, on leaving, or at the next start.
   static constexpr const char* kOwedCoinsKey = "SM_GameOver_owedCoins";
   static constexpr const char* kOwedCrystalsKey = "SM_GameOver_owedCrystals";
+  // An order takes four times as long as a level of the other games, which pay 2 crystals a win: an order pays 6, so
+  // that the shop earns crystals as fast as they do.
+  static constexpr int kOrderCrystals = 3;  // doubled as it is paid
 
   Handle<SM_MainController> mc;
   Handle<Node> emotionWinUI, emotionLoseUI;
@@ -47,7 +50,7 @@ class SM_GameOver : public Component {
   Handle<Node> x2Button;
   std::vector<Handle<Tween>> gameOverTweens;
   Handle<Node> particleWinProtoform, particleWinParent;
-  int crystalRewardValue = 1;
+  int crystalRewardValue = kOrderCrystals;
 
   static int countMadeSlimes();
   bool isWin() const;

@@ -79,6 +79,12 @@ SM_Reward RewardFor(float quality, int crystalRewardValue) {
   return {2 * coins, 2 * crystalRewardValue};
 }
 
+SM_Reward OwedToPay(SM_Reward owed, int crystalRewardValue) {
+  const SM_Reward most = RewardFor(1, crystalRewardValue);
+  const auto owes = [](int amount, int most) { return amount >= 0 && amount <= 2 * most ? amount : 0; };
+  return {owes(owed.coins, most.coins), owes(owed.crystals, most.crystals)};
+}
+
 std::string_view WinEventFor(int countMadeSlimes) {
   switch (countMadeSlimes) {
     case 1: return "Win_Lvl1_SlimeShop";

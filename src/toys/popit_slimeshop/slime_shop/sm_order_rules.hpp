@@ -56,6 +56,9 @@ struct SM_Reward {
 };
 // Already doubled once, before any video: 80 to 240 coins.
 SM_Reward RewardFor(float quality, int crystalRewardValue);
+// What a stored reward that was owed pays: each amount that no order could owe, even doubled by its video (a spoilt
+// or edited store), pays nothing.
+SM_Reward OwedToPay(SM_Reward owed, int crystalRewardValue);
 
 // The analytics event of that many slimes made, or none.
 std::string_view WinEventFor(int countMadeSlimes);
