@@ -713,7 +713,9 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   if (chip.kind == ChipKind::Dynamite) mark = "match3/mark_dynamite";
   if (chip.kind == ChipKind::LifeBuoy) mark = "match3/mark_buoy";
   if (!mark.empty()) {
-    look.mark = AddSprite(look.node, "mark", LoadSprite(mark), Vec2(cell * 0.62f));
+    // Dynamite is a bundle of sticks that its count sits on, and must read as one at a glance.
+    const float markSize = chip.kind == ChipKind::Dynamite ? 0.72f : 0.62f;
+    look.mark = AddSprite(look.node, "mark", LoadSprite(mark), Vec2(cell * markSize));
     if (chip.kind == ChipKind::LineBombV) look.mark->node->SetLocalEulerAngles({0, 0, 90});
   }
   if (chip.kind == ChipKind::Dynamite) {
@@ -721,7 +723,7 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
                        .Size(cell * 0.7f, cell * 0.46f)
                        .Font(cell * 0.4f)
                        .Outline(Color::Hex(0x5a1020))
-                       .At(0, -cell * 0.02f)
+                       .At(0, cell * 0.02f)
                        .label;
   }
   return look;
