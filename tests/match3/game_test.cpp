@@ -889,8 +889,14 @@ TEST_F(Match3GameTest, AScorePopUpShowsTheNumberAndGoesWhenPlayedOut) {
   EXPECT_GT(red->node->LocalScale().x, own->node->LocalScale().x * 1.5f) << "twice the size";
   EXPECT_GT(own->node->LocalPosition().y, 0) << "it rises";
   RunSeconds(ScoreEffect::kSeconds);
-  EXPECT_FALSE(own);
-  EXPECT_FALSE(red);
+  EXPECT_FALSE(own->node->IsActiveSelf()) << "played out, it rests";
+  EXPECT_FALSE(red->node->IsActiveSelf());
+  const Handle<ScoreEffect> again = ScoreEffect::ShowScore(effects, Vec2(0), 5, std::nullopt, 1, game->view->cell);
+  EXPECT_TRUE(again == own || again == red) << "the next takes one at rest";
+  EXPECT_EQ(again->label->GetText(), "5");
+  EXPECT_TRUE(again->node->IsActiveSelf());
+  EXPECT_EQ(again->label->color, kWhite) << "in its own colours again";
+  RunSeconds(ScoreEffect::kSeconds + 0.1);
   RandomSource random(1);
   const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
   ASSERT_TRUE(move);
@@ -898,7 +904,8 @@ TEST_F(Match3GameTest, AScorePopUpShowsTheNumberAndGoesWhenPlayedOut) {
   bool shown = false;
   for (int i = 0; i < 120 && !shown; ++i) {
     RunFrames();
-    shown = !effects->GetAllInChildren<ScoreEffect>().empty();
+    shown = !effects->GetAllInChildren<ScoreEffect>().empty() &&
+            std::ranges::any_of(effects->Children(), [](const Handle<Node>& n) { return n->IsActiveSelf(); });
   }
   EXPECT_TRUE(shown);
 }
