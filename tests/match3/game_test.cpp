@@ -639,6 +639,33 @@ TEST_F(Match3GameTest, TheMapBuildsTheLocationsInViewAndLetsTheOthersGo) {
   EXPECT_TRUE(game->levelMap->IsActiveSelf());
 }
 
+// The rows of a deep board beyond its window keep their chips below it, where its edge cuts them away: none is drawn
+// over the window's bottom row.
+TEST_F(Match3GameTest, TheChipsBeyondADeepWindowStayBelowIt) {
+  Open();
+  constexpr int kDeepLevel = 35;
+  game->PlayLevel(kDeepLevel);
+  Begin();
+  const Board& board = *game->board;
+  ASSERT_TRUE(board.Design().deep);
+  const int bottom = board.ActiveArea().Down();
+  const auto drawnAt = [&](const Chip& chip) {
+    const Handle<Node> node = game->view->chips->Find(fmt::format("chip {}", chip.id));
+    EXPECT_TRUE(node);
+    return node ? node->LocalPosition() : Vec3(0);
+  };
+  int beyond = 0;
+  for (const auto& [id, chip] : board.Chips()) {
+    if (chip.slot < 0) continue;
+    const Int2 cell = board.Slots()[chip.slot].position;
+    const Chip* above = board.ChipAt({cell.x, bottom});
+    if (cell.y >= bottom || !above) continue;
+    ++beyond;
+    EXPECT_LE(drawnAt(chip).y, drawnAt(*above).y - game->view->cell * (bottom - cell.y) * 0.99f) << cell.ToString();
+  }
+  EXPECT_GT(beyond, 0);
+}
+
 // Chips coming down are heard landing with a sound of their own: "Drop" is the water's, and this level has none.
 TEST_F(Match3GameTest, ChipsComingDownAreHeardLanding) {
   Open();
@@ -687,6 +714,14 @@ TEST_F(Match3GameTest, AChipsClipsCallItsReceiver) {
   ASSERT_TRUE(receiver);
   receiver->Receive({.function = "DestroySelf"});
   EXPECT_EQ(TakeLogged("Don't use it!!!!"), 1);
+  // A look that a clip takes away while its chip stays on the board is made afresh.
+  const int other = std::ranges::find_if(game->board->Chips(), [&](const auto& c) { return c.first != id; })->first;
+  const Handle<Node> gone = game->view->chips->Find(fmt::format("chip {}", other));
+  ASSERT_TRUE(gone);
+  gone->Get<ChipAnimationEvent>()->Receive({.function = "DestroyIt"});
+  RunFrames(2);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(game->view->chips->Find(fmt::format("chip {}", other)));
   receiver->Receive({.function = "PlayAnimation", .argument = "Landing"});
   const ContentAnimator* animator = game->view->ChipAnimator(id);
   ASSERT_TRUE(animator);
@@ -849,7 +884,7 @@ TEST_F(Match3GameTest, AChipPlaysItsClipsInTheOrderOfItsLife) {
 // its clip has played out; a match shows one over the board as it is played.
 TEST_F(Match3GameTest, AScorePopUpShowsTheNumberAndGoesWhenPlayedOut) {
   Open();
-  const Handle<Node> effects = game->view->effects;
+  const Handle<Node> effects = game->view->scores;
   EXPECT_FALSE(ScoreEffect::ShowScore(effects, Vec2(0), 0, std::nullopt, 1, game->view->cell));
   const Handle<ScoreEffect> own = ScoreEffect::ShowScore(effects, Vec2(0), 12, std::nullopt, 1, game->view->cell);
   const Handle<ScoreEffect> red =
@@ -862,8 +897,14 @@ TEST_F(Match3GameTest, AScorePopUpShowsTheNumberAndGoesWhenPlayedOut) {
   EXPECT_GT(red->node->LocalScale().x, own->node->LocalScale().x * 1.5f) << "twice the size";
   EXPECT_GT(own->node->LocalPosition().y, 0) << "it rises";
   RunSeconds(ScoreEffect::kSeconds);
-  EXPECT_FALSE(own);
-  EXPECT_FALSE(red);
+  EXPECT_FALSE(own->node->IsActiveSelf()) << "played out, it rests";
+  EXPECT_FALSE(red->node->IsActiveSelf());
+  const Handle<ScoreEffect> again = ScoreEffect::ShowScore(effects, Vec2(0), 5, std::nullopt, 1, game->view->cell);
+  EXPECT_TRUE(again == own || again == red) << "the next takes one at rest";
+  EXPECT_EQ(again->label->GetText(), "5");
+  EXPECT_TRUE(again->node->IsActiveSelf());
+  EXPECT_EQ(again->label->color, kWhite) << "in its own colours again";
+  RunSeconds(ScoreEffect::kSeconds + 0.1);
   RandomSource random(1);
   const std::optional<Move> move = ChooseMove(*game->board, AiSelector::Best, random);
   ASSERT_TRUE(move);
@@ -871,7 +912,8 @@ TEST_F(Match3GameTest, AScorePopUpShowsTheNumberAndGoesWhenPlayedOut) {
   bool shown = false;
   for (int i = 0; i < 120 && !shown; ++i) {
     RunFrames();
-    shown = !effects->GetAllInChildren<ScoreEffect>().empty();
+    shown = !effects->GetAllInChildren<ScoreEffect>().empty() &&
+            std::ranges::any_of(effects->Children(), [](const Handle<Node>& n) { return n->IsActiveSelf(); });
   }
   EXPECT_TRUE(shown);
 }

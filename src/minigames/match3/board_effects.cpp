@@ -54,24 +54,37 @@ Handle<ScoreEffect> ScoreEffect::ShowScore(Handle<Node> parent, Vec2 at, int sco
 Handle<ScoreEffect> ScoreEffect::Emit(Handle<Node> parent, Vec2 at, const std::string& text, std::optional<Color> paint,
                                       float scale, float cell) {
   if (!parent) return {};
-  const Handle<Node> root = parent->AddChild("score");
-  root->SetLocalPosition(Vec3(at, 0));
+  // One at rest, or a new one.
+  Handle<ScoreEffect> effect;
+  for (const Handle<Node>& child : parent->Children()) {
+    if (child->IsActiveSelf()) continue;
+    if ((effect = child->Get<ScoreEffect>())) break;
+  }
+  if (!effect) {
+    const Handle<Node> root = parent->AddChild("score");
+    const look::LabelView number =
+        look::Label(root, text, look::Style::Light).Font(cell * 0.62f).Size(cell * 3, cell * 1.2f).Outline(kBlack);
+    effect = root->Add<ScoreEffect>([&](ScoreEffect& e) {
+      e.label = number.label;
+      e.animator = ContentAnimator({{.name = "Effect", .length = kSeconds}});
+    });
+  }
+  effect->Rewind();
+  effect->scale = scale;
+  effect->rise = cell * 0.9f;
+  effect->node->SetLocalPosition(Vec3(at, 0));
+  effect->start_ = effect->node->LocalPosition();
   // Its own colours: white on amber. Painted: the colour it was scored in, pale, edged with that colour deepened.
-  const look::LabelView number = look::Label(root, text, look::Style::Light)
-                                     .Font(cell * 0.62f)
-                                     .Size(cell * 3, cell * 1.2f)
-                                     .Tint(paint ? Lerp(*paint, kWhite, 0.6f) : kWhite)
-                                     .Outline(paint ? Lerp(*paint, kBlack, 0.38f) : Color::Hex(0xc0711c));
-  const Handle<ScoreEffect> effect = root->Add<ScoreEffect>([&](ScoreEffect& e) {
-    e.label = number.label;
-    e.scale = scale;
-    e.rise = cell * 0.9f;
-    e.animator = ContentAnimator({{.name = "Effect", .length = kSeconds}});
-  });
-  effect->start_ = root->LocalPosition();
+  effect->label->SetText(text);
+  effect->label->color = paint ? Lerp(*paint, kWhite, 0.6f) : kWhite;
+  effect->label->outlineColor = effect->label->shadowColor = paint ? Lerp(*paint, kBlack, 0.38f) : Color::Hex(0xc0711c);
   effect->Show(0);
   effect->Play();
   return effect;
+}
+
+void ScoreEffect::LateUpdate() {
+  if (IsComplete()) node->SetActive(false);
 }
 
 void ScoreEffect::Show(float progress) {

@@ -42,6 +42,11 @@ class AnimationEffect : public IEffect {
 
  protected:
   void Launch() override;
+  // Ready to be played again from the start.
+  void Rewind() {
+    isStarted_ = false;
+    isPlayedOut_ = false;
+  }
   // Shows the clip as it stands, `progress` 0 to 1; called each frame while it plays.
   virtual void Show(float /*progress*/) {}
 
@@ -51,10 +56,12 @@ class AnimationEffect : public IEffect {
 };
 
 // A score pop-up: the number swells in where it was scored, rises and fades. Only a display: the score is counted
-// by the board.
+// by the board. One that has played out rests, hidden, until the next pop-up under its parent takes it again.
 class ScoreEffect : public AnimationEffect {
  public:
   static constexpr float kSeconds = 0.9f;
+
+  void LateUpdate() override;
 
   engine::Handle<engine::Label> label;
   float scale = 1;

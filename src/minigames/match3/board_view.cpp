@@ -223,7 +223,7 @@ void BoardView::SyncCamera(float dt) {
   }
   if (camMove_ == CamMove::None && pendingShow_) ShowField(*std::exchange(pendingShow_, std::nullopt));
   const Vec3 shift(CameraShift(), 0);
-  for (const auto& layer : {cells, chips, flights, effects}) {
+  for (const auto& layer : {cells, chips, flights, effects, scores}) {
     if (layer) layer->SetLocalPosition(shift);
   }
 }
@@ -248,7 +248,7 @@ void BoardView::Clear() {
   lightLayer_ = {};
   shellLooks_.clear();
   bearLooks_.clear();
-  for (const auto& layer : {cells, chips, flights, effects}) {
+  for (const auto& layer : {cells, chips, flights, effects, scores}) {
     if (layer) layer->DestroyChildren();
   }
 }
@@ -713,7 +713,9 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
   if (chip.kind == ChipKind::Dynamite) mark = "match3/mark_dynamite";
   if (chip.kind == ChipKind::LifeBuoy) mark = "match3/mark_buoy";
   if (!mark.empty()) {
-    look.mark = AddSprite(look.node, "mark", LoadSprite(mark), Vec2(cell * 0.62f));
+    // Dynamite is a bundle of sticks that its count sits on, and must read as one at a glance.
+    const float markSize = chip.kind == ChipKind::Dynamite ? 0.72f : 0.62f;
+    look.mark = AddSprite(look.node, "mark", LoadSprite(mark), Vec2(cell * markSize));
     if (chip.kind == ChipKind::LineBombV) look.mark->node->SetLocalEulerAngles({0, 0, 90});
   }
   if (chip.kind == ChipKind::Dynamite) {
@@ -721,17 +723,18 @@ BoardView::ChipLook BoardView::MakeChip(const Chip& chip) {
                        .Size(cell * 0.7f, cell * 0.46f)
                        .Font(cell * 0.4f)
                        .Outline(Color::Hex(0x5a1020))
-                       .At(0, -cell * 0.02f)
+                       .At(0, cell * 0.02f)
                        .label;
   }
   return look;
 }
 
 void BoardView::Draw(ChipLook& look, const Chip& chip, const Board& board, float dt) const {
-  // A blast shakes the chips in their cells; the shake never carries one out over the board's frame.
+  // A blast shakes the chips in their cells; the shake never carries one out over the board's frame. The chips of
+  // a deep board's rows beyond the window stay where they are, cut away by its edge.
   Vec2 shown = chip.world;
-  if (chip.slot >= 0) {
-    const Area area = board.ActiveArea();
+  const Area area = board.ActiveArea();
+  if (chip.slot >= 0 && area.Includes(board.Slots()[chip.slot].position)) {
     const float inset = kSlotOffset * kChipFill / 2;
     shown.x = Clamp(shown.x, area.Left() * kSlotOffset + inset, (area.Right() + 1) * kSlotOffset - inset);
     shown.y = std::max(shown.y, area.Down() * kSlotOffset + inset);
@@ -857,6 +860,11 @@ void BoardView::Sync(const Board& board, float dt) {
   }
   for (const auto& [id, chip] : board.Chips()) {
     auto it = chips_.find(id);
+    // A look that a clip took away while its chip stays is made afresh.
+    if (it != chips_.end() && !it->second.node) {
+      chips_.erase(it);
+      it = chips_.end();
+    }
     if (it == chips_.end()) {
       it = chips_.emplace(id, MakeChip(chip)).first;
       it->second.node->Add<ChipAnimationEvent>()->Listen(it->second.animator);  // where the look will stay

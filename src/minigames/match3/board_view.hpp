@@ -65,7 +65,7 @@ class BoardView : public Component, public PointerHandler {
 
   float cell = 80;
   Vec2 origin{0};  // where the board's (0, 0) corner lies, in the view's pixels
-  Handle<Node> cells, chips, flights, effects;
+  Handle<Node> cells, chips, flights, effects, scores;
 
   // Places the view over a new board and draws its slots, framed to fill `kArea`.
   void Reset(const Board& board);

@@ -45,7 +45,7 @@ namespace {
 constexpr int kMilestones[] = {1, 3, 10, 50};
 constexpr float kBannerSeconds = 1.4f;
 constexpr int kSplashesAFrame = 8;  // a blast that takes a whole row still reads as one
-constexpr int kScoresAFrame = 8;
+constexpr int kScoresAFrame = 4;
 constexpr float kLoadingSeconds = 0.35f;
 // The framing camera waits 5 units below the board, and comes up to it at 20 cells a second.
 constexpr float kCameraWaitY = -5, kCameraWaitSize = 5, kShowFieldSpeed = 20;
@@ -415,7 +415,7 @@ void Match3Game::HandleEvents() {
         if (view && scores++ < kScoresAFrame) {
           const std::optional<Color> paint =
               IsPhysicalColor(event.color) ? std::optional(DisplayColor(event.color)) : std::nullopt;
-          ScoreEffect::ShowScore(view->effects, view->ToPixels(event.at), event.value, paint, event.scale, view->cell);
+          ScoreEffect::ShowScore(view->scores, view->ToPixels(event.at), event.value, paint, event.scale, view->cell);
         }
         break;
       case Feedback:

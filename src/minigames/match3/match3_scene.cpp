@@ -65,6 +65,7 @@ void AddBoard(look::GroupView screen, Game& game) {
     view.chips = area->AddChild("chips");
     view.flights = area->AddChild("flights");
     view.effects = area->AddChild("effects");
+    view.scores = area->AddChild("scores");  // the pop-ups together, over the effects, drawn in one go
   });
   // Under the board's window, where delivery strikes set out from.
   const Handle<Node> deep = area->AddChild("bottom deep");

@@ -21,10 +21,12 @@ void Show(const Handle<Node>& node, bool isShown) {
   if (node) node->SetActive(isShown);
 }
 
+// The mark stands for where the entry in use is shown, and stays hidden itself: the selector goes beside it, in its
+// place, and is drawn over the entry.
 void MoveSelector(const Handle<Node>& selector, const Handle<Node>& mark) {
-  if (!selector || !mark) return;
-  selector->SetParent(mark, Node::Keep::LocalPose);
-  selector->SetLocalPosition({0, 0, 0});
+  if (!selector || !mark || !mark->Parent()) return;
+  selector->SetParent(mark->Parent(), Node::Keep::LocalPose);
+  selector->SetLocalPosition(mark->LocalPosition());
   selector->SetActive(true);
 }
 
@@ -247,9 +249,14 @@ void PopShop::Start() {
   const int shelf = Store::GetInt("CurrentShelf", -1), wallLook = Store::GetInt("CurrentWall", -1);
   if (shelf >= 0 && shelf < static_cast<int>(popShelvesItems.size()) && popShelvesItems[shelf]->isUnlocked) {
     popShelvesItems[shelf]->Select();
+  } else if (!popShelvesItems.empty()) {
+    // The room's own look is the one it wears until another is chosen: it is marked so, and nothing is stored.
+    MoveSelector(shelfSelector, popShelvesItems[0]->selectedMark);
   }
   if (wallLook >= 0 && wallLook < static_cast<int>(popWallsItems.size()) && popWallsItems[wallLook]->isUnlocked) {
     popWallsItems[wallLook]->Select();
+  } else if (!popWallsItems.empty()) {
+    MoveSelector(wallSelector, popWallsItems[0]->selectedMark);
   }
 }
 

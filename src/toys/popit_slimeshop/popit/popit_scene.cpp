@@ -245,6 +245,8 @@ void AddMenu(Scene& s) {
     // The lock plate shows no sign for crystals: the cube's price says what it is in.
     if (description.entry.priceType == PopPriceType::Crystals)
       look::Picture(price, look::Icon("crystal"), 26).At(-32, 0);
+    // A toy for a video has no price to write: its cube shows the video's sign instead, and loses it with the label.
+    if (description.entry.priceType == PopPriceType::Ads) look::Picture(price, look::Icon("video"), 30);
     s.shop->prices.push_back(price.label);
     s.shop->cubes.push_back(cube);
     s.shop->popToysItems.push_back(item);
@@ -289,9 +291,15 @@ void AddMenu(Scene& s) {
   };
   addLooks(scroll->grids[2], "shelf", LoadShelfLooks(), s.shop->popShelvesItems, std::type_identity<PopShelfItem>{});
   addLooks(scroll->grids[3], "wall", LoadWallLooks(), s.shop->popWallsItems, std::type_identity<PopWallItem>{});
-  s.shop->skinSelector = look::Shape(main, "frame", {200, 204}, look::kGreen).Hidden();
-  s.shop->shelfSelector = look::Shape(main, "frame", {200, 204}, look::kGreen).Hidden();
-  s.shop->wallSelector = look::Shape(main, "frame", {200, 204}, look::kGreen).Hidden();
+  // Each selector looks as a chosen cell does: a green frame with a tick in its corner.
+  const auto selector = [&main](const char* name) {
+    const look::PictureView frame = look::Shape(main, "frame", {200, 204}, look::kGreen).Named(name).Hidden();
+    look::Picture(frame, look::Icon("done"), 56).At(-72, 76);
+    return frame.node;
+  };
+  s.shop->skinSelector = selector("popit/chosen_skin");
+  s.shop->shelfSelector = selector("popit/chosen_shelf");
+  s.shop->wallSelector = selector("popit/chosen_wall");
 
   // Cube looks: a locked toy by its price type, then unlocked, then won.
   s.shop->cubeLooks = {Color::Hex(0xffd36b), Color::Hex(0x8fd0ff), Color::Hex(0xc9a3ff), Color::Hex(0x9be8a8),
@@ -319,7 +327,7 @@ void AddGameScreen(Scene& s) {
   s.prizes->readyFill->SetActive(false);
 
   // The x4 boost and the toy offer.
-  const auto x4 = s.x4->button = look::Group(controls, "x4").At(look::kRightX - 40, 360).Hidden();
+  const auto x4 = s.x4->button = look::Group(controls, "x4").At(look::kRightX - 64, 360).Hidden();
   const auto watch = look::Button(x4, "popit/x4", look::Green, look::Icon("video"), Phrase("popit/x4")).Size(200, 96);
   watch.OnClick(s.x4, &PopX4::PublicOnClick);
   watch->Add<AdsRotation>();
@@ -331,12 +339,13 @@ void AddGameScreen(Scene& s) {
   running->SetActive(false);
   const auto offer = look::Button(controls, "popit/offer", look::Blue, look::Icon("gift"), Phrase("popit/offer"))
                          .Size(200, 96)
-                         .At(look::kLeftX + 40, 360)
+                         .At(look::kLeftX + 64, 360)
                          .OnClick(s.prizes, &PopPrizeManager::PublicOnClick);
   s.prizes->btn = offer;
   offer->Add<AdsRotation>()->timer = 7;
   s.prizes->prizePortrait = offer.icon;
-  look::Picture(offer, look::Icon("video"), 40).At(-80, 40);
+  // The video sign sits on the corner, inside the screen.
+  look::Picture(offer, look::Icon("video"), 40).At(-72, 32);
   offer->SetActive(false);
 
   // The swipe strip, below the toy.
@@ -545,15 +554,22 @@ void AddSettingsWindow(Scene& s) {
 
   look::Label(window, Phrase("popit/pops")).At(0, -130);
   const char* icons[] = {"bubbles", "slime", "bell"};
+  const auto at = [](int i) { return Vec2(-150.f + static_cast<float>(i) * 150, -230); };
+  // The chosen sound wears a tick, as a chosen skin does.
+  const Handle<Node> tick = look::Picture(window, look::Icon("done"), 44)
+                                .Named("popit/pop_group/chosen")
+                                .At(at(s.sounds->popGroupNum) + Vec2(36, 36));
   for (int i = 0; i < 3; ++i) {
     look::Button(window, fmt::format("popit/pop_group/{}", i), look::Pink, look::Icon(icons[i]))
         .Round()
-        .At(-150.f + i * 150, -230)
-        .OnClick(s.sounds, [i](HeroSoundManager& sounds) {
+        .At(at(i))
+        .OnClick(s.sounds, [i, tick, at](HeroSoundManager& sounds) {
           sounds.SelectPopGroup(i);
           sounds.PlayPop();
+          if (tick) tick->SetLocalPosition(Vec3(at(i) + Vec2(36, 36), 0));
         });
   }
+  tick->SetSiblingIndex(tick->Parent()->ChildCount() - 1);
 }
 
 void AddNotices(Scene& s) {
