@@ -714,6 +714,14 @@ TEST_F(Match3GameTest, AChipsClipsCallItsReceiver) {
   ASSERT_TRUE(receiver);
   receiver->Receive({.function = "DestroySelf"});
   EXPECT_EQ(TakeLogged("Don't use it!!!!"), 1);
+  // A look that a clip takes away while its chip stays on the board is made afresh.
+  const int other = std::ranges::find_if(game->board->Chips(), [&](const auto& c) { return c.first != id; })->first;
+  const Handle<Node> gone = game->view->chips->Find(fmt::format("chip {}", other));
+  ASSERT_TRUE(gone);
+  gone->Get<ChipAnimationEvent>()->Receive({.function = "DestroyIt"});
+  RunFrames(2);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(game->view->chips->Find(fmt::format("chip {}", other)));
   receiver->Receive({.function = "PlayAnimation", .argument = "Landing"});
   const ContentAnimator* animator = game->view->ChipAnimator(id);
   ASSERT_TRUE(animator);

@@ -859,6 +859,11 @@ void BoardView::Sync(const Board& board, float dt) {
   }
   for (const auto& [id, chip] : board.Chips()) {
     auto it = chips_.find(id);
+    // A look that a clip took away while its chip stays is made afresh.
+    if (it != chips_.end() && !it->second.node) {
+      chips_.erase(it);
+      it = chips_.end();
+    }
     if (it == chips_.end()) {
       it = chips_.emplace(id, MakeChip(chip)).first;
       it->second.node->Add<ChipAnimationEvent>()->Listen(it->second.animator);  // where the look will stay

@@ -255,12 +255,14 @@ void AddTutorial(Handle<Node> screen, JS_Controller& game) {
   const int last = static_cast<int>(std::size(pages)) - 1;
   for (int i = 0; i <= last; ++i) {
     const look::GroupView page = look::Group(tutorial->node, fmt::format("tutorial/{}", i)).Hidden();
-    const look::PictureView card = look::Card(page, {560, 300}).At(0, 120);
+    // Over the road ahead, clear of the jelly below it and of the run's buttons at the right.
+    const look::PictureView card = look::Card(page, {490, 300}).At(0, 165);
     look::Picture(card, look::Icon(pages[i].icon), 110).At(0, 70);
-    look::Label(card, Phrase(pages[i].text)).Size(500, 120).At(0, -60);
-    if (pages[i].stroke != Vec2()) look::Hand(page, pages[i].stroke).At(-110, -260);
+    look::Label(card, Phrase(pages[i].text)).Size(440, 120).At(0, -60);
+    // The hand strokes across the jelly, and the button waits under it, where the menu's play button stands.
+    if (pages[i].stroke != Vec2()) look::Hand(page, pages[i].stroke).At(-110, -200);
     const look::ButtonView go =
-        look::Button(page, "tutorial/go", look::Green, look::Icon("play"), Phrase("jelly_slice/go")).At(0, -100);
+        look::Button(page, "tutorial/go", look::Green, look::Icon("play"), Phrase("jelly_slice/go")).At(0, kPlayY);
     go.Size(300, 110);
     if (i == last) {
       go.OnClick(tutorial, [](Tutorial& self) { self.NextScreen(false); });

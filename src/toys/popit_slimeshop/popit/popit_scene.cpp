@@ -327,7 +327,7 @@ void AddGameScreen(Scene& s) {
   s.prizes->readyFill->SetActive(false);
 
   // The x4 boost and the toy offer.
-  const auto x4 = s.x4->button = look::Group(controls, "x4").At(look::kRightX - 40, 360).Hidden();
+  const auto x4 = s.x4->button = look::Group(controls, "x4").At(look::kRightX - 64, 360).Hidden();
   const auto watch = look::Button(x4, "popit/x4", look::Green, look::Icon("video"), Phrase("popit/x4")).Size(200, 96);
   watch.OnClick(s.x4, &PopX4::PublicOnClick);
   watch->Add<AdsRotation>();
@@ -339,12 +339,13 @@ void AddGameScreen(Scene& s) {
   running->SetActive(false);
   const auto offer = look::Button(controls, "popit/offer", look::Blue, look::Icon("gift"), Phrase("popit/offer"))
                          .Size(200, 96)
-                         .At(look::kLeftX + 40, 360)
+                         .At(look::kLeftX + 64, 360)
                          .OnClick(s.prizes, &PopPrizeManager::PublicOnClick);
   s.prizes->btn = offer;
   offer->Add<AdsRotation>()->timer = 7;
   s.prizes->prizePortrait = offer.icon;
-  look::Picture(offer, look::Icon("video"), 40).At(-80, 40);
+  // The video sign sits on the corner, inside the screen.
+  look::Picture(offer, look::Icon("video"), 40).At(-72, 32);
   offer->SetActive(false);
 
   // The swipe strip, below the toy.

@@ -61,6 +61,8 @@ void SM_GameOver::GameOver() {
     particles->SetLocalPosition({});
     particles->SetLocalRotation(Quat(1, 0, 0, 0));
     particles->SetLocalScale(1);
+    // Over the dim and under the card, as every result window's confetti: it never hides the rewards.
+    particles->SetSiblingIndex(1);
   }
   if (const auto first = mc->customersController->firtsCustomer()) {
     first->PlayAnimation_Take();
