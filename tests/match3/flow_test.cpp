@@ -237,10 +237,10 @@ TEST(Locks, LetNothingThroughSoOnlyChipsSlidingPastFeedTheCellsUnder) {
   }
 }
 
-// The shipped levels whose chips slide past blocks, the undead of 28 and the locks of 41, never wait for a move with
-// a slot left empty.
-TEST(Locks, AndTheUndeadLeaveNoSlotEmptyOnTheLevelsWhereChipsSlidePastThem) {
-  for (const int number : {28, 41}) {
+// The shipped levels whose chips slide past blocks that do not spread, the sandwiches of 26, the undead of 28 and the
+// locks of 41, never wait for a move with a slot left empty.
+TEST(Blocks, LeaveNoSlotEmptyOnTheLevelsWhereChipsSlidePastThem) {
+  for (const int number : {26, 28, 41}) {
     const auto text = engine::Assets::Read(fmt::format("{}/{}", kLevelsFolder, number), ".xml");
     ASSERT_TRUE(text);
     const LevelDesign design = LevelDesign::Deserialize(*text);

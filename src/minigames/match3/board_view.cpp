@@ -677,21 +677,20 @@ void BoardView::SyncHelpers(const Board& board) {
     for (const std::vector<int>& group : board.FindGroups()) {
       const std::optional<ChipKind> bomb = board.GroupBomb(group);
       if (!bomb) continue;
-      const std::string_view picture = *bomb == ChipKind::CrossGrayBomb ? "match3/mark_cross"
+      const std::string_view picture = *bomb == ChipKind::CrossGrayBomb ? "match3/gray_bomb_cross"
                                        : *bomb == ChipKind::GrayBomb    ? "match3/gray_bomb"
                                                                         : "match3/color_bomb";
       for (const int slot : group) {
-        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.4f)));
+        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.52f)));
         const Handle<UISprite>& helper = helpers_[used++];
         // One material a picture, so that the helpers of a picture draw together.
         MaterialPtr& material = helperMaterials_[std::string(picture)];
         helper->material = material;
         SetHelperTexture(*helper, LoadSprite(std::string(picture)));
         material = helper->material;
-        helper->color = *bomb == ChipKind::CrossGrayBomb ? Color::Hex(0x5a6070) : kWhite;
         helper->node->SetActive(true);
         helper->node->SetLocalPosition(
-            Vec3(ToPixels(Board::SlotCenter(board.Slots()[slot].position)) + Vec2(cell * 0.28f, cell * 0.28f), 0));
+            Vec3(ToPixels(Board::SlotCenter(board.Slots()[slot].position)) + Vec2(cell * 0.26f, cell * 0.26f), 0));
       }
     }
   }
