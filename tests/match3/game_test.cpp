@@ -501,6 +501,33 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
             2);
 }
 
+// The bar's stars stand where its fill reaches their scores, so a star lights as the fill comes to it; stars whose
+// scores lie close keep clear of each other, the last short of the bar's end.
+TEST_F(Match3GameTest, TheScoreBarsStarsStandAtTheirScores) {
+  Open();
+  const float width = game->scoreFill->size.x;
+  const auto x = [&](int star) { return game->barStars[star]->node->LocalPosition().x; };
+  const auto fillEnd = [&] { return -width / 2 + width * game->scoreFill->fillAmount; };
+  const LevelDesign& design = game->board->Design();
+  ASSERT_LT(design.firstStarScore, design.secondStarScore);
+  game->board->SetScoreQuietly(design.firstStarScore);
+  RunFrames();
+  EXPECT_NEAR(x(0), fillEnd(), 0.5f);
+  game->board->SetScoreQuietly(design.secondStarScore);
+  RunFrames();
+  EXPECT_NEAR(x(1), fillEnd(), 0.5f);
+  EXPECT_LT(x(2), width / 2);
+  EXPECT_GT(x(2), x(1));
+
+  LevelDesign& close = game->designs[game->playedLvl - 1];
+  close.firstStarScore = close.thirdStarScore - 2;
+  close.secondStarScore = close.thirdStarScore - 1;
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  EXPECT_GE(x(2) - x(1), 54);
+  EXPECT_GE(x(1) - x(0), 54);
+}
+
 // Each level selected draws a run seed, and the board is dealt from it: the same seed deals the same board.
 TEST_F(Match3GameTest, TheRunSeedDealsTheBoard) {
   Open();

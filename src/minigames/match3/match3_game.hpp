@@ -251,6 +251,8 @@ class Match3Game : public Single<Match3Game> {
   void RecordEnd(bool isWin, bool isEscape);
   void RefreshHud();
   void BuildGoals();
+  // The bar's stars stand where the fill reaches their scores.
+  void PlaceBarStars();
   void ShowBanner(Handle<Node> banner, float seconds);
   void StepBooster(float dt);
   // A received gift's window silences the music until it closes; the player's volume is left as it is.

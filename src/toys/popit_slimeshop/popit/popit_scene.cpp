@@ -314,12 +314,13 @@ void AddMenu(Scene& s) {
 void AddGameScreen(Scene& s) {
   const auto game = s.gui->popupGame = look::Group(s.ui, "game").Hidden();
   const auto controls = look::Group(game, "controls");
+  // The way back stands where the home button stands on every other screen, beside the wallets.
   look::Button(controls, "popit/back", look::Violet, look::Icon("back"))
-      .At(look::kLeftX, 466)
+      .At(look::kLeftX, look::kTopBarY)
       .OnClick(s.engine, &PopEngine::EndGame);
 
   // The prize bar, and the gift button that opens its boxes once it is full.
-  const auto bar = look::ProgressBar(controls, "popit/bar", look::Pink).Size(380, 40).At(-10, 466);
+  const auto bar = look::ProgressBar(controls, "popit/bar", look::Pink).Size(480, 40).At(-50, 466);
   s.prizes->prizeFill = bar.fill;
   const auto gifts = look::Button(controls, "popit/gifts", look::Amber, look::Icon("gift")).Round().At(250, 466);
   gifts.OnClick(s.prizes, &PopPrizeManager::TryOpen);
@@ -611,12 +612,16 @@ void AddTutorial(Scene& s) {
   s.tutorial = layer->Add<StrategyTutorial>();
   s.tutorial->events = layer->Add<TutorialEvents>();
   s.tutorial->rad.assign(64, false);
-  // Behind the hints, the screen dims; the toy still shows through and takes the fingers.
+  // Behind the hints, the screen dims a little; the toy, which the lesson is about, still shows bright through it
+  // and takes the fingers.
   const auto fader = s.tutorial->bgFader = look::Group(layer, "fader").Hidden();
-  look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.35f)).sprite->ignoresPointer = true;
+  look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.16f)).sprite->ignoresPointer = true;
   s.tutorial->tutorialStarter = look::Group(layer, "starter");
-  // Over the back button while the lesson runs.
-  s.tutorial->block = look::Shape(layer, "solid", {130, 130}, Color{1, 1, 1, 0.01f}).At(look::kLeftX, 466);
+  // Over the back button while the lesson runs, which it greys out: the button is plainly off until the lesson ends.
+  const look::PictureView block =
+      look::Plate(layer, {100, 100}, Color{1, 1, 1, 0.6f}).Corners(30).At(look::kLeftX, look::kTopBarY);
+  block.sprite->takesPointer = true;
+  s.tutorial->block = block;
   const auto hint = [&](int index, const char* phrase) {
     const auto screen = look::Group(layer, fmt::format("tutorial/{}", index)).Hidden();
     if (phrase) {
