@@ -447,6 +447,29 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
 }
 
+// Only a win marks the first pass: a loss leaves it unmarked.
+TEST_F(Match3GameTest, OnlyAWinMarksTheFirstPass) {
+  Open();
+  game->board->Fail();
+  for (int i = 0; i < 600 && !game->loseWindow->IsActiveSelf(); ++i) RunFrames();
+  ASSERT_TRUE(game->loseWindow->IsActiveSelf());
+  EXPECT_FALSE(Store::Get(Match3Game::kFirstPassKey).has_value());
+  game->RestartLevel();
+  Begin();
+  Win();
+  EXPECT_EQ(Store::GetInt(Match3Game::kFirstPassKey, 0), 1);
+}
+
+// The developers' panel shows the mode that the board is in, under the session.
+TEST_F(Match3GameTest, TheDevelopersPanelShowsTheSessionsMode) {
+  Open(true);
+  ASSERT_EQ(game->board->Mode(), PlayingMode::Wait);
+  RunFrames(2);
+  ASSERT_TRUE(DebugPanel::Instance && DebugPanel::Instance->label);
+  const std::string text = DebugPanel::Instance->label->GetText();
+  EXPECT_NE(text.find("[Session]\nMode: Wait\n"), std::string::npos) << text;
+}
+
 // One score event can pass two stars: a level whose first two stars both stand at one point passes them with the
 // first chip it clears, and the win shows both, from the score and not from a count of star events.
 TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {

@@ -267,6 +267,7 @@ void Match3Game::Update() {
   StepWheel(Time::UnscaledDelta());
   StepRateIt();
   if (dt > 0 && !isCovered) {
+    board->ShowHints(settings.showHints);  // a tutorial may have turned them off
     board->Step(std::min(dt, 1.f / 20));
     if (aiPlayer) aiPlayer->Work(*board, std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));
@@ -509,6 +510,7 @@ void Match3Game::OnLevelComplete() {
     shell::AdsManager::ShowInterstitial(true);
   }
   shell::PlaySound("YouWin");
+  Store::SetInt(kFirstPassKey, 1);
   curRewardMoney = 2 * board->Score();
   curRewardCrytsal = 2 * kCrystalRewardValue;
   isRewardIncreased = false;
