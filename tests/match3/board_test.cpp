@@ -134,6 +134,43 @@ TEST(Swap, OneThatMatchesNothingIsUndoneForFree) {
   EXPECT_TRUE(std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::SwapFailed; }));
 }
 
+// A line's chips gather into its centre as they vanish, whether or not the line leaves a bomb: here the slot that the
+// swap moved into the line.
+TEST(Swap, AMatchedLineGathersIntoItsCentre) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const int leftmost = board.ChipAt({0, 1})->id;
+  const float startX = board.Chips().at(leftmost).world.x;
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  for (int i = 0; i < 120 && !board.Chips().at(leftmost).destroying; ++i) board.Step(1 / 60.f);
+  ASSERT_TRUE(board.Chips().at(leftmost).destroying);
+  board.Step(1 / 60.f);
+  board.Step(1 / 60.f);
+  const Chip& chip = board.Chips().at(leftmost);
+  ASSERT_GE(chip.gatherTo, 0);
+  EXPECT_EQ(board.Slots()[chip.gatherTo].position, (Int2{2, 1}));
+  EXPECT_GT(chip.world.x, startX + 0.01f) << "it moves towards the centre";
+}
+
+// After the hint's delay the board flashes a move, unless the attempt turned hints off or a lesson limits the cells.
+TEST(Swap, AMoveIsHintedOnlyWhileHintsAreOnAndEveryCellIsOpen) {
+  for (const int c : {0, 1, 2}) {
+    SCOPED_TRACE(c == 0 ? "hints on" : c == 1 ? "hints off" : "a lesson's cells");
+    Board board(Make({.rows = kLineOfThree}), {.seed = 5});
+    if (c == 1) board.ShowHints(false);
+    if (c == 2) board.interactive = std::vector<Int2>{{2, 1}, {3, 1}};
+    std::vector<BoardEvent> events;
+    for (float t = 0; t < 12; t += 1 / 60.f) {
+      board.Step(1 / 60.f);
+      for (BoardEvent& e : board.TakeEvents()) events.push_back(e);
+    }
+    const bool hinted =
+        std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::Hint; });
+    EXPECT_EQ(hinted, c == 0);
+    EXPECT_EQ(Count(board, [](const Chip& chip) { return chip.flashing; }) > 0, c == 0);
+  }
+}
+
 // The board's queue, handed to the bridge as the controller does, reaches a project listener in the order of play:
 // the level starts and waits, the move's three chips are crushed and then destroyed, and the loss ends the attempt
 // and drops every listener.
@@ -341,6 +378,21 @@ TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
   EXPECT_EQ(board.Chips().size(), 20u - 8u);  // the five of the row and three more of the column
 }
 
+// A mix's wave shoves chips further off than a bomb's own: five cells beside the row and the column it runs down.
+TEST(Mixes, ALineMixsWaveShovesChipsFurtherThanABombsOwn) {
+  Board board(Make({.rows = {"PORGBYP", "BYPORGB", "RGBYPOR", "PORGBYP", "BYPORGB", "hvBYPOR"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({0, 0}, {1, 0}));
+  float most = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    board.Step(1 / 60.f);
+    board.TakeEvents();
+    if (const Chip* corner = board.ChipAt({6, 5})) most = std::max(most, engine::Length(corner->impuls));
+  }
+  EXPECT_EQ(board.MixesMade(), 1);
+  EXPECT_GT(most, 0.5f);
+}
+
 TEST(Mixes, AColourBombWithAChipTakesEveryChipOfItsColour) {
   Board board(Make({.rows = {"BYRYB", "YRGBY", "GcBGR", "BYBRB"}}), kOptions);
   ASSERT_TRUE(Settle(board));
@@ -408,6 +460,35 @@ TEST(Goals, AllReachedWinsTheLevelAndTheBonusSpendsTheMovesLeft) {
     EXPECT_TRUE(has(BoardEvent::Type::TargetIsReached)) << bonus;
     EXPECT_TRUE(has(BoardEvent::Type::LevelComplete)) << bonus;
   }
+}
+
+// The bombs bonus puts its bombs on plain chips in the open, never on one under a block: here ice covers the two rows
+// that hold most of the plain chips once the line is gone.
+TEST(Goals, TheBombsBonusLeavesChipsUnderABlockAlone) {
+  LevelDesign design =
+      Make({.rows = kLineOfThree, .moves = 6, .generators = true, .goals = {Colours(3)}, .bonus = "BombsBonus"});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position.y != 0 && slot.position.y != 2) continue;
+    SlotContent ice{.name = "Ice", .type = SlotContent::Type::Block};
+    ice["layer"].SetInt(1);
+    slot.content.push_back(ice);
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  bool isBonus = false;
+  for (float t = 0; t < 60 && !board.IsFinished(); t += 1 / 60.f) {
+    board.Step(1 / 60.f);
+    board.TakeEvents();
+    isBonus = isBonus || board.Mode() == PlayingMode::Bonus;
+    for (const Slot& slot : board.Slots()) {
+      const Chip* chip = board.ChipAt(slot.position);
+      ASSERT_FALSE(slot.HasBlock() && chip && IsBomb(chip->kind)) << slot.position.ToString();
+    }
+  }
+  EXPECT_TRUE(isBonus);
+  EXPECT_TRUE(board.IsWon());
+  EXPECT_EQ(board.MovesLeft(), 0);
 }
 
 TEST(Goals, OutOfMovesAsksOnceAndGoesOnWithTheMovesGranted) {

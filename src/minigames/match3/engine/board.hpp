@@ -50,6 +50,15 @@ enum class PlayingMode {
   Booster
 };
 
+// The mode's name as the developers' panel shows it: "Wait", "Matching" and so on.
+constexpr std::string_view PlayingModeName(PlayingMode mode) {
+  constexpr std::string_view kNames[] = {"NA",       "Wait",           "Matching", "Gravity",
+                                         "Reaction", "TargetChecking", "Shuffle",  "ResourceChecking",
+                                         "Bonus",    "YouWin",         "YouLose",  "Booster"};
+  const auto index = static_cast<size_t>(mode);
+  return index < std::size(kNames) ? kNames[index] : "NA";
+}
+
 enum class HitReason { Unknown, Matching, BombExplosion, Reaction };
 
 enum class Physics { Straight, Realistic };
@@ -83,7 +92,7 @@ struct Chip {
   bool destroying = false;
   float destroyAge = 0;  // seconds since its destruction began
   bool flashing = false;
-  int gatherTo = -1;  // the slot of the bomb that its match makes
+  int gatherTo = -1;  // the slot that its match gathers into: the bomb it leaves, or its centre
   HitReason lastHit = HitReason::Unknown;
   bool wasHit = false;
   State state = State::Begin;
@@ -322,8 +331,10 @@ class Board {
   void SetScoreQuietly(int score);
 
   // ---- Boosters and tutorials (board_boosters.cpp)
-  // The cells that the player may touch; none means every cell.
+  // The cells that the player may touch; none means every cell. While they are limited no move is hinted.
   std::optional<std::vector<Int2>> interactive;
+  // The attempt's switch for the move hint, which a tutorial may turn off.
+  void ShowHints(bool on) { options_.showHints = on; }
   // The board is a booster's from Wait until EndBooster; false in any other mode.
   bool BeginBooster();
   // The booster's hits fall and refill, then the board matches and waits again.

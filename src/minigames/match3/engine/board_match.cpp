@@ -400,11 +400,13 @@ void Board::MatchSolutions(std::vector<Solution> solutions) {
     chips_[id].birthDate = matchDate_;
     ++bombsMade_;
   }
-  // The matched chips gather into their bomb's slot while they vanish.
+  // The matched chips gather into their centre while they vanish, into the bomb where one is left; a bomb in the
+  // line goes off where it stands.
   for (const Solution& solution : final) {
-    if (!solution.bomb || solution.bombSlot < 0) continue;
+    if (solution.bombSlot < 0) continue;
     for (const int id : solution.contents) {
-      if (Chip* chip = chips_.contains(id) ? &chips_[id] : nullptr) chip->gatherTo = solution.bombSlot;
+      Chip* chip = chips_.contains(id) ? &chips_[id] : nullptr;
+      if (chip && chip->destroying && !IsBomb(chip->kind)) chip->gatherTo = solution.bombSlot;
     }
   }
 }
