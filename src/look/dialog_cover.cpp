@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/system.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/placement.hpp"
 #include "engine/ui/ui_root.hpp"
@@ -16,11 +17,25 @@ namespace look {
 namespace {
 
 constexpr float kOpaque = 0.999f;
+constexpr float kLetterReach = 0.3f;  // of the font's size, that a letter may draw beyond where it is laid out
 
 Rect BoxOf(const Widget& widget) { return BoxAround(widget.LocalRect(), widget.node->LocalToWorld()); }
 
+// Of what it draws: a label's words, with their outline and shadow, take less than its rectangle, which a bounce may
+// swell past the card while they stay well on it.
+Rect InkOf(const Widget& widget) {
+  const auto* label = dynamic_cast<const Label*>(&widget);
+  if (!label) return BoxOf(widget);
+  const Rect words = label->TextRect();
+  const Vec2 reach = Vec2(label->outlineWidth + label->fontSize * kLetterReach) + glm::abs(label->shadowOffset);
+  return BoxAround(Rect::Around(words.Center(), words.Size() + 2.f * reach), widget.node->LocalToWorld());
+}
+
+// Within a pixel, which a shape whose edge lies on the card's does not cross as they scale together.
 bool IsWithin(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  constexpr float kSlack = 1;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
+         inner.Max().y <= outer.Max().y + kSlack;
 }
 
 // A shown dialog as its root draws it this frame.
@@ -109,7 +124,7 @@ struct DialogCovers : System {
       if (each.drawable) return false;  // particles may fly anywhere
       const Widget* widget = each.widget;
       if (widget == b.dim.Peek() || &node == b.node.Peek()) continue;
-      const Rect box = BoxOf(*widget);
+      const Rect box = InkOf(*widget);
       if (widget == b.card.Peek()) {
         if (!IsWithin(box, card)) return false;
       } else if (b.title && node.IsInside(b.title->node)) {

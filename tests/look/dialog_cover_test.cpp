@@ -31,8 +31,12 @@ TEST_F(DialogCoverTest, AWindowWhollyUnderAnotherIsNotDrawnAndTheScreenDarkensAs
   const SecondChanceView offer = SecondChanceWindow(screen);
   lose.dialog.Shown();
   offer.Shown();
-  RunSeconds(1);
-  EXPECT_FALSE(IsDrawn(lose.node));
+  lose.labelTween->Restart();
+  // Through both windows' pop-in and the result's bounce, which swells its label's rectangle past the card.
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames();
+    EXPECT_FALSE(IsDrawn(lose.node)) << "frame " << frame;
+  }
   EXPECT_TRUE(IsDrawn(offer.node));
   const Color dim = lose.dialog->GetInChildren<UISprite>()->color;
   const Color once = Lerp(backdrop, dim.WithAlpha(1), dim.a), twice = Lerp(once, dim.WithAlpha(1), dim.a);

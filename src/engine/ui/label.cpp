@@ -71,10 +71,16 @@ Rect Label::LocalRect() const {
   return RectOfSize({size.x > 0 ? size.x : TextSize().x, size.y > 0 ? size.y : TextSize().y});
 }
 
-void Label::Paint(Batcher& batcher) {
+Rect Label::TextRect() const {
   const TextLayout& layout = LaidOut();
   const Rect rect = LocalRect();
   const Vec2 origin = rect.Min() + (rect.Size() - layout.size) * Vec2(Share(align), Share(verticalAlign));
+  return {origin.x, origin.y, layout.size.x, layout.size.y};
+}
+
+void Label::Paint(Batcher& batcher) {
+  const TextLayout& layout = LaidOut();
+  const Vec2 origin = TextRect().Min();
   const Mat4& transform = node->LocalToWorld();
 
   if (!layout.letters.empty()) {

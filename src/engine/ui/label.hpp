@@ -31,6 +31,8 @@ class Label : public Widget {
   // Of the words as they are laid out, after wrapping and shrinking.
   Vec2 TextSize() const { return LaidOut().size; }
   float FittedFontSize() const { return LaidOut().fontSize; }
+  // Where they lie in its rectangle, in the node's space.
+  Rect TextRect() const;
 
   Rect LocalRect() const override;
   void Paint(Batcher& batcher) override;
