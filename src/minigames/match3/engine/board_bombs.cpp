@@ -318,8 +318,7 @@ void Board::StartMix(const BombMix& mix, int firstSlot, int secondSlot) {
       // The context's group is what the wave reaches beyond the meeting cell.
       auto context =
           std::make_shared<HitContext>(SlotsContext(LineGroup(position, sides, offset, 1), HitReason::BombExplosion));
-      LineWave(position, sides, offset, 0,
-               std::make_shared<std::vector<int>>(), context, 0);
+      LineWave(position, sides, offset, 0, std::make_shared<std::vector<int>>(), context, 0);
       break;
     }
     case MixKind::Mixable: {
