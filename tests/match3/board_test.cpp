@@ -378,6 +378,21 @@ TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
   EXPECT_EQ(board.Chips().size(), 20u - 8u);  // the five of the row and three more of the column
 }
 
+// A mix's wave shoves chips further off than a bomb's own: five cells beside the row and the column it runs down.
+TEST(Mixes, ALineMixsWaveShovesChipsFurtherThanABombsOwn) {
+  Board board(Make({.rows = {"PORGBYP", "BYPORGB", "RGBYPOR", "PORGBYP", "BYPORGB", "hvBYPOR"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({0, 0}, {1, 0}));
+  float most = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    board.Step(1 / 60.f);
+    board.TakeEvents();
+    if (const Chip* corner = board.ChipAt({6, 5})) most = std::max(most, engine::Length(corner->impuls));
+  }
+  EXPECT_EQ(board.MixesMade(), 1);
+  EXPECT_GT(most, 0.5f);
+}
+
 TEST(Mixes, AColourBombWithAChipTakesEveryChipOfItsColour) {
   Board board(Make({.rows = {"BYRYB", "YRGBY", "GcBGR", "BYBRB"}}), kOptions);
   ASSERT_TRUE(Settle(board));

@@ -195,6 +195,20 @@ TEST(Blocks, AStoneStruckAsAMatchBreaksTheSandwichBesideItAndNotTheIce) {
   EXPECT_EQ(At(board, {3, 0}).block.kind, BlockKind::Ice) << "the ice beside it stands";
 }
 
+// A blast pushes the chips about it, but a chip under a block stays still.
+TEST(Blocks, HoldTheirChipsStillInABlast) {
+  Board board(Make({.chips = kReds, .pieces = {"......", "......", "......", "I....."}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.PlaceChip({2, 0}, ChipKind::SquareBomb));
+  ASSERT_TRUE(board.BeginBooster());
+  board.StrikeCell({2, 0});
+  for (int i = 0; i < 4; ++i) board.Step(1 / 60.f);  // it goes off a moment after the hit
+  ASSERT_NE(board.ChipAt({0, 0}), nullptr);
+  ASSERT_NE(board.ChipAt({4, 0}), nullptr);
+  EXPECT_EQ(board.ChipAt({0, 0})->impuls, Vec2(0)) << "under the ice";
+  EXPECT_GT(engine::Length(board.ChipAt({4, 0})->impuls), 0.1f) << "as far away the other way, in the open";
+}
+
 TEST(Reactions, DynamiteLosesTheLevelAndLavaEatsANeighbour) {
   std::vector<std::string> chips = kReds;
   chips[0][0] = 'X';
@@ -436,6 +450,30 @@ TEST(Tap, FiveLeaveAGreyBombThatTheNextTapSetsOff) {
   EXPECT_EQ(board.MovesLeft(), 8);
   EXPECT_GT(board.Score(), score) << "the bomb made by the last tap went off";
   EXPECT_FALSE(board.ChipAt({0, 1}) && board.ChipAt({0, 1})->kind == ChipKind::CrossGrayBomb);
+}
+
+// A grey bomb blasts where it stands, and its ring of eight goes a tenth of a second later.
+TEST(Tap, AGreyBombsRingGoesAMomentAfterItsBlast) {
+  Board board(Ruled(kReds, "MatchClickRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.PlaceChip({2, 1}, ChipKind::GrayBomb));
+  ASSERT_TRUE(board.Tap({2, 1}));
+  const auto ringGoing = [&] {
+    int going = 0;
+    for (const Side side : kAllSides) going += board.ChipAt(Int2{2, 1} + side)->destroying ? 1 : 0;
+    return going;
+  };
+  bool isBlasted = false;
+  for (int frame = 0; frame < 60 && !isBlasted; ++frame) {
+    board.Step(1 / 60.f);
+    for (const BoardEvent& e : board.TakeEvents()) isBlasted |= e.type == BoardEvent::Type::Explosion;
+  }
+  ASSERT_TRUE(isBlasted);
+  EXPECT_EQ(ringGoing(), 0) << "at the blast";
+  for (int i = 0; i < 4; ++i) board.Step(1 / 60.f);
+  EXPECT_EQ(ringGoing(), 0) << "a fifteenth of a second on";
+  for (int i = 0; i < 4; ++i) board.Step(1 / 60.f);
+  EXPECT_EQ(ringGoing(), 8) << "past a tenth";
 }
 
 SlotContent Lock(int layer, int colour) {

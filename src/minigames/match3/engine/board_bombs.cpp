@@ -33,14 +33,22 @@ void Board::SquareBombDestroying(const Chip& bomb, bool withOwnSlot) {
   Explode(bomb.world, 3, 100);
   const Int2 p = slots_[bomb.slot].position;
   Raise({.type = BoardEvent::Type::Explosion, .at = SlotCenter(p), .color = bomb.color, .value = 1});
-  std::vector<int> group;
-  if (withOwnSlot) group.push_back(bomb.slot);
-  for (const Side side : kAllSides) {
-    const int index = SlotIndex(p + side);  // a blast goes by position, through walls
-    if (IsActiveSlot(index)) group.push_back(index);
+  const auto strike = [this, p, own = withOwnSlot ? bomb.slot : -1] {
+    std::vector<int> group;
+    if (own >= 0) group.push_back(own);
+    for (const Side side : kAllSides) {
+      const int index = SlotIndex(p + side);  // a blast goes by position, through walls
+      if (IsActiveSlot(index)) group.push_back(index);
+    }
+    const HitContext context = SlotsContext(std::move(group), HitReason::BombExplosion);
+    for (const int index : context.group) HitAndScore(index, context);
+  };
+  // A grey bomb's ring goes a moment after its blast.
+  if (withOwnSlot) {
+    strike();
+  } else {
+    After(kGrayBombDelay, strike);
   }
-  const HitContext context = SlotsContext(std::move(group), HitReason::BombExplosion);
-  for (const int index : context.group) HitAndScore(index, context);
 }
 
 // One step of a line wave every few hundredths of a second; each cell is hit once over the whole wave. A bomb's own
@@ -53,7 +61,14 @@ void Board::LineWave(Int2 center, std::vector<Side> sides, int offset, int step,
     const Int2 cell = center + ToInt2(s) * step;
     if (!activeArea_.Includes(cell)) continue;  // the direction ends at the edge of play
     remaining.push_back(s);
-    if (const int index = SlotIndex(cell); IsActiveSlot(index)) Explode(SlotCenter(cell), 3, 13);
+    // A bomb's own wave nudges the chips beside it; a mix's shoves them harder and further.
+    if (const int index = SlotIndex(cell); IsActiveSlot(index)) {
+      if (finishChip > 0) {
+        Explode(SlotCenter(cell), 3, 13);
+      } else {
+        Explode(SlotCenter(cell), 4, 20);
+      }
+    }
     std::vector<Int2> cells{cell};
     for (int k = 1; k <= offset; ++k) {
       cells.push_back(cell + ToInt2(RotateSide(s, -2)) * k);

@@ -536,7 +536,10 @@ void Board::Destroying(int chipId) {
     case ChipKind::Pearl: break;
     case ChipKind::Lava: lavaCrushed_ = true; break;
     case ChipKind::SquareBomb: SquareBombDestroying(chip, true); break;
-    case ChipKind::GrayBomb: SquareBombDestroying(chip, false); break;
+    case ChipKind::GrayBomb:
+      SquareBombDestroying(chip, false);
+      clip += kGrayBombDelay;
+      break;
     case ChipKind::LineBombH:
     case ChipKind::LineBombV:
     case ChipKind::CrossBomb:
@@ -572,7 +575,8 @@ void Board::FinishDestroying(int chipId) {
 
 void Board::Explode(Vec2 center, float radius, float force) {
   for (auto& [id, chip] : chips_) {
-    if (chip.slot < 0 || !slots_[chip.slot].active) continue;
+    // A block holds its chip still, and a chip beyond the window is out of play.
+    if (chip.slot < 0 || !slots_[chip.slot].active || slots_[chip.slot].HasBlock()) continue;
     const Vec2 v = chip.world - center;
     const float distance = engine::Length(v);
     if (distance > radius || radius <= 0) continue;
