@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include "engine/assets/assets.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -332,6 +333,17 @@ TEST_F(FlipperFlow, TheScreenshotBecomesTheLevelMenusPictureOfTheBoard) {
   const SpritePtr preview = LevelPreview("wood", "3");
   ASSERT_TRUE(preview);
   EXPECT_NE(preview, FindSprite("flipper/preview/wood_3_base")) << "the saved picture over the packaged one";
+}
+
+// A progress picture that does not decode leaves the level cell its packaged preview.
+TEST_F(FlipperFlow, AProgressPictureThatDoesNotDecodeGivesWayToThePackagedPreview) {
+  Open("wood", "3");
+  const std::filesystem::path file = Folders::Data() / "wood_4_progress.png";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "not a picture";
+  EXPECT_FALSE(MenuLevels::TryLoadingSaveProgress("wood", "4"));
+  EXPECT_EQ(LevelPreview("wood", "4"), MenuLevels::LoadingBaseProgress("wood", "4"));
+  std::filesystem::remove(file);
 }
 
 TEST_F(FlipperFlow, TheBallWearsUpToThreeColoursOfPaintAtFallingStrengths) {

@@ -148,7 +148,7 @@ void BallController::SetSuperBall(bool isSuper) {
   Sequence::KillAll(line);
   if (isSuper) {
     line->SetActive(true);
-    Sequence(line).Then(FadeTo(line, 0.9f, 0.5f, Ease::OutCubic)).Then(FadeTo(line, 0.3f, 0.5f, Ease::InCubic)).Loop();
+    Sequence(line).Then(FadeTo(line, 0.5f, 1, Ease::OutCubic)).Then(FadeTo(line, 0.1f, 1, Ease::InCubic)).Loop();
   } else {
     Sequence(line).Then(FadeTo(line, 0, 0.2f, Ease::InCubic)).Call({line, [](Node& self) { self.SetActive(false); }});
   }
