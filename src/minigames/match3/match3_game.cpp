@@ -200,6 +200,7 @@ void Match3Game::StartBoard(int number) {
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
   design = design.Load();                           // read once, then kept
+  design.FillMask();                                // its open colours are drawn once a run
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
