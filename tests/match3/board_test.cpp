@@ -369,6 +369,43 @@ TEST(Bombs, ASquareBombInACornerHitsOnlyTheCellsBesideIt) {
   EXPECT_EQ(board.Chips().size(), 16u - 5u);
 }
 
+// A line bomb's blast is told as one hit over its own slot and every slot its wave reaches, in the wave's order; two
+// square bombs' rings are told as one, the meeting cell left out.
+TEST(Bombs, ABlastIsToldWithTheSlotsItReaches) {
+  const auto hitsOf = [](Board& board, Int2 cell) {
+    std::vector<std::vector<Int2>> told;
+    if (!board.BeginBooster()) return told;
+    board.StrikeCell(cell);
+    board.EndBooster();
+    for (int frame = 0; frame < 120; ++frame) {
+      board.Step(1 / 60.f);
+      for (const BoardEvent& e : board.TakeEvents()) {
+        if (e.type != BoardEvent::Type::HitSolution) continue;
+        told.emplace_back();
+        for (const int slot : e.slots) told.back().push_back(board.Slots()[slot].position);
+      }
+    }
+    return told;
+  };
+  Board line(Make({.rows = {"BYBYB", "YBGBY", "GBhBY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(line));
+  const auto told = hitsOf(line, {2, 1});
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front(), (std::vector<Int2>{{2, 1}, {3, 1}, {1, 1}, {4, 1}, {0, 1}}));
+
+  Board squares(Make({.rows = {"BYBYB", "YBGBY", "GbbYG", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(squares));
+  ASSERT_TRUE(squares.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  std::vector<int> ring;
+  for (int frame = 0; frame < 60 && ring.empty(); ++frame) {
+    squares.Step(1 / 60.f);
+    for (const BoardEvent& e : squares.TakeEvents()) {
+      if (e.type == BoardEvent::Type::HitSolution) ring = e.slots;
+    }
+  }
+  EXPECT_EQ(ring.size(), 19u) << "the board's cells within two of the meeting cell, but that one";
+}
+
 TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
   Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
   ASSERT_TRUE(Settle(board));
