@@ -8,6 +8,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/dialog_cover.hpp"
 #include "look/screen.hpp"
 #include "look/sounds.hpp"
 
@@ -175,9 +176,15 @@ DialogView Dialog(Handle<Node> parent, std::string name, const Text& title, Hue 
   dialog->Add<Panel>();
   dialog->Add<PopIn>();
   // Wide enough to cover the screen while the dialog is still small, or off centre.
-  Shape(dialog, "solid", kScreenSize * 3.f, kDim).Named("dim").sprite->takesPointer = true;
+  const Handle<UISprite> dim = Shape(dialog, "solid", kScreenSize * 3.f, kDim).Named("dim").sprite;
+  dim->takesPointer = true;
   DialogView view{{dialog}, Shape(dialog, "dialog", {}).Named("card").sprite, {}};
   if (!title.Empty()) view.title = Badge(dialog, titleHue, title).Named(kTitle).label;
+  dialog->Add<DialogCover>([&](DialogCover& cover) {
+    cover.dim = dim;
+    cover.card = view.card;
+    if (view.title) cover.title = ChildNamed(dialog, kTitle)->Get<Widget>();
+  });
   return view.Size(600, 640);
 }
 

@@ -447,6 +447,50 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
 }
 
+// A design that plays a mask of open colours draws them once: every later attempt at it in this run plays the same
+// colours, all different.
+TEST_F(Match3GameTest, AMasksOpenColoursAreDrawnOnceARun) {
+  Open();
+  LevelDesign& design = game->designs[0];
+  design.randomizeColors = false;
+  design.mask.assign(design.colorCount, ItemColor::Unknown);
+  std::vector<std::vector<ItemColor>> played;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    game->PlayLevel(1);
+    Begin();
+    played.push_back(game->board->ColorMask());
+  }
+  std::vector<ItemColor> sorted = played[0];
+  std::ranges::sort(sorted);
+  EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end()) << "no colour twice";
+  EXPECT_TRUE(std::ranges::all_of(played[0], IsPhysicalColor));
+  EXPECT_EQ(played[1], played[0]);
+  EXPECT_EQ(played[2], played[0]);
+}
+
+// Only a win marks the first pass: a loss leaves it unmarked.
+TEST_F(Match3GameTest, OnlyAWinMarksTheFirstPass) {
+  Open();
+  game->board->Fail();
+  for (int i = 0; i < 600 && !game->loseWindow->IsActiveSelf(); ++i) RunFrames();
+  ASSERT_TRUE(game->loseWindow->IsActiveSelf());
+  EXPECT_FALSE(Store::Get(Match3Game::kFirstPassKey).has_value());
+  game->RestartLevel();
+  Begin();
+  Win();
+  EXPECT_EQ(Store::GetInt(Match3Game::kFirstPassKey, 0), 1);
+}
+
+// The developers' panel shows the mode that the board is in, under the session.
+TEST_F(Match3GameTest, TheDevelopersPanelShowsTheSessionsMode) {
+  Open(true);
+  ASSERT_EQ(game->board->Mode(), PlayingMode::Wait);
+  RunFrames(2);
+  ASSERT_TRUE(DebugPanel::Instance && DebugPanel::Instance->label);
+  const std::string text = DebugPanel::Instance->label->GetText();
+  EXPECT_NE(text.find("[Session]\nMode: Wait\n"), std::string::npos) << text;
+}
+
 // One score event can pass two stars: a level whose first two stars both stand at one point passes them with the
 // first chip it clears, and the win shows both, from the score and not from a count of star events.
 TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
@@ -476,6 +520,33 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   const SpritePtr lit = LoadSprite("match3/star");
   EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
             2);
+}
+
+// The bar's stars stand where its fill reaches their scores, so a star lights as the fill comes to it; stars whose
+// scores lie close keep clear of each other, the last short of the bar's end.
+TEST_F(Match3GameTest, TheScoreBarsStarsStandAtTheirScores) {
+  Open();
+  const float width = game->scoreFill->size.x;
+  const auto x = [&](int star) { return game->barStars[star]->node->LocalPosition().x; };
+  const auto fillEnd = [&] { return -width / 2 + width * game->scoreFill->fillAmount; };
+  const LevelDesign& design = game->board->Design();
+  ASSERT_LT(design.firstStarScore, design.secondStarScore);
+  game->board->SetScoreQuietly(design.firstStarScore);
+  RunFrames();
+  EXPECT_NEAR(x(0), fillEnd(), 0.5f);
+  game->board->SetScoreQuietly(design.secondStarScore);
+  RunFrames();
+  EXPECT_NEAR(x(1), fillEnd(), 0.5f);
+  EXPECT_LT(x(2), width / 2);
+  EXPECT_GT(x(2), x(1));
+
+  LevelDesign& close = game->designs[game->playedLvl - 1];
+  close.firstStarScore = close.thirdStarScore - 2;
+  close.secondStarScore = close.thirdStarScore - 1;
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  EXPECT_GE(x(2) - x(1), 54);
+  EXPECT_GE(x(1) - x(0), 54);
 }
 
 // Each level selected draws a run seed, and the board is dealt from it: the same seed deals the same board.

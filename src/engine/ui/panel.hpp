@@ -11,6 +11,9 @@ class Panel : public Component {
   bool interactable = true;   // off: the widgets still stop the pointer, but do not answer it
   bool blocksPointer = true;  // off: the pointer passes through them
   int lift = 0;               // draws them over all of the root's widgets with less; nested lifts add up
+  // Off: they are laid out and take the pointer as ever, but are not drawn. For what lies wholly under something in
+  // front of it, which the software driver would still shade.
+  bool isDrawn = true;
 };
 
 }  // namespace engine

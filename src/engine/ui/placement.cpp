@@ -66,6 +66,7 @@ class Walk {
         state.lift += panel->lift;
         state.interactable &= panel->interactable;
         state.blocksPointer &= panel->blocksPointer;
+        state.isDrawn &= panel->isDrawn;
       } else if (&component != &root_ && dynamic_cast<const UIRoot*>(&component)) {
         return false;
       }

@@ -23,6 +23,7 @@ struct Placement {
   int writesMask = 0;  // that of the UIMask that it is
   bool interactable = true;
   bool blocksPointer = true;
+  bool isDrawn = true;
 
   bool TakesPointer() const;
   bool Contains(Vec2 screenPoint) const;

@@ -65,6 +65,7 @@ void UIRoot::Draw(Batcher& batcher) {
     return maskNumbers[mask] ? maskNumbers[mask] : (maskNumbers[mask] = batcher.NewMaskNumber());
   };
   for (const Placement& placement : PlaceWidgets(*this)) {
+    if (!placement.isDrawn) continue;
     batcher.alpha = outerAlpha * placement.alpha;
     batcher.clip = inWorld || placement.clip == kWholeScreen ? outerClip : placement.clip;
     batcher.stencil = placement.writesMask ? Stencil{Stencil::Mode::Write, maskNumber(placement.writesMask)}

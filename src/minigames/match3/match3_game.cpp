@@ -200,6 +200,7 @@ void Match3Game::StartBoard(int number) {
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
   design = design.Load();                           // read once, then kept
+  design.FillMask();                                // its open colours are drawn once a run
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
@@ -229,6 +230,7 @@ void Match3Game::StartBoard(int number) {
   isFieldShown_ = false;
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
+  PlaceBarStars();
   hudShown_.clear();
   scoreCount_ = 0;
   scoreShown_ = -1;
@@ -266,6 +268,7 @@ void Match3Game::Update() {
   StepWheel(Time::UnscaledDelta());
   StepRateIt();
   if (dt > 0 && !isCovered) {
+    board->ShowHints(settings.showHints);  // a tutorial may have turned them off
     board->Step(std::min(dt, 1.f / 20));
     if (aiPlayer) aiPlayer->Work(*board, std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));
@@ -508,6 +511,7 @@ void Match3Game::OnLevelComplete() {
     shell::AdsManager::ShowInterstitial(true);
   }
   shell::PlaySound("YouWin");
+  Store::SetInt(kFirstPassKey, 1);
   curRewardMoney = 2 * board->Score();
   curRewardCrytsal = 2 * kCrystalRewardValue;
   isRewardIncreased = false;
@@ -629,6 +633,22 @@ void Match3Game::Leave() {
   if (tutorial_ && board) tutorial_->Kill(*board);
   tutorial_.reset();
   board.reset();
+}
+
+void Match3Game::PlaceBarStars() {
+  if (!scoreFill || !board) return;
+  const LevelDesign& design = board->Design();
+  const int scores[] = {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
+  // The fill runs from the bar's left end; a star keeps clear of the one after it, the last of the end.
+  const float width = scoreFill->size.x;
+  constexpr float kGap = 56, kEndInset = 14;
+  float most = width / 2 - kEndInset;
+  for (int i = std::min<int>(3, std::ssize(barStars)) - 1; i >= 0; --i) {
+    const float share = Clamp01(static_cast<float>(scores[i]) / static_cast<float>(std::max(1, design.thirdStarScore)));
+    const Vec3 at = barStars[i]->node->LocalPosition();
+    barStars[i]->node->SetLocalPosition({std::min(-width / 2 + width * share, most), at.y, at.z});
+    most = barStars[i]->node->LocalPosition().x - kGap;
+  }
 }
 
 void Match3Game::BuildGoals() {

@@ -46,6 +46,7 @@ class Match3Game : public Single<Match3Game> {
   static constexpr std::string_view kNextRandomLevelKey = "Match3_NextRandomLevelIndex";
   static constexpr std::string_view kUserKey = "currentUser";
   static constexpr std::string_view kSessionKey = "lastSession";
+  static constexpr std::string_view kFirstPassKey = "FirstPass";  // 1 once any level has been won
   static constexpr int kMoreMovesCount = 5;
   static constexpr int kVideoRewardMultiplier = 2;
   static constexpr int kCrystalRewardValue = 1;
@@ -250,6 +251,8 @@ class Match3Game : public Single<Match3Game> {
   void RecordEnd(bool isWin, bool isEscape);
   void RefreshHud();
   void BuildGoals();
+  // The bar's stars stand where the fill reaches their scores.
+  void PlaceBarStars();
   void ShowBanner(Handle<Node> banner, float seconds);
   void StepBooster(float dt);
   // A received gift's window silences the music until it closes; the player's volume is left as it is.

@@ -612,12 +612,16 @@ void AddTutorial(Scene& s) {
   s.tutorial = layer->Add<StrategyTutorial>();
   s.tutorial->events = layer->Add<TutorialEvents>();
   s.tutorial->rad.assign(64, false);
-  // Behind the hints, the screen dims; the toy still shows through and takes the fingers.
+  // Behind the hints, the screen dims a little; the toy, which the lesson is about, still shows bright through it
+  // and takes the fingers.
   const auto fader = s.tutorial->bgFader = look::Group(layer, "fader").Hidden();
-  look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.35f)).sprite->ignoresPointer = true;
+  look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.16f)).sprite->ignoresPointer = true;
   s.tutorial->tutorialStarter = look::Group(layer, "starter");
-  // Over the back button while the lesson runs.
-  s.tutorial->block = look::Shape(layer, "solid", {130, 130}, Color{1, 1, 1, 0.01f}).At(look::kLeftX, look::kTopBarY);
+  // Over the back button while the lesson runs, which it greys out: the button is plainly off until the lesson ends.
+  const look::PictureView block =
+      look::Plate(layer, {100, 100}, Color{1, 1, 1, 0.6f}).Corners(30).At(look::kLeftX, look::kTopBarY);
+  block.sprite->takesPointer = true;
+  s.tutorial->block = block;
   const auto hint = [&](int index, const char* phrase) {
     const auto screen = look::Group(layer, fmt::format("tutorial/{}", index)).Hidden();
     if (phrase) {
