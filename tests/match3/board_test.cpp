@@ -5,6 +5,7 @@
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/project.hpp"
+#include "support/engine_test.hpp"
 
 namespace match3 {
 namespace {
@@ -132,6 +133,17 @@ TEST(Swap, OneThatMatchesNothingIsUndoneForFree) {
   EXPECT_EQ(board.MovesLeft(), 10);
   EXPECT_EQ(board.ChipAt({0, 0})->id, before);
   EXPECT_TRUE(std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::SwapFailed; }));
+}
+
+// While a lesson limits the cells, a swap needs both of its cells among them, however it is asked for.
+TEST(Swap, ALessonsCellsHoldForEverySwap) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  board.interactive = std::vector<Int2>{{2, 1}};
+  EXPECT_FALSE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  EXPECT_FALSE(board.SwapByPlayer({2, 1}, Side::Right));
+  board.interactive->push_back({3, 1});
+  EXPECT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
 }
 
 // A line's chips gather into its centre as they vanish, whether or not the line leaves a bomb: here the slot that the
@@ -368,6 +380,43 @@ TEST(Bombs, ASquareBombInACornerHitsOnlyTheCellsBesideIt) {
   EXPECT_EQ(board.Chips().size(), 16u - 5u);
 }
 
+// A line bomb's blast is told as one hit over its own slot and every slot its wave reaches, in the wave's order; two
+// square bombs' rings are told as one, the meeting cell left out.
+TEST(Bombs, ABlastIsToldWithTheSlotsItReaches) {
+  const auto hitsOf = [](Board& board, Int2 cell) {
+    std::vector<std::vector<Int2>> told;
+    if (!board.BeginBooster()) return told;
+    board.StrikeCell(cell);
+    board.EndBooster();
+    for (int frame = 0; frame < 120; ++frame) {
+      board.Step(1 / 60.f);
+      for (const BoardEvent& e : board.TakeEvents()) {
+        if (e.type != BoardEvent::Type::HitSolution) continue;
+        told.emplace_back();
+        for (const int slot : e.slots) told.back().push_back(board.Slots()[slot].position);
+      }
+    }
+    return told;
+  };
+  Board line(Make({.rows = {"BYBYB", "YBGBY", "GBhBY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(line));
+  const auto told = hitsOf(line, {2, 1});
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front(), (std::vector<Int2>{{2, 1}, {3, 1}, {1, 1}, {4, 1}, {0, 1}}));
+
+  Board squares(Make({.rows = {"BYBYB", "YBGBY", "GbbYG", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(squares));
+  ASSERT_TRUE(squares.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  std::vector<int> ring;
+  for (int frame = 0; frame < 60 && ring.empty(); ++frame) {
+    squares.Step(1 / 60.f);
+    for (const BoardEvent& e : squares.TakeEvents()) {
+      if (e.type == BoardEvent::Type::HitSolution) ring = e.slots;
+    }
+  }
+  EXPECT_EQ(ring.size(), 19u) << "the board's cells within two of the meeting cell, but that one";
+}
+
 TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
   Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
   ASSERT_TRUE(Settle(board));
@@ -541,10 +590,16 @@ TEST(Deep, TheWindowDigsDownToTheStonesAndOnlyItsChipsAreHeardLanding) {
   EXPECT_TRUE(board.ActiveArea().Includes(Int2{0, 0}));
 }
 
-TEST(Shuffle, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
+class BoardLogTest : public engine::EngineTest {};
+
+// A board built without a move says so, and is shuffled before it is shown; one with a move is left as it is.
+TEST_F(BoardLogTest, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
   Board board(Make({.rows = {"RGBY", "GBYR", "BYRG", "YRGB"}}), {.seed = 2});
+  EXPECT_EQ(TakeLogged("There is no any moves"), 1);
   EXPECT_FALSE(board.FindMoves().empty());
   EXPECT_TRUE(board.FindSolutions().empty());
+  const Board open(Make({.rows = kLineOfThree}), kOptions);
+  EXPECT_EQ(TakeLogged("There is no any moves"), 0);
 }
 
 TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {

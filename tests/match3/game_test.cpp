@@ -447,6 +447,27 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
 }
 
+// A design that plays a mask of open colours draws them once: every later attempt at it in this run plays the same
+// colours, all different.
+TEST_F(Match3GameTest, AMasksOpenColoursAreDrawnOnceARun) {
+  Open();
+  LevelDesign& design = game->designs[0];
+  design.randomizeColors = false;
+  design.mask.assign(design.colorCount, ItemColor::Unknown);
+  std::vector<std::vector<ItemColor>> played;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    game->PlayLevel(1);
+    Begin();
+    played.push_back(game->board->ColorMask());
+  }
+  std::vector<ItemColor> sorted = played[0];
+  std::ranges::sort(sorted);
+  EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end()) << "no colour twice";
+  EXPECT_TRUE(std::ranges::all_of(played[0], IsPhysicalColor));
+  EXPECT_EQ(played[1], played[0]);
+  EXPECT_EQ(played[2], played[0]);
+}
+
 // Only a win marks the first pass: a loss leaves it unmarked.
 TEST_F(Match3GameTest, OnlyAWinMarksTheFirstPass) {
   Open();

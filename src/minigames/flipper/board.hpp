@@ -108,7 +108,16 @@ class DrawLine : public Component {
   void SetNewLine();
   void SetFadeLine();
   void AddSegmentLine(Vec3 point);
-  Handle<LineRenderer> CreateLineRenderer(bool caps);
+  // The strip joins its corners itself; cap vertices round its two ends.
+  Handle<LineRenderer> CreateLineRenderer(int numCornerVertices, int numCapVertices);
+  Handle<LineRenderer> GetLastLine() const;
+  int GetLastLineIndex() const { return static_cast<int>(lines.size()) - 1; }
+  Vec3 GetLastPointLine(const LineRenderer& strip) const;
+  Vec3 GetLastPointLastLine() const;
+  // The strip's last point becomes the newest point taken.
+  void SetPositionLastPointLine(LineRenderer& strip) const;
+  // The ball's point now, added to the last strip, so that a new strip joins it.
+  void SetAddSegmentLastLine();
   void SetCurrentColorLine(Color color);
   TypeDrawLine type_ = TypeDrawLine::None;
 };

@@ -148,7 +148,7 @@ void BallController::SetSuperBall(bool isSuper) {
   Sequence::KillAll(line);
   if (isSuper) {
     line->SetActive(true);
-    Sequence(line).Then(FadeTo(line, 0.9f, 0.5f, Ease::OutCubic)).Then(FadeTo(line, 0.3f, 0.5f, Ease::InCubic)).Loop();
+    Sequence(line).Then(FadeTo(line, 0.5f, 1, Ease::OutCubic)).Then(FadeTo(line, 0.1f, 1, Ease::InCubic)).Loop();
   } else {
     Sequence(line).Then(FadeTo(line, 0, 0.2f, Ease::InCubic)).Call({line, [](Node& self) { self.SetActive(false); }});
   }
@@ -383,18 +383,44 @@ void DrawLine::LineContinue() {
 
 void DrawLine::AddSegmentLine(Vec3 point) {
   pointsList.push_back(point);
-  if (!lines.empty()) lines.back()->points.push_back(point);
+  const Handle<LineRenderer> strip = GetLastLine();
+  if (!strip) return;
+  strip->points.resize(pointsList.size());
+  SetPositionLastPointLine(*strip);
+}
+
+Handle<LineRenderer> DrawLine::GetLastLine() const {
+  return lines.empty() ? Handle<LineRenderer>() : lines[GetLastLineIndex()];
+}
+
+Vec3 DrawLine::GetLastPointLine(const LineRenderer& strip) const {
+  return strip.points.empty() ? lastPosition : strip.points.back();
+}
+
+Vec3 DrawLine::GetLastPointLastLine() const {
+  const Handle<LineRenderer> strip = GetLastLine();
+  return strip ? GetLastPointLine(*strip) : lastPosition;
+}
+
+void DrawLine::SetPositionLastPointLine(LineRenderer& strip) const {
+  if (!strip.points.empty() && !pointsList.empty()) strip.points.back() = pointsList.back();
+}
+
+void DrawLine::SetAddSegmentLastLine() {
+  if (const Handle<LineRenderer> strip = GetLastLine()) {
+    strip->points.push_back({Vec2(ballController->node->Position()), 0});
+  }
 }
 
 void DrawLine::LineNew() {
-  if (!lines.empty() && !isNewLineDraw) lines.back()->points.push_back({Vec2(ballController->node->Position()), 0});
+  if (!lines.empty() && !isNewLineDraw) SetAddSegmentLastLine();
   SetNewLine();
 }
 
-Handle<LineRenderer> DrawLine::CreateLineRenderer(bool caps) {
+Handle<LineRenderer> DrawLine::CreateLineRenderer(int, int numCapVertices) {
   const Handle<Node> strip = node->AddChild(fmt::format("line_{}", lines.size()));
   return strip->Add<LineRenderer>([&](LineRenderer& line) {
-    line.roundCaps = caps;
+    line.roundCaps = numCapVertices > 0;
     line.useWorldSpace = true;
     line.SetWidth(width);
     line.sortingOrder = Core::M().current_order_color_paint;
@@ -407,7 +433,7 @@ void DrawLine::SetCurrentColorLine(Color color) {
 
 void DrawLine::SetNewLine() {
   isNewLineDraw = false;
-  const Handle<LineRenderer> line = CreateLineRenderer(true);
+  const Handle<LineRenderer> line = CreateLineRenderer(4, 4);
   const Vec3 cursor{Vec2(ballController->node->Position()), 0};
   line->points = {cursor};
   if (type_ == TypeDrawLine::Fade) {
@@ -424,8 +450,8 @@ void DrawLine::SetNewLine() {
 }
 
 void DrawLine::SetFadeLine() {
-  const Handle<LineRenderer> line = CreateLineRenderer(false);
-  const Vec3 from = !lines.empty() && !lines.back()->points.empty() ? lines.back()->points.back() : lastPosition;
+  const Handle<LineRenderer> line = CreateLineRenderer(4, 0);
+  const Vec3 from = GetLastPointLastLine();
   const Vec3 cursor{Vec2(ballController->node->Position()), 0};
   line->points = {from, cursor};
   const Color start = currentColor.WithAlpha(lastFadeLine);

@@ -200,6 +200,7 @@ void Match3Game::StartBoard(int number) {
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
   design = design.Load();                           // read once, then kept
+  design.FillMask();                                // its open colours are drawn once a run
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
@@ -554,6 +555,9 @@ void Match3Game::ShowPage(std::string_view name) {
   const auto page = std::ranges::find(pages, name, &Page::name);
   if (page == pages.end() || !page->node) return;
   page->node->SetActive(true);
+  // Every page shown writes the profile as it stands and is told to the analytics.
+  SaveUser();
+  SendKeys("Show Page", {fmt::format("Page Name:{}", page->name)});
   if (page->setTimeScale) {
     Time::SetScale(page->timeScale);
     isTimeStopped_ = false;
