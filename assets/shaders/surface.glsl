@@ -11,6 +11,10 @@ varying vec3 vToCamera;
 varying vec2 vUv;
 
 #ifdef VERTEX
+#ifdef SURFACE_VERTEX
+void SurfaceVertex();  // what the including shader works out once a vertex rather than once a pixel
+#endif
+
 void main() {
   vec4 world = uModel * vec4(aPosition, 1);
   vColor = FadedColor() * _Color;
@@ -18,6 +22,9 @@ void main() {
   vToCamera = uCameraPosition - world.xyz;
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   gl_Position = uViewProjection * world;
+#ifdef SURFACE_VERTEX
+  SurfaceVertex();
+#endif
 }
 #endif
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include "engine/assets/assets.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -6,6 +7,7 @@
 #include "engine/core/folders.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
@@ -290,6 +292,35 @@ TEST_F(FlipperFlow, PaintOfTheTrailsOwnColourWithNoTrailRunningStartsOneStrip) {
   EXPECT_EQ(Core::M().current_order_color_paint, order) << "the same colour is no new layer of paint";
 }
 
+// The trail takes a point for each step the ball moves and none while it rests; a strip past 200 points gets one more,
+// joining point and the drawing goes on in a new strip; after 8 units at full strength the trail fades.
+TEST_F(FlipperFlow, TheTrailGrowsInStripsOfAtMostTwoHundredAndTwoPointsAndFadesAfterEightUnits) {
+  Open("wood", "1");
+  const Handle<DrawLine> trail = board->drawLine;
+  const Handle<BallController> ball = board->ballController;
+  ball->SetColorBall(Color::Hex(0xff4060));
+  const Vec3 start = ball->node->Position();
+  const auto moveTo = [&](int step) {
+    ball->node->SetPosition(start + Vec3(0.01f * step, 0, 0));
+    trail->UpdateStart(*ball);
+  };
+  moveTo(0);
+  const std::size_t first = trail->lines.size() - 1;
+  for (int step = 1; step <= 200; ++step) moveTo(step);
+  EXPECT_EQ(trail->lines[first]->points.size(), 201u);
+  for (int still = 0; still < 10; ++still) trail->UpdateStart(*ball);
+  EXPECT_EQ(trail->lines[first]->points.size(), 201u) << "a ball at rest adds nothing";
+  moveTo(201);
+  EXPECT_EQ(trail->lines[first]->points.size(), 202u) << "the joining point";
+  ASSERT_EQ(trail->lines.size(), first + 2);
+  EXPECT_EQ(trail->lines.back()->points.size(), 1u);
+  EXPECT_EQ(trail->lines.back()->points[0], trail->lines[first]->points.back()) << "the new strip starts where it ends";
+  for (int step = 202; step <= 790; ++step) moveTo(step);
+  EXPECT_EQ(trail->typeDrawLine(), TypeDrawLine::Base);
+  for (int step = 791; step <= 810; ++step) moveTo(step);
+  EXPECT_EQ(trail->typeDrawLine(), TypeDrawLine::Fade);
+}
+
 TEST_F(FlipperFlow, APlayScreenWithNoPopUpLayerOpensNoRatingWindow) {
   Open("wood", "1");
   game->managerGUI->OpenWindow(Core::D().typesWindows.WINDOW_RATE);
@@ -332,6 +363,17 @@ TEST_F(FlipperFlow, TheScreenshotBecomesTheLevelMenusPictureOfTheBoard) {
   const SpritePtr preview = LevelPreview("wood", "3");
   ASSERT_TRUE(preview);
   EXPECT_NE(preview, FindSprite("flipper/preview/wood_3_base")) << "the saved picture over the packaged one";
+}
+
+// A progress picture that does not decode leaves the level cell its packaged preview.
+TEST_F(FlipperFlow, AProgressPictureThatDoesNotDecodeGivesWayToThePackagedPreview) {
+  Open("wood", "3");
+  const std::filesystem::path file = Folders::Data() / "wood_4_progress.png";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "not a picture";
+  EXPECT_FALSE(MenuLevels::TryLoadingSaveProgress("wood", "4"));
+  EXPECT_EQ(LevelPreview("wood", "4"), MenuLevels::LoadingBaseProgress("wood", "4"));
+  std::filesystem::remove(file);
 }
 
 TEST_F(FlipperFlow, TheBallWearsUpToThreeColoursOfPaintAtFallingStrengths) {

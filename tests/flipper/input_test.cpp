@@ -1,5 +1,6 @@
 // Fingers on the game scene as a player puts them down: the band, the two halves and the windows, in the phases of
 // play where each may or may not answer.
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -176,6 +177,26 @@ TEST_F(FlipperInput, LongFlippersAreLongerForTheirBallAndThenBackToTheirLength) 
       EXPECT_NEAR(blades[i]->nodeScale->LocalScale().x, 1, 1e-3f) << "blade " << i;
     }
   }
+}
+
+// The poses a blade is turned to by hand are the ones its motor drives it between: resting, and raised while held
+// (the hinge's limit gives a little under the motor's push).
+TEST_F(FlipperInput, EachBladeRestsAndRisesToItsTwoPoses) {
+  Open("wood", "1");
+  const auto off = [](const Flipper& blade, Vec3 pose) {
+    return std::abs(std::remainder(blade.node->EulerAngles().z - pose.z, 360.f));
+  };
+  RunSeconds(0.5);
+  for (const Handle<Flipper>& blade : {flippers->leftFlipper, flippers->rightFlipper}) {
+    EXPECT_LT(off(*blade, blade->GetStartAngel()), 2) << blade->node->name;
+  }
+  flippers->PressedKeyLeft(true);
+  flippers->PressedKeyRight(true);
+  RunSeconds(0.5);
+  for (const Handle<Flipper>& blade : {flippers->leftFlipper, flippers->rightFlipper}) {
+    EXPECT_LT(off(*blade, blade->GetEndAngel()), 2) << blade->node->name;
+  }
+  EXPECT_GT(flippers->leftFlipper->GetEndAngel().z, 0) << "a left blade rises counter-clockwise";
 }
 
 }  // namespace

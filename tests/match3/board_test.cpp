@@ -5,6 +5,7 @@
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/project.hpp"
+#include "support/engine_test.hpp"
 
 namespace match3 {
 namespace {
@@ -132,6 +133,54 @@ TEST(Swap, OneThatMatchesNothingIsUndoneForFree) {
   EXPECT_EQ(board.MovesLeft(), 10);
   EXPECT_EQ(board.ChipAt({0, 0})->id, before);
   EXPECT_TRUE(std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::SwapFailed; }));
+}
+
+// While a lesson limits the cells, a swap needs both of its cells among them, however it is asked for.
+TEST(Swap, ALessonsCellsHoldForEverySwap) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  board.interactive = std::vector<Int2>{{2, 1}};
+  EXPECT_FALSE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  EXPECT_FALSE(board.SwapByPlayer({2, 1}, Side::Right));
+  board.interactive->push_back({3, 1});
+  EXPECT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+}
+
+// A line's chips gather into its centre as they vanish, whether or not the line leaves a bomb: here the slot that the
+// swap moved into the line.
+TEST(Swap, AMatchedLineGathersIntoItsCentre) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const int leftmost = board.ChipAt({0, 1})->id;
+  const float startX = board.Chips().at(leftmost).world.x;
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  for (int i = 0; i < 120 && !board.Chips().at(leftmost).destroying; ++i) board.Step(1 / 60.f);
+  ASSERT_TRUE(board.Chips().at(leftmost).destroying);
+  board.Step(1 / 60.f);
+  board.Step(1 / 60.f);
+  const Chip& chip = board.Chips().at(leftmost);
+  ASSERT_GE(chip.gatherTo, 0);
+  EXPECT_EQ(board.Slots()[chip.gatherTo].position, (Int2{2, 1}));
+  EXPECT_GT(chip.world.x, startX + 0.01f) << "it moves towards the centre";
+}
+
+// After the hint's delay the board flashes a move, unless the attempt turned hints off or a lesson limits the cells.
+TEST(Swap, AMoveIsHintedOnlyWhileHintsAreOnAndEveryCellIsOpen) {
+  for (const int c : {0, 1, 2}) {
+    SCOPED_TRACE(c == 0 ? "hints on" : c == 1 ? "hints off" : "a lesson's cells");
+    Board board(Make({.rows = kLineOfThree}), {.seed = 5});
+    if (c == 1) board.ShowHints(false);
+    if (c == 2) board.interactive = std::vector<Int2>{{2, 1}, {3, 1}};
+    std::vector<BoardEvent> events;
+    for (float t = 0; t < 12; t += 1 / 60.f) {
+      board.Step(1 / 60.f);
+      for (BoardEvent& e : board.TakeEvents()) events.push_back(e);
+    }
+    const bool hinted =
+        std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::Hint; });
+    EXPECT_EQ(hinted, c == 0);
+    EXPECT_EQ(Count(board, [](const Chip& chip) { return chip.flashing; }) > 0, c == 0);
+  }
 }
 
 // The board's queue, handed to the bridge as the controller does, reaches a project listener in the order of play:
@@ -331,6 +380,43 @@ TEST(Bombs, ASquareBombInACornerHitsOnlyTheCellsBesideIt) {
   EXPECT_EQ(board.Chips().size(), 16u - 5u);
 }
 
+// A line bomb's blast is told as one hit over its own slot and every slot its wave reaches, in the wave's order; two
+// square bombs' rings are told as one, the meeting cell left out.
+TEST(Bombs, ABlastIsToldWithTheSlotsItReaches) {
+  const auto hitsOf = [](Board& board, Int2 cell) {
+    std::vector<std::vector<Int2>> told;
+    if (!board.BeginBooster()) return told;
+    board.StrikeCell(cell);
+    board.EndBooster();
+    for (int frame = 0; frame < 120; ++frame) {
+      board.Step(1 / 60.f);
+      for (const BoardEvent& e : board.TakeEvents()) {
+        if (e.type != BoardEvent::Type::HitSolution) continue;
+        told.emplace_back();
+        for (const int slot : e.slots) told.back().push_back(board.Slots()[slot].position);
+      }
+    }
+    return told;
+  };
+  Board line(Make({.rows = {"BYBYB", "YBGBY", "GBhBY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(line));
+  const auto told = hitsOf(line, {2, 1});
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front(), (std::vector<Int2>{{2, 1}, {3, 1}, {1, 1}, {4, 1}, {0, 1}}));
+
+  Board squares(Make({.rows = {"BYBYB", "YBGBY", "GbbYG", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(squares));
+  ASSERT_TRUE(squares.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  std::vector<int> ring;
+  for (int frame = 0; frame < 60 && ring.empty(); ++frame) {
+    squares.Step(1 / 60.f);
+    for (const BoardEvent& e : squares.TakeEvents()) {
+      if (e.type == BoardEvent::Type::HitSolution) ring = e.slots;
+    }
+  }
+  EXPECT_EQ(ring.size(), 19u) << "the board's cells within two of the meeting cell, but that one";
+}
+
 TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
   Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
   ASSERT_TRUE(Settle(board));
@@ -339,6 +425,21 @@ TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
   EXPECT_EQ(board.MovesLeft(), 9);
   EXPECT_EQ(board.MixesMade(), 1);
   EXPECT_EQ(board.Chips().size(), 20u - 8u);  // the five of the row and three more of the column
+}
+
+// A mix's wave shoves chips further off than a bomb's own: five cells beside the row and the column it runs down.
+TEST(Mixes, ALineMixsWaveShovesChipsFurtherThanABombsOwn) {
+  Board board(Make({.rows = {"PORGBYP", "BYPORGB", "RGBYPOR", "PORGBYP", "BYPORGB", "hvBYPOR"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({0, 0}, {1, 0}));
+  float most = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    board.Step(1 / 60.f);
+    board.TakeEvents();
+    if (const Chip* corner = board.ChipAt({6, 5})) most = std::max(most, engine::Length(corner->impuls));
+  }
+  EXPECT_EQ(board.MixesMade(), 1);
+  EXPECT_GT(most, 0.5f);
 }
 
 TEST(Mixes, AColourBombWithAChipTakesEveryChipOfItsColour) {
@@ -410,6 +511,35 @@ TEST(Goals, AllReachedWinsTheLevelAndTheBonusSpendsTheMovesLeft) {
   }
 }
 
+// The bombs bonus puts its bombs on plain chips in the open, never on one under a block: here ice covers the two rows
+// that hold most of the plain chips once the line is gone.
+TEST(Goals, TheBombsBonusLeavesChipsUnderABlockAlone) {
+  LevelDesign design =
+      Make({.rows = kLineOfThree, .moves = 6, .generators = true, .goals = {Colours(3)}, .bonus = "BombsBonus"});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position.y != 0 && slot.position.y != 2) continue;
+    SlotContent ice{.name = "Ice", .type = SlotContent::Type::Block};
+    ice["layer"].SetInt(1);
+    slot.content.push_back(ice);
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  bool isBonus = false;
+  for (float t = 0; t < 60 && !board.IsFinished(); t += 1 / 60.f) {
+    board.Step(1 / 60.f);
+    board.TakeEvents();
+    isBonus = isBonus || board.Mode() == PlayingMode::Bonus;
+    for (const Slot& slot : board.Slots()) {
+      const Chip* chip = board.ChipAt(slot.position);
+      ASSERT_FALSE(slot.HasBlock() && chip && IsBomb(chip->kind)) << slot.position.ToString();
+    }
+  }
+  EXPECT_TRUE(isBonus);
+  EXPECT_TRUE(board.IsWon());
+  EXPECT_EQ(board.MovesLeft(), 0);
+}
+
 TEST(Goals, OutOfMovesAsksOnceAndGoesOnWithTheMovesGranted) {
   Board board(Make({.rows = kLineOfThree, .moves = 1, .goals = {Colours(30)}}), kOptions);
   ASSERT_TRUE(Settle(board));
@@ -460,10 +590,16 @@ TEST(Deep, TheWindowDigsDownToTheStonesAndOnlyItsChipsAreHeardLanding) {
   EXPECT_TRUE(board.ActiveArea().Includes(Int2{0, 0}));
 }
 
-TEST(Shuffle, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
+class BoardLogTest : public engine::EngineTest {};
+
+// A board built without a move says so, and is shuffled before it is shown; one with a move is left as it is.
+TEST_F(BoardLogTest, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
   Board board(Make({.rows = {"RGBY", "GBYR", "BYRG", "YRGB"}}), {.seed = 2});
+  EXPECT_EQ(TakeLogged("There is no any moves"), 1);
   EXPECT_FALSE(board.FindMoves().empty());
   EXPECT_TRUE(board.FindSolutions().empty());
+  const Board open(Make({.rows = kLineOfThree}), kOptions);
+  EXPECT_EQ(TakeLogged("There is no any moves"), 0);
 }
 
 TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {

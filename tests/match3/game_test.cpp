@@ -499,6 +499,50 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
 }
 
+// A design that plays a mask of open colours draws them once: every later attempt at it in this run plays the same
+// colours, all different.
+TEST_F(Match3GameTest, AMasksOpenColoursAreDrawnOnceARun) {
+  Open();
+  LevelDesign& design = game->designs[0];
+  design.randomizeColors = false;
+  design.mask.assign(design.colorCount, ItemColor::Unknown);
+  std::vector<std::vector<ItemColor>> played;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    game->PlayLevel(1);
+    Begin();
+    played.push_back(game->board->ColorMask());
+  }
+  std::vector<ItemColor> sorted = played[0];
+  std::ranges::sort(sorted);
+  EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end()) << "no colour twice";
+  EXPECT_TRUE(std::ranges::all_of(played[0], IsPhysicalColor));
+  EXPECT_EQ(played[1], played[0]);
+  EXPECT_EQ(played[2], played[0]);
+}
+
+// Only a win marks the first pass: a loss leaves it unmarked.
+TEST_F(Match3GameTest, OnlyAWinMarksTheFirstPass) {
+  Open();
+  game->board->Fail();
+  for (int i = 0; i < 600 && !game->loseWindow->IsActiveSelf(); ++i) RunFrames();
+  ASSERT_TRUE(game->loseWindow->IsActiveSelf());
+  EXPECT_FALSE(Store::Get(Match3Game::kFirstPassKey).has_value());
+  game->RestartLevel();
+  Begin();
+  Win();
+  EXPECT_EQ(Store::GetInt(Match3Game::kFirstPassKey, 0), 1);
+}
+
+// The developers' panel shows the mode that the board is in, under the session.
+TEST_F(Match3GameTest, TheDevelopersPanelShowsTheSessionsMode) {
+  Open(true);
+  ASSERT_EQ(game->board->Mode(), PlayingMode::Wait);
+  RunFrames(2);
+  ASSERT_TRUE(DebugPanel::Instance && DebugPanel::Instance->label);
+  const std::string text = DebugPanel::Instance->label->GetText();
+  EXPECT_NE(text.find("[Session]\nMode: Wait\n"), std::string::npos) << text;
+}
+
 // One score event can pass two stars: a level whose first two stars both stand at one point passes them with the
 // first chip it clears, and the win shows both, from the score and not from a count of star events.
 TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {

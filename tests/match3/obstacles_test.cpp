@@ -195,6 +195,20 @@ TEST(Blocks, AStoneStruckAsAMatchBreaksTheSandwichBesideItAndNotTheIce) {
   EXPECT_EQ(At(board, {3, 0}).block.kind, BlockKind::Ice) << "the ice beside it stands";
 }
 
+// A blast pushes the chips about it, but a chip under a block stays still.
+TEST(Blocks, HoldTheirChipsStillInABlast) {
+  Board board(Make({.chips = kReds, .pieces = {"......", "......", "......", "I....."}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.PlaceChip({2, 0}, ChipKind::SquareBomb));
+  ASSERT_TRUE(board.BeginBooster());
+  board.StrikeCell({2, 0});
+  for (int i = 0; i < 4; ++i) board.Step(1 / 60.f);  // it goes off a moment after the hit
+  ASSERT_NE(board.ChipAt({0, 0}), nullptr);
+  ASSERT_NE(board.ChipAt({4, 0}), nullptr);
+  EXPECT_EQ(board.ChipAt({0, 0})->impuls, Vec2(0)) << "under the ice";
+  EXPECT_GT(engine::Length(board.ChipAt({4, 0})->impuls), 0.1f) << "as far away the other way, in the open";
+}
+
 TEST(Reactions, DynamiteLosesTheLevelAndLavaEatsANeighbour) {
   std::vector<std::string> chips = kReds;
   chips[0][0] = 'X';
@@ -438,6 +452,30 @@ TEST(Tap, FiveLeaveAGreyBombThatTheNextTapSetsOff) {
   EXPECT_FALSE(board.ChipAt({0, 1}) && board.ChipAt({0, 1})->kind == ChipKind::CrossGrayBomb);
 }
 
+// A grey bomb blasts where it stands, and its ring of eight goes a tenth of a second later.
+TEST(Tap, AGreyBombsRingGoesAMomentAfterItsBlast) {
+  Board board(Ruled(kReds, "MatchClickRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.PlaceChip({2, 1}, ChipKind::GrayBomb));
+  ASSERT_TRUE(board.Tap({2, 1}));
+  const auto ringGoing = [&] {
+    int going = 0;
+    for (const Side side : kAllSides) going += board.ChipAt(Int2{2, 1} + side)->destroying ? 1 : 0;
+    return going;
+  };
+  bool isBlasted = false;
+  for (int frame = 0; frame < 60 && !isBlasted; ++frame) {
+    board.Step(1 / 60.f);
+    for (const BoardEvent& e : board.TakeEvents()) isBlasted |= e.type == BoardEvent::Type::Explosion;
+  }
+  ASSERT_TRUE(isBlasted);
+  EXPECT_EQ(ringGoing(), 0) << "at the blast";
+  for (int i = 0; i < 4; ++i) board.Step(1 / 60.f);
+  EXPECT_EQ(ringGoing(), 0) << "a fifteenth of a second on";
+  for (int i = 0; i < 4; ++i) board.Step(1 / 60.f);
+  EXPECT_EQ(ringGoing(), 8) << "past a tenth";
+}
+
 SlotContent Lock(int layer, int colour) {
   SlotContent lock{.name = "LockBlock", .type = SlotContent::Type::Block};
   lock["layer"].SetInt(layer);
@@ -449,6 +487,30 @@ void Put(LevelDesign& design, Int2 cell, SlotContent content) {
   for (SlotSettings& slot : design.slots) {
     if (slot.position == cell) slot.content.push_back(std::move(content));
   }
+}
+
+// A colour bomb mixed with a line bomb turns the plain chips of its colour into line bombs, but a lock of that colour
+// is struck as it stands: the chip under it stays a chip.
+TEST(Mixes, AColourBombsStrikeHitsALockAndMakesNoBombUnderIt) {
+  LevelDesign design = Make({.chips = kReds});
+  for (SlotSettings& slot : design.slots) {
+    for (const auto& [cell, name] : {std::pair{Int2{4, 0}, "ColorBomb"}, {Int2{5, 0}, "HLineBomb"}}) {
+      if (slot.position != cell) continue;
+      SlotContent bomb{.name = name, .type = SlotContent::Type::Chip};
+      bomb["color"].SetInt(0);
+      slot.SetChip(bomb);
+    }
+  }
+  Put(design, {0, 1}, Lock(3, 0));  // red, over a red
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({5, 0}, {4, 0}));
+  ASSERT_TRUE(Settle(board));
+  ASSERT_EQ(board.MixesMade(), 1);
+  ASSERT_NE(board.ChipAt({0, 1}), nullptr);
+  EXPECT_EQ(board.ChipAt({0, 1})->kind, ChipKind::Simple);
+  EXPECT_EQ(board.SlotAt({0, 1})->block.kind, BlockKind::Lock);
+  EXPECT_LT(board.SlotAt({0, 1})->block.layer, 3) << "the strike hit it";
 }
 
 TEST(Chain, ALockCountsDownLiveWhileTheChainHoldsIt) {

@@ -108,7 +108,16 @@ class DrawLine : public Component {
   void SetNewLine();
   void SetFadeLine();
   void AddSegmentLine(Vec3 point);
-  Handle<LineRenderer> CreateLineRenderer(bool caps);
+  // The strip joins its corners itself; cap vertices round its two ends.
+  Handle<LineRenderer> CreateLineRenderer(int numCornerVertices, int numCapVertices);
+  Handle<LineRenderer> GetLastLine() const;
+  int GetLastLineIndex() const { return static_cast<int>(lines.size()) - 1; }
+  Vec3 GetLastPointLine(const LineRenderer& strip) const;
+  Vec3 GetLastPointLastLine() const;
+  // The strip's last point becomes the newest point taken.
+  void SetPositionLastPointLine(LineRenderer& strip) const;
+  // The ball's point now, added to the last strip, so that a new strip joins it.
+  void SetAddSegmentLastLine();
   void SetCurrentColorLine(Color color);
   TypeDrawLine type_ = TypeDrawLine::None;
 };
@@ -172,6 +181,16 @@ class BallController : public Component, public ContactListener2D {
   void SetSlowMotionMoment();
   void SetBallBridge(bool isOnBridge);
   void DrawCompete() { SetPaintBall(false); }
+  // Raisers of the ball's notifications. In a slow-motion area or out of it, the ball remembers which.
+  void EventBallAction() { eventBallAction.Raise(); }
+  void EventBallInAreaDeadPit() { eventBallInAreaDeadPit.Raise(); }
+  void EventColliderBoost(bool isArea);
+  void EventAreaBolt(bool isArea) { eventBallInAreaBolt.Raise(isArea, colorBall); }
+  // The slow motion's own effect: nothing calls these.
+  void StartEffetSlowMotion();
+  void EndEffectSlowMotion() {}
+  void RotateViewe() {}
+  Sequence seqBoostSlowMotion;
   void ApplyMaterial(int ball);
   Vec2 Position() const;
 
@@ -209,6 +228,11 @@ class Force : public Component {
   void FixedUpdate() override;
 };
 
+// A blade's two poses about the view axis: a left one rests 15 degrees down and rises to 24 up; a right one mirrors it.
+inline constexpr float kBladeRest = 15, kBladeRaised = 24;
+
+enum class PositionFlipper { Start = 0, End = 1 };
+
 class Flipper : public Component {
  public:
   Handle<PolygonCollider2D> polygonCollider2D;
@@ -228,6 +252,24 @@ class Flipper : public Component {
   void SetNormal();
   void SetColor(Color color);
   void Start() override;
+
+  // The poses as Euler angles: resting, raised.
+  Vec3 GetStartAngel() const;
+  Vec3 GetEndAngel() const;
+  // A blade turned by its pose rather than by its motor. The game moves its blades by the motor only.
+  void AnimationUp();    // to the raised pose in 0.1 s, the shortest way
+  void AnimationDown();  // back to the resting pose
+  PositionFlipper positionFlipper() const { return positionFlipper_; }
+  // A new pose is taken at once.
+  void SetPositionFlipper(PositionFlipper position);
+  void SetStartPosition() { SetPositionFlipper(PositionFlipper::Start); }
+  void SetEndPosition() { SetPositionFlipper(PositionFlipper::End); }
+  void SetIsEnablePhysic(bool isEnabled) { isEnablePhysic_ = isEnabled; }  // kept, never read
+  Sequence seqRotate;
+
+ private:
+  PositionFlipper positionFlipper_ = PositionFlipper::Start;
+  bool isEnablePhysic_ = true;
 };
 
 class FlipperZone : public Component {
@@ -244,6 +286,8 @@ class FlipperZone : public Component {
   void AddFlippers(const std::vector<Handle<Flipper>>& flippers);
   void SetFlippersBoost(bool isSetOn);
   void SetSlowMotionBoost(bool isSetOn);
+  void IsSetOnSlowMotionBoost(bool isSetOn) { SetSlowMotionBoost(isSetOn); }
+  void IsSetOnFlippersBoost(bool isSetOn) { SetFlippersBoost(isSetOn); }
   void IsSetOnSlowMotionBoostProcess(bool isSetOn, Vec3 positionBall, Vec3 direction);
   // Fade the slow-motion area's picture in to half and out. The game never calls them.
   void ShowZoneBoost();

@@ -148,7 +148,7 @@ void BallController::SetSuperBall(bool isSuper) {
   Sequence::KillAll(line);
   if (isSuper) {
     line->SetActive(true);
-    Sequence(line).Then(FadeTo(line, 0.9f, 0.5f, Ease::OutCubic)).Then(FadeTo(line, 0.3f, 0.5f, Ease::InCubic)).Loop();
+    Sequence(line).Then(FadeTo(line, 0.5f, 1, Ease::OutCubic)).Then(FadeTo(line, 0.1f, 1, Ease::InCubic)).Loop();
   } else {
     Sequence(line).Then(FadeTo(line, 0, 0.2f, Ease::InCubic)).Call({line, [](Node& self) { self.SetActive(false); }});
   }
@@ -187,8 +187,7 @@ void BallController::RestartBall() {
   hasPendingForce_ = false;
   SetEnableGravitation(false);
   SetView(true);
-  isAreaSlowMotion = false;
-  eventBallIsAreaSlowMotionBoost.Raise(false);
+  EventColliderBoost(false);
   isSlowMotion_ = false;
   colorBall = kWhite;
   isAreaBolt = false;
@@ -218,6 +217,16 @@ void BallController::StartSlowMotion() {
 }
 
 void BallController::EndSlowMotion() { isSlowMotion_ = false; }
+
+void BallController::StartEffetSlowMotion() {
+  seqBoostSlowMotion.Kill();
+  seqBoostSlowMotion = Sequence(this);
+}
+
+void BallController::EventColliderBoost(bool isArea) {
+  isAreaSlowMotion = isArea;
+  eventBallIsAreaSlowMotionBoost.Raise(isArea);
+}
 
 void BallController::SetSlowMotionMoment() {
   node->layer = kLayerShot;
@@ -262,14 +271,14 @@ void BallController::PickUpSplat() {
   if (!best || best->color.a <= 0.3f) return;
   colorBall = best->color;
   isAreaBolt = true;
-  eventBallInAreaBolt.Raise(true, colorBall);
+  EventAreaBolt(true);
   SetPaintBall(true);
 }
 
 void BallController::OnCollisionEnter2D(const Collision2D& collision) {
   const Handle<Node> other = collision.collider->node;
-  if (other->tag == "Dead" && Core::M().isPlayRound) eventBallInAreaDeadPit.Raise();
-  if (other->layer == kLayerSolid && Length(collision.relativeVelocity) > 5) eventBallAction.Raise();
+  if (other->tag == "Dead" && Core::M().isPlayRound) EventBallInAreaDeadPit();
+  if (other->layer == kLayerSolid && Length(collision.relativeVelocity) > 5) EventBallAction();
   // A ball that comes down dead on top of a round piece would sit or bounce there for ever: it rolls off to the side
   // it leans to, or towards the middle of the board.
   if (body && other->layer == kLayerSolid && other->Get<CircleCollider2D>() && collision.normal.y > 0 &&
@@ -284,15 +293,12 @@ void BallController::OnTriggerEnter2D(Handle<Collider2D> other) {
     if (detection->colorCell && !detection->colorCell->isTake)
       eventBallInAreaColorCell.Raise(detection->colorCell.Peek());
   } else if (other->node->Get<ColliderBoost>()) {
-    isAreaSlowMotion = true;
-    eventBallIsAreaSlowMotionBoost.Raise(true);
+    EventColliderBoost(true);
   }
 }
 
 void BallController::OnTriggerExit2D(Handle<Collider2D> other) {
-  if (!other->node->Get<ColliderBoost>()) return;
-  isAreaSlowMotion = false;
-  eventBallIsAreaSlowMotionBoost.Raise(false);
+  if (other->node->Get<ColliderBoost>()) EventColliderBoost(false);
 }
 
 // ---- Trail
@@ -377,18 +383,44 @@ void DrawLine::LineContinue() {
 
 void DrawLine::AddSegmentLine(Vec3 point) {
   pointsList.push_back(point);
-  if (!lines.empty()) lines.back()->points.push_back(point);
+  const Handle<LineRenderer> strip = GetLastLine();
+  if (!strip) return;
+  strip->points.resize(pointsList.size());
+  SetPositionLastPointLine(*strip);
+}
+
+Handle<LineRenderer> DrawLine::GetLastLine() const {
+  return lines.empty() ? Handle<LineRenderer>() : lines[GetLastLineIndex()];
+}
+
+Vec3 DrawLine::GetLastPointLine(const LineRenderer& strip) const {
+  return strip.points.empty() ? lastPosition : strip.points.back();
+}
+
+Vec3 DrawLine::GetLastPointLastLine() const {
+  const Handle<LineRenderer> strip = GetLastLine();
+  return strip ? GetLastPointLine(*strip) : lastPosition;
+}
+
+void DrawLine::SetPositionLastPointLine(LineRenderer& strip) const {
+  if (!strip.points.empty() && !pointsList.empty()) strip.points.back() = pointsList.back();
+}
+
+void DrawLine::SetAddSegmentLastLine() {
+  if (const Handle<LineRenderer> strip = GetLastLine()) {
+    strip->points.push_back({Vec2(ballController->node->Position()), 0});
+  }
 }
 
 void DrawLine::LineNew() {
-  if (!lines.empty() && !isNewLineDraw) lines.back()->points.push_back({Vec2(ballController->node->Position()), 0});
+  if (!lines.empty() && !isNewLineDraw) SetAddSegmentLastLine();
   SetNewLine();
 }
 
-Handle<LineRenderer> DrawLine::CreateLineRenderer(bool caps) {
+Handle<LineRenderer> DrawLine::CreateLineRenderer(int, int numCapVertices) {
   const Handle<Node> strip = node->AddChild(fmt::format("line_{}", lines.size()));
   return strip->Add<LineRenderer>([&](LineRenderer& line) {
-    line.roundCaps = caps;
+    line.roundCaps = numCapVertices > 0;
     line.useWorldSpace = true;
     line.SetWidth(width);
     line.sortingOrder = Core::M().current_order_color_paint;
@@ -401,7 +433,7 @@ void DrawLine::SetCurrentColorLine(Color color) {
 
 void DrawLine::SetNewLine() {
   isNewLineDraw = false;
-  const Handle<LineRenderer> line = CreateLineRenderer(true);
+  const Handle<LineRenderer> line = CreateLineRenderer(4, 4);
   const Vec3 cursor{Vec2(ballController->node->Position()), 0};
   line->points = {cursor};
   if (type_ == TypeDrawLine::Fade) {
@@ -418,8 +450,8 @@ void DrawLine::SetNewLine() {
 }
 
 void DrawLine::SetFadeLine() {
-  const Handle<LineRenderer> line = CreateLineRenderer(false);
-  const Vec3 from = !lines.empty() && !lines.back()->points.empty() ? lines.back()->points.back() : lastPosition;
+  const Handle<LineRenderer> line = CreateLineRenderer(4, 0);
+  const Vec3 from = GetLastPointLastLine();
   const Vec3 cursor{Vec2(ballController->node->Position()), 0};
   line->points = {from, cursor};
   const Color start = currentColor.WithAlpha(lastFadeLine);

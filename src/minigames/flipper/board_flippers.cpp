@@ -74,6 +74,26 @@ void Flipper::SetColor(Color color) {
   }
 }
 
+Vec3 Flipper::GetStartAngel() const { return {0, 0, sideType == SideFlipper::Left ? -kBladeRest : kBladeRest}; }
+
+Vec3 Flipper::GetEndAngel() const { return {0, 0, sideType == SideFlipper::Left ? kBladeRaised : -kBladeRaised}; }
+
+void Flipper::AnimationUp() {
+  seqRotate.Kill();
+  seqRotate = Animate(RotateTo(node, GetEndAngel(), 0.1f));
+}
+
+void Flipper::AnimationDown() {
+  seqRotate.Kill();
+  seqRotate = Animate(RotateTo(node, GetStartAngel(), 0.1f));
+}
+
+void Flipper::SetPositionFlipper(PositionFlipper position) {
+  if (position == positionFlipper_) return;
+  positionFlipper_ = position;
+  node->SetEulerAngles(position == PositionFlipper::End ? GetEndAngel() : GetStartAngel());
+}
+
 void FlipperZone::Start() {
   listRightFlipper.push_back(rightFlipper);
   listLeftFlipper.push_back(leftFlipper);

@@ -179,6 +179,11 @@ struct DataGameDefines {
   float VALUE_KOEF_SLOWMOTION = 30;
   std::string STR_NAME_GAME_SCENE = "GAME_SCENE";
   std::string STR_NAME_MENU_SCENE = "Menu";
+  // Kept for the designers' data; nothing reads them (a board's balls come from COUNTER_BALL's start value).
+  int DEFAULT_COUNT_BALL = 3;
+  int DEFAULT_COUNT_BALLSTEAM = 1;
+  float BONUS_ADD_TIME_ROUND = 5;
+  float BUTTON_LEVEL_5SEC_MINUS = -5;
   float TIME_WAIT_BOSS_GAMEOVER = 1;
   float TIME_ROUND_GAME = 60;
   float TIME_ACTIVATE_LEFT_BOOST = 20;

@@ -247,7 +247,7 @@ void GameManager::StartBall(Vec2 direction, float koef) {
   model.SetTypeScreenCurrent(data.typesScreens.SCREEN_GAMEPLAY);
   if (model.IsBoss()) {
     if (managerGUI) managerGUI->OneTap(true);
-    level->flipperZone->SetSlowMotionBoost(true);
+    level->flipperZone->IsSetOnSlowMotionBoost(true);
   }
   level->SetShowBallPoint(false);
   level->SetShowTimer(true);

@@ -217,13 +217,13 @@ void Level::LevelAction(const ScriptableLevelAction& command) {
     if (isSlowMotionProcess_ && command.isAction && x >= 0) IsSetOnceSlowMotionBoostUse();
     flipperZone->PressedKeyRight(command.isAction);
   } else if (type == &a.LEVEL_ACTION_START_BALL) {
-    ballController->ActionForce(command.v2List.at(0), command.floatList.at(0));
+    IsSetOnceStartBall(command.v2List.at(0), command.floatList.at(0));
   } else if (type == &a.LEVEL_ACTION_BOOST_SLOWMOTION) {
     boostSlowMotion = command.isAction ? &command : nullptr;
     IsSetOnSlowMotionBoost(command.isAction);
   } else if (type == &a.LEVEL_ACTION_BOOST_FLIPPERS) {
     boostFlippers = command.isAction ? &command : nullptr;
-    flipperZone->SetFlippersBoost(command.isAction);
+    IsSetOnFlippersBoost(command.isAction);
   } else if (type == &a.LEVEL_ACTION_BOOST_SUPER_BALL) {
     boostSuperBall = command.isAction ? &command : nullptr;
   }
@@ -271,6 +271,10 @@ void Level::ActionOnEventBallInAreaBoostSlowMotion(bool isArea) {
   if (isSlowMotionProcess_) SetSlowMotionProcess(false);
 }
 
+void Level::IsSetOnFlippersBoost(bool isOn) { flipperZone->SetFlippersBoost(isOn); }
+
+void Level::IsSetOnceStartBall(Vec2 direction, float koef) { ballController->ActionForce(direction, koef); }
+
 void Level::IsSetOnceSlowMotionBoostUse() {
   ballController->SetSlowMotionMoment();
   SetSlowMotionProcess(false);
@@ -302,15 +306,15 @@ Vec3 Level::GetDirectTargetLine() {
 
 void Level::ActionOnEventBallInAreaColorCell(ColorCell& cell) {
   ballController->SetColorBall(cell.colorSet);
-  eventUpperOrderPaint.Raise();
+  EventUpperOrderPaint();
   if (colorCellGroup) colorCellGroup->BurstsColorCell(cell);
-  eventUpperOrderPaint.Raise();
+  EventUpperOrderPaint();
 }
 
 void Level::Item_eventBallInAreaBridge(bool onBridge) {
   ballController->SetBallBridge(onBridge);
   Core::M().SetIsBallOnBridge(onBridge);
-  eventUpperOrderPaint.Raise();
+  EventUpperOrderPaint();
 }
 
 void Level::ActionOnEventBallInAreaDeadPit() {
@@ -326,6 +330,10 @@ void Level::EventGameOver(bool isComplete) {
 
 void Level::BallController_eventBallAction() {
   SoundManager::Play("tap");
+  GlowsLevelAnimation();
+}
+
+void Level::GlowsLevelAnimation() {
   if (!glow) return;
   Sequence::KillAll(glow);
   Sequence(glow).Then(FadeTo(glow, 0.35f, 0.2f, Ease::OutCubic)).Then(FadeTo(glow, 0, 0.2f, Ease::InCubic));
@@ -335,7 +343,7 @@ void Level::Update() {
   Model& model = Core::M();
   if (ballController && ballController->isPaintBall() && !isDisableDrawLine) {
     try {
-      eventUpdateDrawLine.Raise(ballController.Peek());
+      EventUpdateDrawLine();
     } catch (const std::exception& error) {
       Log::Info("trail: {}", error.what());
       isDisableDrawLine = true;

@@ -104,7 +104,7 @@ inline constexpr float kTop = 3.05f;
 inline constexpr float kPitY = -3.55f;
 inline constexpr Vec2 kLeftPivot{-1.2f, -2.5f};
 inline constexpr float kBladeLength = 0.98f;
-inline constexpr float kRest = 15, kTravel = 39;  // down 15 at rest, up 24 raised
+inline constexpr float kRest = kBladeRest, kTravel = kBladeRest + kBladeRaised;
 inline constexpr Vec2 kLaunchHalf{0.55f, 0.45f};  // around the launch point: no cell there
 inline constexpr Rect kWaitZone{-1.75f, -2.85f, 3.5f, 0.95f};
 // A cell may stand here.
@@ -189,7 +189,15 @@ class Level : public Component {
   bool IsSlowMotionProcess() const { return isSlowMotionProcess_; }
   void SetSlowMotionProcess(bool isOn);
   void IsSetOnSlowMotionBoost(bool isOn);
+  void IsSetOnFlippersBoost(bool isOn);
+  // The super ball is the left boost's "use", which the bricks and lasers read: there is nothing to switch here.
+  void IsSetOnSuperBall(bool) {}
+  void IsSetOnceStartBall(Vec2 direction, float koef);
   void IsSetOnceSlowMotionBoostUse();
+  // The flash of the board's glow on a strong hit.
+  void GlowsLevelAnimation();
+  void EventUpperOrderPaint() { eventUpperOrderPaint.Raise(); }
+  void EventUpdateDrawLine() { eventUpdateDrawLine.Raise(ballController.Peek()); }
   Vec3 GetDirectTargetLine();
   void EventGameOver(bool isComplete);
   int CellsLeft() const;

@@ -190,11 +190,35 @@ void GUI_Loader::SetIsShow(bool isShown) {
 // ---- Previews
 
 SpritePtr LevelPreview(const std::string& style, const std::string& level) {
-  const auto saved = Folders::Data() / fmt::format("{}_{}_progress.png", style, level);
-  if (std::filesystem::exists(saved)) {
-    if (std::optional<Image> image = Image::Load(saved)) return Sprite::From(Texture::From(std::move(*image)));
-  }
+  if (SpritePtr saved = MenuLevels::TryLoadingSaveProgress(style, level)) return saved;
+  return MenuLevels::LoadingBaseProgress(style, level);
+}
+
+void MenuLevels::SetButtonImageProgress(ButtonSelectLevel& cell, const std::string& style, const std::string& level) {
+  const SpritePtr preview = LevelPreview(style, level);
+  if (!preview || !cell.Image) return;
+  cell.Image->sprite = preview;
+  cell.Image->color = kWhite;
+}
+
+SpritePtr MenuLevels::TryLoadingSaveProgress(const std::string& style, const std::string& level) {
+  return LoadNewSprite((Folders::Data() / fmt::format("{}_{}_progress.png", style, level)).string());
+}
+
+SpritePtr MenuLevels::LoadingBaseProgress(const std::string& style, const std::string& level) {
   return FindSprite(fmt::format("flipper/preview/{}_{}_base", style, level));
+}
+
+SpritePtr MenuLevels::LoadNewSprite(const std::string& path) { return ConvertTextureToSprite(LoadTexture(path)); }
+
+TexturePtr MenuLevels::LoadTexture(const std::string& path) {
+  if (!std::filesystem::exists(path)) return nullptr;
+  std::optional<Image> image = Image::Load(path);
+  return image ? Texture::From(std::move(*image)) : nullptr;
+}
+
+SpritePtr MenuLevels::ConvertTextureToSprite(TexturePtr texture) {
+  return texture ? Sprite::From(std::move(texture)) : nullptr;
 }
 
 // ---- The menu
@@ -433,10 +457,7 @@ void MenuLevels::Init() {
     const Handle<ButtonCustomNew> button = made->node->Get<ButtonCustomNew>();
     button->Name = name;
     cell->indexLevel = i;
-    if (const SpritePtr preview = LevelPreview(style, name); preview && cell->Image) {
-      cell->Image->sprite = preview;
-      cell->Image->color = kWhite;
-    }
+    SetButtonImageProgress(*cell, style, name);
     Enable(cell->textBoss, false);
     listButtonSelectLevels.push_back(cell);
     listButtonCustomNews.push_back(button);

@@ -141,6 +141,17 @@ class MenuLevels : public Component {
   void UpdateLevelsButtons(ValuesIndication* states);
   void OnDestroy() override;
 
+  // The cell's picture of a level: its saved progress picture when there is one that decodes, else its packaged
+  // preview.
+  static void SetButtonImageProgress(ButtonSelectLevel& cell, const std::string& style, const std::string& level);
+  // style + "_" + level + "_progress.png" in the data folder; none when it is missing or does not decode.
+  static SpritePtr TryLoadingSaveProgress(const std::string& style, const std::string& level);
+  // "preview/" + style + "_" + level + "_base".
+  static SpritePtr LoadingBaseProgress(const std::string& style, const std::string& level);
+  static SpritePtr LoadNewSprite(const std::string& path);
+  static TexturePtr LoadTexture(const std::string& path);
+  static SpritePtr ConvertTextureToSprite(TexturePtr texture);
+
  private:
   const TypeIndicationValue* states_ = nullptr;
 };

@@ -58,7 +58,10 @@ class Match3Probe : public Component {
     DebugPanel::Log("System", "Time Zone", fmt::format("{} h", NetworkClock::timeZone / kTicksPerHour));
     DebugPanel::Log("Online", "Social Mode", "Offline");
     DebugPanel::Log("Ads", "Ready Rewarded Ad", shell::AdsManager::IsRewardedAvailable() ? "1" : "0");
-    if (game && game->board) DebugPanel::Log("Board", "State", game->board->DebugState());
+    if (game && game->board) {
+      DebugPanel::Log("Session", "Mode", std::string(PlayingModeName(game->board->Mode())));
+      DebugPanel::Log("Board", "State", game->board->DebugState());
+    }
   }
 };
 

@@ -227,6 +227,7 @@ void Match3Game::StartBoard(int number) {
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
   design = design.Load();                           // read once, then kept
+  design.FillMask();                                // its open colours are drawn once a run
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
@@ -294,6 +295,7 @@ void Match3Game::Update() {
   StepWheel(Time::UnscaledDelta());
   StepRateIt();
   if (dt > 0 && !isCovered) {
+    board->ShowHints(settings.showHints);  // a tutorial may have turned them off
     board->Step(std::min(dt, 1.f / 20));
     if (aiPlayer) aiPlayer->Work(*board, std::min(dt, 1.f / 20));
     StepBooster(std::min(dt, 1.f / 20));
@@ -536,6 +538,7 @@ void Match3Game::OnLevelComplete() {
     shell::AdsManager::ShowInterstitial(true);
   }
   shell::PlaySound("YouWin");
+  Store::SetInt(kFirstPassKey, 1);
   curRewardMoney = 2 * board->Score();
   curRewardCrytsal = 2 * kCrystalRewardValue;
   isRewardIncreased = false;

@@ -58,6 +58,7 @@ class Match3Game : public Single<Match3Game> {
   // next start.
   static constexpr std::string_view kOwedCoinsKey = "Match3_OwedCoins";
   static constexpr std::string_view kOwedCrystalsKey = "Match3_OwedCrystals";
+  static constexpr std::string_view kFirstPassKey = "FirstPass";  // 1 once any level has been won
   static constexpr int kMoreMovesCount = 5;
   static constexpr int kVideoRewardMultiplier = 2;
   static constexpr int kCrystalRewardValue = 1;

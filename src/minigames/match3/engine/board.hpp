@@ -50,6 +50,15 @@ enum class PlayingMode {
   Booster
 };
 
+// The mode's name as the developers' panel shows it: "Wait", "Matching" and so on.
+constexpr std::string_view PlayingModeName(PlayingMode mode) {
+  constexpr std::string_view kNames[] = {"NA",       "Wait",           "Matching", "Gravity",
+                                         "Reaction", "TargetChecking", "Shuffle",  "ResourceChecking",
+                                         "Bonus",    "YouWin",         "YouLose",  "Booster"};
+  const auto index = static_cast<size_t>(mode);
+  return index < std::size(kNames) ? kNames[index] : "NA";
+}
+
 enum class HitReason { Unknown, Matching, BombExplosion, Reaction };
 
 enum class Physics { Straight, Realistic };
@@ -83,7 +92,7 @@ struct Chip {
   bool destroying = false;
   float destroyAge = 0;  // seconds since its destruction began
   bool flashing = false;
-  int gatherTo = -1;  // the slot of the bomb that its match makes
+  int gatherTo = -1;  // the slot that its match gathers into: the bomb it leaves, or its centre
   HitReason lastHit = HitReason::Unknown;
   bool wasHit = false;
   State state = State::Begin;
@@ -322,8 +331,10 @@ class Board {
   void SetScoreQuietly(int score);
 
   // ---- Boosters and tutorials (board_boosters.cpp)
-  // The cells that the player may touch; none means every cell.
+  // The cells that the player may touch; none means every cell. While they are limited no move is hinted.
   std::optional<std::vector<Int2>> interactive;
+  // The attempt's switch for the move hint, which a tutorial may turn off.
+  void ShowHints(bool on) { options_.showHints = on; }
   // The board is a booster's from Wait until EndBooster; false in any other mode.
   bool BeginBooster();
   // The booster's hits fall and refill, then the board matches and waits again.
@@ -484,6 +495,8 @@ class Board {
   void LineWave(Int2 center, std::vector<Side> sides, int offset, int step, std::shared_ptr<std::vector<int>> hit,
                 std::shared_ptr<HitContext> context, int lockerUntilEnd);
   std::vector<Side> LineSides(ChipKind kind) const;
+  // The slots that a line wave from `center` reaches, from its step `firstStep` on, each once and in the wave's order.
+  std::vector<int> LineGroup(Int2 center, const std::vector<Side>& sides, int offset, int firstStep) const;
   void ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const Chip* second, int secondSlot);
   void EmitBomb(int slotIndex, ChipKind bomb, ItemColor color, std::shared_ptr<HitContext> context);
   std::vector<std::pair<int, int>> FindRocketTargets(bool any, int ownSlot) const;

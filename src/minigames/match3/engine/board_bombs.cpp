@@ -28,19 +28,52 @@ std::vector<Side> Board::LineSides(ChipKind kind) const {
   }
 }
 
+std::vector<int> Board::LineGroup(Int2 center, const std::vector<Side>& sides, int offset, int firstStep) const {
+  std::vector<int> group;
+  const auto join = [&](Int2 cell) {
+    const int index = SlotIndex(cell);
+    if (index >= 0 && std::ranges::find(group, index) == group.end()) group.push_back(index);
+  };
+  std::vector<Side> remaining = sides;
+  for (int step = firstStep; !remaining.empty(); ++step) {
+    std::vector<Side> still;
+    for (const Side s : kAllSides) {
+      if (std::ranges::find(remaining, s) == remaining.end()) continue;
+      const Int2 cell = center + ToInt2(s) * step;
+      if (!activeArea_.Includes(cell)) continue;
+      still.push_back(s);
+      join(cell);
+      for (int k = 1; k <= offset; ++k) {
+        join(cell + ToInt2(RotateSide(s, -2)) * k);
+        join(cell + ToInt2(RotateSide(s, 2)) * k);
+      }
+    }
+    remaining = std::move(still);
+  }
+  return group;
+}
+
 void Board::SquareBombDestroying(const Chip& bomb, bool withOwnSlot) {
   if (bomb.slot < 0) return;
   Explode(bomb.world, 3, 100);
   const Int2 p = slots_[bomb.slot].position;
   Raise({.type = BoardEvent::Type::Explosion, .at = SlotCenter(p), .color = bomb.color, .value = 1});
-  std::vector<int> group;
-  if (withOwnSlot) group.push_back(bomb.slot);
-  for (const Side side : kAllSides) {
-    const int index = SlotIndex(p + side);  // a blast goes by position, through walls
-    if (IsActiveSlot(index)) group.push_back(index);
+  const auto strike = [this, p, own = withOwnSlot ? bomb.slot : -1] {
+    std::vector<int> group;
+    if (own >= 0) group.push_back(own);
+    for (const Side side : kAllSides) {
+      const int index = SlotIndex(p + side);  // a blast goes by position, through walls
+      if (IsActiveSlot(index)) group.push_back(index);
+    }
+    const HitContext context = SlotsContext(std::move(group), HitReason::BombExplosion);
+    for (const int index : context.group) HitAndScore(index, context);
+  };
+  // A grey bomb's ring goes a moment after its blast.
+  if (withOwnSlot) {
+    strike();
+  } else {
+    After(kGrayBombDelay, strike);
   }
-  const HitContext context = SlotsContext(std::move(group), HitReason::BombExplosion);
-  for (const int index : context.group) HitAndScore(index, context);
 }
 
 // One step of a line wave every few hundredths of a second; each cell is hit once over the whole wave. A bomb's own
@@ -53,7 +86,14 @@ void Board::LineWave(Int2 center, std::vector<Side> sides, int offset, int step,
     const Int2 cell = center + ToInt2(s) * step;
     if (!activeArea_.Includes(cell)) continue;  // the direction ends at the edge of play
     remaining.push_back(s);
-    if (const int index = SlotIndex(cell); IsActiveSlot(index)) Explode(SlotCenter(cell), 3, 13);
+    // A bomb's own wave nudges the chips beside it; a mix's shoves them harder and further.
+    if (const int index = SlotIndex(cell); IsActiveSlot(index)) {
+      if (finishChip > 0) {
+        Explode(SlotCenter(cell), 3, 13);
+      } else {
+        Explode(SlotCenter(cell), 4, 20);
+      }
+    }
     std::vector<Int2> cells{cell};
     for (int k = 1; k <= offset; ++k) {
       cells.push_back(cell + ToInt2(RotateSide(s, -2)) * k);
@@ -115,8 +155,9 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
 
 // The emission belongs to the board, not to the bomb that sent it: the bomb is long gone when it lands.
 void Board::EmitBomb(int slotIndex, ChipKind bomb, ItemColor color, std::shared_ptr<HitContext> context) {
+  // Only a plain chip that stands in the open becomes the bomb; anything else, a block over a chip too, is struck.
   const Chip* chip = ChipIn(slotIndex);
-  if (!chip || chip->kind != ChipKind::Simple || chip->destroying) {
+  if (!chip || chip->kind != ChipKind::Simple || chip->destroying || slots_[slotIndex].HasBlock()) {
     HitAndScore(slotIndex, *context);
     return;
   }
@@ -214,7 +255,7 @@ void Board::RocketMixing(const Chip& rocket, const Chip* second, int secondSlot)
     flight.onArrival = [this, target, to, rocketSlot, reference, color] {
       auto context = std::make_shared<HitContext>(SlotsContext({target, rocketSlot}, HitReason::Matching));
       const Chip* chip = ChipIn(target);
-      if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
+      if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying && !slots_[target].HasBlock()) {
         const int id = ReplaceChip(target, *reference, color);
         chips_[id].birthDate -= 1;
         Lock();
@@ -246,10 +287,17 @@ void Board::StartMix(const BombMix& mix, int firstSlot, int secondSlot) {
       const ItemColor color = first.color;
       Explode(at, 8, 60);
       Raise({.type = BoardEvent::Type::Explosion, .at = at, .color = color, .value = 2});
-      auto ring = [this, position](int d) {
-        HitContext context{.reason = HitReason::BombExplosion};
+      // One context for both rings: the first ring's slots, then the second's.
+      std::vector<int> group;
+      for (const int d : {1, 2}) {
         for (int i = 0; i < std::ssize(slots_); ++i) {
-          if (slots_[i].active && slots_[i].position.EightSideDistanceTo(position) == d) HitAndScore(i, context);
+          if (slots_[i].active && slots_[i].position.EightSideDistanceTo(position) == d) group.push_back(i);
+        }
+      }
+      auto context = std::make_shared<HitContext>(SlotsContext(std::move(group), HitReason::BombExplosion));
+      auto ring = [this, position, context](int d) {
+        for (int i = 0; i < std::ssize(slots_); ++i) {
+          if (slots_[i].active && slots_[i].position.EightSideDistanceTo(position) == d) HitAndScore(i, *context);
         }
       };
       ring(1);
@@ -267,9 +315,11 @@ void Board::StartMix(const BombMix& mix, int firstSlot, int secondSlot) {
       const int offset = mix.mix == MixKind::WideCrossExplosion ? 1 : 0;
       ItemColor color = IsPhysicalColor(first.color) ? first.color : second.color;
       Raise({.type = BoardEvent::Type::Beam, .at = at, .color = color, .value = 0b1111 | (offset << 4)});
-      auto context = std::make_shared<HitContext>(HitContext{.reason = HitReason::BombExplosion});
-      LineWave(position, {Side::Right, Side::Top, Side::Left, Side::Bottom}, offset, 0,
-               std::make_shared<std::vector<int>>(), context, 0);
+      const std::vector<Side> sides{Side::Right, Side::Top, Side::Left, Side::Bottom};
+      // The context's group is what the wave reaches beyond the meeting cell.
+      auto context =
+          std::make_shared<HitContext>(SlotsContext(LineGroup(position, sides, offset, 1), HitReason::BombExplosion));
+      LineWave(position, sides, offset, 0, std::make_shared<std::vector<int>>(), context, 0);
       break;
     }
     case MixKind::Mixable: {

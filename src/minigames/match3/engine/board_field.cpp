@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
@@ -133,7 +134,10 @@ Board::Board(const LevelDesign& design, Options options)
   }
   BuildField();
   RestockBuoys();  // a flood level opens with its buoys on the board
-  if (!IsThereAnyMoves()) Shuffle(true);
+  if (!IsThereAnyMoves()) {
+    engine::Log::Info("There is no any moves");
+    Shuffle(true);
+  }
   isPlaying_ = true;
   EnterMode(PlayingMode::Gravity);
 }
@@ -536,7 +540,10 @@ void Board::Destroying(int chipId) {
     case ChipKind::Pearl: break;
     case ChipKind::Lava: lavaCrushed_ = true; break;
     case ChipKind::SquareBomb: SquareBombDestroying(chip, true); break;
-    case ChipKind::GrayBomb: SquareBombDestroying(chip, false); break;
+    case ChipKind::GrayBomb:
+      SquareBombDestroying(chip, false);
+      clip += kGrayBombDelay;
+      break;
     case ChipKind::LineBombH:
     case ChipKind::LineBombV:
     case ChipKind::CrossBomb:
@@ -549,7 +556,12 @@ void Board::Destroying(int chipId) {
              .value = chip.kind == ChipKind::LineBombH   ? 0b0101
                       : chip.kind == ChipKind::LineBombV ? 0b1010
                                                          : 0b1111});
-      auto context = std::make_shared<HitContext>(HitContext{.reason = HitReason::BombExplosion});
+      // The context's group is the bomb's own slot and every slot its wave reaches.
+      std::vector<int> group{slot};
+      for (const int index : LineGroup(slots_[slot].position, LineSides(chip.kind), 0, 1)) {
+        if (index != slot) group.push_back(index);
+      }
+      auto context = std::make_shared<HitContext>(SlotsContext(std::move(group), HitReason::BombExplosion));
       LineWave(slots_[slot].position, LineSides(chip.kind), 0, 1, std::make_shared<std::vector<int>>(), context,
                chip.id);
       return;  // the wave finishes the bomb when it ends
@@ -572,7 +584,8 @@ void Board::FinishDestroying(int chipId) {
 
 void Board::Explode(Vec2 center, float radius, float force) {
   for (auto& [id, chip] : chips_) {
-    if (chip.slot < 0 || !slots_[chip.slot].active) continue;
+    // A block holds its chip still, and a chip beyond the window is out of play.
+    if (chip.slot < 0 || !slots_[chip.slot].active || slots_[chip.slot].HasBlock()) continue;
     const Vec2 v = chip.world - center;
     const float distance = engine::Length(v);
     if (distance > radius || radius <= 0) continue;

@@ -2,6 +2,7 @@
 // complete bonus and the end of the attempt.
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
@@ -72,7 +73,10 @@ void Board::Step(float dt) {
 }
 
 bool Board::SetMode(PlayingMode mode) {
-  if (mode_ != PlayingMode::Wait) return false;
+  if (mode_ != PlayingMode::Wait) {
+    engine::Log::Error("You can change playing mode only when current mode is Wait");
+    return false;
+  }
   EnterMode(mode);
   return true;
 }
@@ -133,6 +137,8 @@ void Board::StepMode(float dt) {
       if (matchDateMemory_ != matchDate_) return EnterMode(PlayingMode::Gravity);
       if (hintAt_ > 0 && time_ >= hintAt_ && !swap_) {
         hintAt_ = -1;
+        // None while a lesson limits the cells, or once the attempt has turned hints off.
+        if (!options_.showHints || interactive) return;
         const std::vector<Move> moves = FindMoves();
         if (moves.empty()) return;
         const Move& move = random_.Pick(moves);
@@ -456,7 +462,9 @@ void Board::StepBonus(float dt) {
         const int n = std::min(moves_, bombsCount);
         for (int i = 0; i < std::ssize(slots_); ++i) {
           const Chip* chip = ChipIn(i);
-          if (slots_[i].active && chip && chip->kind == ChipKind::Simple && !chip->destroying) run.slots.push_back(i);
+          // A plain chip in the open: not one under a block.
+          if (slots_[i].active && !slots_[i].HasBlock() && chip && chip->kind == ChipKind::Simple && !chip->destroying)
+            run.slots.push_back(i);
         }
         if (run.slots.empty()) {
           moves_ = 0;  // nowhere to put a bomb: the moves are spent, or the bonus would wait for ever

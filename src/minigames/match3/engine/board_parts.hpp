@@ -24,6 +24,9 @@ struct Board::BonusRun {
   bool running = false;
 };
 
+// A grey bomb's ring goes this long after its blast.
+inline constexpr float kGrayBombDelay = 0.1f;
+
 inline int64_t WallKey(Int2 cell, Side side) {
   return (static_cast<int64_t>(cell.x + 1000) << 24) ^ (static_cast<int64_t>(cell.y + 1000) << 4) ^
          static_cast<int>(side);
