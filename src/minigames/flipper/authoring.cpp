@@ -173,6 +173,9 @@ void ScreenShotMaker::StartProcess() {
   if (style.empty()) style = "wood";
   if (levelStart.empty()) levelStart = "1";
   if (!IsStyleName(style)) throw std::runtime_error("There is no style " + style);
+  const Handle<ObjectLoader> objects = ObjectLoader::Q();
+  objects->materialClippedSprite = materialClippedSprite;
+  objects->materialStencilSprite = materialStencilSprite;
   Model& model = Core::M();
   model.set_current_style(style);
   model.set_current_level(levelStart);

@@ -66,6 +66,7 @@ class ScreenShotMaker : public Component {
   std::string style;       // empty: the first style
   std::string levelStart;  // empty: level 1
   Handle<Level> level;
+  MaterialPtr materialClippedSprite, materialStencilSprite;  // handed to the board's loader
   int height_pixels = 512;
   int saved = 0;
   bool isDone = false;
