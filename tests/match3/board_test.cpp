@@ -5,6 +5,7 @@
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/project.hpp"
+#include "support/engine_test.hpp"
 
 namespace match3 {
 namespace {
@@ -578,10 +579,16 @@ TEST(Deep, TheWindowDigsDownToTheStonesAndOnlyItsChipsAreHeardLanding) {
   EXPECT_TRUE(board.ActiveArea().Includes(Int2{0, 0}));
 }
 
-TEST(Shuffle, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
+class BoardLogTest : public engine::EngineTest {};
+
+// A board built without a move says so, and is shuffled before it is shown; one with a move is left as it is.
+TEST_F(BoardLogTest, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
   Board board(Make({.rows = {"RGBY", "GBYR", "BYRG", "YRGB"}}), {.seed = 2});
+  EXPECT_EQ(TakeLogged("There is no any moves"), 1);
   EXPECT_FALSE(board.FindMoves().empty());
   EXPECT_TRUE(board.FindSolutions().empty());
+  const Board open(Make({.rows = kLineOfThree}), kOptions);
+  EXPECT_EQ(TakeLogged("There is no any moves"), 0);
 }
 
 TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {

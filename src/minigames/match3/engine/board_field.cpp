@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
@@ -133,7 +134,10 @@ Board::Board(const LevelDesign& design, Options options)
   }
   BuildField();
   RestockBuoys();  // a flood level opens with its buoys on the board
-  if (!IsThereAnyMoves()) Shuffle(true);
+  if (!IsThereAnyMoves()) {
+    engine::Log::Info("There is no any moves");
+    Shuffle(true);
+  }
   isPlaying_ = true;
   EnterMode(PlayingMode::Gravity);
 }
