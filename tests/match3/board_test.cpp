@@ -135,6 +135,17 @@ TEST(Swap, OneThatMatchesNothingIsUndoneForFree) {
   EXPECT_TRUE(std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::SwapFailed; }));
 }
 
+// While a lesson limits the cells, a swap needs both of its cells among them, however it is asked for.
+TEST(Swap, ALessonsCellsHoldForEverySwap) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  board.interactive = std::vector<Int2>{{2, 1}};
+  EXPECT_FALSE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  EXPECT_FALSE(board.SwapByPlayer({2, 1}, Side::Right));
+  board.interactive->push_back({3, 1});
+  EXPECT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+}
+
 // A line's chips gather into its centre as they vanish, whether or not the line leaves a bomb: here the slot that the
 // swap moved into the line.
 TEST(Swap, AMatchedLineGathersIntoItsCentre) {

@@ -155,8 +155,9 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
 
 // The emission belongs to the board, not to the bomb that sent it: the bomb is long gone when it lands.
 void Board::EmitBomb(int slotIndex, ChipKind bomb, ItemColor color, std::shared_ptr<HitContext> context) {
+  // Only a plain chip that stands in the open becomes the bomb; anything else, a block over a chip too, is struck.
   const Chip* chip = ChipIn(slotIndex);
-  if (!chip || chip->kind != ChipKind::Simple || chip->destroying) {
+  if (!chip || chip->kind != ChipKind::Simple || chip->destroying || slots_[slotIndex].HasBlock()) {
     HitAndScore(slotIndex, *context);
     return;
   }
@@ -254,7 +255,7 @@ void Board::RocketMixing(const Chip& rocket, const Chip* second, int secondSlot)
     flight.onArrival = [this, target, to, rocketSlot, reference, color] {
       auto context = std::make_shared<HitContext>(SlotsContext({target, rocketSlot}, HitReason::Matching));
       const Chip* chip = ChipIn(target);
-      if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
+      if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying && !slots_[target].HasBlock()) {
         const int id = ReplaceChip(target, *reference, color);
         chips_[id].birthDate -= 1;
         Lock();
