@@ -555,6 +555,9 @@ void Match3Game::ShowPage(std::string_view name) {
   const auto page = std::ranges::find(pages, name, &Page::name);
   if (page == pages.end() || !page->node) return;
   page->node->SetActive(true);
+  // Every page shown writes the profile as it stands and is told to the analytics.
+  SaveUser();
+  SendKeys("Show Page", {fmt::format("Page Name:{}", page->name)});
   if (page->setTimeScale) {
     Time::SetScale(page->timeScale);
     isTimeStopped_ = false;
