@@ -491,6 +491,14 @@ TEST_F(Match3GameTest, TheDevelopersPanelShowsTheSessionsMode) {
   EXPECT_NE(text.find("[Session]\nMode: Wait\n"), std::string::npos) << text;
 }
 
+// The developers' panel counts the frames of each half second of real time.
+TEST_F(Match3GameTest, TheDevelopersPanelCountsTheFramesASecond) {
+  Open(true);
+  RunSeconds(1.2f);
+  const std::string text = DebugPanel::Instance->label->GetText();
+  EXPECT_NE(text.find("\nFPS: 60\n"), std::string::npos) << text;
+}
+
 // One score event can pass two stars: a level whose first two stars both stand at one point passes them with the
 // first chip it clears, and the win shows both, from the score and not from a count of star events.
 TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {

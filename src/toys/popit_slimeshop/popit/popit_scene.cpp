@@ -405,15 +405,20 @@ void AddGameScreen(Scene& s) {
   // Painting: the palette, brush sizes, stickers and the done button.
   const auto paint = s.popPainter->quad = look::Group(game, "painting").Hidden();
   s.popPainter->gameControls = controls;
-  const auto paintCard = look::Card(paint, {700, 230}).At(0, -520);
+  // Every tool is a full finger wide: the eight colours stand in two rows of four, the stickers in two of two beside
+  // them, and the brush's size, undo and eraser under them.
+  const auto paintCard = look::Card(paint, {700, 308}).At(0, -476);
+  constexpr float kTool = 88, kPitch = 100, kRowY = 96;
+  const auto colourAt = [&](int i) { return Vec2(-276 + (i % 4) * kPitch, (i < 4 ? 1 : 0) * kRowY); };
+  const auto stickerAt = [&](int i) { return Vec2(176 + (i % 2) * kPitch, (i < 2 ? 1 : 0) * kRowY); };
   const Color palette[] = {Color::Hex(0xff4f6d), Color::Hex(0xff9a3d), Color::Hex(0xffd23f), Color::Hex(0x4fd68a),
                            Color::Hex(0x4aa8ff), Color::Hex(0x9b6cf0), Color::Hex(0xffffff), Color::Hex(0x3a2a55)};
   for (int i = 0; i < 8; ++i) {
     const Color color = palette[i];
     look::Button(paintCard, fmt::format("paint/color/{}", i), look::White, look::Icon("drop"))
         .Round()
-        .Size(72)
-        .At(-280 + i * 80, 50)
+        .Size(kTool)
+        .At(colourAt(i))
         .OnClick(s.painter,
                  [color](TexturePainter& painter) {
                    painter.SetBrushMode(0);
@@ -426,8 +431,8 @@ void AddGameScreen(Scene& s) {
     const SpritePtr sticker = look::Icon(stickers[i]).sprite;
     look::Button(paintCard, fmt::format("paint/sticker/{}", i), look::White, look::Icon(stickers[i]))
         .Round()
-        .Size(72)
-        .At(-280 + i * 80, -50)
+        .Size(kTool)
+        .At(stickerAt(i))
         .OnClick(s.painter, [sticker](TexturePainter& painter) {
           painter.SetBrushSprite(sticker);
           painter.SetBrushMode(1);
@@ -435,19 +440,19 @@ void AddGameScreen(Scene& s) {
   }
   look::Button(paintCard, "paint/small", look::Violet, look::Icon("minus"))
       .Round()
-      .Size(72)
-      .At(60, -50)
+      .Size(kTool)
+      .At(colourAt(0).x, -kRowY)
       .OnClick(s.painter, [](TexturePainter& painter) { painter.SetBrushSize(painter.brushSize * 0.7f); });
   look::Button(paintCard, "paint/large", look::Violet, look::Icon("plus"))
       .Round()
-      .Size(72)
-      .At(140, -50)
+      .Size(kTool)
+      .At(colourAt(1).x, -kRowY)
       .OnClick(s.painter,
                [](TexturePainter& painter) { painter.SetBrushSize(std::min(painter.brushSize * 1.4f, 4.0f)); });
   look::Button(paintCard, "paint/undo", look::Violet, look::Icon("undo"))
       .Round()
-      .Size(72)
-      .At(220, -50)
+      .Size(kTool)
+      .At(stickerAt(0).x, -kRowY)
       .OnClick(s.painter, [](TexturePainter& painter) {
         // With a sticker in hand, the last sticker goes; otherwise the last strokes.
         if (painter.GetBrushMode() != Painter_BrushMode::PAINT && painter.CurrentDecal()) {
@@ -459,8 +464,8 @@ void AddGameScreen(Scene& s) {
   // The eraser paints white, from a picture flattened as it stands; the bin takes away every mark since then.
   look::Button(paintCard, "paint/eraser", look::Violet, look::Icon("eraser"))
       .Round()
-      .Size(72)
-      .At(300, -50)
+      .Size(kTool)
+      .At(stickerAt(1).x, -kRowY)
       .OnClick(s.painter, &TexturePainter::SetEraser);
   look::Button(paint, "paint/clear", look::Pink, look::Icon("trash"))
       .Round()
