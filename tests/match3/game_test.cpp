@@ -3,6 +3,7 @@
 #include "minigames/match3/match3_game.hpp"
 
 #include <functional>
+#include <limits>
 
 #include "economy/economy_test.hpp"
 #include "economy/offers/action_offer.hpp"
@@ -157,6 +158,57 @@ TEST_F(Match3GameTest, TheDoubledWinIsPaidDoubledAndOnce) {
   RunFrames();
   EXPECT_EQ(Coins().currency, coins + 2 * plain);
   EXPECT_EQ(Crystals().currentValue, crystals + 2 * 2 * Match3Game::kCrystalRewardValue);
+}
+
+// A win is stored as owed in the save that moves its counter, doubled with its video, and Next pays it and clears it
+// at once. Left owed by a kill, it is paid by the next start, once.
+TEST_F(Match3GameTest, AWinIsKeptOwedUntilPaidAndANewStartPaysWhatAKillLeftOnce) {
+  Open();
+  Win();
+  EXPECT_EQ(Store::GetInt(Match3Game::kLevelKey), 2);
+  EXPECT_EQ(Store::GetInt(Match3Game::kOwedCoinsKey, -1), game->curRewardMoney);
+  EXPECT_EQ(Store::GetInt(Match3Game::kOwedCrystalsKey, -1), 2 * Match3Game::kCrystalRewardValue);
+  game->IncreaseMoney4Video();
+  const int coinsOwed = Store::GetInt(Match3Game::kOwedCoinsKey, -1);
+  const int crystalsOwed = Store::GetInt(Match3Game::kOwedCrystalsKey, -1);
+  EXPECT_EQ(coinsOwed, game->curRewardMoney);
+  EXPECT_EQ(crystalsOwed, 2 * 2 * Match3Game::kCrystalRewardValue);
+  game->BtnNextLevelAfterWin();
+  EXPECT_FALSE(Store::Has(Match3Game::kOwedCoinsKey));
+  EXPECT_FALSE(Store::Has(Match3Game::kOwedCrystalsKey));
+
+  // What the store held had the app been killed on the win page.
+  Store::SetInt(Match3Game::kOwedCoinsKey, coinsOwed);
+  Store::SetInt(Match3Game::kOwedCrystalsKey, crystalsOwed);
+  const int coins = Coins().currency;
+  const int crystals = Crystals().currentValue;
+  Open();
+  EXPECT_EQ(Coins().currency, coins + coinsOwed);
+  EXPECT_EQ(Crystals().currentValue, crystals + crystalsOwed);
+  EXPECT_FALSE(Store::Has(Match3Game::kOwedCoinsKey));
+  Match3Game::SettleOwedWin();
+  EXPECT_EQ(Coins().currency, coins + coinsOwed);
+  EXPECT_EQ(Crystals().currentValue, crystals + crystalsOwed);
+}
+
+// A stored win pays at most what the record's best score, doubled and doubled again by the video, can owe, and at
+// most the doubled crystals; an amount beyond that or below 0 (a spoilt store) pays nothing.
+TEST(Match3OwedWin, PaysOnlyWhatAWinOfTheRecordCanOwe) {
+  User user;
+  user.levels[3].bestScore = 100;
+  user.levels[7].bestScore = 40;
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  struct Case {
+    OwedWin stored, paid;
+    bool isNewPlayer = false;
+  };
+  for (const auto& [stored, paid, isNewPlayer] :
+       {Case{{400, 4}, {400, 4}}, Case{{200, 2}, {200, 2}}, Case{{0, 0}, {0, 0}}, Case{{401, 5}, {0, 0}},
+        Case{{-7, -7}, {0, 0}}, Case{{kHuge, kHuge}, {0, 0}}, Case{{400, 5}, {400, 0}}, Case{{10, 2}, {0, 2}, true}}) {
+    const OwedWin owes = OwedToPay(stored, isNewPlayer ? User{} : user);
+    EXPECT_EQ(owes.coins, paid.coins) << stored.coins;
+    EXPECT_EQ(owes.crystals, paid.crystals) << stored.crystals;
+  }
 }
 
 // A video that ends only after its page is gone grants nothing: not after Next, not after the more-moves window was

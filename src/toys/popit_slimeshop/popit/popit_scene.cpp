@@ -32,6 +32,11 @@ constexpr int kPopTakes = 6;
 constexpr int kEffectSlots = 10;
 constexpr float kPageTop = 380;
 constexpr int kSkinWidth = 512, kSkinHeight = 256;  // a skin's pattern, as the toy wears it
+// The game screen's tools (skins, painting, settings) stand in a row at its foot, and the gift button at the prize
+// bar's end.
+constexpr int kTools = 3;
+constexpr float kToolsY = -590, kToolsGap = 24;
+constexpr Vec2 kGiftsAt{250, 466};
 
 struct Scene {
   Handle<Node> root, ui;
@@ -322,7 +327,7 @@ void AddGameScreen(Scene& s) {
   // The prize bar, and the gift button that opens its boxes once it is full.
   const auto bar = look::ProgressBar(controls, "popit/bar", look::Pink).Size(480, 40).At(-50, 466);
   s.prizes->prizeFill = bar.fill;
-  const auto gifts = look::Button(controls, "popit/gifts", look::Amber, look::Icon("gift")).Round().At(250, 466);
+  const auto gifts = look::Button(controls, "popit/gifts", look::Amber, look::Icon("gift")).Round().At(kGiftsAt);
   gifts.OnClick(s.prizes, &PopPrizeManager::TryOpen);
   s.prizes->readyFill = look::NewBadge(gifts).node;
   s.prizes->readyFill->SetActive(false);
@@ -364,7 +369,7 @@ void AddGameScreen(Scene& s) {
   s.engine->swipeTip = tip;
 
   // The tools: skins and painting.
-  const auto tools = look::Row(controls, 24).At(0, -590);
+  const auto tools = look::Row(controls, kToolsGap).At(0, kToolsY);
   s.gui->btnSkinsOn =
       look::Button(tools, "popit/skins", look::Pink, look::Icon("palette")).Round().OnClick(s.gui, &HeroGUI::ShowSkins);
   s.gui->btnSkinsOff = look::Button(tools, "popit/skins_close", look::Pink, look::Icon("close"))
@@ -622,11 +627,15 @@ void AddTutorial(Scene& s) {
   const auto fader = s.tutorial->bgFader = look::Group(layer, "fader").Hidden();
   look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.16f)).sprite->ignoresPointer = true;
   s.tutorial->tutorialStarter = look::Group(layer, "starter");
-  // Over the back button while the lesson runs, which it greys out: the button is plainly off until the lesson ends.
-  const look::PictureView block =
-      look::Plate(layer, {100, 100}, Color{1, 1, 1, 0.6f}).Corners(30).At(look::kLeftX, look::kTopBarY);
-  block.sprite->takesPointer = true;
-  s.tutorial->block = block;
+  // Over the back button and the tools while the lesson runs, which it greys out: they are plainly off until the
+  // lesson ends, and only the toy and the lesson's own buttons take the finger.
+  const auto block = s.tutorial->block = look::Group(layer, "block");
+  const Color greyedOut{1, 1, 1, 0.6f};
+  look::Plate(block, {100, 100}, greyedOut).Corners(30).At(look::kLeftX, look::kTopBarY).sprite->takesPointer = true;
+  look::Shape(block, "circle", {100, 100}, greyedOut).At(kGiftsAt).sprite->takesPointer = true;
+  // The same row as the tools', so that each disc lies on its button.
+  const auto tools = look::Row(block, kToolsGap).At(0, kToolsY);
+  for (int i = 0; i < kTools; ++i) look::Shape(tools, "circle", {100, 100}, greyedOut).sprite->takesPointer = true;
   const auto hint = [&](int index, const char* phrase) {
     const auto screen = look::Group(layer, fmt::format("tutorial/{}", index)).Hidden();
     if (phrase) {
