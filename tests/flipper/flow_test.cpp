@@ -321,6 +321,30 @@ TEST_F(FlipperFlow, TheTrailGrowsInStripsOfAtMostTwoHundredAndTwoPointsAndFadesA
   EXPECT_EQ(trail->typeDrawLine(), TypeDrawLine::Fade);
 }
 
+// Each splat's and mask's material is a copy of the template the game scene hands the board's loader, one a mask
+// number, and a board starts with none made.
+TEST_F(FlipperFlow, SplatAndMaskMaterialsAreCopiesOfTheScenesTemplatesOneAMaskNumber) {
+  Open("wood", "1");
+  const Handle<ObjectLoader> loader = ObjectLoader::Q();
+  ASSERT_TRUE(game->materialClippedSprite);
+  EXPECT_EQ(loader->materialClippedSprite, game->materialClippedSprite);
+  EXPECT_EQ(loader->materialStencilSprite, game->materialStencilSprite);
+  for (const bool isMask : {false, true}) {
+    SCOPED_TRACE(isMask ? "mask" : "splat");
+    const MaterialPtr made = Material::DefaultSprite()->Clone();
+    made->SetFloat("_Tint", 0.25f);
+    (isMask ? loader->materialStencilSprite : loader->materialClippedSprite) = made;
+    loader->ClearMaterialStencil();
+    loader->ClearMaterialBost();
+    const MaterialPtr copy = isMask ? loader->GetMaterialStencil(5) : loader->GetMaterialBolt(5);
+    EXPECT_NE(copy, made);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_Tint"), 0.25f);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_ClippingGroup"), 5);
+    EXPECT_EQ(isMask ? loader->GetMaterialStencil(5) : loader->GetMaterialBolt(5), copy) << "one a mask number";
+    EXPECT_FLOAT_EQ(made->GetFloat("_ClippingGroup"), 0) << "the template itself is left as it is";
+  }
+}
+
 TEST_F(FlipperFlow, APlayScreenWithNoPopUpLayerOpensNoRatingWindow) {
   Open("wood", "1");
   game->managerGUI->OpenWindow(Core::D().typesWindows.WINDOW_RATE);

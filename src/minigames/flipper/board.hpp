@@ -24,6 +24,7 @@ using namespace engine;
 
 class ColorCell;
 struct Token;
+class ValuesIndication;
 
 // Physics layers of the board.
 inline constexpr int kLayerBall = 9;
@@ -168,6 +169,15 @@ class BallController : public Component, public ContactListener2D {
   bool isSlowMotion() const { return isSlowMotion_; }
   bool isSuperBall() const { return isSuperBall_; }
   void SetSuperBall(bool isSuper);
+  // On a wall or not, as the ball's wall detector tells; the game plays no wall sound, so nothing hears it.
+  bool IsAreaWall() const { return isAreaWall_; }
+  void SetIsAreaWall(bool isOnWall);
+  void DetectionWallSound_eventDetection(bool isOnWall) { SetIsAreaWall(isOnWall); }
+  // Hands the sound player's wall switch whether the ball rolls on a wall in play, outside slow motion.
+  void CheckStateForSoundOnTheWall();
+  // Listeners of the worn ball and, in neon, of the left boost.
+  void callBackFunction(ValuesIndication* ballCurrent);
+  void callback_LEFT_BOOST(ValuesIndication* boost);
 
   void ActionForce(Vec2 direction, float koef);
   void AddActionForce(Vec2 force);
@@ -210,6 +220,7 @@ class BallController : public Component, public ContactListener2D {
   bool isEnableGravitation_ = false;
   bool isSlowMotion_ = false;
   bool isSuperBall_ = false;
+  bool isAreaWall_ = false;
   Vec2 pendingForce_;
   bool hasPendingForce_ = false;
   std::vector<Color> slots_{kWhite, kWhite, kWhite};

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sounds.hpp"
 
 namespace flipper {
 
@@ -20,17 +21,30 @@ Vec2 BallController::Position() const { return Vec2(node->Position()); }
 void BallController::Start() {
   const DataGameDefines& data = Core::D();
   Model& model = Core::M();
-  model.SetListerIndicationValue(
-      data.typesIndication.INDICATION_BALL_CURRENT, this,
-      [](BallController& self, ValuesIndication*) { self.ApplyMaterial(Core::M().BallCurrent()); });
+  model.SetListerIndicationValue(data.typesIndication.INDICATION_BALL_CURRENT, this, &BallController::callBackFunction);
   if (model.IsNeon()) {
     model.SetListerIndicationValue(data.typesIndication.INDICATION_BOOST_LEFT, this,
-                                   [](BallController& self, ValuesIndication* boost) {
-                                     // The outline shows exactly while the boost acts: the bricks and lasers read
-                                     // the same "use", and a new ball's restore ends it.
-                                     self.SetSuperBall(boost->Text() == "use");
-                                   });
+                                   &BallController::callback_LEFT_BOOST);
   }
+  if (detectionWallSound) {
+    detectionWallSound->eventDetection.Add(this, &BallController::DetectionWallSound_eventDetection);
+  }
+}
+
+void BallController::callBackFunction(ValuesIndication*) { ApplyMaterial(Core::M().BallCurrent()); }
+
+// The outline shows exactly while the boost acts: the bricks and lasers read the same "use", and a new ball's restore
+// ends it.
+void BallController::callback_LEFT_BOOST(ValuesIndication* boost) { SetSuperBall(boost->Text() == "use"); }
+
+void BallController::SetIsAreaWall(bool isOnWall) {
+  if (isOnWall == isAreaWall_) return;
+  isAreaWall_ = isOnWall;
+  CheckStateForSoundOnTheWall();
+}
+
+void BallController::CheckStateForSoundOnTheWall() {
+  SoundManager::IsPlaySoundBallOnTheWall(!isSlowMotion_ && isAreaWall_ && Core::M().isPlayRound);
 }
 
 void BallController::OnDestroy() {
@@ -187,8 +201,13 @@ void BallController::RestartBall() {
   hasPendingForce_ = false;
   SetEnableGravitation(false);
   SetView(true);
+  if (isAreaWall_) {
+    isAreaWall_ = false;
+    CheckStateForSoundOnTheWall();
+  }
   EventColliderBoost(false);
   isSlowMotion_ = false;
+  CheckStateForSoundOnTheWall();
   colorBall = kWhite;
   isAreaBolt = false;
   SetPaintBall(false);
@@ -214,9 +233,13 @@ void BallController::StartSlowMotion() {
   body->velocity = body->velocity / Core::D().VALUE_KOEF_SLOWMOTION;
   body->angularVelocity = 0;
   isSlowMotion_ = true;
+  CheckStateForSoundOnTheWall();
 }
 
-void BallController::EndSlowMotion() { isSlowMotion_ = false; }
+void BallController::EndSlowMotion() {
+  isSlowMotion_ = false;
+  CheckStateForSoundOnTheWall();
+}
 
 void BallController::StartEffetSlowMotion() {
   seqBoostSlowMotion.Kill();

@@ -163,6 +163,9 @@ void GameManager::Start() {
   }
   model.inputControl = inputControl;
   model.SetTypeScreenCurrent(data.typesScreens.SCREEN_GAMEMENU);
+  const Handle<ObjectLoader> objects = ObjectLoader::Q();
+  objects->materialClippedSprite = materialClippedSprite;
+  objects->materialStencilSprite = materialStencilSprite;
   ValuesIndication& balls = model.Value(t.INDICATION_COUNTER_BALL);
   if (model.IsBoss() || model.IsSteam()) {
     balls.SetValue(1, 0);

@@ -59,6 +59,7 @@ class ManagerGUI : public Component {
 
 class GameManager : public Single<GameManager> {
  public:
+  MaterialPtr materialClippedSprite, materialStencilSprite;  // handed to the board's loader at the start
   Handle<InputControl> inputControl;
   Handle<Level> level;
   Handle<ManagerGUI> managerGUI;

@@ -383,7 +383,7 @@ void Match3Game::HandleEvents() {
     using enum BoardEvent::Type;
     switch (event.type) {
       case ChipDestroying:
-        if (bursts++ < 2) shell::PlaySound(fmt::format("Splash_{}", std::clamp(cascadeStep_ - 1, 0, 5)), 0.8f);
+        if (bursts++ < 2) AudioAssistant::Shot(fmt::format("Splash_{}", std::clamp(cascadeStep_ - 1, 0, 5)), 0.8f);
         if (view && bursts <= kSplashesAFrame) {
           const Handle<Node> at = view->effects->AddChild("burst");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
@@ -393,7 +393,7 @@ void Match3Game::HandleEvents() {
         break;
       case ChipLanded:
         // One landing a frame is heard for a whole row coming down; "Drop" is the water's.
-        if (event.value && !landed++) shell::PlaySound("Landing", 0.5f);
+        if (event.value && !landed++) AudioAssistant::Shot("Landing", 0.5f);
         if (view) view->Landed(event.chip);
         break;
       case ModeChanged:
@@ -408,7 +408,7 @@ void Match3Game::HandleEvents() {
         // The obstacles' own sounds; water drowning a chip also throws up a wave.
         if (event.name == "LayerDown" || event.name == "Destroying" || event.name == "Hit" ||
             event.name == "StackChanged" || event.name == "Splash" || event.name == "Drop") {
-          shell::PlaySound(event.name);
+          AudioAssistant::Shot(event.name);
         }
         if ((event.name == "LayerDown" || event.name == "Hit" || event.name == "StackChanged") && view) {
           view->Pulse(event.value);
@@ -452,7 +452,7 @@ void Match3Game::HandleEvents() {
         if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/" + event.name));
         ShowBanner(feedbackBanner, 1.1f);
         break;
-      case StarReached: shell::PlaySound(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
+      case StarReached: AudioAssistant::Shot(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
       case Shuffled:
         if (IsBoosterRunning()) break;  // the tornado says so itself
         if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/shuffle"));
