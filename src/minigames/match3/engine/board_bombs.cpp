@@ -126,10 +126,12 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
   std::vector<int> targets;
   for (int i = 0; i < std::ssize(slots_); ++i) {
     if (!slots_[i].active || i == own || i == secondSlot) continue;
-    const Chip* chip = ChipIn(i);
-    if (!chip) continue;
+    const Slot& slot = slots_[i];
     if (second && IsColorBombKind(second->kind)) {
-      targets.push_back(i);  // everything that can be destroyed
+      // Everything that can be destroyed: what stands in the slot, a block before the chip under it.
+      const BlockKind block = slot.block.kind;
+      const bool isBreakable = block == BlockKind::Ice || block == BlockKind::Sandwich || block == BlockKind::Lock;
+      if (slot.HasBlock() ? isBreakable : ChipIn(i) != nullptr) targets.push_back(i);
     } else if (SlotColor(i) == target) {
       targets.push_back(i);
     }
