@@ -6,12 +6,14 @@
 
 #include "engine/core/folders.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "flipper/scene_test.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
@@ -454,6 +456,16 @@ TEST_F(FlipperFlow, AMadeLoaderStartsEmptyAndShowsItsShareInWholePercent) {
   loader->SetValue(0.999f);
   EXPECT_EQ(progress->textProgress->GetText(), "99%");
   EXPECT_NEAR(progress->fillProgress->fillAmount, 0.999f, 1e-6);
+  const auto canvasOf = [](const GUI_Loader& made) {
+    Handle<UIRoot> canvas;
+    for (Handle<Node> at = made.node; at && !canvas; at = at->Parent()) canvas = at->Get<UIRoot>();
+    return canvas;
+  };
+  EXPECT_FALSE(canvasOf(*loader)->inWorld) << "over the screen, with no camera given";
+  game->gui_camera = Scenes::Find<Camera>();
+  ASSERT_TRUE(game->gui_camera);
+  const Handle<GUI_Loader> forCamera = game->CreateLoader();
+  EXPECT_TRUE(canvasOf(*forCamera)->inWorld) << "drawn for the game's camera";
 }
 
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {

@@ -525,6 +525,7 @@ Handle<GUI_Loader> GameManager::CreateLoader() {
   const Handle<Component> made = GUILoader::Instantiate("GUI/Canvas_LOADER", screen);
   const Handle<GUI_Loader> created = made ? made->node->Get<GUI_Loader>() : Handle<GUI_Loader>();
   if (!created) return created;
+  if (gui_camera) created->SetCamera(gui_camera);
   created->SetStartValue();
   created->SetIsShow(true);
   return created;

@@ -10,8 +10,9 @@
 #include "minigames/flipper/widgets.hpp"
 
 namespace engine {
+class Camera;
 class Label;
-}
+}  // namespace engine
 
 namespace flipper {
 
@@ -65,6 +66,7 @@ class GameManager : public Single<GameManager> {
   Handle<ManagerGUI> managerGUI;
   Handle<Node> boardParent;
   Handle<GUI_Loader> loader;  // shown while a scene change of the game's own loads
+  Handle<Camera> gui_camera;  // the camera a made loading screen is drawn for; none draws it over the screen
   int value_star = 0;
   int current_level_index = -1;
   int delta_reward = 0;
