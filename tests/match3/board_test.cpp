@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
@@ -634,6 +635,44 @@ TEST(AutomaticPlayer, CountsABoardStuckWaitingAsAHang) {
   EXPECT_GT(offered, 3) << "it kept offering moves while it waited";
   EXPECT_NEAR(stuck.seconds, 5, 1.5);
   EXPECT_FALSE(PlayAutomatically(design, {.seed = 1, .framesPerSecond = 50, .patience = 5}).hung);
+}
+
+TEST(AutomaticPlayer, CountsAMoveThatGoesOnScoringAsPlayingOutUntilItsLimit) {
+  // The first move holds the board for eight seconds of strikes, one a second, each scoring a chip, as a long cascade
+  // would: with a patience of three seconds it plays out, unless the move's limit is shorter than the strikes.
+  const LevelDesign design = Make({.rows = kLineOfThree, .goals = {Colours(30)}});
+  struct Case {
+    float limit;
+    bool hung;
+  } const cases[] = {{120, false}, {5, true}};
+  for (const Case& c : cases) {
+    int moves = 0;
+    std::function<void(Board&, int)> strike = [&](Board& board, int left) {
+      board.Send({.speed = 1, .onArrival = [&board, &strike, left] {
+                    const auto slot = std::ranges::find_if(board.Slots(), [](const Slot& s) { return s.chip != 0; });
+                    ASSERT_NE(slot, board.Slots().end());
+                    EXPECT_GT(board.StrikeCell(slot->position), 0);
+                    if (left > 1) strike(board, left - 1);
+                  }});
+    };
+    const AutoPlayResult result =
+        PlayAutomatically(design, {.seed = 1,
+                                   .framesPerSecond = 50,
+                                   .patience = 3,
+                                   .limit = c.limit,
+                                   .play = [&](Board& board, AiSelector selector, engine::RandomSource& random) {
+                                     if (!PlayOneMove(board, selector, random)) return false;
+                                     if (moves++ == 0) strike(board, 8);
+                                     return true;
+                                   }});
+    EXPECT_EQ(result.hung, c.hung) << "limit " << c.limit;
+    if (c.hung) {
+      EXPECT_NEAR(result.seconds, 6, 1.5) << "the limit ends it";
+    } else {
+      EXPECT_GT(result.longestSettle, 8) << "the strikes held the move";
+      EXPECT_GT(moves, 1) << "the player moved again after it";
+    }
+  }
 }
 
 TEST(AutomaticPlayer, AsksHowToSelectItsMovesAndPlaysOnlyOnceAnswered) {
