@@ -10,6 +10,7 @@
 #include "minigames/arcade/slime_hit/slime_hit_scene.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_scene.hpp"
 #include "minigames/runners/color_road/color_road_scene.hpp"
 #include "minigames/runners/jelly_slice/jelly_slice_scene.hpp"
 #include "minigames/runners/slime_road/slime_road_scene.hpp"
@@ -60,6 +61,7 @@ void BuildHub(Handle<Node> root) {
   content.additions.push_back(RuzEroded::AddIceToHub);
   content.additions.push_back(flipper::AddFlipperToHub);
   content.additions.push_back(SlimeMaker_Zr::AddOwedRewardToHub);
+  content.additions.push_back(match3::AddOwedWinToHub);
 
   BuildHubScene(root, content);
 }

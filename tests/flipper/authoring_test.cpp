@@ -55,6 +55,22 @@ TEST(FlipperAuthoring, CellsPairTheirTwoViewsByColourThenNumber) {
   EXPECT_EQ(NodeName("wood", {}), "level_cells");
 }
 
+// A snapshot is scaled by sampling the screen bilinearly at each pixel's share of the size: a black and a white
+// pixel doubled read black, black, the grey between them, white.
+TEST(FlipperAuthoring, TheSnapshotScalesBySamplingEachPixelsShareOfTheSize) {
+  Image source(2, 1, Color32(0, 0, 0));
+  source.Set(1, 0, Color32(255, 255, 255));
+  const Image scaled = ScreenShotMaker::ScaleTexture(source, 4, 2);
+  ASSERT_EQ(scaled.Width(), 4);
+  ASSERT_EQ(scaled.Height(), 2);
+  const int expected[] = {0, 0, 128, 255};
+  for (int x = 0; x < 4; ++x) {
+    EXPECT_EQ(scaled.Get(x, 0).g, expected[x]) << x;
+    EXPECT_EQ(scaled.Get(x, 1).g, expected[x]) << x;
+    EXPECT_EQ(scaled.Get(x, 0).a, 255) << x;
+  }
+}
+
 TEST(FlipperAuthoring, TheSnapshotRunGoesThroughEveryBoardOfEveryStyle) {
   std::string style = "wood", level = "1";
   int boards = 1;

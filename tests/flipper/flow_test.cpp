@@ -6,11 +6,14 @@
 
 #include "engine/core/folders.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "flipper/scene_test.hpp"
 #include "look/look.hpp"
 #include "minigames/flipper/flipper_scene.hpp"
@@ -291,6 +294,59 @@ TEST_F(FlipperFlow, PaintOfTheTrailsOwnColourWithNoTrailRunningStartsOneStrip) {
   EXPECT_EQ(Core::M().current_order_color_paint, order) << "the same colour is no new layer of paint";
 }
 
+// The trail takes a point for each step the ball moves and none while it rests; a strip past 200 points gets one more,
+// joining point and the drawing goes on in a new strip; after 8 units at full strength the trail fades.
+TEST_F(FlipperFlow, TheTrailGrowsInStripsOfAtMostTwoHundredAndTwoPointsAndFadesAfterEightUnits) {
+  Open("wood", "1");
+  const Handle<DrawLine> trail = board->drawLine;
+  const Handle<BallController> ball = board->ballController;
+  ball->SetColorBall(Color::Hex(0xff4060));
+  const Vec3 start = ball->node->Position();
+  const auto moveTo = [&](int step) {
+    ball->node->SetPosition(start + Vec3(0.01f * step, 0, 0));
+    trail->UpdateStart(*ball);
+  };
+  moveTo(0);
+  const std::size_t first = trail->lines.size() - 1;
+  for (int step = 1; step <= 200; ++step) moveTo(step);
+  EXPECT_EQ(trail->lines[first]->points.size(), 201u);
+  for (int still = 0; still < 10; ++still) trail->UpdateStart(*ball);
+  EXPECT_EQ(trail->lines[first]->points.size(), 201u) << "a ball at rest adds nothing";
+  moveTo(201);
+  EXPECT_EQ(trail->lines[first]->points.size(), 202u) << "the joining point";
+  ASSERT_EQ(trail->lines.size(), first + 2);
+  EXPECT_EQ(trail->lines.back()->points.size(), 1u);
+  EXPECT_EQ(trail->lines.back()->points[0], trail->lines[first]->points.back()) << "the new strip starts where it ends";
+  for (int step = 202; step <= 790; ++step) moveTo(step);
+  EXPECT_EQ(trail->typeDrawLine(), TypeDrawLine::Base);
+  for (int step = 791; step <= 810; ++step) moveTo(step);
+  EXPECT_EQ(trail->typeDrawLine(), TypeDrawLine::Fade);
+}
+
+// Each splat's and mask's material is a copy of the template the game scene hands the board's loader, one a mask
+// number, and a board starts with none made.
+TEST_F(FlipperFlow, SplatAndMaskMaterialsAreCopiesOfTheScenesTemplatesOneAMaskNumber) {
+  Open("wood", "1");
+  const Handle<ObjectLoader> loader = ObjectLoader::Q();
+  ASSERT_TRUE(game->materialClippedSprite);
+  EXPECT_EQ(loader->materialClippedSprite, game->materialClippedSprite);
+  EXPECT_EQ(loader->materialStencilSprite, game->materialStencilSprite);
+  for (const bool isMask : {false, true}) {
+    SCOPED_TRACE(isMask ? "mask" : "splat");
+    const MaterialPtr made = Material::DefaultSprite()->Clone();
+    made->SetFloat("_Tint", 0.25f);
+    (isMask ? loader->materialStencilSprite : loader->materialClippedSprite) = made;
+    loader->ClearMaterialStencil();
+    loader->ClearMaterialBost();
+    const MaterialPtr copy = isMask ? loader->GetMaterialStencil(5) : loader->GetMaterialBolt(5);
+    EXPECT_NE(copy, made);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_Tint"), 0.25f);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_ClippingGroup"), 5);
+    EXPECT_EQ(isMask ? loader->GetMaterialStencil(5) : loader->GetMaterialBolt(5), copy) << "one a mask number";
+    EXPECT_FLOAT_EQ(made->GetFloat("_ClippingGroup"), 0) << "the template itself is left as it is";
+  }
+}
+
 TEST_F(FlipperFlow, APlayScreenWithNoPopUpLayerOpensNoRatingWindow) {
   Open("wood", "1");
   game->managerGUI->OpenWindow(Core::D().typesWindows.WINDOW_RATE);
@@ -400,6 +456,16 @@ TEST_F(FlipperFlow, AMadeLoaderStartsEmptyAndShowsItsShareInWholePercent) {
   loader->SetValue(0.999f);
   EXPECT_EQ(progress->textProgress->GetText(), "99%");
   EXPECT_NEAR(progress->fillProgress->fillAmount, 0.999f, 1e-6);
+  const auto canvasOf = [](const GUI_Loader& made) {
+    Handle<UIRoot> canvas;
+    for (Handle<Node> at = made.node; at && !canvas; at = at->Parent()) canvas = at->Get<UIRoot>();
+    return canvas;
+  };
+  EXPECT_FALSE(canvasOf(*loader)->inWorld) << "over the screen, with no camera given";
+  game->gui_camera = Scenes::Find<Camera>();
+  ASSERT_TRUE(game->gui_camera);
+  const Handle<GUI_Loader> forCamera = game->CreateLoader();
+  EXPECT_TRUE(canvasOf(*forCamera)->inWorld) << "drawn for the game's camera";
 }
 
 TEST_F(FlipperFlow, SlowMotionSlowsTheBallAtEveryBoostAreaUntilTheNextBall) {

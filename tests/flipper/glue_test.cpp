@@ -212,6 +212,26 @@ TEST_F(FlipperGlue, TheFirstBoardOfAVisitIsBuiltUnderTheHubsEntryAndItsGravity) 
   shell::HubLink::minigameLoaded = false;
 }
 
+// The next board's reload takes the old board away at once, not only with the scene that held it.
+TEST_F(FlipperGlue, AReloadTakesTheBoardAwayAtOnce) {
+  Open(1);
+  Scenes::Register(kSceneName, BuildGameScene);
+  shell::HubLink::minigameLoaded = false;
+  helper->BtnLoadScene();
+  RunFrames(5);
+  ASSERT_TRUE(GameManager::Instance && GameManager::Instance->level);
+  const Handle<Level> board = GameManager::Instance->level;
+  const Handle<GameManager> game = GameManager::Instance;
+  helper->ReloadGame();
+  RunFrames();
+  EXPECT_FALSE(board) << "the board is gone";
+  RunFrames(5);
+  ASSERT_TRUE(GameManager::Instance);
+  EXPECT_NE(GameManager::Instance, game) << "and a new scene has the next one";
+  EXPECT_TRUE(GameManager::Instance->level);
+  shell::HubLink::minigameLoaded = false;
+}
+
 TEST_F(FlipperGlue, TheHubsMoneyLabelsGiveWayToTheGamesOwnUntilTheBoardIsOver) {
   Open(1);
   const Handle<Node> coinHolder = screen->AddChild("coins"), crystalHolder = screen->AddChild("crystals");

@@ -791,6 +791,14 @@ TEST_F(JellySlice, ChoosingANewSkinClearsItsBadgeAndTheOlderKeyIsSeparate) {
   TakeLogged("LIA_Indicator_Item_3201");
 }
 
+// The settings' switch and swatches are each a finger wide, side by side.
+TEST_F(JellySlice, TheSettingsChoicesAreAFingerWide) {
+  Open(4);
+  JS_Game::Instance->node->Root()->GetInChildren<JS_GUIHelper>(Inactive::Include)->OpenSettings();
+  RunSeconds(1);
+  ExpectFingerSized("settings/");
+}
+
 TEST_F(JellySlice, TheShadowButtonShowsAndStoresItsState) {
   Open(4);
   const auto shadows = JS_Game::Instance->shadowContoller;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/project.hpp"
+#include "support/engine_test.hpp"
 
 namespace match3 {
 namespace {
@@ -132,6 +134,17 @@ TEST(Swap, OneThatMatchesNothingIsUndoneForFree) {
   EXPECT_EQ(board.MovesLeft(), 10);
   EXPECT_EQ(board.ChipAt({0, 0})->id, before);
   EXPECT_TRUE(std::ranges::any_of(events, [](const BoardEvent& e) { return e.type == BoardEvent::Type::SwapFailed; }));
+}
+
+// While a lesson limits the cells, a swap needs both of its cells among them, however it is asked for.
+TEST(Swap, ALessonsCellsHoldForEverySwap) {
+  Board board(Make({.rows = kLineOfThree}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  board.interactive = std::vector<Int2>{{2, 1}};
+  EXPECT_FALSE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  EXPECT_FALSE(board.SwapByPlayer({2, 1}, Side::Right));
+  board.interactive->push_back({3, 1});
+  EXPECT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
 }
 
 // A line's chips gather into its centre as they vanish, whether or not the line leaves a bomb: here the slot that the
@@ -368,6 +381,43 @@ TEST(Bombs, ASquareBombInACornerHitsOnlyTheCellsBesideIt) {
   EXPECT_EQ(board.Chips().size(), 16u - 5u);
 }
 
+// A line bomb's blast is told as one hit over its own slot and every slot its wave reaches, in the wave's order; two
+// square bombs' rings are told as one, the meeting cell left out.
+TEST(Bombs, ABlastIsToldWithTheSlotsItReaches) {
+  const auto hitsOf = [](Board& board, Int2 cell) {
+    std::vector<std::vector<Int2>> told;
+    if (!board.BeginBooster()) return told;
+    board.StrikeCell(cell);
+    board.EndBooster();
+    for (int frame = 0; frame < 120; ++frame) {
+      board.Step(1 / 60.f);
+      for (const BoardEvent& e : board.TakeEvents()) {
+        if (e.type != BoardEvent::Type::HitSolution) continue;
+        told.emplace_back();
+        for (const int slot : e.slots) told.back().push_back(board.Slots()[slot].position);
+      }
+    }
+    return told;
+  };
+  Board line(Make({.rows = {"BYBYB", "YBGBY", "GBhBY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(line));
+  const auto told = hitsOf(line, {2, 1});
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front(), (std::vector<Int2>{{2, 1}, {3, 1}, {1, 1}, {4, 1}, {0, 1}}));
+
+  Board squares(Make({.rows = {"BYBYB", "YBGBY", "GbbYG", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(squares));
+  ASSERT_TRUE(squares.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  std::vector<int> ring;
+  for (int frame = 0; frame < 60 && ring.empty(); ++frame) {
+    squares.Step(1 / 60.f);
+    for (const BoardEvent& e : squares.TakeEvents()) {
+      if (e.type == BoardEvent::Type::HitSolution) ring = e.slots;
+    }
+  }
+  EXPECT_EQ(ring.size(), 19u) << "the board's cells within two of the meeting cell, but that one";
+}
+
 TEST(Mixes, TwoLineBombsClearARowAndAColumn) {
   Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
   ASSERT_TRUE(Settle(board));
@@ -541,10 +591,16 @@ TEST(Deep, TheWindowDigsDownToTheStonesAndOnlyItsChipsAreHeardLanding) {
   EXPECT_TRUE(board.ActiveArea().Includes(Int2{0, 0}));
 }
 
-TEST(Shuffle, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
+class BoardLogTest : public engine::EngineTest {};
+
+// A board built without a move says so, and is shuffled before it is shown; one with a move is left as it is.
+TEST_F(BoardLogTest, ABoardWithoutAMoveIsShuffledBeforeItIsShown) {
   Board board(Make({.rows = {"RGBY", "GBYR", "BYRG", "YRGB"}}), {.seed = 2});
+  EXPECT_EQ(TakeLogged("There is no any moves"), 1);
   EXPECT_FALSE(board.FindMoves().empty());
   EXPECT_TRUE(board.FindSolutions().empty());
+  const Board open(Make({.rows = kLineOfThree}), kOptions);
+  EXPECT_EQ(TakeLogged("There is no any moves"), 0);
 }
 
 TEST(AutomaticPlayer, PlaysALevelToItsEndWithoutHanging) {
@@ -579,6 +635,44 @@ TEST(AutomaticPlayer, CountsABoardStuckWaitingAsAHang) {
   EXPECT_GT(offered, 3) << "it kept offering moves while it waited";
   EXPECT_NEAR(stuck.seconds, 5, 1.5);
   EXPECT_FALSE(PlayAutomatically(design, {.seed = 1, .framesPerSecond = 50, .patience = 5}).hung);
+}
+
+TEST(AutomaticPlayer, CountsAMoveThatGoesOnScoringAsPlayingOutUntilItsLimit) {
+  // The first move holds the board for eight seconds of strikes, one a second, each scoring a chip, as a long cascade
+  // would: with a patience of three seconds it plays out, unless the move's limit is shorter than the strikes.
+  const LevelDesign design = Make({.rows = kLineOfThree, .goals = {Colours(30)}});
+  struct Case {
+    float limit;
+    bool hung;
+  } const cases[] = {{120, false}, {5, true}};
+  for (const Case& c : cases) {
+    int moves = 0;
+    std::function<void(Board&, int)> strike = [&](Board& board, int left) {
+      board.Send({.speed = 1, .onArrival = [&board, &strike, left] {
+                    const auto slot = std::ranges::find_if(board.Slots(), [](const Slot& s) { return s.chip != 0; });
+                    ASSERT_NE(slot, board.Slots().end());
+                    EXPECT_GT(board.StrikeCell(slot->position), 0);
+                    if (left > 1) strike(board, left - 1);
+                  }});
+    };
+    const AutoPlayResult result =
+        PlayAutomatically(design, {.seed = 1,
+                                   .framesPerSecond = 50,
+                                   .patience = 3,
+                                   .limit = c.limit,
+                                   .play = [&](Board& board, AiSelector selector, engine::RandomSource& random) {
+                                     if (!PlayOneMove(board, selector, random)) return false;
+                                     if (moves++ == 0) strike(board, 8);
+                                     return true;
+                                   }});
+    EXPECT_EQ(result.hung, c.hung) << "limit " << c.limit;
+    if (c.hung) {
+      EXPECT_NEAR(result.seconds, 6, 1.5) << "the limit ends it";
+    } else {
+      EXPECT_GT(result.longestSettle, 8) << "the strikes held the move";
+      EXPECT_GT(moves, 1) << "the player moved again after it";
+    }
+  }
 }
 
 TEST(AutomaticPlayer, AsksHowToSelectItsMovesAndPlaysOnlyOnceAnswered) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.hpp"
 #include "platform/vibrator.hpp"
 
 namespace match3 {
@@ -33,6 +34,20 @@ TEST(ContentSound, SoundsListedNamesOnlyInPlayAndBuzzesForTheirLength) {
   ContentSound::isSessionPlaying = nullptr;
   EXPECT_TRUE(ContentSound(std::vector<ContentSound::Sound>{{"Swap", "SwapBegin"}}).Play("Swap"))
       << "a sound for everywhere";
+}
+
+// However many pieces ask for a sound at once, it sounds once; 0.02 s of real time later it may sound again.
+TEST(AudioAssistant, ASoundAskedForTwiceAtOnceSoundsOnce) {
+  engine::Time::Loop::Reset();
+  AudioAssistant::mixBuffer.clear();  // whatever earlier scenes played
+  engine::Time::Loop::BeginFrame(1.0 / 60);
+  EXPECT_TRUE(AudioAssistant::Shot("Explosion"));
+  EXPECT_FALSE(AudioAssistant::Shot("Explosion"));
+  EXPECT_TRUE(AudioAssistant::Shot("Beam")) << "another sound";
+  engine::Time::Loop::BeginFrame(0.01);
+  EXPECT_FALSE(AudioAssistant::Shot("Explosion"));
+  engine::Time::Loop::BeginFrame(0.015);
+  EXPECT_TRUE(AudioAssistant::Shot("Explosion"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The registry of templates and its live copies.
 #include "minigames/match3/core/content.hpp"
 
+#include "engine/scene/scenes.hpp"
 #include "engine/scene/templates.hpp"
 #include "support/engine_test.hpp"
 
@@ -37,6 +38,32 @@ class ContentTest : public engine::EngineTest {
 
   Handle<Node> a, b;
 };
+
+// A mask keeps its object only when the build switches on every feature that it requires; with no registry to ask,
+// the object stays.
+TEST_F(ContentTest, AMaskRemovesItsObjectWhenARequiredFeatureIsOff) {
+  const auto masked = [](Handle<Node> root, std::string name, std::vector<std::string> requirements) {
+    const Handle<Node> node = root->AddChild(std::move(name));
+    node->Add<SDSMask>([&](SDSMask& mask) { mask.requirements = std::move(requirements); });
+  };
+  LoadScene("masks", [&](Handle<Node> root) {
+    root->AddChild("content")->Add<Content>([](Content& content) { content.SDSymbols = {"ads", "social"}; });
+    masked(root, "none", {});
+    masked(root, "ads", {"ads"});
+    masked(root, "both", {"social", "ads"});
+    masked(root, "shop", {"ads", "shop"});
+  });
+  RunFrames(1);
+  const Handle<Node> root = Content::Instance->node->Parent();
+  EXPECT_TRUE(root->Find("none"));
+  EXPECT_TRUE(root->Find("ads"));
+  EXPECT_TRUE(root->Find("both"));
+  EXPECT_FALSE(root->Find("shop"));
+
+  LoadScene("bare", [&](Handle<Node> root) { masked(root, "alone", {"ads"}); });
+  RunFrames(1);
+  EXPECT_TRUE(engine::Scenes::Root(engine::Scenes::Active())->Find("alone"));
+}
 
 TEST_F(ContentTest, WithoutARegistryQueriesFindNothing) {
   LoadScene("empty", [](Handle<Node>) {});

@@ -3,6 +3,7 @@
 #include "minigames/match3/match3_game.hpp"
 
 #include <functional>
+#include <limits>
 
 #include "economy/economy_test.hpp"
 #include "economy/offers/action_offer.hpp"
@@ -157,6 +158,57 @@ TEST_F(Match3GameTest, TheDoubledWinIsPaidDoubledAndOnce) {
   RunFrames();
   EXPECT_EQ(Coins().currency, coins + 2 * plain);
   EXPECT_EQ(Crystals().currentValue, crystals + 2 * 2 * Match3Game::kCrystalRewardValue);
+}
+
+// A win is stored as owed in the save that moves its counter, doubled with its video, and Next pays it and clears it
+// at once. Left owed by a kill, it is paid by the next start, once.
+TEST_F(Match3GameTest, AWinIsKeptOwedUntilPaidAndANewStartPaysWhatAKillLeftOnce) {
+  Open();
+  Win();
+  EXPECT_EQ(Store::GetInt(Match3Game::kLevelKey), 2);
+  EXPECT_EQ(Store::GetInt(Match3Game::kOwedCoinsKey, -1), game->curRewardMoney);
+  EXPECT_EQ(Store::GetInt(Match3Game::kOwedCrystalsKey, -1), 2 * Match3Game::kCrystalRewardValue);
+  game->IncreaseMoney4Video();
+  const int coinsOwed = Store::GetInt(Match3Game::kOwedCoinsKey, -1);
+  const int crystalsOwed = Store::GetInt(Match3Game::kOwedCrystalsKey, -1);
+  EXPECT_EQ(coinsOwed, game->curRewardMoney);
+  EXPECT_EQ(crystalsOwed, 2 * 2 * Match3Game::kCrystalRewardValue);
+  game->BtnNextLevelAfterWin();
+  EXPECT_FALSE(Store::Has(Match3Game::kOwedCoinsKey));
+  EXPECT_FALSE(Store::Has(Match3Game::kOwedCrystalsKey));
+
+  // What the store held had the app been killed on the win page.
+  Store::SetInt(Match3Game::kOwedCoinsKey, coinsOwed);
+  Store::SetInt(Match3Game::kOwedCrystalsKey, crystalsOwed);
+  const int coins = Coins().currency;
+  const int crystals = Crystals().currentValue;
+  Open();
+  EXPECT_EQ(Coins().currency, coins + coinsOwed);
+  EXPECT_EQ(Crystals().currentValue, crystals + crystalsOwed);
+  EXPECT_FALSE(Store::Has(Match3Game::kOwedCoinsKey));
+  Match3Game::SettleOwedWin();
+  EXPECT_EQ(Coins().currency, coins + coinsOwed);
+  EXPECT_EQ(Crystals().currentValue, crystals + crystalsOwed);
+}
+
+// A stored win pays at most what the record's best score, doubled and doubled again by the video, can owe, and at
+// most the doubled crystals; an amount beyond that or below 0 (a spoilt store) pays nothing.
+TEST(Match3OwedWin, PaysOnlyWhatAWinOfTheRecordCanOwe) {
+  User user;
+  user.levels[3].bestScore = 100;
+  user.levels[7].bestScore = 40;
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  struct Case {
+    OwedWin stored, paid;
+    bool isNewPlayer = false;
+  };
+  for (const auto& [stored, paid, isNewPlayer] :
+       {Case{{400, 4}, {400, 4}}, Case{{200, 2}, {200, 2}}, Case{{0, 0}, {0, 0}}, Case{{401, 5}, {0, 0}},
+        Case{{-7, -7}, {0, 0}}, Case{{kHuge, kHuge}, {0, 0}}, Case{{400, 5}, {400, 0}}, Case{{10, 2}, {0, 2}, true}}) {
+    const OwedWin owes = OwedToPay(stored, isNewPlayer ? User{} : user);
+    EXPECT_EQ(owes.coins, paid.coins) << stored.coins;
+    EXPECT_EQ(owes.crystals, paid.crystals) << stored.crystals;
+  }
 }
 
 // A video that ends only after its page is gone grants nothing: not after Next, not after the more-moves window was
@@ -447,6 +499,27 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
 }
 
+// A design that plays a mask of open colours draws them once: every later attempt at it in this run plays the same
+// colours, all different.
+TEST_F(Match3GameTest, AMasksOpenColoursAreDrawnOnceARun) {
+  Open();
+  LevelDesign& design = game->designs[0];
+  design.randomizeColors = false;
+  design.mask.assign(design.colorCount, ItemColor::Unknown);
+  std::vector<std::vector<ItemColor>> played;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    game->PlayLevel(1);
+    Begin();
+    played.push_back(game->board->ColorMask());
+  }
+  std::vector<ItemColor> sorted = played[0];
+  std::ranges::sort(sorted);
+  EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end()) << "no colour twice";
+  EXPECT_TRUE(std::ranges::all_of(played[0], IsPhysicalColor));
+  EXPECT_EQ(played[1], played[0]);
+  EXPECT_EQ(played[2], played[0]);
+}
+
 // Only a win marks the first pass: a loss leaves it unmarked.
 TEST_F(Match3GameTest, OnlyAWinMarksTheFirstPass) {
   Open();
@@ -468,6 +541,14 @@ TEST_F(Match3GameTest, TheDevelopersPanelShowsTheSessionsMode) {
   ASSERT_TRUE(DebugPanel::Instance && DebugPanel::Instance->label);
   const std::string text = DebugPanel::Instance->label->GetText();
   EXPECT_NE(text.find("[Session]\nMode: Wait\n"), std::string::npos) << text;
+}
+
+// The developers' panel counts the frames of each half second of real time.
+TEST_F(Match3GameTest, TheDevelopersPanelCountsTheFramesASecond) {
+  Open(true);
+  RunSeconds(1.2f);
+  const std::string text = DebugPanel::Instance->label->GetText();
+  EXPECT_NE(text.find("\nFPS: 60\n"), std::string::npos) << text;
 }
 
 // One score event can pass two stars: a level whose first two stars both stand at one point passes them with the

@@ -489,6 +489,48 @@ void Put(LevelDesign& design, Int2 cell, SlotContent content) {
   }
 }
 
+// A colour bomb mixed with a line bomb turns the plain chips of its colour into line bombs, but a lock of that colour
+// is struck as it stands: the chip under it stays a chip.
+TEST(Mixes, AColourBombsStrikeHitsALockAndMakesNoBombUnderIt) {
+  LevelDesign design = Make({.chips = kReds});
+  for (SlotSettings& slot : design.slots) {
+    for (const auto& [cell, name] : {std::pair{Int2{4, 0}, "ColorBomb"}, {Int2{5, 0}, "HLineBomb"}}) {
+      if (slot.position != cell) continue;
+      SlotContent bomb{.name = name, .type = SlotContent::Type::Chip};
+      bomb["color"].SetInt(0);
+      slot.SetChip(bomb);
+    }
+  }
+  Put(design, {0, 1}, Lock(3, 0));  // red, over a red
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({5, 0}, {4, 0}));
+  ASSERT_TRUE(Settle(board));
+  ASSERT_EQ(board.MixesMade(), 1);
+  ASSERT_NE(board.ChipAt({0, 1}), nullptr);
+  EXPECT_EQ(board.ChipAt({0, 1})->kind, ChipKind::Simple);
+  EXPECT_EQ(board.SlotAt({0, 1})->block.kind, BlockKind::Lock);
+  EXPECT_LT(board.SlotAt({0, 1})->block.layer, 3) << "the strike hit it";
+}
+
+// Two colour bombs strike everything that can be destroyed: a sandwich that holds no chip too, besides the blows of
+// the chips that go beside it.
+TEST(Mixes, TwoColourBombsStrikeASandwichToo) {
+  LevelDesign design = Make({.chips = kReds, .pieces = {"......", "......", "......", ".....W"}, .layer = 3});
+  for (SlotSettings& slot : design.slots) {
+    if (slot.position != Int2{2, 3} && slot.position != Int2{3, 3}) continue;
+    SlotContent bomb{.name = "ColorBomb", .type = SlotContent::Type::Chip};
+    bomb["color"].SetInt(0);
+    slot.SetChip(bomb);
+  }
+  Board board(design, kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 3}, {3, 3}));
+  ASSERT_TRUE(Settle(board));
+  ASSERT_EQ(board.MixesMade(), 1);
+  EXPECT_EQ(board.SlotAt({5, 0})->block.kind, BlockKind::None) << "struck once, and once by each of its two neighbours";
+}
+
 TEST(Chain, ALockCountsDownLiveWhileTheChainHoldsIt) {
   LevelDesign design = Ruled({"PPPPBP", "GYBPYG", "BGYPGB", "RBRPRY"}, "MatchChainRule");
   Put(design, {3, 2}, Lock(5, 4));  // purple

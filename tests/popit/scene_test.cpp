@@ -3,7 +3,9 @@
 #include "engine/audio/audio.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/inspector.hpp"
 #include "look/look.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_volume_controller.hpp"
@@ -174,6 +176,36 @@ TEST_F(PopItSceneTest, PaintingEndsWithTheGameAndEachToyKeepsItsOwnPicture) {
   EXPECT_NE(first->skinnedMaterials.front(), second->skinnedMaterials.front());
   EXPECT_EQ(first->skinnedMaterials.front()->GetTexture(), firstCanvas->GetTexture());
   EXPECT_EQ(second->skinnedMaterials.front()->GetTexture(), painter->CurrentCanvas()->GetTexture());
+}
+
+// Every painting tool is a finger wide, and none lies over another, nor over any toy.
+TEST_F(PopItSceneTest, ThePaintingToolsAreAFingerWide) {
+  Open();
+  Play(0);
+  PopPainter::Instance->StartPaint();
+  RunFrames(1);
+  ExpectFingerSized("paint/");
+  float toolsTop = 0;
+  for (const Inspector::Control& control : Inspector::VisibleControls()) {
+    if (control.name.starts_with("paint/") && control.rect.Center().y < 640) {
+      toolsTop = std::max(toolsTop, control.rect.Max().y);
+    }
+  }
+  PopPainter::Instance->EndPaint();
+  for (size_t toy = 0; toy < shop->popToysItems.size(); ++toy) {
+    Play(static_cast<int>(toy));
+    float lowest = 1280;
+    for (const auto& renderer : engine->currentToy->node->GetAllInChildren<MeshRenderer>()) {
+      const Bounds bounds = renderer->WorldBounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        lowest = std::min(lowest, engine->myCamera->WorldToScreenPoint(point).y);
+      }
+    }
+    EXPECT_GT(lowest, toolsTop) << "toy " << toy;
+    engine->EndGame();
+  }
 }
 
 // A finger that a control took paints nothing under it.

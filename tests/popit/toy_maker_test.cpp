@@ -5,6 +5,7 @@
 #include "engine/mesh/outline.hpp"
 #include "engine/render/mesh.hpp"
 #include "toys/popit_slimeshop/popit/toy_list.hpp"
+#include "toys/popit_slimeshop/popit/toy_pictures.hpp"
 
 namespace PopIt {
 namespace {
@@ -19,6 +20,37 @@ float FaceArea(const Mesh& mesh, float z) {
     area += glm::length(glm::cross(b - a, c - a)) / 2;
   }
   return area;
+}
+
+float Saturation(Color color) {
+  const float high = std::max({color.r, color.g, color.b}), low = std::min({color.r, color.g, color.b});
+  return high > 0 ? (high - low) / high : 0;
+}
+
+// A patterned skin is no pastel wash beside a toy's own look: the toy wears a skin darker than its own picture, and a
+// pale ground then reads as grey. Its picture is, pixel for pixel, at least two thirds as saturated as the toys' own
+// colours are on average.
+TEST(ToyMakerTest, EverySkinIsAboutAsColourfulAsTheToysOwnLooks) {
+  float own = 0;
+  int count = 0;
+  for (const ToyDescription& toy : LoadToyList()) {
+    for (const Color& color : toy.design.colors) {
+      own += Saturation(color);
+      ++count;
+    }
+  }
+  ASSERT_GT(count, 0);
+  own /= static_cast<float>(count);
+  for (const SkinDescription& skin : LoadSkinList()) {
+    if (skin.pattern == SkinPattern::Own) continue;
+    SCOPED_TRACE(skin.name);
+    const Image picture = SkinPicture(skin, 128, 64);
+    float sum = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) sum += Saturation(picture.Get(x, y).ToColor());
+    }
+    EXPECT_GE(sum / static_cast<float>(picture.Width() * picture.Height()), own * 2 / 3);
+  }
 }
 
 TEST(ToyMakerTest, EveryToyHasItsBubblesInRowOrderWithHolesCutCleanlyOnBothFaces) {

@@ -1,5 +1,6 @@
 #include "support/engine_test.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/folders.hpp"
@@ -9,6 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/inspector.hpp"
 
 namespace engine {
 
@@ -61,6 +63,23 @@ void EngineTest::Tap(Vec2 screenPoint) {
 
 int EngineTest::TakeLogged(std::string_view text) {
   return std::erase_if(logged_, [&](const LogEntry& entry) { return entry.text.find(text) != std::string::npos; });
+}
+
+void ExpectFingerSized(std::string_view prefix) {
+  constexpr float kFinger = 88;
+  std::vector<Inspector::Control> controls;
+  for (const Inspector::Control& control : Inspector::VisibleControls()) {
+    if (control.takesPointer && control.name.starts_with(prefix)) controls.push_back(control);
+  }
+  EXPECT_FALSE(controls.empty()) << "nothing named " << prefix << " shows";
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Inspector::Control& control = controls[i];
+    EXPECT_GE(std::min(control.rect.width, control.rect.height), kFinger - 0.5f) << control.name;
+    EXPECT_TRUE(Inspector::TapPoint(control)) << control.name << " is out of reach";
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      EXPECT_FALSE(control.rect.Overlaps(controls[j].rect)) << control.name << " overlaps " << controls[j].name;
+    }
+  }
 }
 
 }  // namespace engine

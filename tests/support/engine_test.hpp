@@ -46,4 +46,9 @@ class EngineTest : public testing::Test, public Object {
   std::vector<LogEntry> logged_;
 };
 
+// Checks the shown controls that take the pointer and whose names start with `prefix` against a finger: each at least
+// 88 of the screen's 720 across both ways, none overlapping another, and each reached by a press on it. A failure names
+// the control.
+void ExpectFingerSized(std::string_view prefix);
+
 }  // namespace engine

@@ -772,6 +772,11 @@ void Prove(const Proof& proof) {
         }
         const std::scoped_lock lock(mutex);
         const bool isBest = job.selector == AiSelector::Best;
+        if (result.hung) {
+          fmt::print("level {} hung in mode {} ({}), seed {} at {} fps, {} player\n", designs[job.level].number,
+                     static_cast<int>(result.hungIn), PlayingModeName(result.hungIn), seed, job.fps,
+                     isBest ? "best" : "random");
+        }
         (isBest ? runs[job.level].best : runs[job.level].random).push_back(result);
         const int block = static_cast<int>(job.seed - proof.firstSeed) / kSeedBlock;
         (isBest ? runs[job.level].bestBlock : runs[job.level].randomBlock).push_back(block);
@@ -799,7 +804,6 @@ void Prove(const Proof& proof) {
         emptied += result.emptyWaits > 0;
         hangs += result.hung;
         settles.push_back(result.longestSettle);
-        if (result.hung) fmt::print("level {} hung in mode {}\n", design.number, static_cast<int>(result.hungIn));
       }
     }
     const double best = WinRate(r.best), random = WinRate(r.random);

@@ -1,7 +1,9 @@
 #include "minigames/flipper/authoring.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <tuple>
 
 #include "engine/core/folders.hpp"
 #include "engine/render/graphics.hpp"
@@ -141,6 +143,13 @@ std::vector<CellSpec> ParseLevelCells::ToCells(const std::vector<SpriteColorCell
   return specs;
 }
 
+void ParseLevelCells::Test2(const Node& object) {
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    const std::string digits = Digits(object.Child(i)->name);
+    Log::Info("{}", digits.empty() ? "BOSS" : digits);
+  }
+}
+
 // ---- Snapshots
 
 float ScreenShotMaker::width() const { return kScreenSize.x; }
@@ -166,13 +175,40 @@ bool ScreenShotMaker::NextLevel(std::string& style, std::string& level) {
 Image ScreenShotMaker::MyCapture(int height) {
   const Image screen = Graphics::Capture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
   const int width = static_cast<int>(kScreenSize.x * height / kScreenSize.y);
-  return screen.Resized(width, height);
+  return ScaleTexture(screen, width, height);
+}
+
+Image ScreenShotMaker::ScaleTexture(const Image& source, int width, int height) {
+  Image scaled(width, height);
+  if (source.Width() == 0 || source.Height() == 0) return scaled;
+  // The texel whose centre is nearest below, and the weight of the next, clamped at the edges.
+  const auto axis = [](float at, int size) {
+    const float texel = std::clamp(at * size - 0.5f, 0.f, static_cast<float>(size - 1));
+    const int low = static_cast<int>(texel);
+    return std::tuple{low, std::min(low + 1, size - 1), texel - low};
+  };
+  for (int y = 0; y < height; ++y) {
+    const auto [y0, y1, ty] = axis(static_cast<float>(y) / height, source.Height());
+    for (int x = 0; x < width; ++x) {
+      const auto [x0, x1, tx] = axis(static_cast<float>(x) / width, source.Width());
+      const auto mix = [&](uint8_t Color32::*channel) {
+        const float low = std::lerp(float(source.Get(x0, y0).*channel), float(source.Get(x1, y0).*channel), tx);
+        const float high = std::lerp(float(source.Get(x0, y1).*channel), float(source.Get(x1, y1).*channel), tx);
+        return static_cast<uint8_t>(std::lround(std::lerp(low, high, ty)));
+      };
+      scaled.Set(x, y, {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)});
+    }
+  }
+  return scaled;
 }
 
 void ScreenShotMaker::StartProcess() {
   if (style.empty()) style = "wood";
   if (levelStart.empty()) levelStart = "1";
   if (!IsStyleName(style)) throw std::runtime_error("There is no style " + style);
+  const Handle<ObjectLoader> objects = ObjectLoader::Q();
+  objects->materialClippedSprite = materialClippedSprite;
+  objects->materialStencilSprite = materialStencilSprite;
   Model& model = Core::M();
   model.set_current_style(style);
   model.set_current_level(levelStart);

@@ -57,6 +57,8 @@ std::vector<SpriteColorCell> Group(const std::vector<SpriteColor>& sprites);
 std::string NodeName(const std::string& style, const std::vector<std::pair<std::string, Vec2>>& sprites);
 // As the board reads them: colour 0 to 2 for green, yellow and red.
 std::vector<CellSpec> ToCells(const std::vector<SpriteColorCell>& cells);
+// Logs, for every child of the object, the digits of its name, or "BOSS" for a name without any.
+void Test2(const Node& object);
 }  // namespace ParseLevelCells
 
 // Takes a snapshot of each board from `style` and `levelStart` on, to the last board of the last style, into the data
@@ -66,6 +68,7 @@ class ScreenShotMaker : public Component {
   std::string style;       // empty: the first style
   std::string levelStart;  // empty: level 1
   Handle<Level> level;
+  MaterialPtr materialClippedSprite, materialStencilSprite;  // handed to the board's loader
   int height_pixels = 512;
   int saved = 0;
   bool isDone = false;
@@ -81,6 +84,8 @@ class ScreenShotMaker : public Component {
   static bool NextLevel(std::string& style, std::string& level);
   // The snapshot of the screen, scaled to `height` pixels high.
   static Image MyCapture(int height);
+  // Each pixel (x, y) of the result is the source sampled bilinearly at (x / width, y / height) of its size.
+  static Image ScaleTexture(const Image& source, int width, int height);
 
  private:
   void LoadLevel();

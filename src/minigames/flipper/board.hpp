@@ -24,6 +24,7 @@ using namespace engine;
 
 class ColorCell;
 struct Token;
+class ValuesIndication;
 
 // Physics layers of the board.
 inline constexpr int kLayerBall = 9;
@@ -108,7 +109,16 @@ class DrawLine : public Component {
   void SetNewLine();
   void SetFadeLine();
   void AddSegmentLine(Vec3 point);
-  Handle<LineRenderer> CreateLineRenderer(bool caps);
+  // The strip joins its corners itself; cap vertices round its two ends.
+  Handle<LineRenderer> CreateLineRenderer(int numCornerVertices, int numCapVertices);
+  Handle<LineRenderer> GetLastLine() const;
+  int GetLastLineIndex() const { return static_cast<int>(lines.size()) - 1; }
+  Vec3 GetLastPointLine(const LineRenderer& strip) const;
+  Vec3 GetLastPointLastLine() const;
+  // The strip's last point becomes the newest point taken.
+  void SetPositionLastPointLine(LineRenderer& strip) const;
+  // The ball's point now, added to the last strip, so that a new strip joins it.
+  void SetAddSegmentLastLine();
   void SetCurrentColorLine(Color color);
   TypeDrawLine type_ = TypeDrawLine::None;
 };
@@ -159,6 +169,15 @@ class BallController : public Component, public ContactListener2D {
   bool isSlowMotion() const { return isSlowMotion_; }
   bool isSuperBall() const { return isSuperBall_; }
   void SetSuperBall(bool isSuper);
+  // On a wall or not, as the ball's wall detector tells; the game plays no wall sound, so nothing hears it.
+  bool IsAreaWall() const { return isAreaWall_; }
+  void SetIsAreaWall(bool isOnWall);
+  void DetectionWallSound_eventDetection(bool isOnWall) { SetIsAreaWall(isOnWall); }
+  // Hands the sound player's wall switch whether the ball rolls on a wall in play, outside slow motion.
+  void CheckStateForSoundOnTheWall();
+  // Listeners of the worn ball and, in neon, of the left boost.
+  void callBackFunction(ValuesIndication* ballCurrent);
+  void callback_LEFT_BOOST(ValuesIndication* boost);
 
   void ActionForce(Vec2 direction, float koef);
   void AddActionForce(Vec2 force);
@@ -201,6 +220,7 @@ class BallController : public Component, public ContactListener2D {
   bool isEnableGravitation_ = false;
   bool isSlowMotion_ = false;
   bool isSuperBall_ = false;
+  bool isAreaWall_ = false;
   Vec2 pendingForce_;
   bool hasPendingForce_ = false;
   std::vector<Color> slots_{kWhite, kWhite, kWhite};

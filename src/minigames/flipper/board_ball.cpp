@@ -10,6 +10,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "minigames/flipper/model.hpp"
+#include "minigames/flipper/sounds.hpp"
 
 namespace flipper {
 
@@ -20,17 +21,30 @@ Vec2 BallController::Position() const { return Vec2(node->Position()); }
 void BallController::Start() {
   const DataGameDefines& data = Core::D();
   Model& model = Core::M();
-  model.SetListerIndicationValue(
-      data.typesIndication.INDICATION_BALL_CURRENT, this,
-      [](BallController& self, ValuesIndication*) { self.ApplyMaterial(Core::M().BallCurrent()); });
+  model.SetListerIndicationValue(data.typesIndication.INDICATION_BALL_CURRENT, this, &BallController::callBackFunction);
   if (model.IsNeon()) {
     model.SetListerIndicationValue(data.typesIndication.INDICATION_BOOST_LEFT, this,
-                                   [](BallController& self, ValuesIndication* boost) {
-                                     // The outline shows exactly while the boost acts: the bricks and lasers read
-                                     // the same "use", and a new ball's restore ends it.
-                                     self.SetSuperBall(boost->Text() == "use");
-                                   });
+                                   &BallController::callback_LEFT_BOOST);
   }
+  if (detectionWallSound) {
+    detectionWallSound->eventDetection.Add(this, &BallController::DetectionWallSound_eventDetection);
+  }
+}
+
+void BallController::callBackFunction(ValuesIndication*) { ApplyMaterial(Core::M().BallCurrent()); }
+
+// The outline shows exactly while the boost acts: the bricks and lasers read the same "use", and a new ball's restore
+// ends it.
+void BallController::callback_LEFT_BOOST(ValuesIndication* boost) { SetSuperBall(boost->Text() == "use"); }
+
+void BallController::SetIsAreaWall(bool isOnWall) {
+  if (isOnWall == isAreaWall_) return;
+  isAreaWall_ = isOnWall;
+  CheckStateForSoundOnTheWall();
+}
+
+void BallController::CheckStateForSoundOnTheWall() {
+  SoundManager::IsPlaySoundBallOnTheWall(!isSlowMotion_ && isAreaWall_ && Core::M().isPlayRound);
 }
 
 void BallController::OnDestroy() {
@@ -187,8 +201,13 @@ void BallController::RestartBall() {
   hasPendingForce_ = false;
   SetEnableGravitation(false);
   SetView(true);
+  if (isAreaWall_) {
+    isAreaWall_ = false;
+    CheckStateForSoundOnTheWall();
+  }
   EventColliderBoost(false);
   isSlowMotion_ = false;
+  CheckStateForSoundOnTheWall();
   colorBall = kWhite;
   isAreaBolt = false;
   SetPaintBall(false);
@@ -214,9 +233,13 @@ void BallController::StartSlowMotion() {
   body->velocity = body->velocity / Core::D().VALUE_KOEF_SLOWMOTION;
   body->angularVelocity = 0;
   isSlowMotion_ = true;
+  CheckStateForSoundOnTheWall();
 }
 
-void BallController::EndSlowMotion() { isSlowMotion_ = false; }
+void BallController::EndSlowMotion() {
+  isSlowMotion_ = false;
+  CheckStateForSoundOnTheWall();
+}
 
 void BallController::StartEffetSlowMotion() {
   seqBoostSlowMotion.Kill();
@@ -383,18 +406,44 @@ void DrawLine::LineContinue() {
 
 void DrawLine::AddSegmentLine(Vec3 point) {
   pointsList.push_back(point);
-  if (!lines.empty()) lines.back()->points.push_back(point);
+  const Handle<LineRenderer> strip = GetLastLine();
+  if (!strip) return;
+  strip->points.resize(pointsList.size());
+  SetPositionLastPointLine(*strip);
+}
+
+Handle<LineRenderer> DrawLine::GetLastLine() const {
+  return lines.empty() ? Handle<LineRenderer>() : lines[GetLastLineIndex()];
+}
+
+Vec3 DrawLine::GetLastPointLine(const LineRenderer& strip) const {
+  return strip.points.empty() ? lastPosition : strip.points.back();
+}
+
+Vec3 DrawLine::GetLastPointLastLine() const {
+  const Handle<LineRenderer> strip = GetLastLine();
+  return strip ? GetLastPointLine(*strip) : lastPosition;
+}
+
+void DrawLine::SetPositionLastPointLine(LineRenderer& strip) const {
+  if (!strip.points.empty() && !pointsList.empty()) strip.points.back() = pointsList.back();
+}
+
+void DrawLine::SetAddSegmentLastLine() {
+  if (const Handle<LineRenderer> strip = GetLastLine()) {
+    strip->points.push_back({Vec2(ballController->node->Position()), 0});
+  }
 }
 
 void DrawLine::LineNew() {
-  if (!lines.empty() && !isNewLineDraw) lines.back()->points.push_back({Vec2(ballController->node->Position()), 0});
+  if (!lines.empty() && !isNewLineDraw) SetAddSegmentLastLine();
   SetNewLine();
 }
 
-Handle<LineRenderer> DrawLine::CreateLineRenderer(bool caps) {
+Handle<LineRenderer> DrawLine::CreateLineRenderer(int, int numCapVertices) {
   const Handle<Node> strip = node->AddChild(fmt::format("line_{}", lines.size()));
   return strip->Add<LineRenderer>([&](LineRenderer& line) {
-    line.roundCaps = caps;
+    line.roundCaps = numCapVertices > 0;
     line.useWorldSpace = true;
     line.SetWidth(width);
     line.sortingOrder = Core::M().current_order_color_paint;
@@ -407,7 +456,7 @@ void DrawLine::SetCurrentColorLine(Color color) {
 
 void DrawLine::SetNewLine() {
   isNewLineDraw = false;
-  const Handle<LineRenderer> line = CreateLineRenderer(true);
+  const Handle<LineRenderer> line = CreateLineRenderer(4, 4);
   const Vec3 cursor{Vec2(ballController->node->Position()), 0};
   line->points = {cursor};
   if (type_ == TypeDrawLine::Fade) {
@@ -424,8 +473,8 @@ void DrawLine::SetNewLine() {
 }
 
 void DrawLine::SetFadeLine() {
-  const Handle<LineRenderer> line = CreateLineRenderer(false);
-  const Vec3 from = !lines.empty() && !lines.back()->points.empty() ? lines.back()->points.back() : lastPosition;
+  const Handle<LineRenderer> line = CreateLineRenderer(4, 0);
+  const Vec3 from = GetLastPointLastLine();
   const Vec3 cursor{Vec2(ballController->node->Position()), 0};
   line->points = {from, cursor};
   const Color start = currentColor.WithAlpha(lastFadeLine);

@@ -3,6 +3,7 @@
 #include "economy/locked_items/lia_item_data.hpp"
 #include "economy/shop/shop_scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
 #include "engine/tween/tint.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/widget.hpp"
@@ -146,7 +147,10 @@ void BuildGameScene(Handle<Node> root) {
   const look::Sky sky = model.IsNeon() ? look::kNightSky : model.IsSteam() ? look::kMintSky : look::kSunsetSky;
   const Handle<Camera> camera = look::FlatStage(root, kHalfHeight, sky).camera;
   const Handle<Node> controller = root->AddChild("game");
-  const auto game = controller->Add<GameManager>();
+  const auto game = controller->Add<GameManager>([](GameManager& g) {
+    // The splats and masks are drawn with the sprites' own material, each with its mask number.
+    g.materialClippedSprite = g.materialStencilSprite = Material::DefaultSprite();
+  });
   game->boardParent = root->AddChild("board");
   game->inputControl = controller->Add<InputControl>();
   game->managerGUI = controller->Add<ManagerGUI>();

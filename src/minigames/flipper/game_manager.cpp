@@ -163,6 +163,9 @@ void GameManager::Start() {
   }
   model.inputControl = inputControl;
   model.SetTypeScreenCurrent(data.typesScreens.SCREEN_GAMEMENU);
+  const Handle<ObjectLoader> objects = ObjectLoader::Q();
+  objects->materialClippedSprite = materialClippedSprite;
+  objects->materialStencilSprite = materialStencilSprite;
   ValuesIndication& balls = model.Value(t.INDICATION_COUNTER_BALL);
   if (model.IsBoss() || model.IsSteam()) {
     balls.SetValue(1, 0);
@@ -522,6 +525,7 @@ Handle<GUI_Loader> GameManager::CreateLoader() {
   const Handle<Component> made = GUILoader::Instantiate("GUI/Canvas_LOADER", screen);
   const Handle<GUI_Loader> created = made ? made->node->Get<GUI_Loader>() : Handle<GUI_Loader>();
   if (!created) return created;
+  if (gui_camera) created->SetCamera(gui_camera);
   created->SetStartValue();
   created->SetIsShow(true);
   return created;

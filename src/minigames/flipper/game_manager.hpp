@@ -10,8 +10,9 @@
 #include "minigames/flipper/widgets.hpp"
 
 namespace engine {
+class Camera;
 class Label;
-}
+}  // namespace engine
 
 namespace flipper {
 
@@ -59,11 +60,13 @@ class ManagerGUI : public Component {
 
 class GameManager : public Single<GameManager> {
  public:
+  MaterialPtr materialClippedSprite, materialStencilSprite;  // handed to the board's loader at the start
   Handle<InputControl> inputControl;
   Handle<Level> level;
   Handle<ManagerGUI> managerGUI;
   Handle<Node> boardParent;
   Handle<GUI_Loader> loader;  // shown while a scene change of the game's own loads
+  Handle<Camera> gui_camera;  // the camera a made loading screen is drawn for; none draws it over the screen
   int value_star = 0;
   int current_level_index = -1;
   int delta_reward = 0;

@@ -118,6 +118,8 @@ void TW_Helper::GameOver(bool isWin) {
 void TW_Helper::ReloadGame() {
   isGameOver = false;
   InitLevelSettings();
+  // The board goes at once; the scene that held it goes with the swap.
+  if (const auto game = GameManager::Instance; game && game->level) game->level->node->Destroy();
   Reload();
 }
 

@@ -108,10 +108,16 @@ Handle<Level> ObjectLoader::GetLevel(Handle<Node> parent) {
   });
 }
 
+namespace {
+
+MaterialPtr CopyOf(const MaterialPtr& material) { return (material ? material : Material::DefaultSprite())->Clone(); }
+
+}  // namespace
+
 MaterialPtr ObjectLoader::GetMaterialBolt(int id) {
   MaterialPtr& material = materialsBolts[id];
   if (!material) {
-    material = Material::DefaultSprite()->Clone();
+    material = CopyOf(materialClippedSprite);
     material->SetFloat("_ClippingGroup", static_cast<float>(id));
     material->stencil = {Stencil::Mode::Inside, id};
   }
@@ -121,7 +127,7 @@ MaterialPtr ObjectLoader::GetMaterialBolt(int id) {
 MaterialPtr ObjectLoader::GetMaterialBoltTest(int id) {
   MaterialPtr& material = materialsBoltsTest[id];
   if (!material) {
-    material = Material::DefaultSprite()->Clone();
+    material = CopyOf(materialClippedSprite);
     material->SetFloat("_ClippingGroup", static_cast<float>(id));
     material->stencil = {Stencil::Mode::Inside, id};
   }
@@ -131,7 +137,7 @@ MaterialPtr ObjectLoader::GetMaterialBoltTest(int id) {
 MaterialPtr ObjectLoader::GetMaterialStencil(int id) {
   MaterialPtr& material = materialsStencil[id];
   if (!material) {
-    material = Material::DefaultSprite()->Clone();
+    material = CopyOf(materialStencilSprite);
     material->SetFloat("_ClippingGroup", static_cast<float>(id));
     material->SetFloat("_ShowSprite", 0);
     material->colorWrite = false;

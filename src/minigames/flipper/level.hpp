@@ -116,6 +116,10 @@ class ObjectLoader : public shell::Singleton<ObjectLoader> {
  public:
   // For the designers' tools: the board to build in place of the stored one.
   std::optional<BoardSpec> specOverride;
+  MaterialPtr materialSprite;  // kept for the designers' data; nothing reads it
+  // The templates that every splat's and every mask's material is copied from; the engine's sprite material when the
+  // scene hands none over.
+  MaterialPtr materialClippedSprite, materialStencilSprite;
   Handle<class Level> GetLevel(Handle<Node> parent);
 
   // One material a mask number, for the splats inside the mask and for the mask itself; a board starts with none.

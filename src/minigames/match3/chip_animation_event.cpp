@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/node.hpp"
-#include "shell/sound/sound_player.hpp"
+#include "minigames/match3/content_sound.hpp"
 
 namespace match3 {
 
@@ -17,7 +17,7 @@ void ChipAnimationEvent::PlayAnimation(const std::string& name) {
   if (animator_) animator_->CrossFade(name, kCrossFadeSeconds);
 }
 
-void ChipAnimationEvent::SoundShot(const std::string& sound_name) { shell::PlaySound(sound_name); }
+void ChipAnimationEvent::SoundShot(const std::string& sound_name) { AudioAssistant::Shot(sound_name); }
 
 void ChipAnimationEvent::DestroyIt() { node->Destroy(); }
 

@@ -1,6 +1,9 @@
 #include "minigames/match3/content_sound.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "shell/sound/sound_player.hpp"
 #include "shell/vibration/vibration.hpp"
 #include "shell/vibration/vibration_controller.hpp"
@@ -14,6 +17,16 @@ void Add(Map& map, const std::string& name, Value value) {
   if (!map.emplace(name, std::move(value)).second) engine::Log::Error("Two entries named \"{}\"", name);
 }
 }  // namespace
+
+bool AudioAssistant::Shot(std::string_view name, float volume) {
+  const float now = engine::Time::Unscaled();
+  if (now - bufferedAt_ >= mixBufferClearDelay || now < bufferedAt_) mixBuffer.clear();
+  if (mixBuffer.empty()) bufferedAt_ = now;  // the delay runs from the first sound it holds
+  if (name.empty() || std::ranges::find(mixBuffer, name) != mixBuffer.end()) return false;
+  mixBuffer.emplace_back(name);
+  shell::PlaySound(name, volume);
+  return true;
+}
 
 ContentVibration::ContentVibration(const std::vector<VibroClip>& clips) {
   for (const VibroClip& clip : clips) Add(clips_, clip.name, clip.duration);
@@ -39,7 +52,7 @@ bool ContentSound::Play(std::string_view name, float volume) const {
   if (onlyDuringSession && !(isSessionPlaying && isSessionPlaying())) return false;
   const auto it = clips_.find(name);
   if (it == clips_.end()) return false;
-  shell::PlaySound(it->second, volume);
+  AudioAssistant::Shot(it->second, volume);
   if (vibration) vibration->Shot(name);
   return true;
 }

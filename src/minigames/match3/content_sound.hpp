@@ -11,6 +11,20 @@
 
 namespace match3 {
 
+// The sound effects by their full names. Each sounds at most once in any 0.02 s of real time, however many pieces ask
+// for it at once: a blast that takes a whole row is heard as one.
+struct AudioAssistant {
+  static constexpr float mixBufferClearDelay = 0.02f;
+  // The names heard since the buffer was last emptied.
+  static inline std::vector<std::string> mixBuffer;
+
+  // Whether it sounded.
+  static bool Shot(std::string_view name, float volume = 1);
+
+ private:
+  static inline float bufferedAt_ = 0;
+};
+
 class ContentVibration {
  public:
   struct VibroClip {
@@ -42,7 +56,7 @@ class ContentSound {
   bool onlyDuringSession;  // silent on the level map and once the level has ended
   const ContentVibration* vibration;
 
-  // Whether it sounded.
+  // Whether the name is one of its sounds and was asked for; through the assistant's buffer.
   bool Play(std::string_view name, float volume = 1) const;
 
  private:

@@ -1,10 +1,13 @@
 #include "minigames/match3/match3_debug.hpp"
 
+#include <cmath>
+
 #include "minigames/match3/board_view.hpp"
 
 #include "minigames/match3/engine/question.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/scenes.hpp"
@@ -34,6 +37,15 @@ void DebugPanel::Run(const std::string& name) {
 }
 
 void DebugPanel::Update() {
+  // The frames of the last stretch of real time, a second's worth.
+  const float now = Time::Unscaled();
+  if (fpsTime < 0) fpsTime = now;
+  ++FPSCounter;
+  if (now - fpsTime > fpsUpdateDelay) {
+    Log("System", "FPS", fmt::format("{}", static_cast<int>(std::nearbyint(FPSCounter / (now - fpsTime)))));
+    FPSCounter = 0;
+    fpsTime = now;
+  }
   std::string text;
   for (const auto& [category, lines] : lines_) {
     text += fmt::format("[{}]\n", category);

@@ -17,6 +17,8 @@ namespace match3 {
 class DebugPanel : public engine::Single<DebugPanel> {
  public:
   engine::Handle<engine::Label> label;
+  // Real seconds between two counts of the line "FPS" of "System".
+  float fpsUpdateDelay = 0.5f;
 
   static void Log(const std::string& category, const std::string& name, const std::string& text);
   static void AddAction(const std::string& name, std::function<void()> action);
@@ -30,6 +32,8 @@ class DebugPanel : public engine::Single<DebugPanel> {
   std::map<std::string, std::map<std::string, std::string>> lines_;
   std::map<std::string, std::function<void()>> actions_;
   std::string shown_;
+  float fpsTime = -1;
+  int FPSCounter = 0;
 };
 
 // The developers' camera: W brings the board nearer and S or X takes it away, A moves it up and D down, a step a

@@ -9,7 +9,9 @@
 #include "economy/achievements/achieve_manager.hpp"
 #include "economy/offers/action_offer.hpp"
 #include "economy/play_time/time_counter.hpp"
+#include "economy/wallet/custom_currency_data.hpp"
 #include "economy/wallet/pay.hpp"
+#include "economy/wallet/rewarded_video_controller.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
@@ -68,10 +70,9 @@ void Match3Game::Start() {
     return game && game->board && game->board->IsPlaying();
   };
   economy::CountTimeIn(economy::TimeCounterType::InMatch3);
+  SettleOwedWin();
   currentLvl = std::max(1, Store::GetInt(kLevelKey, 1));  // a stored counter below 1 is 1
-  const std::string record = Store::GetString(kUserKey);
-  const std::string sum = Store::GetString(std::string(kUserKey) + "@");
-  if (!record.empty() && sum == fmt::format("{}", CheckSum(record))) user = User::FromXml(record);
+  user = StoredUser();
   User::onCountChanged = [](ItemID item, int difference, int total) {
     SendKeys("Item Count Changed", {fmt::format("ItemID:{}", ItemName(item)), fmt::format("Balance:{}", difference),
                                     fmt::format("Total:{}", total)});
@@ -80,6 +81,32 @@ void Match3Game::Start() {
   rate_it_showen = Store::GetInt(kRatedReadKey, 0) == 1;
   LoadLevel();
   RefreshCounters();
+}
+
+User Match3Game::StoredUser() {
+  const std::string record = Store::GetString(kUserKey);
+  const std::string sum = Store::GetString(std::string(kUserKey) + "@");
+  return !record.empty() && sum == fmt::format("{}", CheckSum(record)) ? User::FromXml(record) : User{};
+}
+
+OwedWin OwedToPay(OwedWin owed, const User& user) {
+  int64_t bestScore = 0;
+  for (const auto& [level, statistic] : user.levels) bestScore = std::max<int64_t>(bestScore, statistic.bestScore);
+  const int64_t most = Match3Game::kVideoRewardMultiplier;
+  const auto owes = [](int amount, int64_t most) { return amount >= 0 && amount <= most ? amount : 0; };
+  return {owes(owed.coins, most * 2 * bestScore), owes(owed.crystals, most * 2 * Match3Game::kCrystalRewardValue)};
+}
+
+void Match3Game::SettleOwedWin() {
+  if (!Store::Has(kOwedCoinsKey) && !Store::Has(kOwedCrystalsKey)) return;
+  if (!economy::RewardedVideoController::Instance || !economy::CustomCurrencyData::Instance) return;
+  const auto [coins, crystals] =
+      OwedToPay({Store::GetInt(kOwedCoinsKey), Store::GetInt(kOwedCrystalsKey)}, StoredUser());
+  // Paid and no longer owed in the same frame, which reaches the disk whole.
+  if (coins > 0) economy::PayCoins(coins, false);
+  if (crystals > 0) economy::PayCrystals(crystals);
+  Store::Delete(kOwedCoinsKey);
+  Store::Delete(kOwedCrystalsKey);
 }
 
 void Match3Game::OnEnable() {
@@ -200,6 +227,7 @@ void Match3Game::StartBoard(int number) {
   playedLvl = number;
   LevelDesign& design = designs[number - 1];
   design = design.Load();                           // read once, then kept
+  design.FillMask();                                // its open colours are drawn once a run
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
   Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
@@ -355,7 +383,7 @@ void Match3Game::HandleEvents() {
     using enum BoardEvent::Type;
     switch (event.type) {
       case ChipDestroying:
-        if (bursts++ < 2) shell::PlaySound(fmt::format("Splash_{}", std::clamp(cascadeStep_ - 1, 0, 5)), 0.8f);
+        if (bursts++ < 2) AudioAssistant::Shot(fmt::format("Splash_{}", std::clamp(cascadeStep_ - 1, 0, 5)), 0.8f);
         if (view && bursts <= kSplashesAFrame) {
           const Handle<Node> at = view->effects->AddChild("burst");
           at->SetLocalPosition(Vec3(view->ToPixels(event.at), 0));
@@ -365,7 +393,7 @@ void Match3Game::HandleEvents() {
         break;
       case ChipLanded:
         // One landing a frame is heard for a whole row coming down; "Drop" is the water's.
-        if (event.value && !landed++) shell::PlaySound("Landing", 0.5f);
+        if (event.value && !landed++) AudioAssistant::Shot("Landing", 0.5f);
         if (view) view->Landed(event.chip);
         break;
       case ModeChanged:
@@ -380,7 +408,7 @@ void Match3Game::HandleEvents() {
         // The obstacles' own sounds; water drowning a chip also throws up a wave.
         if (event.name == "LayerDown" || event.name == "Destroying" || event.name == "Hit" ||
             event.name == "StackChanged" || event.name == "Splash" || event.name == "Drop") {
-          shell::PlaySound(event.name);
+          AudioAssistant::Shot(event.name);
         }
         if ((event.name == "LayerDown" || event.name == "Hit" || event.name == "StackChanged") && view) {
           view->Pulse(event.value);
@@ -424,7 +452,7 @@ void Match3Game::HandleEvents() {
         if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/" + event.name));
         ShowBanner(feedbackBanner, 1.1f);
         break;
-      case StarReached: shell::PlaySound(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
+      case StarReached: AudioAssistant::Shot(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
       case Shuffled:
         if (IsBoosterRunning()) break;  // the tornado says so itself
         if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/shuffle"));
@@ -515,6 +543,8 @@ void Match3Game::OnLevelComplete() {
   curRewardCrytsal = 2 * kCrystalRewardValue;
   isRewardIncreased = false;
   isRewardOwed = true;
+  Store::SetInt(kOwedCoinsKey, curRewardMoney);
+  Store::SetInt(kOwedCrystalsKey, curRewardCrytsal);
   const int stars = board->GetStarCount();  // one score can pass two stars
   for (int i = 0; i < std::ssize(winStars); ++i) {
     winStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
@@ -554,6 +584,9 @@ void Match3Game::ShowPage(std::string_view name) {
   const auto page = std::ranges::find(pages, name, &Page::name);
   if (page == pages.end() || !page->node) return;
   page->node->SetActive(true);
+  // Every page shown writes the profile as it stands and is told to the analytics.
+  SaveUser();
+  SendKeys("Show Page", {fmt::format("Page Name:{}", page->name)});
   if (page->setTimeScale) {
     Time::SetScale(page->timeScale);
     isTimeStopped_ = false;
@@ -573,6 +606,8 @@ void Match3Game::SettleWin() {
   if (!std::exchange(isRewardOwed, false)) return;
   economy::PayCoins(curRewardMoney);
   economy::PayCrystals(curRewardCrytsal);
+  Store::Delete(kOwedCoinsKey);
+  Store::Delete(kOwedCrystalsKey);
 }
 
 void Match3Game::BtnNextLevelAfterWin() {
@@ -596,6 +631,8 @@ void Match3Game::IncreaseMoney4Video() {
   if (!isRewardOwed || std::exchange(isRewardIncreased, true)) return;
   curRewardMoney *= kVideoRewardMultiplier;
   curRewardCrytsal *= kVideoRewardMultiplier;
+  Store::SetInt(kOwedCoinsKey, curRewardMoney);
+  Store::SetInt(kOwedCrystalsKey, curRewardCrytsal);
   if (rewardMoneyUI) rewardMoneyUI->SetText(fmt::format("+{}", curRewardMoney));
   if (rewardCrytsalUI) rewardCrytsalUI->SetText(fmt::format("+{}", curRewardCrytsal));
   if (doubleOffer) doubleOffer->SetActive(false);

@@ -39,6 +39,14 @@ class LevelMapDisplayer;
 
 inline constexpr std::string_view kSceneName = "Match3Game";
 
+struct OwedWin {
+  int coins = 0;
+  int crystals = 0;
+};
+// What a stored win pays: each amount that no win could owe, even doubled by its video, pays nothing. No win's score
+// is above the best score of the record, which is saved with the win.
+OwedWin OwedToPay(OwedWin owed, const User& user);
+
 class Match3Game : public Single<Match3Game> {
  public:
   static constexpr std::string_view kLevelKey = "Match3_CurrentLvl";
@@ -46,6 +54,10 @@ class Match3Game : public Single<Match3Game> {
   static constexpr std::string_view kNextRandomLevelKey = "Match3_NextRandomLevelIndex";
   static constexpr std::string_view kUserKey = "currentUser";
   static constexpr std::string_view kSessionKey = "lastSession";
+  // A win not collected yet, kept beside the counter that it moved: paid by Next, home or quitting, or else by the
+  // next start.
+  static constexpr std::string_view kOwedCoinsKey = "Match3_OwedCoins";
+  static constexpr std::string_view kOwedCrystalsKey = "Match3_OwedCrystals";
   static constexpr std::string_view kFirstPassKey = "FirstPass";  // 1 once any level has been won
   static constexpr int kMoreMovesCount = 5;
   static constexpr int kVideoRewardMultiplier = 2;
@@ -225,6 +237,11 @@ class Match3Game : public Single<Match3Game> {
   // "home": the win on show is paid, and a level left midway is an escape.
   void Leave();
   void SettleWin();
+  // Pays, once, a win that was counted but never collected because the app was killed meanwhile. It waits for the
+  // hub's wallets: without them the win stays owed.
+  static void SettleOwedWin();
+  // The record as stored; a damaged one reads as a new player's.
+  static User StoredUser();
   int CountStars(int score) const;
   // By the player's record: level 1 is never locked, and another is locked until the one before it has a score.
   bool IsLocked(int level) const { return level >= 2 && user.BestScore(level - 1) <= 0; }

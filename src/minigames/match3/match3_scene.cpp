@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/widget.hpp"
+#include "hub/hub_scene.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
@@ -339,7 +340,15 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   game->levelMap = map.Hidden();
 }
 
+// Waits for the hub's wallets, which come up with the hub.
+class OwedWinAtStart : public Component {
+ public:
+  void Start() override { Match3Game::SettleOwedWin(); }
+};
+
 }  // namespace
+
+void AddOwedWinToHub(const hub::Hub& hub) { hub.services->AddChild("match3/owed")->Add<OwedWinAtStart>(); }
 
 void BuildMatch3Scene(Handle<Node> root) {
   root->AddChild("content")->Add<Content>([&](Content& content) { AddMapTemplates(root, content); });

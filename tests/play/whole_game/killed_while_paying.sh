@@ -66,9 +66,7 @@ for name in $cases; do
     if [[ $verdict != sound ]]; then
       echo "$name killed at frame $frame of $frames: $verdict" >&2
       diff <(jq -S . <<<"${whole[2]}") <(jq -S . <<<"$after") >&2 || true
-      # Match-three counts a level as it is won and pays as its window closes: a kill between loses that reward. It is
-      # told, not failed.
-      [[ $verdict == "kept, unpaid" ]] || failed=1
+      failed=1
     fi
   done
   echo "$name, $frames frames: $( [[ -z $tally ]] || sort <<<"${tally%$'\n'}" | uniq -c | xargs)"

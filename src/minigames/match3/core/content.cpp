@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
+
 namespace match3 {
 
 void ILiveContent::Add(Handle<ILiveContent> clone) {
@@ -61,6 +63,20 @@ Handle<Node> Content::GetProtoform(const std::string& key) {
 Handle<Node> Content::GetItem(const std::string& key, Handle<Node> parent) {
   const Handle<Node> from = GetProtoform(key);
   return from ? engine::Instantiate(from, parent) : Handle<Node>{};
+}
+
+void SDSMask::OnCreate() {
+  const Handle<Content> content = Content::Instance;
+  if (!content) {
+    engine::Log::Error("Content manager is not found");
+    return;  // with nothing to tell the features by, the object stays
+  }
+  for (const std::string& symbol : requirements) {
+    if (std::ranges::find(content->SDSymbols, symbol) == content->SDSymbols.end()) {
+      node->Destroy();
+      return;
+    }
+  }
 }
 
 }  // namespace match3

@@ -62,6 +62,7 @@ class Content : public engine::Single<Content> {
     std::string path;  // the designers' folder for it
   };
   std::vector<Item> cItems;
+  std::vector<std::string> SDSymbols;  // the features that this build switches on
 
   static inline const std::string kWrongName =
       "This is a wrong name. Content manager dosn't contain anything like this.";
@@ -125,6 +126,14 @@ class Content : public engine::Single<Content> {
 
   std::map<std::string, Handle<Node>> content_;
   bool initialized_ = false;
+};
+
+// Takes its own object out of the scene when the build lacks a feature that it requires.
+class SDSMask : public engine::Component {
+ public:
+  std::vector<std::string> requirements;
+
+  void OnCreate() override;
 };
 
 }  // namespace match3

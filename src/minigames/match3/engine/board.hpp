@@ -495,6 +495,8 @@ class Board {
   void LineWave(Int2 center, std::vector<Side> sides, int offset, int step, std::shared_ptr<std::vector<int>> hit,
                 std::shared_ptr<HitContext> context, int lockerUntilEnd);
   std::vector<Side> LineSides(ChipKind kind) const;
+  // The slots that a line wave from `center` reaches, from its step `firstStep` on, each once and in the wave's order.
+  std::vector<int> LineGroup(Int2 center, const std::vector<Side>& sides, int offset, int firstStep) const;
   void ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const Chip* second, int secondSlot);
   void EmitBomb(int slotIndex, ChipKind bomb, ItemColor color, std::shared_ptr<HitContext> context);
   std::vector<std::pair<int, int>> FindRocketTargets(bool any, int ownSlot) const;

@@ -28,6 +28,31 @@ std::vector<Side> Board::LineSides(ChipKind kind) const {
   }
 }
 
+std::vector<int> Board::LineGroup(Int2 center, const std::vector<Side>& sides, int offset, int firstStep) const {
+  std::vector<int> group;
+  const auto join = [&](Int2 cell) {
+    const int index = SlotIndex(cell);
+    if (index >= 0 && std::ranges::find(group, index) == group.end()) group.push_back(index);
+  };
+  std::vector<Side> remaining = sides;
+  for (int step = firstStep; !remaining.empty(); ++step) {
+    std::vector<Side> still;
+    for (const Side s : kAllSides) {
+      if (std::ranges::find(remaining, s) == remaining.end()) continue;
+      const Int2 cell = center + ToInt2(s) * step;
+      if (!activeArea_.Includes(cell)) continue;
+      still.push_back(s);
+      join(cell);
+      for (int k = 1; k <= offset; ++k) {
+        join(cell + ToInt2(RotateSide(s, -2)) * k);
+        join(cell + ToInt2(RotateSide(s, 2)) * k);
+      }
+    }
+    remaining = std::move(still);
+  }
+  return group;
+}
+
 void Board::SquareBombDestroying(const Chip& bomb, bool withOwnSlot) {
   if (bomb.slot < 0) return;
   Explode(bomb.world, 3, 100);
@@ -101,10 +126,12 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
   std::vector<int> targets;
   for (int i = 0; i < std::ssize(slots_); ++i) {
     if (!slots_[i].active || i == own || i == secondSlot) continue;
-    const Chip* chip = ChipIn(i);
-    if (!chip) continue;
+    const Slot& slot = slots_[i];
     if (second && IsColorBombKind(second->kind)) {
-      targets.push_back(i);  // everything that can be destroyed
+      // Everything that can be destroyed: what stands in the slot, a block before the chip under it.
+      const BlockKind block = slot.block.kind;
+      const bool isBreakable = block == BlockKind::Ice || block == BlockKind::Sandwich || block == BlockKind::Lock;
+      if (slot.HasBlock() ? isBreakable : ChipIn(i) != nullptr) targets.push_back(i);
     } else if (SlotColor(i) == target) {
       targets.push_back(i);
     }
@@ -130,8 +157,9 @@ void Board::ColorBombMixing(Int2 position, Vec2 world, ItemColor ownColor, const
 
 // The emission belongs to the board, not to the bomb that sent it: the bomb is long gone when it lands.
 void Board::EmitBomb(int slotIndex, ChipKind bomb, ItemColor color, std::shared_ptr<HitContext> context) {
+  // Only a plain chip that stands in the open becomes the bomb; anything else, a block over a chip too, is struck.
   const Chip* chip = ChipIn(slotIndex);
-  if (!chip || chip->kind != ChipKind::Simple || chip->destroying) {
+  if (!chip || chip->kind != ChipKind::Simple || chip->destroying || slots_[slotIndex].HasBlock()) {
     HitAndScore(slotIndex, *context);
     return;
   }
@@ -229,7 +257,7 @@ void Board::RocketMixing(const Chip& rocket, const Chip* second, int secondSlot)
     flight.onArrival = [this, target, to, rocketSlot, reference, color] {
       auto context = std::make_shared<HitContext>(SlotsContext({target, rocketSlot}, HitReason::Matching));
       const Chip* chip = ChipIn(target);
-      if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying) {
+      if (reference && chip && chip->kind == ChipKind::Simple && !chip->destroying && !slots_[target].HasBlock()) {
         const int id = ReplaceChip(target, *reference, color);
         chips_[id].birthDate -= 1;
         Lock();
@@ -261,10 +289,17 @@ void Board::StartMix(const BombMix& mix, int firstSlot, int secondSlot) {
       const ItemColor color = first.color;
       Explode(at, 8, 60);
       Raise({.type = BoardEvent::Type::Explosion, .at = at, .color = color, .value = 2});
-      auto ring = [this, position](int d) {
-        HitContext context{.reason = HitReason::BombExplosion};
+      // One context for both rings: the first ring's slots, then the second's.
+      std::vector<int> group;
+      for (const int d : {1, 2}) {
         for (int i = 0; i < std::ssize(slots_); ++i) {
-          if (slots_[i].active && slots_[i].position.EightSideDistanceTo(position) == d) HitAndScore(i, context);
+          if (slots_[i].active && slots_[i].position.EightSideDistanceTo(position) == d) group.push_back(i);
+        }
+      }
+      auto context = std::make_shared<HitContext>(SlotsContext(std::move(group), HitReason::BombExplosion));
+      auto ring = [this, position, context](int d) {
+        for (int i = 0; i < std::ssize(slots_); ++i) {
+          if (slots_[i].active && slots_[i].position.EightSideDistanceTo(position) == d) HitAndScore(i, *context);
         }
       };
       ring(1);
@@ -282,9 +317,11 @@ void Board::StartMix(const BombMix& mix, int firstSlot, int secondSlot) {
       const int offset = mix.mix == MixKind::WideCrossExplosion ? 1 : 0;
       ItemColor color = IsPhysicalColor(first.color) ? first.color : second.color;
       Raise({.type = BoardEvent::Type::Beam, .at = at, .color = color, .value = 0b1111 | (offset << 4)});
-      auto context = std::make_shared<HitContext>(HitContext{.reason = HitReason::BombExplosion});
-      LineWave(position, {Side::Right, Side::Top, Side::Left, Side::Bottom}, offset, 0,
-               std::make_shared<std::vector<int>>(), context, 0);
+      const std::vector<Side> sides{Side::Right, Side::Top, Side::Left, Side::Bottom};
+      // The context's group is what the wave reaches beyond the meeting cell.
+      auto context =
+          std::make_shared<HitContext>(SlotsContext(LineGroup(position, sides, offset, 1), HitReason::BombExplosion));
+      LineWave(position, sides, offset, 0, std::make_shared<std::vector<int>>(), context, 0);
       break;
     }
     case MixKind::Mixable: {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
@@ -133,7 +134,10 @@ Board::Board(const LevelDesign& design, Options options)
   }
   BuildField();
   RestockBuoys();  // a flood level opens with its buoys on the board
-  if (!IsThereAnyMoves()) Shuffle(true);
+  if (!IsThereAnyMoves()) {
+    engine::Log::Info("There is no any moves");
+    Shuffle(true);
+  }
   isPlaying_ = true;
   EnterMode(PlayingMode::Gravity);
 }
@@ -552,7 +556,12 @@ void Board::Destroying(int chipId) {
              .value = chip.kind == ChipKind::LineBombH   ? 0b0101
                       : chip.kind == ChipKind::LineBombV ? 0b1010
                                                          : 0b1111});
-      auto context = std::make_shared<HitContext>(HitContext{.reason = HitReason::BombExplosion});
+      // The context's group is the bomb's own slot and every slot its wave reaches.
+      std::vector<int> group{slot};
+      for (const int index : LineGroup(slots_[slot].position, LineSides(chip.kind), 0, 1)) {
+        if (index != slot) group.push_back(index);
+      }
+      auto context = std::make_shared<HitContext>(SlotsContext(std::move(group), HitReason::BombExplosion));
       LineWave(slots_[slot].position, LineSides(chip.kind), 0, 1, std::make_shared<std::vector<int>>(), context,
                chip.id);
       return;  // the wave finishes the bomb when it ends

@@ -184,10 +184,6 @@ bool Board::SwapByPlayer(Int2 from, Side side) {
   const int a = SlotIndex(from);
   const int b = Neighbour(a, side);
   if (a < 0 || b < 0) return false;
-  const auto isTouchable = [this](Int2 cell) {
-    return !interactive || std::ranges::find(*interactive, cell) != interactive->end();
-  };
-  if (!isTouchable(from) || !isTouchable(slots_[b].position)) return false;  // a tutorial's limit
   const bool allowed =
       mode_ == PlayingMode::Wait ||
       (!options_.rule.swapOnlyInWaitMode && (mode_ == PlayingMode::Matching || mode_ == PlayingMode::Gravity));
@@ -205,6 +201,11 @@ bool Board::SwapByPlayerRoutine(Int2 from, Int2 to) {
                                                                        : (to.y > from.y ? Side::Top : Side::Bottom))) {
     return false;
   }
+  // A lesson's limit holds for every swap, the automatic ones' too.
+  const auto isTouchable = [this](Int2 cell) {
+    return !interactive || std::ranges::find(*interactive, cell) != interactive->end();
+  };
+  if (!isTouchable(from) || !isTouchable(to)) return false;
   Chip* chipA = ChipIn(a);
   Chip* chipB = ChipIn(b);
   if (!chipA || !chipB || IsBusy(*chipA) || IsBusy(*chipB)) return false;

@@ -2,6 +2,7 @@
 // complete bonus and the end of the attempt.
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
@@ -72,7 +73,10 @@ void Board::Step(float dt) {
 }
 
 bool Board::SetMode(PlayingMode mode) {
-  if (mode_ != PlayingMode::Wait) return false;
+  if (mode_ != PlayingMode::Wait) {
+    engine::Log::Error("You can change playing mode only when current mode is Wait");
+    return false;
+  }
   EnterMode(mode);
   return true;
 }

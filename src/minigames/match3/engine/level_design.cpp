@@ -1,5 +1,6 @@
 #include "minigames/match3/engine/level_design.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <pugixml.hpp>
 #include <regex>
@@ -8,6 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
 
 namespace match3 {
 namespace {
@@ -309,6 +311,18 @@ LevelDesign LevelDesign::Load() const {
   LevelDesign design = Deserialize(*raw);
   design.number = number;  // the place the list gave it, not the file's own
   return design;
+}
+
+void LevelDesign::FillMask() {
+  if (randomizeColors) return;  // the shuffle plays, and leaves nothing open
+  for (ItemColor& color : mask) {
+    if (color != ItemColor::Unknown) continue;
+    std::vector<ItemColor> unused;
+    for (const ItemColor c : kPhysicalColors) {
+      if (std::ranges::find(mask, c) == mask.end()) unused.push_back(c);
+    }
+    if (!unused.empty()) color = engine::Random::Pick(unused);
+  }
 }
 
 void WriteExtensionInfo(pugi::xml_node node, const LevelExtension& extension) {

@@ -129,6 +129,9 @@ struct LevelDesign {
   // Throws std::runtime_error or std::invalid_argument on malformed text or a missing attribute or group.
   static LevelDesign Deserialize(std::string_view xml);
   std::string Serialize(std::string_view elementName = "level") const;
+  // A design that plays its mask: each `Unknown` entry, in order, becomes a real colour not yet in it, drawn at random
+  // once; every later session of the design in this run plays the same colours.
+  void FillMask();
 };
 
 // The extension's cell records and level parameters as a saved session keeps them, in an "info" child of `node`.

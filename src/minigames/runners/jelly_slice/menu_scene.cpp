@@ -80,14 +80,20 @@ class JS_SettingChoice : public Component {
   }
 };
 
+// The settings' rows: a name on the left, and what it sets on the right, each row ending at one line.
+constexpr float kSettingsWidth = 640;
+constexpr float kNameX = -270, kRowEnd = 280;
+constexpr float kSwatch = 88, kSwatchGap = 12;
+
 void AddChoices(Handle<Node> settings, std::string name, std::string_view title, float y, JS_SettingChoice::Kind kind,
                 const std::vector<Color>& colors, int chosen) {
   const look::GroupView row = look::Group(settings, name).At(0, y);
-  look::Label(row, Phrase(std::string(title))).Left().Size(200, 60).At(-250, 0);
-  const look::GroupView swatches = look::Row(row, 12).At(110, 0);
+  look::Label(row, Phrase(std::string(title))).Left().Size(200, 60).At(kNameX, 0);
+  const float width = static_cast<float>(colors.size()) * (kSwatch + kSwatchGap) - kSwatchGap;
+  const look::GroupView swatches = look::Row(row, kSwatchGap).At(kRowEnd - width / 2, 0);
   for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
     const look::CellView cell = look::Cell(swatches, fmt::format("{}/{}", name, i)).Holds(look::Icon());
-    cell.Size(74);
+    cell.Size(kSwatch);
     cell.card->color = colors[static_cast<size_t>(i)].WithAlpha(1);
     const auto choice = cell->Add<JS_SettingChoice>();
     choice->kind = kind;
@@ -137,16 +143,18 @@ void AddShop(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::Butt
 void AddSettings(Handle<Node> screen, JS_Controller& game, JS_Game& menu, look::ButtonView opener) {
   const look::DialogView settings =
       look::Dialog(screen, "settings", Phrase("jelly_slice/settings")).Closable().Hidden();
-  settings.Fit({600, 600});
+  settings.Fit({kSettingsWidth, 600});
   menu.settings = settings;
   opener.OnClick(menu.node->Root()->GetInChildren<JS_GUIHelper>(Inactive::Include), &JS_GUIHelper::OpenSettings);
   // The sun casts the jelly's shadow on the road, or does not: the button shows which.
   const look::GroupView row = look::Group(settings, "shadows").At(0, 90);
-  look::Label(row, Phrase("jelly_slice/shadows")).Left().Size(300, 60).At(-250, 0);
+  look::Label(row, Phrase("jelly_slice/shadows")).Left().Size(300, 60).At(kNameX, 0);
   const auto shadows = menu.shadowContoller;
-  const look::ButtonView button =
-      look::Button(row, "settings/shadows", look::White, look::Icon(shadows->spriteOn)).Round().At(170, 0);
-  button.Size(124);
+  constexpr float kShadowsSize = 124;
+  const look::ButtonView button = look::Button(row, "settings/shadows", look::White, look::Icon(shadows->spriteOn))
+                                      .Round()
+                                      .At(kRowEnd - kShadowsSize / 2, 0);
+  button.Size(kShadowsSize);
   button.icon->node->SetLocalScale(1.45f);
   button.OnClick(shadows, &ShadowController::OnClick);
   button->Get<look::Squash>()->sound.clear();  // it has a click of its own

@@ -66,6 +66,8 @@ void SlimeRoad_Controller::GameTap() {
   if (state != State::S0_None || isOver_) return;
   if (tapToGoWindow) tapToGoWindow->SetActive(false);
   ChangeState(State::S1_Jumping);
+  // The slime pushes off the road at once: the run is heard from its start, as the rolling runners' are.
+  if (ball && ball->jumpSound) ball->jumpSound->Play();
 }
 
 Handle<SlimeRoad_Part> SlimeRoad_Controller::BallNeedNextPart(Handle<SlimeRoad_Part> oldPart) {

@@ -32,6 +32,11 @@ constexpr int kPopTakes = 6;
 constexpr int kEffectSlots = 10;
 constexpr float kPageTop = 380;
 constexpr int kSkinWidth = 512, kSkinHeight = 256;  // a skin's pattern, as the toy wears it
+// The game screen's tools (skins, painting, settings) stand in a row at its foot, and the gift button at the prize
+// bar's end.
+constexpr int kTools = 3;
+constexpr float kToolsY = -590, kToolsGap = 24;
+constexpr Vec2 kGiftsAt{250, 466};
 
 struct Scene {
   Handle<Node> root, ui;
@@ -322,7 +327,7 @@ void AddGameScreen(Scene& s) {
   // The prize bar, and the gift button that opens its boxes once it is full.
   const auto bar = look::ProgressBar(controls, "popit/bar", look::Pink).Size(480, 40).At(-50, 466);
   s.prizes->prizeFill = bar.fill;
-  const auto gifts = look::Button(controls, "popit/gifts", look::Amber, look::Icon("gift")).Round().At(250, 466);
+  const auto gifts = look::Button(controls, "popit/gifts", look::Amber, look::Icon("gift")).Round().At(kGiftsAt);
   gifts.OnClick(s.prizes, &PopPrizeManager::TryOpen);
   s.prizes->readyFill = look::NewBadge(gifts).node;
   s.prizes->readyFill->SetActive(false);
@@ -364,7 +369,7 @@ void AddGameScreen(Scene& s) {
   s.engine->swipeTip = tip;
 
   // The tools: skins and painting.
-  const auto tools = look::Row(controls, 24).At(0, -590);
+  const auto tools = look::Row(controls, kToolsGap).At(0, kToolsY);
   s.gui->btnSkinsOn =
       look::Button(tools, "popit/skins", look::Pink, look::Icon("palette")).Round().OnClick(s.gui, &HeroGUI::ShowSkins);
   s.gui->btnSkinsOff = look::Button(tools, "popit/skins_close", look::Pink, look::Icon("close"))
@@ -405,15 +410,20 @@ void AddGameScreen(Scene& s) {
   // Painting: the palette, brush sizes, stickers and the done button.
   const auto paint = s.popPainter->quad = look::Group(game, "painting").Hidden();
   s.popPainter->gameControls = controls;
-  const auto paintCard = look::Card(paint, {700, 230}).At(0, -520);
+  // Every tool is a full finger wide: the eight colours stand in two rows of four, the stickers in two of two beside
+  // them, and the brush's size, undo and eraser under them.
+  const auto paintCard = look::Card(paint, {700, 308}).At(0, -476);
+  constexpr float kTool = 88, kPitch = 100, kRowY = 96;
+  const auto colourAt = [&](int i) { return Vec2(-276 + (i % 4) * kPitch, (i < 4 ? 1 : 0) * kRowY); };
+  const auto stickerAt = [&](int i) { return Vec2(176 + (i % 2) * kPitch, (i < 2 ? 1 : 0) * kRowY); };
   const Color palette[] = {Color::Hex(0xff4f6d), Color::Hex(0xff9a3d), Color::Hex(0xffd23f), Color::Hex(0x4fd68a),
                            Color::Hex(0x4aa8ff), Color::Hex(0x9b6cf0), Color::Hex(0xffffff), Color::Hex(0x3a2a55)};
   for (int i = 0; i < 8; ++i) {
     const Color color = palette[i];
     look::Button(paintCard, fmt::format("paint/color/{}", i), look::White, look::Icon("drop"))
         .Round()
-        .Size(72)
-        .At(-280 + i * 80, 50)
+        .Size(kTool)
+        .At(colourAt(i))
         .OnClick(s.painter,
                  [color](TexturePainter& painter) {
                    painter.SetBrushMode(0);
@@ -426,8 +436,8 @@ void AddGameScreen(Scene& s) {
     const SpritePtr sticker = look::Icon(stickers[i]).sprite;
     look::Button(paintCard, fmt::format("paint/sticker/{}", i), look::White, look::Icon(stickers[i]))
         .Round()
-        .Size(72)
-        .At(-280 + i * 80, -50)
+        .Size(kTool)
+        .At(stickerAt(i))
         .OnClick(s.painter, [sticker](TexturePainter& painter) {
           painter.SetBrushSprite(sticker);
           painter.SetBrushMode(1);
@@ -435,19 +445,19 @@ void AddGameScreen(Scene& s) {
   }
   look::Button(paintCard, "paint/small", look::Violet, look::Icon("minus"))
       .Round()
-      .Size(72)
-      .At(60, -50)
+      .Size(kTool)
+      .At(colourAt(0).x, -kRowY)
       .OnClick(s.painter, [](TexturePainter& painter) { painter.SetBrushSize(painter.brushSize * 0.7f); });
   look::Button(paintCard, "paint/large", look::Violet, look::Icon("plus"))
       .Round()
-      .Size(72)
-      .At(140, -50)
+      .Size(kTool)
+      .At(colourAt(1).x, -kRowY)
       .OnClick(s.painter,
                [](TexturePainter& painter) { painter.SetBrushSize(std::min(painter.brushSize * 1.4f, 4.0f)); });
   look::Button(paintCard, "paint/undo", look::Violet, look::Icon("undo"))
       .Round()
-      .Size(72)
-      .At(220, -50)
+      .Size(kTool)
+      .At(stickerAt(0).x, -kRowY)
       .OnClick(s.painter, [](TexturePainter& painter) {
         // With a sticker in hand, the last sticker goes; otherwise the last strokes.
         if (painter.GetBrushMode() != Painter_BrushMode::PAINT && painter.CurrentDecal()) {
@@ -459,8 +469,8 @@ void AddGameScreen(Scene& s) {
   // The eraser paints white, from a picture flattened as it stands; the bin takes away every mark since then.
   look::Button(paintCard, "paint/eraser", look::Violet, look::Icon("eraser"))
       .Round()
-      .Size(72)
-      .At(300, -50)
+      .Size(kTool)
+      .At(stickerAt(1).x, -kRowY)
       .OnClick(s.painter, &TexturePainter::SetEraser);
   look::Button(paint, "paint/clear", look::Pink, look::Icon("trash"))
       .Round()
@@ -617,11 +627,15 @@ void AddTutorial(Scene& s) {
   const auto fader = s.tutorial->bgFader = look::Group(layer, "fader").Hidden();
   look::Shape(fader, "solid", {720, 1280}, Color::Hex(0x2a1840, 0.16f)).sprite->ignoresPointer = true;
   s.tutorial->tutorialStarter = look::Group(layer, "starter");
-  // Over the back button while the lesson runs, which it greys out: the button is plainly off until the lesson ends.
-  const look::PictureView block =
-      look::Plate(layer, {100, 100}, Color{1, 1, 1, 0.6f}).Corners(30).At(look::kLeftX, look::kTopBarY);
-  block.sprite->takesPointer = true;
-  s.tutorial->block = block;
+  // Over the back button and the tools while the lesson runs, which it greys out: they are plainly off until the
+  // lesson ends, and only the toy and the lesson's own buttons take the finger.
+  const auto block = s.tutorial->block = look::Group(layer, "block");
+  const Color greyedOut{1, 1, 1, 0.6f};
+  look::Plate(block, {100, 100}, greyedOut).Corners(30).At(look::kLeftX, look::kTopBarY).sprite->takesPointer = true;
+  look::Shape(block, "circle", {100, 100}, greyedOut).At(kGiftsAt).sprite->takesPointer = true;
+  // The same row as the tools', so that each disc lies on its button.
+  const auto tools = look::Row(block, kToolsGap).At(0, kToolsY);
+  for (int i = 0; i < kTools; ++i) look::Shape(tools, "circle", {100, 100}, greyedOut).sprite->takesPointer = true;
   const auto hint = [&](int index, const char* phrase) {
     const auto screen = look::Group(layer, fmt::format("tutorial/{}", index)).Hidden();
     if (phrase) {
