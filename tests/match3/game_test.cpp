@@ -255,15 +255,18 @@ TEST_F(Match3GameTest, AVideoThatEndsAfterItsPageIsGoneDoesNothing) {
   }
 }
 
-// A restart while the level runs ends the attempt as a loss, once, and its saved record goes.
+// A restart while the level runs ends the attempt as a loss, once, and its saved record gives way to the new
+// attempt's, written as it starts.
 TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
   Open();
   RunSeconds(1);
   ASSERT_TRUE(Store::Has(Match3Game::kSessionKey));
+  const std::string played = Store::GetString(Match3Game::kSessionKey);
   game->RestartLevel();
   EXPECT_EQ(game->user.levels[1].failedCount, 1);
   EXPECT_EQ(game->user.levels[1].totalCount, 1);
-  EXPECT_FALSE(Store::Has(Match3Game::kSessionKey));
+  EXPECT_NE(Store::GetString(Match3Game::kSessionKey), played);
+  EXPECT_EQ(Store::GetString(Match3Game::kSessionKey), game->board->SessionXml(false));
   EXPECT_TRUE(game->board->IsPlaying());
   game->RestartLevel();  // the new attempt, ended at once: one more loss, not two
   EXPECT_EQ(game->user.levels[1].failedCount, 2);
@@ -484,6 +487,56 @@ TEST_F(Match3GameTest, AReplayFromTheMapMovesTheCounterOnlyAtItsOwnLevel) {
     EXPECT_EQ(game->currentLvl, c.counterAfter);
     EXPECT_EQ(Store::GetInt(Match3Game::kLevelKey), c.counterAfter);
   }
+}
+
+// The attempt's own switch keeps its rests unwritten, but its start and its met goals are written all the same; the
+// project's switch keeps every record unwritten.
+TEST_F(Match3GameTest, AnAttemptIsKeptAtItsStartAndItsGoalsUnlessTheProjectSaysNo) {
+  Open(true);
+  const auto forget = [] {
+    Store::Delete(Match3Game::kSessionKey);
+    Store::Delete(std::string(Match3Game::kSessionKey) + "@");
+  };
+  game->settings.allowsToSave = false;
+  forget();
+  ASSERT_NO_FATAL_FAILURE(PlayBestMove());
+  EXPECT_FALSE(Store::Has(Match3Game::kSessionKey));
+  // The automatic player meets the goals; the record is written as they are met, before the bonus and the win.
+  DebugPanel::Run("Run AI");
+  ASSERT_TRUE(Question::main);
+  Question::main->SetResult(0);
+  for (int i = 0; i < 20000 && !game->targetBanner->IsActiveSelf() && game->board->IsPlaying(); ++i) RunFrames();
+  ASSERT_TRUE(game->targetBanner->IsActiveSelf());
+  EXPECT_TRUE(Store::Has(Match3Game::kSessionKey));
+
+  game->RestartLevel();
+  EXPECT_TRUE(Store::Has(Match3Game::kSessionKey));  // written as the attempt starts
+  game->saveSessions = false;
+  forget();
+  game->RestartLevel();
+  Begin();
+  ASSERT_NO_FATAL_FAILURE(PlayBestMove());
+  EXPECT_FALSE(Store::Has(Match3Game::kSessionKey));
+}
+
+// The booster row stands aside while the more-moves window asks, comes back with the extra moves, goes when the level
+// is lost, and is back for the next attempt.
+TEST_F(Match3GameTest, TheBoosterRowGivesWayToTheMoreMovesWindowAndToALoss) {
+  Open();
+  ASSERT_TRUE(game->boosterRow->IsActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(SpendTheLastMove());
+  EXPECT_FALSE(game->boosterRow->IsActiveSelf());
+  game->MoreMoves4Video();
+  EXPECT_TRUE(game->boosterRow->IsActiveSelf());
+  RunSeconds(3);
+  game->board->GrantMoves(1 - game->board->MovesLeft());
+  ASSERT_NO_FATAL_FAILURE(PlayBestMove());  // the last move again: no second offer, the level is lost
+  for (int i = 0; i < 600 && !game->loseWindow->IsActiveSelf(); ++i) RunFrames();
+  ASSERT_TRUE(game->loseWindow->IsActiveSelf());
+  EXPECT_FALSE(game->boosterRow->IsActiveSelf());
+  game->RestartLevel();
+  Begin();
+  EXPECT_TRUE(game->boosterRow->IsActiveSelf());
 }
 
 // Closing the more-moves window declines the moves: the level is lost, not left waiting.

@@ -244,6 +244,7 @@ void Match3Game::StartBoard(int number) {
   // A booster that waited for its cell dies with the attempt: the new board takes swaps again.
   ResetBoosters();
   MakeTutorial();
+  SaveSession(true);  // the attempt is kept from its first moment
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
   if (loadingPanel) loadingPanel->SetActive(true);
@@ -401,7 +402,7 @@ void Match3Game::HandleEvents() {
         if (event.value == static_cast<int>(PlayingMode::Matching)) cascadeStep_ = std::min(5, cascadeStep_ + 1);
         if (event.value == static_cast<int>(PlayingMode::Wait)) {
           cascadeStep_ = 0;
-          SaveSession();  // each time the board comes to rest
+          SaveSession(false);  // each time the board comes to rest
         }
         break;
       case Obstacle:
@@ -459,6 +460,7 @@ void Match3Game::HandleEvents() {
         ShowBanner(feedbackBanner, 1.1f);
         break;
       case TargetIsReached:
+        SaveSession(true);  // every goal is met: the attempt is kept as it stands, before its bonus
         boardSound_.Play("TargetIsReached");
         ShowBanner(targetBanner, kBannerSeconds);
         break;
@@ -468,6 +470,7 @@ void Match3Game::HandleEvents() {
           board->DeclineMoves();  // extra moves are offered once a level
         } else {
           moreMovesWindow->SetActive(true);
+          if (boosterRow) boosterRow->SetActive(false);  // the window stands alone; the moves bring the row back
         }
         break;
       case LevelComplete: OnLevelComplete(); break;
@@ -493,8 +496,9 @@ void Match3Game::LeaveAttempt(bool isReset) {
 
 int Match3Game::CountStars(int score) const { return board ? Board::StarsFor(board->Design(), score) : 0; }
 
-void Match3Game::SaveSession() {
-  if (!board || !board->IsPlaying() || !settings.allowsToSave) return;
+void Match3Game::SaveSession(bool force) {
+  if (!saveSessions || !board || !board->IsPlaying()) return;
+  if (!settings.allowsToSave && (!force || IsTutorialShown())) return;
   const std::string record = board->SessionXml(boosterSelected_);
   Store::SetString(kSessionKey, record);
   Store::SetString(std::string(kSessionKey) + "@", fmt::format("{}", CheckSum(record)));
@@ -572,6 +576,7 @@ void Match3Game::OnLevelComplete() {
 
 void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
+  if (boosterRow) boosterRow->SetActive(false);  // a lost level takes no booster; the next level shows the row again
   shell::PlaySound("YouLose");
   ShowPage("YouLose");
   if (++looseCount >= kLossesForInterstitial) {
@@ -643,6 +648,7 @@ void Match3Game::MoreMoves4Video() {
   moreMovesActivated = true;
   board->GrantMoves(kMoreMovesCount);
   if (moreMovesWindow) moreMovesWindow->SetActive(false);
+  if (boosterRow && !IsTutorialShown()) boosterRow->SetActive(true);  // back under the board for the new moves
 }
 
 // Closing the window declines the moves: the level must not wait for ever.

@@ -72,6 +72,8 @@ class Match3Game : public Single<Match3Game> {
       {ItemID::glove, 2},      {ItemID::firework, 2}, {ItemID::tornado, 2},  {ItemID::spin, 1}};
   // The project's switch for the boosters menu before each level.
   bool sBoostersEnable = true;
+  // The project's switch for the saved attempt: off, no attempt writes its record.
+  bool saveSessions = true;
   // The attempt's own switches, which a tutorial may turn off.
   struct SessionSettings {
     bool mBoostersEnable = true, sBoostersEnable = true, showHints = true, allowsToSave = true;
@@ -264,7 +266,8 @@ class Match3Game : public Single<Match3Game> {
   void SetNextLvlNumber();
   std::vector<int> LoadFuturePool();
   void SaveUser();
-  void SaveSession();
+  // The attempt's record, when the attempt allows it or when forced, though never while a tutorial teaches.
+  void SaveSession(bool force);
   void RecordEnd(bool isWin, bool isEscape);
   void RefreshHud();
   void BuildGoals();
