@@ -33,6 +33,7 @@
 #include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
@@ -73,6 +74,7 @@ void Match3Game::Start() {
   SettleOwedWin();
   currentLvl = std::max(1, Store::GetInt(kLevelKey, 1));  // a stored counter below 1 is 1
   user = StoredUser();
+  isUserLoaded_ = true;
   User::onCountChanged = [](ItemID item, int difference, int total) {
     SendKeys("Item Count Changed", {fmt::format("ItemID:{}", ItemName(item)), fmt::format("Balance:{}", difference),
                                     fmt::format("Total:{}", total)});
@@ -112,11 +114,13 @@ void Match3Game::SettleOwedWin() {
 void Match3Game::OnEnable() {
   hub::GiftWindow::OnGetGiftOpen.Add(this, &Match3Game::OnGiftOpen);
   hub::GiftWindow::OnGetGiftClose.Add(this, &Match3Game::OnGiftClose);
+  UIAssistant::onShowPage.Add(this, &Match3Game::OnShowPage);
 }
 
 void Match3Game::OnDisable() {
   hub::GiftWindow::OnGetGiftOpen.Remove(this, &Match3Game::OnGiftOpen);
   hub::GiftWindow::OnGetGiftClose.Remove(this, &Match3Game::OnGiftClose);
+  UIAssistant::onShowPage.Remove(this, &Match3Game::OnShowPage);
 }
 
 void Match3Game::OnGiftOpen() {
@@ -217,7 +221,6 @@ void Match3Game::PlayLevel(int number) {
   pendingLevel_.reset();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
-  if (levelMap) levelMap->SetActive(false);
   SettleWin();
   StartBoard(number);
 }
@@ -247,10 +250,8 @@ void Match3Game::StartBoard(int number) {
   SaveSession(true);  // the attempt is kept from its first moment
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
-  if (loadingPanel) loadingPanel->SetActive(true);
-  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, boostersMenu}) {
-    if (window) window->SetActive(false);
-  }
+  ShowPage("Loading");  // over whatever window the last attempt left, which goes
+  if (feedbackBanner) feedbackBanner->SetActive(false);
   if (view) {
     view->Reset(*board);
     view->SetPosition(kCameraWaitY, kCameraWaitSize);  // the board waits out of sight, and slides in when it starts
@@ -267,6 +268,8 @@ void Match3Game::StartBoard(int number) {
 
 void Match3Game::Update() {
   if (pendingLevel_ && CPanel::uiAnimation == 0) PlayLevel(*pendingLevel_);
+  if (pendingBack_ && CPanel::uiAnimation == 0) ShowPreviousPage();
+  if (pendingPage_ && CPanel::uiAnimation == 0) ShowPage(std::string(*pendingPage_));
   if (!board) {
     control.Step(false, Time::UnscaledDelta());
     return;
@@ -275,17 +278,18 @@ void Match3Game::Update() {
   // The menu waits for the level's tutorial to start, which may turn it off.
   if (menuPending_ && Time::Unscaled() >= loadingUntil_ && (!tutorial_ || tutorial_->IsStarted())) {
     menuPending_ = false;
-    if (loadingPanel) loadingPanel->SetActive(false);
     // The boosters menu before the level, unless the project or the level's tutorial turns it off.
     if (sBoostersEnable && settings.sBoostersEnable && boostersMenu && !boosterSelected_) {
       RefreshCounters();
       ShowPage("BoostersMenu");
     } else {
       boosterSelected_ = true;
+      ShowPage("Field");
     }
   }
   // The board slides in once the loading card and the boosters menu are done with.
-  if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf())) {
+  if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf()) &&
+      !(loadingPanel && loadingPanel->IsActiveSelf())) {
     isFieldShown_ = true;
     view->ShowField(kShowFieldSpeed);
   }
@@ -330,7 +334,7 @@ void Match3Game::Update() {
     counter.animator.Step(Time::Delta(), Time::UnscaledDelta());
     counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
   }
-  if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
+  if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) HideWindow(targetBanner);
   if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
     feedbackBanner->SetActive(false);
   }
@@ -462,14 +466,15 @@ void Match3Game::HandleEvents() {
       case TargetIsReached:
         SaveSession(true);  // every goal is met: the attempt is kept as it stands, before its bonus
         boardSound_.Play("TargetIsReached");
-        ShowBanner(targetBanner, kBannerSeconds);
+        ShowPage("TargetIsReached");
+        bannerUntil_ = Time::Unscaled() + kBannerSeconds;
         break;
       case NoMoreMoves:
         shell::PlaySound("YouLose");
         if (moreMovesActivated || !moreMovesWindow) {
           board->DeclineMoves();  // extra moves are offered once a level
         } else {
-          moreMovesWindow->SetActive(true);
+          ShowWindow(moreMovesWindow);
           if (boosterRow) boosterRow->SetActive(false);  // the window stands alone; the moves bring the row back
         }
         break;
@@ -560,8 +565,6 @@ void Match3Game::OnLevelComplete() {
   if (doubleOffer) doubleOffer->SetActive(true);
   StopTime();
   ShowPage("YouWin");
-  ratePending_ = true;  // the win page may bring the rating prompt
-  rateAt_ = Time::Unscaled() + 1;
   economy::AddProgress(economy::TypeAchive::Match3_LevelReached);
   // A replay from the map pays, and moves the counter only when it is the counter's own level.
   if (playedLvl == realLvl) {
@@ -586,15 +589,67 @@ void Match3Game::OnLevelFail() {
 }
 
 void Match3Game::ShowPage(std::string_view name) {
-  const auto page = std::ranges::find(pages, name, &Page::name);
-  if (page == pages.end() || !page->node) return;
-  page->node->SetActive(true);
-  // Every page shown writes the profile as it stands and is told to the analytics.
+  const Handle<UIAssistant> ui = UIAssistant::Instance;
+  const Page* page = ui ? ui->FindPage(name) : nullptr;
+  if (!page) return;
+  if (CPanel::uiAnimation > 0) {
+    pendingPage_ = std::string(name);
+    return;
+  }
+  pendingPage_.reset();
+  ui->ShowPage(Page(*page), false);
+  if (page->setTimeScale) isTimeStopped_ = false;
+}
+
+void Match3Game::ShowPreviousPage() {
+  const Handle<UIAssistant> ui = UIAssistant::Instance;
+  if (!ui) return;
+  if (CPanel::uiAnimation > 0) {
+    pendingBack_ = true;
+    return;
+  }
+  pendingBack_ = false;
+  if (ui->history.size() < 2) return ShowPage("Field");  // opened before any other page
+  ui->ShowPreviousPage();
+  if (const Page* page = ui->GetCurrentPage(); page && page->setTimeScale) isTimeStopped_ = false;
+}
+
+void Match3Game::ShowWindow(Handle<Node> window) {
+  if (!window) return;
+  if (const auto panel = window->Get<CPanel>()) return panel->SetVisible(true, false);
+  window->SetActive(true);
+}
+
+void Match3Game::HideWindow(Handle<Node> window) {
+  if (!window) return;
+  if (const auto panel = window->Get<CPanel>()) return panel->SetVisible(false, false);
+  window->SetActive(false);
+}
+
+bool Match3Game::IsShown(Handle<Node> window) {
+  if (!window || !window->IsActiveSelf()) return false;
+  const auto panel = window->Get<CPanel>();
+  return !panel || !panel->IsHiding();
+}
+
+void Match3Game::OnShowPage(const Page& page) {
+  // Every page writes the record as it stands; one tagged "SAVE" also stamps it with the network's time, at most once
+  // in three seconds.
+  if (!isUserLoaded_) return;  // a page before the record is read must not write an empty one over it
   SaveUser();
-  SendKeys("Show Page", {fmt::format("Page Name:{}", page->name)});
-  if (page->setTimeScale) {
-    Time::SetScale(page->timeScale);
-    isTimeStopped_ = false;
+  constexpr float kSaveAccessSeconds = 3;
+  if (page.HasTag("SAVE") && NetworkClock::IsKnown() &&
+      (savedAt_ < 0 || Time::Unscaled() - savedAt_ >= kSaveAccessSeconds)) {
+    savedAt_ = Time::Unscaled();
+    user.lastSave = NetworkClock::now;
+    SaveUser();
+  }
+  if (page.HasTag("SOUNDTRACK") && board && AudioAssistant::Instance) AudioAssistant::Instance->PlayMusic(soundTrack);
+  if (page.HasTag("ADS")) shell::AdsManager::ShowInterstitial(false);
+  if (page.HasTag("POPUP")) {
+    ratePending_ = true;
+    ratePage_ = page.name;
+    rateFrames_ = 0;
   }
 }
 
@@ -647,13 +702,13 @@ void Match3Game::MoreMoves4Video() {
   if (!board || !board->IsWaitingForMoves() || moreMovesActivated) return;
   moreMovesActivated = true;
   board->GrantMoves(kMoreMovesCount);
-  if (moreMovesWindow) moreMovesWindow->SetActive(false);
+  HideWindow(moreMovesWindow);
   if (boosterRow && !IsTutorialShown()) boosterRow->SetActive(true);  // back under the board for the new moves
 }
 
 // Closing the window declines the moves: the level must not wait for ever.
 void Match3Game::SkipMoreMovesWindow() {
-  if (moreMovesWindow) moreMovesWindow->SetActive(false);
+  HideWindow(moreMovesWindow);
   if (board && board->IsWaitingForMoves()) board->DeclineMoves();
 }
 
@@ -666,6 +721,8 @@ void Match3Game::OpenLevelMap() {
     ShowPage("LevelList");
   }
 }
+
+void Match3Game::CloseLevelMap() { ShowPreviousPage(); }
 
 void Match3Game::Leave() {
   ResumeTime();
