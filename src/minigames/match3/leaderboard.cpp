@@ -12,8 +12,8 @@ namespace match3 {
 
 using engine::Color;
 using engine::kWhite;
-using engine::Phrase;
 using engine::Label;
+using engine::Phrase;
 using engine::UISprite;
 using engine::Vec2;
 
