@@ -181,7 +181,6 @@ class Match3Game : public Single<Match3Game> {
 
   void OpenLeaderboard();
   void CloseLeaderboard();
-  void Invite();
   // The rating prompt's answers: 0 yes, 1 later, 2 no.
   void AnswerRateIt(int answer);
 

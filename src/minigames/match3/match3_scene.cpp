@@ -17,6 +17,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/core/content.hpp"
+#include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
@@ -357,7 +358,10 @@ class OwedWinAtStart : public Component {
 void AddOwedWinToHub(const hub::Hub& hub) { hub.services->AddChild("match3/owed")->Add<OwedWinAtStart>(); }
 
 void BuildMatch3Scene(Handle<Node> root) {
-  root->AddChild("content")->Add<Content>([&](Content& content) { AddMapTemplates(root, content); });
+  root->AddChild("content")->Add<Content>([&](Content& content) {
+    AddMapTemplates(root, content);
+    AddLeaderboardTemplates(root, content);
+  });
   // The game's own feel: chips that drop quickly and land hard, and music a little louder than the plain setting.
   const auto project = root->AddChild("project")->Add<Project>([](Project& p) {
     p.chip_start_velosity = kChipStartVelocity;
