@@ -85,11 +85,7 @@ void Match3Game::Start() {
   RefreshCounters();
 }
 
-User Match3Game::StoredUser() {
-  const std::string record = Store::GetString(kUserKey);
-  const std::string sum = Store::GetString(std::string(kUserKey) + "@");
-  return !record.empty() && sum == fmt::format("{}", CheckSum(record)) ? User::FromXml(record) : User{};
-}
+User Match3Game::StoredUser() { return UserUtils::ReadProfileFromDevice(); }
 
 OwedWin OwedToPay(OwedWin owed, const User& user) {
   int64_t bestScore = 0;
@@ -531,12 +527,7 @@ void Match3Game::RecordEnd(bool isWin, bool isEscape) {
            SessionEventKeys(user, playedLvl, board->Score()));
 }
 
-void Match3Game::SaveUser() {
-  const std::string record = user.ToXml();
-  Store::SetString(kUserKey, record);
-  Store::SetString(std::string(kUserKey) + "@", fmt::format("{}", CheckSum(record)));
-  Store::Flush();  // a prize or a win is kept at once, whatever happens next
-}
+void Match3Game::SaveUser() { UserUtils::WriteProfileOnDevice(&user); }
 
 void Match3Game::OnLevelComplete() {
   RecordEnd(true, false);
@@ -633,16 +624,14 @@ bool Match3Game::IsShown(Handle<Node> window) {
 }
 
 void Match3Game::OnShowPage(const Page& page) {
-  // Every page writes the record as it stands; one tagged "SAVE" also stamps it with the network's time, at most once
-  // in three seconds.
-  if (!isUserLoaded_) return;  // a page before the record is read must not write an empty one over it
-  SaveUser();
-  constexpr float kSaveAccessSeconds = 3;
-  if (page.HasTag("SAVE") && NetworkClock::IsKnown() &&
-      (savedAt_ < 0 || Time::Unscaled() - savedAt_ >= kSaveAccessSeconds)) {
-    savedAt_ = Time::Unscaled();
-    user.lastSave = NetworkClock::now;
-    SaveUser();
+  // Every page writes the record as it stands, and saves it online where its tags ask. A page before the record is
+  // read must not write an empty one over it.
+  if (isUserLoaded_) {
+    if (ProfileAssistant::Instance) {
+      ProfileAssistant::Instance->TryToSaveProfile(user, page.tags);
+    } else {
+      SaveUser();
+    }
   }
   if (page.HasTag("SOUNDTRACK") && board && AudioAssistant::Instance) AudioAssistant::Instance->PlayMusic(soundTrack);
   if (page.HasTag("ADS")) shell::AdsManager::ShowInterstitial(false);
@@ -818,9 +807,8 @@ void Match3Game::RefreshHud() {
 
 void Match3Game::ClearData() {
   RemoveSavedSession();
-  Store::Delete(kUserKey);
-  Store::Delete(std::string(kUserKey) + "@");
-  user = {};
+  UserUtils::RemoveProfileFromDevice();
+  user = UserUtils::NewProfile();
   dailyStarted_ = false;
   RefreshCounters();
 }

@@ -20,6 +20,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/core/content.hpp"
+#include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
@@ -264,10 +265,12 @@ void BuildMapButton(Game& game, Handle<Node> anchor, int level) {
     return;
   }
   const bool isLocked = game.IsLocked(level);
-  const Handle<LevelButton> button = Content::Emit<LevelButton>(isLocked                       ? "LevelButtonLocked"
-                                                                : game.IsItCurrentLevel(level) ? "LevelButtonCurrent"
-                                                                                               : "LevelButton",
-                                                                anchor);
+  const LevelMapDisplayer& map = *game.levelMapView;
+  const ContentSelector& chosen = isLocked                       ? map.lockedButton
+                                  : game.IsItCurrentLevel(level) ? map.currentButton
+                                                                 : map.openButton;
+  const Handle<ILiveContent> live = Content::Emit(chosen.targetType, chosen.name, anchor);
+  const Handle<LevelButton> button(dynamic_cast<LevelButton*>(&*live));
   button->level = level;
   button->button->name = fmt::format("level/{}", level);
   button->levelNumber->SetText(fmt::format("{}", level));
@@ -320,6 +323,10 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
     displayer.levelToShow = [game] { return std::clamp(game->playedLvl, 1, std::max(1, game->LevelCount())); };
     displayer.buildButton = [game](Handle<Node> anchor, int level) { BuildMapButton(*game, anchor, level); };
     displayer.decorate = DecorateLocation;
+    const ContentType type = ContentType::Of<LevelButton>();
+    displayer.openButton = {type, "LevelButton"};
+    displayer.currentButton = {type, "LevelButtonCurrent"};
+    displayer.lockedButton = {type, "LevelButtonLocked"};
     displayer.topMargin = kTitleBand + 70;  // and half a button
   });
   // The title's band: the levels pass under it, not under the title alone, and its lower edge fades into the map.
@@ -398,13 +405,13 @@ void AddPages(look::GroupView screen, Game& game) {
   }
   screen->Add<UIAssistant>([&](UIAssistant& ui) {
     ui.pages = {
-        {.name = "Field", .tags = {"SOUNDTRACK", "SAVE"}, .default_page = true},
+        {.name = "Field", .tags = {"SOUNDTRACK"}, .default_page = true},
         {.name = "Loading", .panels = {"Loading"}, .tags = {"SOUNDTRACK"}},
         {.name = "BoostersMenu", .panels = {"BoostersMenu"}},
         {.name = "TargetIsReached", .panels = {"TargetIsReached"}},
         {.name = "YouWin", .panels = {"YouWin"}, .tags = {"POPUP", "SAVE"}, .setTimeScale = false},
         {.name = "YouLose", .panels = {"YouLose"}, .tags = {"SAVE"}},
-        {.name = "LevelList", .panels = {"LevelList"}, .soundtrack = "Match3/Map"},
+        {.name = "LevelList", .panels = {"LevelList"}, .soundtrack = "Match3/Map", .tags = {"SAVE"}},
         // The shop stands over the boosters menu that it was opened from.
         {.name = "Store", .panels = {"Store"}, .ignoring_panels = {"BoostersMenu"}, .tags = {"ADS"}},
     };
@@ -427,7 +434,10 @@ class OwedWinAtStart : public Component {
 void AddOwedWinToHub(const hub::Hub& hub) { hub.services->AddChild("match3/owed")->Add<OwedWinAtStart>(); }
 
 void BuildMatch3Scene(Handle<Node> root) {
-  root->AddChild("content")->Add<Content>([&](Content& content) { AddMapTemplates(root, content); });
+  root->AddChild("content")->Add<Content>([&](Content& content) {
+    AddMapTemplates(root, content);
+    AddLeaderboardTemplates(root, content);
+  });
   // The game's own feel: chips that drop quickly and land hard, and music a little louder than the plain setting.
   root->AddChild("project")->Add<Project>([](Project& p) {
     p.chip_start_velosity = kChipStartVelocity;
@@ -437,6 +447,7 @@ void BuildMatch3Scene(Handle<Node> root) {
   });
   const auto game = root->AddChild("game")->Add<Game>();
   root->AddChild("clock")->Add<NetworkClock>();
+  root->AddChild("profile")->Add<ProfileAssistant>();
   // The level's tune, and the map's; the pages say which plays.
   const Handle<Node> music = root->AddChild("music");
   game->music = music->Add<AudioSource>([&](AudioSource& source) { source.loop = true; });
