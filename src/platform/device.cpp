@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <random>
 #include <thread>
 
 #include "engine/core/folders.hpp"
@@ -36,6 +39,23 @@ bool StartBrowser(std::string address) {
 
 SystemLanguage DeviceLanguage() {
   return LanguageNamed(Settings::Get().language).value_or(LanguageOfLocale(Application::SystemLanguage()));
+}
+
+std::string DeviceUniqueIdentifier() {
+  const std::filesystem::path file = Folders::Data() / "device_id";
+  const auto isIdentifier = [](const std::string& text) {
+    return text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(c) && !std::isupper(c); });
+  };
+  std::string identifier;
+  std::ifstream kept(file);
+  if (kept >> identifier && isIdentifier(identifier)) return identifier;
+  std::random_device source;
+  identifier.clear();
+  for (int i = 0; i < 4; ++i) identifier += fmt::format("{:08x}", source());
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (!(std::ofstream(file) << identifier)) Log::Error("Cannot keep the device's identifier in {}", file.string());
+  return identifier;
 }
 
 std::filesystem::path PicturesFolder() {
