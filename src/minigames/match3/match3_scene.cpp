@@ -334,8 +334,8 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
     });
   }
   // The title, and beside it the language: in the band, over no level.
-  look::Badge(map, look::Violet, Phrase("match3/levels")).Size(280, 80).At(-150, look::kContentTop - 40);
-  AddLanguageSelector(map, {180, look::kContentTop - 40});
+  AddLanguageSelector(map, {-180, look::kContentTop - 40});
+  look::Badge(map, look::Violet, Phrase("match3/levels")).Size(280, 80).At(150, look::kContentTop - 40);
   look::Button(map, "levels/close", look::Violet, look::Icon("close"))
       .At(look::kRightX, -570)
       .OnClick(game, [](Game& self) { self.levelMap->SetActive(false); });
