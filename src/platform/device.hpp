@@ -18,12 +18,11 @@ inline void RequestPermission(std::string_view /*name*/) {}
 
 SystemLanguage DeviceLanguage();
 
-// The identifier of this device for this program: 32 hexadecimal digits, made at random when first asked for and
-// kept in the data folder, so that it stays the same from run to run.
-std::string DeviceUniqueIdentifier();
-
 // Where the player's pictures are kept. It may not exist yet.
 std::filesystem::path PicturesFolder();
+
+// This device's own identifier for this game, the same on every start.
+std::string DeviceUniqueIdentifier();
 
 // Opens an http(s) address in the system's browser; any other is logged and refused. In a sandbox nothing opens.
 bool OpenUrl(const std::string& address);

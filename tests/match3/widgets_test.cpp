@@ -17,6 +17,7 @@
 #include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/widgets.hpp"
@@ -332,6 +333,8 @@ TEST_F(SceneWidgetsTest, AMaskOverTheCoinsShowsItsChildrenFromAHundred) {
 // spins while there are some.
 TEST_F(SceneWidgetsTest, TheCornersFollowTheCountsTheyShow) {
   Open();
+  game->boosterPanelScript->OpenPanel();  // the row folds behind its button until then
+  RunFrames();
   const Handle<Node> glove = Named("booster/glove");
   ASSERT_TRUE(glove);
   const auto shown = [&](std::string_view corner) {

@@ -3,12 +3,16 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <thread>
 
 #include "commands.hpp"
 #include "engine/assets/files.hpp"
+#include "match3_test_level.hpp"
 #include "match3_tutorials.hpp"
+#include "minigames/match3/core/execution_timer.hpp"
+#include "minigames/match3/core/json_utility.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/level_linter.hpp"
 #include "minigames/match3/engine/slot_tags.hpp"
@@ -713,6 +717,7 @@ struct Proof {
   bool mendStars = false;  // only where the first star is not below the best player's lowest win
   bool hangsOnly = false;  // what a short run can tell: no hang and no fault
   int colors = 0;          // plays every level with this many colours instead of its own, to try a change; 0: its own
+  std::string report;      // a file for the table as JSON, a row a level, for a later run to be compared with
 };
 
 double WinRate(const std::vector<AutoPlayResult>& runs) {
@@ -727,6 +732,7 @@ int Percentile(std::vector<int> values, double p) {
 }
 
 void Prove(const Proof& proof) {
+  ExecutionTimer timer("Proof");
   std::vector<LevelDesign> designs;
   for (int number = proof.first; proof.last == 0 || number <= proof.last; ++number) {
     std::optional<LevelDesign> design = ReadSource(number);
@@ -784,8 +790,10 @@ void Prove(const Proof& proof) {
     });
   }
   for (std::thread& thread : threads) thread.join();
+  timer.Flash("Play");
 
   bool isProven = true;
+  JsonList reportRows;
   fmt::print("level  best%  random%  hangs  settle-p99  settle-max  lowest-win  median  p90  stars\n");
   // Star 2 near the best player's median win, star 3 near its 90th percentile: within a tenth of it either way.
   const auto isNear = [](int star, int score) { return std::abs(star - score) <= std::max(5, score / 10); };
@@ -852,6 +860,18 @@ void Prove(const Proof& proof) {
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
                random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
                design.thirdStarScore, isOk ? "" : "  <- not proven");
+    reportRows.push_back(
+        JsonMap{{"level", design.number},
+                {"best", best},
+                {"random", random},
+                {"hangs", hangs},
+                {"faults", faults[level]},
+                {"settleP99", std::round(settleP99 * 10) / 10.0},
+                {"lowestWin", lowest},
+                {"medianWin", median},
+                {"p90Win", p90},
+                {"stars", JsonList{design.firstStarScore, design.secondStarScore, design.thirdStarScore}},
+                {"proven", isOk}});
     if (!blockRates.empty()) {
       fmt::print("level {}: best/random by {} seeds from seed {}: {}\n", design.number, kSeedBlock, proof.firstSeed,
                  blockRates);
@@ -861,6 +881,16 @@ void Prove(const Proof& proof) {
                  r.best.size() + r.random.size(), isCreeping ? ", under ice that crept over its way in" : "");
     }
   }
+  if (!proof.report.empty()) {
+    const JsonValue report = JsonMap{{"seeds", proof.seeds},
+                                     {"firstSeed", proof.firstSeed},
+                                     {"fps", JsonList(proof.fps.begin(), proof.fps.end())},
+                                     {"levels", std::move(reportRows)}};
+    if (!engine::WriteFile(proof.report, JSONUtility::Serialize(report) + "\n")) {
+      throw std::runtime_error("Cannot write " + proof.report);
+    }
+  }
+  timer.Flash("Table");
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }
 
@@ -968,7 +998,8 @@ void Tune(const Tuning& tuning) {
 }  // namespace
 
 void AddMatch3Commands(CLI::App& app) {
-  CLI::App* match3 = app.add_subcommand("match3", "The match-three levels: write, lint, show, prove, tune, tutorials");
+  CLI::App* match3 =
+      app.add_subcommand("match3", "The match-three levels: write, lint, show, prove, tune, tutorials, test");
   match3->require_subcommand(1);
   auto isReset = std::make_shared<bool>(false);
   CLI::App* write = match3->add_subcommand("write", "Writes the levels from their table, keeping the tuned numbers");
@@ -994,6 +1025,7 @@ void AddMatch3Commands(CLI::App& app) {
   prove->add_flag("--mend-stars", proof->mendStars,
                   "Writes them only where the first star is not below the best player's lowest win");
   prove->add_flag("--check-hangs-only", proof->hangsOnly, "Fails only on a hang, for a run of a few seeds");
+  prove->add_option("--report", proof->report, "Writes the table as JSON to this file");
   prove->add_option("--colors", proof->colors, "Plays each level with this many colours, writing nothing");
   prove->callback([proof] { Prove(*proof); });
   auto tuning = std::make_shared<Tuning>();
@@ -1006,6 +1038,7 @@ void AddMatch3Commands(CLI::App& app) {
                    "The best player's wins to aim at, percent, where the random player wins too often at the default");
   tune->callback([tuning] { Tune(*tuning); });
   AddMatch3TutorialCommand(*match3);
+  AddMatch3TestCommand(*match3);
 }
 
 }  // namespace design

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/item_mask.hpp"
+#include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
@@ -423,6 +424,7 @@ void BuildMatch3LabScene(Handle<Node> root) {
   AddDebugPanel(root, lab);
   const auto probe = root->AddChild("probe")->Add<Match3Probe>();
   const auto game = root->GetInChildren<Match3Game>(Inactive::Include);
+  root->GetInChildren<LevelAssistant>(Inactive::Include)->takesTestKeys = true;  // the designers' test of a level
   AddQuestionPanel(look::Screen(root, "lab question", look::Layer::Overlay).node);
   root->AddChild("camera")->Add<MovCam>([&](MovCam& camera) {
     camera.camSet = game->view->node;

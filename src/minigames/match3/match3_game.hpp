@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -18,6 +19,7 @@
 #include "minigames/match3/engine/profile.hpp"
 #include "minigames/match3/engine/spin_wheel.hpp"
 #include "minigames/match3/engine/tutorial.hpp"
+#include "minigames/match3/profile_assistant.hpp"
 #include "minigames/match3/project.hpp"
 
 namespace engine {
@@ -26,9 +28,6 @@ class Label;
 class UISprite;
 class ScrollView;
 }  // namespace engine
-namespace economy {
-class ActionOffer;
-}
 
 namespace match3 {
 
@@ -36,6 +35,10 @@ using namespace engine;
 
 class BoardView;
 class LevelMapDisplayer;
+class Match3_TBI;
+class Match3MoreMovesTBI;
+class Match3BoosterPanel;
+class Match3WinStarsController;
 
 inline constexpr std::string_view kSceneName = "Match3Game";
 
@@ -52,7 +55,7 @@ class Match3Game : public Single<Match3Game> {
   static constexpr std::string_view kLevelKey = "Match3_CurrentLvl";
   static constexpr std::string_view kFutureLevelsKey = "Match3_FutureLevelsIndexes";
   static constexpr std::string_view kNextRandomLevelKey = "Match3_NextRandomLevelIndex";
-  static constexpr std::string_view kUserKey = "currentUser";
+  static constexpr std::string_view kUserKey = UserUtils::kUserKey;
   static constexpr std::string_view kSessionKey = "lastSession";
   // A win not collected yet, kept beside the counter that it moved: paid by Next, home or quitting, or else by the
   // next start.
@@ -88,7 +91,6 @@ class Match3Game : public Single<Match3Game> {
   bool isRewardOwed = false;  // a win on the win page, not paid yet
   bool moreMovesActivated = false;
   int looseCount = 0;
-  std::vector<LevelDesign> designs;
   std::unique_ptr<Board> board;
   User user;
 
@@ -99,9 +101,15 @@ class Match3Game : public Single<Match3Game> {
   Handle<Node> goalsRow;
   Handle<Node> winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, levelMap, doubleOffer;
   Handle<Label> feedbackLabel, rewardMoneyUI, rewardCrytsalUI, levelPassedUI;
-  std::vector<Handle<UISprite>> winStars;
-  Handle<economy::ActionOffer> moreMovesOffer, doubleWinOffer;
+  Handle<Match3WinStarsController> starsController;
+  Handle<Match3MoreMovesTBI> moreMovesOffer;
+  Handle<Match3_TBI> doubleWinOffer;
   Handle<LevelMapDisplayer> levelMapView;
+  // The card of the level selected on the map, with its start.
+  Handle<Node> levelCard;
+  Handle<Label> levelCardTitle;
+  std::vector<Handle<UISprite>> levelCardStars;
+  void ShowLevelCard(int level);
 
   // The pages by the names the game knows them by. Showing one shows its node and sets the game's time scale to its
   // own, unless it leaves the time as it stands: the win page does, for the win has stopped the game.
@@ -110,6 +118,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> node;
     bool setTimeScale = true;
     float timeScale = 1;
+    std::vector<std::string> tags;  // "SAVE": the profile is saved online too
   };
   std::vector<Page> pages;
   void ShowPage(std::string_view name);
@@ -125,7 +134,7 @@ class Match3Game : public Single<Match3Game> {
     bool inMenu = false;       // on the boosters menu, or in the row under the board
   };
   std::vector<BoosterButton> boosterButtons;
-  std::vector<std::pair<ItemID, Handle<Label>>> shopTitles;  // "Glove (2)"
+  Handle<Match3BoosterPanel> boosterPanelScript;  // the boosters under the board, folding away
   Handle<Node> boostersMenu, boosterRow, boosterOverlay, shopWindow, shopButton, loadingPanel, mapButton;
   Handle<Node> boosterCancel;  // over the board while a booster waits for its cell
   Handle<Label> boosterMessage;
@@ -143,6 +152,8 @@ class Match3Game : public Single<Match3Game> {
   void OpenShop();
   void CloseShop();
   void RefreshCounters();
+  // Shows the boosters that the level's rule takes, side by side.
+  void LayOutBoosters();
   bool IsBoosterRunning() const { return booster_ != nullptr; }
 
   // ---- The wheel (match3_wheel.cpp)
@@ -179,7 +190,6 @@ class Match3Game : public Single<Match3Game> {
 
   void OpenLeaderboard();
   void CloseLeaderboard();
-  void Invite();
   // The rating prompt's answers: 0 yes, 1 later, 2 no.
   void AnswerRateIt(int answer);
 
@@ -225,7 +235,9 @@ class Match3Game : public Single<Match3Game> {
   void OnDestroy() override;
   void OnQuit() override { SettleWin(); }
 
-  int LevelCount() const { return static_cast<int>(designs.size()); }
+  // The levels as the level assistant has loaded them: none until it has.
+  std::span<LevelDesign> Designs() const;
+  int LevelCount() const { return static_cast<int>(Designs().size()); }
   // Starts the counter's level.
   void LoadLevel();
   // From the map.
@@ -252,7 +264,6 @@ class Match3Game : public Single<Match3Game> {
   }
 
  private:
-  void LoadDesigns();
   // The win stops the game; the next level, a level from the map, or leaving start it again.
   void StopTime();
   void ResumeTime();
@@ -279,8 +290,6 @@ class Match3Game : public Single<Match3Game> {
   void OnGiftOpen();
   void OnGiftClose();
   void ResetBoosters();
-  // Shows the boosters that the level's rule takes, side by side.
-  void LayOutBoosters();
   BoosterPoints Points() const;
 
   void StepWheel(float dt);
@@ -289,7 +298,8 @@ class Match3Game : public Single<Match3Game> {
 
   enum class WheelPhase { Idle, SpinUp, Full, Stop };
   WheelPhase wheelPhase_ = WheelPhase::Idle;
-  float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1, timersAt_ = 0;
+  float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1;
+  DelayedAccess timersAccess_{0.25f};  // the spin timers are looked at four times a second
   int prize_ = -1;
   bool dailyStarted_ = false;
 
