@@ -9,6 +9,7 @@
 
 #include "commands.hpp"
 #include "engine/assets/files.hpp"
+#include "match3_test_level.hpp"
 #include "match3_tutorials.hpp"
 #include "minigames/match3/core/execution_timer.hpp"
 #include "minigames/match3/core/json_utility.hpp"
@@ -997,7 +998,8 @@ void Tune(const Tuning& tuning) {
 }  // namespace
 
 void AddMatch3Commands(CLI::App& app) {
-  CLI::App* match3 = app.add_subcommand("match3", "The match-three levels: write, lint, show, prove, tune, tutorials");
+  CLI::App* match3 =
+      app.add_subcommand("match3", "The match-three levels: write, lint, show, prove, tune, tutorials, test");
   match3->require_subcommand(1);
   auto isReset = std::make_shared<bool>(false);
   CLI::App* write = match3->add_subcommand("write", "Writes the levels from their table, keeping the tuned numbers");
@@ -1036,6 +1038,7 @@ void AddMatch3Commands(CLI::App& app) {
                    "The best player's wins to aim at, percent, where the random player wins too often at the default");
   tune->callback([tuning] { Tune(*tuning); });
   AddMatch3TutorialCommand(*match3);
+  AddMatch3TestCommand(*match3);
 }
 
 }  // namespace design
