@@ -453,6 +453,32 @@ TEST(Mixes, AColourBombWithAChipTakesEveryChipOfItsColour) {
   EXPECT_EQ(board.MovesLeft(), 9);
 }
 
+// A mix is complimented once the board falls after it: the compliment adds its score, and is told with it once the
+// score holds it.
+TEST(Compliments, AMixAddsItsBonusToTheScore) {
+  Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const ScoreBonus* mix = board.FindScoreBonus("Mix");
+  ASSERT_NE(mix, nullptr);
+  EXPECT_GT(mix->score, 1);
+  ASSERT_TRUE(board.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  std::vector<BoardEvent> events;
+  ASSERT_TRUE(Settle(board, &events));
+  const auto told = std::ranges::find(events, BoardEvent::Type::Feedback, &BoardEvent::type);
+  ASSERT_NE(told, events.end());
+  EXPECT_EQ(told->name, "Mix");
+  EXPECT_EQ(told->value, mix->score);
+  EXPECT_EQ(std::ranges::count(events, BoardEvent::Type::Feedback, &BoardEvent::type), 1);
+  // The score just before it, and with it.
+  std::vector<int> scores;
+  for (auto e = events.begin(); e != told; ++e) {
+    if (e->type == BoardEvent::Type::ScoreChanged) scores.push_back(e->value);
+  }
+  ASSERT_GE(scores.size(), 2u);
+  EXPECT_EQ(scores.back() - scores[scores.size() - 2], mix->score);
+  EXPECT_EQ(board.FindScoreBonus("LongLine1"), nullptr) << "the chain's compliments are not the swap's";
+}
+
 TEST(Mixes, TheMoveSearchRanksAMixAboveAnyLine) {
   Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
   ASSERT_TRUE(Settle(board));
