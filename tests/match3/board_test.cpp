@@ -663,14 +663,14 @@ TEST(AutomaticPlayer, CountsABoardStuckWaitingAsAHang) {
   EXPECT_FALSE(PlayAutomatically(design, {.seed = 1, .framesPerSecond = 50, .patience = 5}).hung);
 }
 
-TEST(AutomaticPlayer, CountsAMoveThatGoesOnScoringAsPlayingOutUntilItsLimit) {
+TEST(AutomaticPlayer, CountsAMoveThatScoresOnPastThePatienceAsAHang) {
   // The first move holds the board for eight seconds of strikes, one a second, each scoring a chip, as a long cascade
-  // would: with a patience of three seconds it plays out, unless the move's limit is shorter than the strikes.
+  // would: scoring all the while, it is still a hang once it outlasts the patience.
   const LevelDesign design = Make({.rows = kLineOfThree, .goals = {Colours(30)}});
   struct Case {
-    float limit;
+    float patience;
     bool hung;
-  } const cases[] = {{120, false}, {5, true}};
+  } const cases[] = {{10, false}, {5, true}};
   for (const Case& c : cases) {
     int moves = 0;
     std::function<void(Board&, int)> strike = [&](Board& board, int left) {
@@ -684,16 +684,15 @@ TEST(AutomaticPlayer, CountsAMoveThatGoesOnScoringAsPlayingOutUntilItsLimit) {
     const AutoPlayResult result =
         PlayAutomatically(design, {.seed = 1,
                                    .framesPerSecond = 50,
-                                   .patience = 3,
-                                   .limit = c.limit,
+                                   .patience = c.patience,
                                    .play = [&](Board& board, AiSelector selector, engine::RandomSource& random) {
                                      if (!PlayOneMove(board, selector, random)) return false;
                                      if (moves++ == 0) strike(board, 8);
                                      return true;
                                    }});
-    EXPECT_EQ(result.hung, c.hung) << "limit " << c.limit;
+    EXPECT_EQ(result.hung, c.hung) << "patience " << c.patience;
     if (c.hung) {
-      EXPECT_NEAR(result.seconds, 6, 1.5) << "the limit ends it";
+      EXPECT_NEAR(result.seconds, 6, 1.5) << "the patience ends it";
     } else {
       EXPECT_GT(result.longestSettle, 8) << "the strikes held the move";
       EXPECT_GT(moves, 1) << "the player moved again after it";
