@@ -21,6 +21,9 @@ SystemLanguage DeviceLanguage();
 // Where the player's pictures are kept. It may not exist yet.
 std::filesystem::path PicturesFolder();
 
+// This device's own identifier for this game, the same on every start.
+std::string DeviceUniqueIdentifier();
+
 // Opens an http(s) address in the system's browser; any other is logged and refused. In a sandbox nothing opens.
 bool OpenUrl(const std::string& address);
 

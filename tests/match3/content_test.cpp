@@ -16,6 +16,8 @@ class Piece : public ILiveContent {
   void OnKill() override { killed = true; }
 };
 class Other : public ILiveContent {};
+class Plain : public engine::Component {};
+class Unused : public engine::Component {};
 
 class ContentTest : public engine::EngineTest {
  protected:
@@ -28,6 +30,7 @@ class ContentTest : public engine::EngineTest {
       b->Add<Piece>();
       const Handle<Node> o = engine::Templates::Create(root, "o");
       o->Add<Other>();
+      o->Add<Plain>();
       root->AddChild("content")->Add<Content>([&](Content& content) {
         content.cItems = {{.item = a}, {.item = {}}, {.item = b}, {.item = o}};
       });
@@ -109,6 +112,52 @@ TEST_F(ContentTest, ACopyOfACopyIsACopyOfTheTemplate) {
   EXPECT_THROW(Content::Emit<Piece>(loose), std::invalid_argument) << "neither a template nor a registered copy";
   EXPECT_EQ(ILiveContent::Count<Piece>({}, a), 2) << "the two copies of a";
   EXPECT_EQ(ILiveContent::Count<Other>(), 0);
+}
+
+// By a type known only at run time, as a designer's selector names it.
+TEST_F(ContentTest, EmitByTypeCopiesTheFirstTemplateOfThatType) {
+  Build();
+  const ContentType piece = ContentType::Of<Piece>();
+  const Handle<ILiveContent> any = Content::Emit(piece, "");
+  ASSERT_TRUE(any);
+  EXPECT_EQ(any->original, a) << "the first in the registry's order";
+  EXPECT_EQ(dynamic_cast<Piece*>(&*any)->initialized, 1);
+  EXPECT_EQ(ILiveContent::all.back(), any);
+  const Handle<ILiveContent> named = Content::Emit(piece, "b");
+  EXPECT_EQ(named->original, b);
+  EXPECT_EQ(named->node->name, "b");
+  EXPECT_FALSE(Content::Emit(piece, "o")) << "a template without the type";
+  EXPECT_THROW(Content::Emit(piece, "nothing"), std::invalid_argument);
+  try {
+    Content::Emit(ContentType::Of<Plain>(), "o");
+    ADD_FAILURE();
+  } catch (const std::invalid_argument& error) {
+    EXPECT_EQ(error.what(), Content::kWrongType);
+  }
+}
+
+TEST_F(ContentTest, GetItemCopiesWithoutRegistering) {
+  Build();
+  const Handle<Piece> copy = Content::GetItem<Piece>("b");
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy->node, b);
+  EXPECT_FALSE(copy->original) << "a plain copy is not live";
+  EXPECT_TRUE(ILiveContent::all.empty());
+  EXPECT_FALSE(Content::GetItem<Piece>("o"));
+  EXPECT_FALSE(Content::GetItem<Piece>("nothing"));
+  const Handle<Other> first = Content::GetItem<Other>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->node->name, "o");
+  EXPECT_FALSE(Content::GetItem<Unused>()) << "no template carries it";
+}
+
+TEST_F(ContentTest, ASelectorOffersTheTemplatesOfItsType) {
+  Build();
+  ContentSelector selector{ContentType::Of<Piece>(), "b"};
+  EXPECT_EQ(selector.Options(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(selector.IsValid());
+  selector.name = "o";
+  EXPECT_FALSE(selector.IsValid());
 }
 
 TEST_F(ContentTest, KillingEverythingKillsOnlyWhatStillLives) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "minigames/match3/engine/score_counter.hpp"
 
 #include "minigames/match3/core/geometry.hpp"
@@ -28,6 +31,20 @@ TEST(Int2, ReadsAndWritesItsTextForm) {
   } catch (const std::invalid_argument& error) {
     EXPECT_STREQ(error.what(), "Can't to parse \"(3;2)\" to int2 format. It must have next format: (int,int)");
   }
+}
+
+TEST(Int3, ReadsAndWritesItsTextForm) {
+  EXPECT_EQ((Int3{3, -2, 0}).ToString(), "(3, -2, 0)");
+  for (const char* text : {"(3, -2, 7)", "(3,-2,7)", "at (3,  -2, 7)"})
+    EXPECT_EQ(Int3::Parse(text), (Int3{3, -2, 7})) << text;
+  for (const char* text : {"(3, -2)", "(3;2;7)", "(1, 2, 99999999999)"})
+    EXPECT_THROW(Int3::Parse(text), std::invalid_argument) << text;
+  try {
+    Int3::Parse("(1,2)");
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "Can't to parse \"(1,2)\" to int3 format. It must have next format: (int,int,int)");
+  }
+  EXPECT_EQ(Int3::right + Int3::up * 2 - Int3::back, (Int3{1, 2, 1}));
 }
 
 TEST(IntRange, TakesDigitsOnly) {
@@ -66,6 +83,52 @@ TEST(URandom, AnIntegerRangeNeverPassesItsTop) {
     top = std::max(top, value);
   }
   EXPECT_EQ(top, 3);
+}
+
+// The walk takes the first element after which the draw is used up: weights 0, 0, 5 give the third, unless the
+// draw is exactly 0, which the first element's weight of 0 already uses up.
+TEST(URandom, DrawsByWeightInOrder) {
+  const std::vector<float> weights{0, 0, 5};
+  const auto weight = [](float w) { return w; };
+  struct Case {
+    float r;
+    std::optional<size_t> picked;
+  };
+  for (const auto& [r, picked] : {Case{0, 0}, Case{0.01f, 2}, Case{5, 2}, Case{5.5f, std::nullopt}})
+    EXPECT_EQ(PickByWeight(weights, weight, r), picked) << r;
+
+  URandom random(11);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(random.ValueByWeight(weights, weight), &weights[2]);
+  EXPECT_EQ(random.ValueByWeight(std::vector<float>{}, weight), nullptr) << "nothing from nothing";
+  struct Event {
+    float probability;
+    int id;
+  };
+  const std::vector<Event> events{{1, 0}, {3, 1}};
+  std::array<int, 2> drawn{};
+  for (int i = 0; i < 4000; ++i) ++drawn[random.ValueByProbability(events)->id];
+  EXPECT_NEAR(drawn[1] / 4000.0, 0.75, 0.03);
+  int ran = -1;
+  random.InvokeCase(std::vector<URandom::ActionEvent>{{0, [&] { ran = 0; }}, {1, [&] { ran = 1; }}});
+  EXPECT_EQ(ran, 1);
+  random.InvokeCase({});  // nothing to run
+}
+
+TEST(URandom, KeyedHelpersAnswerTheSameEveryTime) {
+  URandom random(5);
+  const int sign = random.Sign("side");
+  const int64_t seed = random.Seed("child");
+  const int picked = random.ValueRange("pick", {10, 20, 30});
+  const float child = random.NewRandom("child").Value("x");
+  for (int i = 0; i < 20; ++i) random.Value();
+  EXPECT_EQ(random.Sign("side"), sign);
+  EXPECT_TRUE(sign == 1 || sign == -1);
+  EXPECT_EQ(random.Seed("child"), seed);
+  EXPECT_EQ(random.ValueRange("pick", {10, 20, 30}), picked);
+  EXPECT_EQ(random.NewRandom("child").Value("x"), child);
+  EXPECT_EQ(URandom(seed).Value("x"), child) << "a new generator is seeded by the draw";
+  EXPECT_EQ(random.Range(IntRange{4, 4}, "one"), 4);
+  EXPECT_THROW(random.ValueRange<int>("none", {}), std::invalid_argument);
 }
 
 TEST(Unsort, NoElementKeepsItsPlace) {

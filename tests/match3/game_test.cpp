@@ -29,6 +29,7 @@
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_scene.hpp"
+#include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/localization/localization_assistant.hpp"
@@ -586,6 +587,29 @@ TEST_F(Match3GameTest, OnlyAWinMarksTheFirstPass) {
   Begin();
   Win();
   EXPECT_EQ(Store::GetInt(Match3Game::kFirstPassKey, 0), 1);
+}
+
+// The pages after a level's end save the record online: it carries the network's time of the save.
+TEST_F(Match3GameTest, TheWinPageSavesTheRecordOnline) {
+  ProfileAssistant::saveAccess.Break();
+  Open();
+  ASSERT_TRUE(NetworkClock::IsKnown());
+  EXPECT_FALSE(Match3Game::StoredUser().lastSave) << "no page so far asks for it";
+  Win();
+  const std::optional<int64_t> saved = Match3Game::StoredUser().lastSave;
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved, game->user.lastSave);
+  EXPECT_LE(*saved, *NetworkClock::now);
+}
+
+// The map's buttons come from templates of the registry that carry a level button.
+TEST_F(Match3GameTest, TheMapsButtonTemplatesAreLevelButtons) {
+  Open();
+  const LevelMapDisplayer& map = *game->levelMapView;
+  for (const ContentSelector* selector : {&map.openButton, &map.currentButton, &map.lockedButton}) {
+    EXPECT_TRUE(selector->IsValid()) << selector->name;
+    EXPECT_EQ(selector->Options().size(), 3u) << "the sign of levels to come is no button";
+  }
 }
 
 // The developers' panel shows the mode that the board is in, under the session.

@@ -2,10 +2,14 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <thread>
 
+#include "engine/assets/files.hpp"
 #include "match3_commands.hpp"
+#include "minigames/match3/core/execution_timer.hpp"
+#include "minigames/match3/core/json_utility.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 
 namespace design {
@@ -32,6 +36,7 @@ struct Proof {
   bool mendStars = false;  // only where the first star is not below the best player's lowest win
   bool hangsOnly = false;  // what a short run can tell: no hang and no fault
   int colors = 0;          // plays every level with this many colours instead of its own, to try a change; 0: its own
+  std::string report;      // a file for the table as JSON, a row a level, for a later run to be compared with
 };
 
 double WinRate(const std::vector<AutoPlayResult>& runs) {
@@ -46,6 +51,7 @@ int Percentile(std::vector<int> values, double p) {
 }
 
 void Prove(const Proof& proof) {
+  ExecutionTimer timer("Proof");
   std::vector<LevelDesign> designs;
   for (int number = proof.first; proof.last == 0 || number <= proof.last; ++number) {
     std::optional<LevelDesign> design = ReadSource(number);
@@ -103,8 +109,10 @@ void Prove(const Proof& proof) {
     });
   }
   for (std::thread& thread : threads) thread.join();
+  timer.Flash("Play");
 
   bool isProven = true;
+  JsonList reportRows;
   fmt::print("level  best%  random%  hangs  settle-p99  settle-max  lowest-win  median  p90  stars\n");
   // Star 2 near the best player's median win, star 3 near its 90th percentile: within a tenth of it either way.
   const auto isNear = [](int star, int score) { return std::abs(star - score) <= std::max(5, score / 10); };
@@ -171,6 +179,18 @@ void Prove(const Proof& proof) {
     fmt::print("{:5}  {:5.1f}  {:7.1f}  {:5}  {:9.1f}s  {:9.1f}s  {:10}  {:6}  {:3}  {}/{}/{}{}\n", design.number, best,
                random, hangs, settleP99, settleMax, lowest, median, p90, design.firstStarScore, design.secondStarScore,
                design.thirdStarScore, isOk ? "" : "  <- not proven");
+    reportRows.push_back(
+        JsonMap{{"level", design.number},
+                {"best", best},
+                {"random", random},
+                {"hangs", hangs},
+                {"faults", faults[level]},
+                {"settleP99", std::round(settleP99 * 10) / 10.0},
+                {"lowestWin", lowest},
+                {"medianWin", median},
+                {"p90Win", p90},
+                {"stars", JsonList{design.firstStarScore, design.secondStarScore, design.thirdStarScore}},
+                {"proven", isOk}});
     if (!blockRates.empty()) {
       fmt::print("level {}: best/random by {} seeds from seed {}: {}\n", design.number, kSeedBlock, proof.firstSeed,
                  blockRates);
@@ -180,6 +200,16 @@ void Prove(const Proof& proof) {
                  r.best.size() + r.random.size(), isCreeping ? ", under ice that crept over its way in" : "");
     }
   }
+  if (!proof.report.empty()) {
+    const JsonValue report = JsonMap{{"seeds", proof.seeds},
+                                     {"firstSeed", proof.firstSeed},
+                                     {"fps", JsonList(proof.fps.begin(), proof.fps.end())},
+                                     {"levels", std::move(reportRows)}};
+    if (!engine::WriteFile(proof.report, JSONUtility::Serialize(report) + "\n")) {
+      throw std::runtime_error("Cannot write " + proof.report);
+    }
+  }
+  timer.Flash("Table");
   if (!isProven) throw std::runtime_error("Some levels are not proven");
 }
 
@@ -300,6 +330,7 @@ void AddMatch3ProofCommands(CLI::App& match3) {
   prove->add_flag("--mend-stars", proof->mendStars,
                   "Writes them only where the first star is not below the best player's lowest win");
   prove->add_flag("--check-hangs-only", proof->hangsOnly, "Fails only on a hang, for a run of a few seeds");
+  prove->add_option("--report", proof->report, "Writes the table as JSON to this file");
   prove->add_option("--colors", proof->colors, "Plays each level with this many colours, writing nothing");
   prove->callback([proof] { Prove(*proof); });
   auto tuning = std::make_shared<Tuning>();

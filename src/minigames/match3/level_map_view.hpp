@@ -9,6 +9,7 @@
 #include "engine/tween/curve.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/widget.hpp"
+#include "minigames/match3/core/content.hpp"
 #include "minigames/match3/engine/level_map.hpp"
 
 namespace match3 {
@@ -113,6 +114,8 @@ class LevelMapDisplayer : public Component {
   // picture of a level still to come), given by the game.
   std::function<int()> levelToShow;
   std::function<void(Handle<Node> anchor, int level)> buildButton;
+  // The registry's templates of a level's button: open, the one to play next, and locked.
+  ContentSelector openButton, currentButton, lockedButton;
   // Things about, on every location: a picture at a place, drifting by `drift` pixels as it crosses the screen.
   std::function<void(Handle<Node> location, const MapLocationTemplate& protoform, int order)> decorate;
 

@@ -84,11 +84,7 @@ void Match3Game::Start() {
   RefreshCounters();
 }
 
-User Match3Game::StoredUser() {
-  const std::string record = Store::GetString(kUserKey);
-  const std::string sum = Store::GetString(std::string(kUserKey) + "@");
-  return !record.empty() && sum == fmt::format("{}", CheckSum(record)) ? User::FromXml(record) : User{};
-}
+User Match3Game::StoredUser() { return UserUtils::ReadProfileFromDevice(); }
 
 OwedWin OwedToPay(OwedWin owed, const User& user) {
   int64_t bestScore = 0;
@@ -524,12 +520,7 @@ void Match3Game::RecordEnd(bool isWin, bool isEscape) {
            SessionEventKeys(user, playedLvl, board->Score()));
 }
 
-void Match3Game::SaveUser() {
-  const std::string record = user.ToXml();
-  Store::SetString(kUserKey, record);
-  Store::SetString(std::string(kUserKey) + "@", fmt::format("{}", CheckSum(record)));
-  Store::Flush();  // a prize or a win is kept at once, whatever happens next
-}
+void Match3Game::SaveUser() { UserUtils::WriteProfileOnDevice(&user); }
 
 void Match3Game::OnLevelComplete() {
   RecordEnd(true, false);
@@ -587,8 +578,13 @@ void Match3Game::ShowPage(std::string_view name) {
   const auto page = std::ranges::find(pages, name, &Page::name);
   if (page == pages.end() || !page->node) return;
   page->node->SetActive(true);
-  // Every page shown writes the profile as it stands and is told to the analytics.
-  SaveUser();
+  // Every page shown writes the profile as it stands, and saves it online where its tags ask; it is told to the
+  // analytics.
+  if (ProfileAssistant::Instance) {
+    ProfileAssistant::Instance->TryToSaveProfile(user, page->tags);
+  } else {
+    SaveUser();
+  }
   SendKeys("Show Page", {fmt::format("Page Name:{}", page->name)});
   if (page->setTimeScale) {
     Time::SetScale(page->timeScale);
@@ -759,9 +755,8 @@ void Match3Game::RefreshHud() {
 
 void Match3Game::ClearData() {
   RemoveSavedSession();
-  Store::Delete(kUserKey);
-  Store::Delete(std::string(kUserKey) + "@");
-  user = {};
+  UserUtils::RemoveProfileFromDevice();
+  user = UserUtils::NewProfile();
   dailyStarted_ = false;
   RefreshCounters();
 }

@@ -18,6 +18,7 @@
 #include "minigames/match3/engine/profile.hpp"
 #include "minigames/match3/engine/spin_wheel.hpp"
 #include "minigames/match3/engine/tutorial.hpp"
+#include "minigames/match3/profile_assistant.hpp"
 #include "minigames/match3/project.hpp"
 
 namespace engine {
@@ -52,7 +53,7 @@ class Match3Game : public Single<Match3Game> {
   static constexpr std::string_view kLevelKey = "Match3_CurrentLvl";
   static constexpr std::string_view kFutureLevelsKey = "Match3_FutureLevelsIndexes";
   static constexpr std::string_view kNextRandomLevelKey = "Match3_NextRandomLevelIndex";
-  static constexpr std::string_view kUserKey = "currentUser";
+  static constexpr std::string_view kUserKey = UserUtils::kUserKey;
   static constexpr std::string_view kSessionKey = "lastSession";
   // A win not collected yet, kept beside the counter that it moved: paid by Next, home or quitting, or else by the
   // next start.
@@ -110,6 +111,7 @@ class Match3Game : public Single<Match3Game> {
     Handle<Node> node;
     bool setTimeScale = true;
     float timeScale = 1;
+    std::vector<std::string> tags;  // "SAVE": the profile is saved online too
   };
   std::vector<Page> pages;
   void ShowPage(std::string_view name);
@@ -179,7 +181,6 @@ class Match3Game : public Single<Match3Game> {
 
   void OpenLeaderboard();
   void CloseLeaderboard();
-  void Invite();
   // The rating prompt's answers: 0 yes, 1 later, 2 no.
   void AnswerRateIt(int answer);
 
@@ -289,7 +290,8 @@ class Match3Game : public Single<Match3Game> {
 
   enum class WheelPhase { Idle, SpinUp, Full, Stop };
   WheelPhase wheelPhase_ = WheelPhase::Idle;
-  float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1, timersAt_ = 0;
+  float wheelAngle_ = 0, wheelSpeed_ = 0, wheelClock_ = 0, wheelTarget_ = 0, lastTick_ = -1;
+  DelayedAccess timersAccess_{0.25f};  // the spin timers are looked at four times a second
   int prize_ = -1;
   bool dailyStarted_ = false;
 

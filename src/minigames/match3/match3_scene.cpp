@@ -18,6 +18,7 @@
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/core/content.hpp"
 #include "minigames/match3/feedback.hpp"
+#include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
@@ -266,10 +267,12 @@ void BuildMapButton(Game& game, Handle<Node> anchor, int level) {
     return;
   }
   const bool isLocked = game.IsLocked(level);
-  const Handle<LevelButton> button = Content::Emit<LevelButton>(isLocked                       ? "LevelButtonLocked"
-                                                                : game.IsItCurrentLevel(level) ? "LevelButtonCurrent"
-                                                                                               : "LevelButton",
-                                                                anchor);
+  const LevelMapDisplayer& map = *game.levelMapView;
+  const ContentSelector& chosen = isLocked                       ? map.lockedButton
+                                  : game.IsItCurrentLevel(level) ? map.currentButton
+                                                                 : map.openButton;
+  const Handle<ILiveContent> live = Content::Emit(chosen.targetType, chosen.name, anchor);
+  const Handle<LevelButton> button(dynamic_cast<LevelButton*>(&*live));
   button->level = level;
   button->button->name = fmt::format("level/{}", level);
   button->levelNumber->SetText(fmt::format("{}", level));
@@ -322,6 +325,10 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
     displayer.levelToShow = [game] { return std::clamp(game->playedLvl, 1, std::max(1, game->LevelCount())); };
     displayer.buildButton = [game](Handle<Node> anchor, int level) { BuildMapButton(*game, anchor, level); };
     displayer.decorate = DecorateLocation;
+    const ContentType type = ContentType::Of<LevelButton>();
+    displayer.openButton = {type, "LevelButton"};
+    displayer.currentButton = {type, "LevelButtonCurrent"};
+    displayer.lockedButton = {type, "LevelButtonLocked"};
     displayer.topMargin = kTitleBand + 70;  // and half a button
   });
   // The title's band: the levels pass under it, not under the title alone, and its lower edge fades into the map.
@@ -357,7 +364,10 @@ class OwedWinAtStart : public Component {
 void AddOwedWinToHub(const hub::Hub& hub) { hub.services->AddChild("match3/owed")->Add<OwedWinAtStart>(); }
 
 void BuildMatch3Scene(Handle<Node> root) {
-  root->AddChild("content")->Add<Content>([&](Content& content) { AddMapTemplates(root, content); });
+  root->AddChild("content")->Add<Content>([&](Content& content) {
+    AddMapTemplates(root, content);
+    AddLeaderboardTemplates(root, content);
+  });
   // The game's own feel: chips that drop quickly and land hard, and music a little louder than the plain setting.
   const auto project = root->AddChild("project")->Add<Project>([](Project& p) {
     p.chip_start_velosity = kChipStartVelocity;
@@ -367,6 +377,7 @@ void BuildMatch3Scene(Handle<Node> root) {
   });
   const auto game = root->AddChild("game")->Add<Game>();
   root->AddChild("clock")->Add<NetworkClock>();
+  root->AddChild("profile")->Add<ProfileAssistant>();
   game->music = root->AddChild("music")->Add<AudioSource>([&](AudioSource& music) {
     music.clip = LoadAudioClip("Sounds/music_match3");
     music.loop = true;
@@ -396,11 +407,15 @@ void BuildMatch3Scene(Handle<Node> root) {
   AddWin(screen, game);
   AddWheelPage(screen, game);
   AddSocialPages(screen, game);
-  // The pages by the names the game knows them by.
-  game->pages = {{"Field", game->view->node},          {"Loading", game->loadingPanel},
-                 {"BoostersMenu", game->boostersMenu}, {"TargetIsReached", game->targetBanner},
-                 {"YouWin", game->winWindow, false},   {"YouLose", game->loseWindow},
-                 {"LevelList", game->levelMap}};
+  // The pages by the names the game knows them by. Those that follow a level's end save the profile online too.
+  const std::vector<std::string> save{std::string(ProfileAssistant::kSaveTag)};
+  game->pages = {{"Field", game->view->node},
+                 {"Loading", game->loadingPanel},
+                 {"BoostersMenu", game->boostersMenu},
+                 {"TargetIsReached", game->targetBanner},
+                 {"YouWin", game->winWindow, false, 1, save},
+                 {"YouLose", game->loseWindow, true, 1, save},
+                 {"LevelList", game->levelMap, true, 1, save}};
   for (const Game::Page& page : game->pages) {
     if (page.node) page.node->name = page.name;
   }

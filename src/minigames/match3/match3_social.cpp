@@ -9,6 +9,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/engine/rate_it.hpp"
+#include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "platform/device.hpp"
@@ -53,47 +54,26 @@ void Match3Game::OpenLeaderboard() {
   const std::vector<const Player*> leaders = Leaders(players, playedLvl);
   if (leaderboardEmpty) leaderboardEmpty->SetActive(leaders.empty());
   if (leaders.empty()) return;
-  int rows = 0;
-  const auto row = [&](std::string name, float delay) {
-    const look::GroupView item = look::Group(leaderboardRows, std::move(name)).At(0, -kRowPitch * rows++);
-    item->SetLocalScale(0);
-    Sequence(item.node).RealTime().Wait(delay).Then(ScaleTo(item, 1, 0.25f, Ease::OutBack));
-    return item;
+  // The invite first, then a row a player, each popping in a tenth of a second after the one above it.
+  const auto popIn = [&](Handle<Node> row, int index) {
+    row->SetLocalPosition({0, -kRowPitch * index, 0});
+    row->SetLocalScale(0);
+    Sequence(row).RealTime().Wait(0.1f * index).Then(ScaleTo(row, 1, 0.25f, Ease::OutBack));
   };
-  const look::GroupView invite = row("leaders/invite", 0);
-  look::Button(invite, "leaders/invite_button", look::Green, look::Icon("letter"), Phrase("invite/button"))
-      .Size(400, 80)
-      .OnClick(Handle<Match3Game>(this), &Match3Game::Invite);
-  constexpr Color kCrowns[] = {Color::Hex(0xffd23f), Color::Hex(0xd6dbe6), Color::Hex(0xe8a063)};
+  const Handle<LeaderboardInvite> invite = Content::GetItem<LeaderboardInvite>(leaderboardRows);
+  if (!invite) return;
+  popIn(invite->node, 0);
   for (int place = 0; place < std::ssize(leaders); ++place) {
-    const Player& player = *leaders[place];
-    const look::GroupView item = row(fmt::format("leaders/{}", place), 0.1f * (place + 1));
-    look::Plate(item, {590, 86}, player.fake ? look::kWell : Color::Hex(0xfff1c2)).Corners(30);
-    if (place < std::ssize(kCrowns)) {
-      look::Picture(item, look::Icon("match3/people/crown"), 64).At(-248, 4).Tint(kCrowns[place]);
-    } else {
-      look::Label(item, fmt::format("{}", place + 1), look::Style::Title).Size(70, 50).At(-248, 0);
-    }
-    look::Shape(item, "circle", Vec2(78), kWhite).At(-166, 0);
-    look::Picture(item, look::Icon(player.avatar), 66).At(-166, 0);
-    look::Label(item, player.name, look::Style::Body)
-        .Left()
-        .Size(220, 44)
-        .At(-112, 0)
-        .Named(fmt::format("leaders/name/{}", place));
-    look::Label(item, fmt::format("{}", player.Score(playedLvl)), look::Style::Title)
-        .Right()
-        .Size(170, 50)
-        .At(270, 0)
-        .Named(fmt::format("leaders/score/{}", place));
+    const Handle<LeaderboardItem> item = Content::GetItem<LeaderboardItem>(leaderboardRows);
+    if (!item) return;
+    item->Set(*leaders[place], place, playedLvl);
+    popIn(item->node, place + 1);
   }
 }
 
 void Match3Game::CloseLeaderboard() {
   if (leaderboardWindow) leaderboardWindow->SetActive(false);
 }
-
-void Match3Game::Invite() { shell::AnalyticsEventer::AddLog("Invite Button Press"); }
 
 // Once a session, on the win page: the same tests as the page hook makes on every page tagged "POPUP".
 void Match3Game::StepRateIt() {

@@ -53,7 +53,7 @@ void Match3Game::OpenWheel() {
   wheelAngle_ = Random::Range(0.f, 360.f);
   if (wheelDisc) wheelDisc->SetLocalEulerAngles({0, 0, wheelAngle_});
   if (wheelPrize) wheelPrize->SetActive(false);
-  timersAt_ = 0;
+  timersAccess_.Break();
   RefreshCounters();
 }
 
@@ -129,8 +129,7 @@ void Match3Game::StepSpinTasks() {
 
 void Match3Game::StepWheel(float dt) {
   if (!wheelWindow || !wheelWindow->IsActiveSelf()) return;
-  if ((timersAt_ -= dt) <= 0) {
-    timersAt_ = 0.25f;
+  if (timersAccess_.GetAccess()) {
     const bool isAvailable = IsRewardedSpinAvailable();
     if (rewardedSpinButton) rewardedSpinButton->SetActive(isAvailable);
     if (rewardedSpinTimer) rewardedSpinTimer->SetActive(!isAvailable);

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "minigames/match3/core/hsb_color.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
@@ -35,8 +36,11 @@ Handle<DinaLabel> Fill(Handle<Label> label, std::string text, std::vector<DinaLa
 
 // The colour moved in hue, saturation and brightness.
 Color Shifted(Color color, float hue, float saturation, float value) {
-  const Vec3 hsv = color.ToHsv();
-  return Color::FromHsv(std::fmod(hsv.x + hue + 1, 1.f), Clamp01(hsv.y + saturation), Clamp01(hsv.z + value));
+  HSBColor shifted(color);
+  shifted.h += hue;  // round past either end
+  shifted.s = Clamp01(shifted.s + saturation);
+  shifted.b = Clamp01(shifted.b + value);
+  return shifted.ToColor();
 }
 
 void AddSegments(Handle<Node> disc, Handle<Game> game) {

@@ -65,6 +65,36 @@ Handle<Node> Content::GetItem(const std::string& key, Handle<Node> parent) {
   return from ? engine::Instantiate(from, parent) : Handle<Node>{};
 }
 
+Handle<ILiveContent> Content::Emit(const ContentType& refType, const std::string& name, Handle<Node> parent) {
+  if (!Ready()) return {};
+  if (!name.empty() && !Instance->content_.contains(name)) throw std::invalid_argument(kWrongName);
+  if (!refType.isLive) throw std::invalid_argument(kWrongType);
+  for (const Item& entry : Instance->cItems) {
+    if ((!name.empty() && entry.item->name != name) || !refType.IsCarriedBy(*entry.item)) continue;
+    const Handle<Node> copy = engine::Instantiate(entry.item, parent);
+    const auto live = Handle<ILiveContent>(dynamic_cast<ILiveContent*>(refType.find(*copy)));
+    if (!live) return {};
+    live->original = entry.item;
+    ILiveContent::Add(live);
+    return live;
+  }
+  return {};
+}
+
+std::vector<std::string> ContentSelector::Options() const {
+  std::vector<std::string> names;
+  if (!Content::Instance) return names;
+  for (const Content::Item& entry : Content::Instance->cItems) {
+    if (entry.item && targetType.IsCarriedBy(*entry.item)) names.push_back(entry.item->name);
+  }
+  return names;
+}
+
+bool ContentSelector::IsValid() const {
+  const std::vector<std::string> options = Options();
+  return std::ranges::find(options, name) != options.end();
+}
+
 void SDSMask::OnCreate() {
   const Handle<Content> content = Content::Instance;
   if (!content) {

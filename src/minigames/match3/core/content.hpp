@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_name.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
 
@@ -55,6 +56,34 @@ class ILiveContent : public engine::Component {
   }
 };
 
+// A kind of template part known at run time: what a selector offers designers, and what Emit by type copies.
+struct ContentType {
+  std::string name;
+  bool isLive = false;  // an ILiveContent, which Emit can register
+  std::function<engine::Component*(Node&)> find;
+
+  template <class T>
+  static ContentType Of() {
+    return {.name = engine::ShortTypeName(typeid(T)),
+            .isLive = std::is_base_of_v<ILiveContent, T>,
+            .find = [](Node& node) -> engine::Component* {
+              const Handle<T> part = node.Get<T>();
+              return part ? &*part : nullptr;
+            }};
+  }
+  bool IsCarriedBy(Node& node) const { return find && find(node) != nullptr; }
+};
+
+// A designer's choice of template by name, among those that carry a part of `targetType`.
+struct ContentSelector {
+  ContentType targetType;
+  std::string name;
+
+  // What the choice may be: the registry's templates of the type, in its order.
+  std::vector<std::string> Options() const;
+  bool IsValid() const;
+};
+
 class Content : public engine::Single<Content> {
  public:
   struct Item {
@@ -88,6 +117,18 @@ class Content : public engine::Single<Content> {
   }
   // A new copy of the named template under `parent`, or nothing.
   static Handle<Node> GetItem(const std::string& key, Handle<Node> parent = {});
+  // The same, and its part T; nothing when the name is not registered or the copy has no T.
+  template <class T>
+  static Handle<T> GetItem(const std::string& key, Handle<Node> parent = {}) {
+    const Handle<Node> copy = GetItem(key, parent);
+    return copy ? copy->Get<T>() : Handle<T>{};
+  }
+  // A new copy of the first template in registry order that carries a T, and its T.
+  template <class T>
+  static Handle<T> GetItem(Handle<Node> parent = {}) {
+    const std::vector<Handle<T>> found = GetProtoformList<T>();
+    return found.empty() ? Handle<T>{} : GetItem<T>(found.front()->node->name, parent);
+  }
   // A registered live copy of the named template; a name not registered throws.
   template <class T>
   static Handle<T> Emit(const std::string& name, Handle<Node> parent = {}) {
@@ -110,6 +151,12 @@ class Content : public engine::Single<Content> {
     }
     return Register<T>(from, parent);
   }
+  // A registered live copy of the first template, in registry order, that is named `name` (any, when it is empty)
+  // and carries a part of `refType`; nothing when none does. A name not registered throws, as does a type that
+  // cannot be live.
+  static Handle<ILiveContent> Emit(const ContentType& refType, const std::string& name, Handle<Node> parent = {});
+
+  static inline const std::string kWrongType = "The ref type must be assignable from ILiveContent";
 
  private:
   static bool Ready();

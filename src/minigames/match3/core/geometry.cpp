@@ -28,6 +28,19 @@ Int2 Int2::Parse(std::string_view text) {
   }
 }
 
+std::string Int3::ToString() const { return fmt::format("({}, {}, {})", x, y, z); }
+
+Int3 Int3::Parse(std::string_view text) {
+  static const std::regex pattern(R"(\((-?\d+),\s*(-?\d+),\s*(-?\d+)\))");
+  std::match_results<std::string_view::const_iterator> match;
+  if (!std::regex_search(text.begin(), text.end(), match, pattern)) FormatError(text, "int3", "(int,int,int)");
+  try {
+    return {std::stoi(match[1].str()), std::stoi(match[2].str()), std::stoi(match[3].str())};
+  } catch (const std::out_of_range&) {
+    FormatError(text, "int3", "(int,int,int)");
+  }
+}
+
 std::vector<Int2> Area::GetPoints() const {
   std::vector<Int2> points;
   for (int y = Down(); y <= Up(); ++y) {

@@ -64,6 +64,27 @@ constexpr Int2 ToInt2(Side side) {
 constexpr Int2 operator+(Int2 p, Side side) { return p + ToInt2(side); }
 constexpr Int2 operator-(Int2 p, Side side) { return p - ToInt2(side); }
 
+// A coordinate in three dimensions, with the same text form: "(x, y, z)".
+struct Int3 {
+  int x = 0;
+  int y = 0;
+  int z = 0;
+
+  friend constexpr bool operator==(Int3, Int3) = default;
+  constexpr Int3 operator+(Int3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Int3 operator-(Int3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Int3 operator*(int k) const { return {x * k, y * k, z * k}; }
+  friend constexpr Int3 operator*(int k, Int3 p) { return p * k; }
+
+  static const Int3 zero, right, up, left, down, forward, back, one;
+
+  std::string ToString() const;
+  // Any "(int,int,int)" in the text, blanks allowed after each comma. Throws std::invalid_argument.
+  static Int3 Parse(std::string_view text);
+};
+inline constexpr Int3 Int3::zero{0, 0, 0}, Int3::right{1, 0, 0}, Int3::up{0, 1, 0}, Int3::left{-1, 0, 0},
+    Int3::down{0, -1, 0}, Int3::forward{0, 0, 1}, Int3::back{0, 0, -1}, Int3::one{1, 1, 1};
+
 // An integer rectangle whose bounds are inclusive.
 struct Area {
   Int2 position;

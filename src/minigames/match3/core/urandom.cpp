@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/random.hpp"
+
 namespace match3 {
 namespace {
 
@@ -11,14 +13,16 @@ int64_t Mod(int64_t value) { return value % URandom::m; }
 
 }  // namespace
 
+URandom::URandom() : URandom(static_cast<int32_t>(static_cast<uint32_t>(engine::Random::Source().Next()))) {}
+
 int64_t URandom::Draw(std::string_view key) {
-  if (key.empty()) return last_ = Mod(last_ * a + c);
+  if (key.empty()) return last = Mod(last * a + c);
   int64_t code = c;
   for (const char ch : key) {
     const int64_t v = ch == 0 ? -1 : static_cast<unsigned char>(ch);
     code = Mod(Mod(code * v) * a + c);
   }
-  return Mod(Mod(seed_ * code) * a + c);
+  return Mod(Mod(seed * code) * a + c);
 }
 
 float URandom::Value(std::string_view key) {
@@ -34,6 +38,11 @@ int URandom::Range(int min, int max, std::string_view key) {
   if (min > max) std::swap(min, max);
   // Value can round to 1 in single precision, which would step past the top.
   return std::min(max, static_cast<int>(Range(static_cast<float>(min), static_cast<float>(max) + 1, key)));
+}
+
+void URandom::InvokeCase(std::span<const ActionEvent> cases, std::string_view key) {
+  const ActionEvent* chosen = ValueByProbability(cases, key);
+  if (chosen && chosen->action) chosen->action();
 }
 
 double CheckSum(std::string_view text) {

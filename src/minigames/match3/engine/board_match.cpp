@@ -1,6 +1,7 @@
 // The swap rule: finding matches and moves, the player's swap, executing matches and where their bombs appear.
 #include <algorithm>
 
+#include "minigames/match3/core/easing_functions.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
@@ -10,8 +11,6 @@ namespace {
 void AddOnce(std::vector<int>& list, int id) {
   if (std::ranges::find(list, id) == list.end()) list.push_back(id);
 }
-
-float EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) / 2; }
 
 }  // namespace
 
@@ -248,7 +247,7 @@ void Board::StepSwap(float dt) {
 
   if (!swap.backwards) {
     swap.progress += dt;
-    if (swap.progress < duration) return place(EaseInOutQuad(swap.progress / duration));
+    if (swap.progress < duration) return place(EasingFunctions::easeInOutQuad(swap.progress / duration));
     place(1);
     if (swap.mix) {
       lastSwaped_ = {swap.a, swap.b};
@@ -287,7 +286,7 @@ void Board::StepSwap(float dt) {
     swap.backwards = true;
   }
   swap.progress -= dt;
-  if (swap.progress > 0) return place(EaseInOutQuad(swap.progress / duration));
+  if (swap.progress > 0) return place(EasingFunctions::easeInOutQuad(swap.progress / duration));
   place(0);
   first->local = second->local = Vec2(0);
   swap_.reset();

@@ -2,7 +2,7 @@
 // them. Both reuse the swap rule's colours, hits, bombs and mixes.
 #include <algorithm>
 
-#include "engine/tween/ease.hpp"
+#include "minigames/match3/core/easing_functions.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
 namespace match3 {
@@ -189,7 +189,7 @@ void Board::StepMixSlide(float dt) {
     return;
   }
   slide.t = std::min(1.f, slide.t + dt / kMixSlideSeconds);
-  partner->world = engine::Lerp(slide.from, slide.to, engine::Eased(engine::Ease::InOutQuad, slide.t));
+  partner->world = engine::Lerp(slide.from, slide.to, EasingFunctions::easeInOutQuad(slide.t));
   partner->local = partner->world - SlotCenter(slots_[partner->slot].position);
   if (slide.t < 1) return;
   const MixSlide done = slide;

@@ -2,6 +2,7 @@
 // a weighted list of their own.
 #include <algorithm>
 
+#include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/board_parts.hpp"
 
 namespace match3 {
@@ -56,18 +57,12 @@ void Board::StepTeleports() {
 bool Board::GenerateExtended(int slotIndex) {
   const std::vector<GeneratorCase>& cases = cases_[slotIndex];
   if (cases.empty()) return false;
+  const auto weight = [](const GeneratorCase& c) { return c.weight; };
   float total = 0;
-  for (const GeneratorCase& c : cases) total += c.weight;
-  float r = random_.Value() * total;
-  const GeneratorCase* chosen = nullptr;
-  for (const GeneratorCase& c : cases) {
-    r -= c.weight;
-    if (r <= 0) {
-      chosen = &c;
-      break;
-    }
-  }
-  if (!chosen) return false;
+  for (const GeneratorCase& c : cases) total += weight(c);
+  const std::optional<size_t> picked = PickByWeight(cases, weight, random_.Value() * total);
+  if (!picked) return false;
+  const GeneratorCase* chosen = &cases[*picked];
   const std::optional<ChipKind> kind = ChipKindByName(chosen->content.name);
   if (!kind) return false;
   // A colour of the design plays through the level's colours; none, or one beyond them, is any of them.

@@ -30,7 +30,7 @@ std::vector<Player> GetFakeUsers(std::span<const FakeUser> cast, std::span<const
       const LevelDesign& design = *it->second;
       const IntRange r{design.firstStarScore,
                        design.thirdStarScore + (design.thirdStarScore - design.firstStarScore) / 2};
-      player.bestScores[level] = random.Range(r.min, r.max, std::to_string(level));
+      player.bestScores[level] = random.Range(r, std::to_string(level));
     }
     players.push_back(std::move(player));
   }

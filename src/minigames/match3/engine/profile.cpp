@@ -1,6 +1,8 @@
 #include "minigames/match3/engine/profile.hpp"
 
 #include <pugixml.hpp>
+
+#include <algorithm>
 #include <sstream>
 
 namespace match3 {
@@ -49,6 +51,15 @@ int User::Count(ItemID item, std::span<const InitialItem> firstStart) {
     if (initial.type == item) return inventory[key] = initial.initialCount;
   }
   return 0;
+}
+
+bool User::IsEmpty(std::span<const InitialItem> firstStart) const {
+  if (Level() >= 2) return false;
+  return std::ranges::all_of(inventory, [&](const auto& entry) {
+    const auto initial =
+        std::ranges::find(firstStart, entry.first, [](const InitialItem& i) { return static_cast<int>(i.type); });
+    return entry.second == (initial == firstStart.end() ? 0 : initial->initialCount);
+  });
 }
 
 void User::SetCount(ItemID item, int value) {

@@ -47,6 +47,10 @@ struct User {
   void SetCount(ItemID item, int value);
   // The item, by how much its count changed, and the count now: the game's analytics hear of each.
   static inline std::function<void(ItemID item, int difference, int total)> onCountChanged;
+  // A player who has won nothing and holds just what a new player does.
+  bool IsEmpty(std::span<const InitialItem> firstStart) const;
+  // The same player on the same device.
+  bool CompareTo(const User& another) const { return userID == another.userID && hardwareID == another.hardwareID; }
   std::string ToXml() const;
   // Empty on anything malformed.
   static User FromXml(std::string_view xml);

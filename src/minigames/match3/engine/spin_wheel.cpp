@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "minigames/match3/core/urandom.hpp"
+
 namespace match3 {
 
 float TotalWeight(std::span<const SpinReward> rewards) {
@@ -13,11 +15,9 @@ float TotalWeight(std::span<const SpinReward> rewards) {
 }
 
 std::optional<int> DrawReward(std::span<const SpinReward> rewards, float r) {
-  for (int i = 0; i < std::ssize(rewards); ++i) {
-    r -= rewards[i].weight;
-    if (r <= 0) return i;
-  }
-  return std::nullopt;
+  const std::optional<size_t> picked = PickByWeight(
+      rewards, [](const SpinReward& reward) { return reward.weight; }, r);
+  return picked ? std::optional<int>(static_cast<int>(*picked)) : std::nullopt;
 }
 
 int FlyingIcons(int count) { return count > 100 ? 10 : count > 5 ? 5 : count; }
