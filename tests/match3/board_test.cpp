@@ -567,6 +567,46 @@ TEST(Goals, TheBombsBonusLeavesChipsUnderABlockAlone) {
   EXPECT_EQ(board.MovesLeft(), 0);
 }
 
+// The attempt is written, unforced, once each move has settled, before its goals are checked, and at each pass of
+// the complete bonus.
+TEST(Saves, FollowEachSettledMoveAndEachPassOfTheBonus) {
+  Board board(
+      Make({.rows = kLineOfThree, .moves = 5, .generators = true, .goals = {Colours(3)}, .bonus = "BombsBonus"}),
+      kOptions);
+  ASSERT_TRUE(Settle(board));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 1}, {3, 1}));
+  std::vector<std::pair<BoardEvent::Type, int>> seen;  // saves and modes, in order
+  int bonusPasses = 0;
+  for (float t = 0; t < 60 && !board.IsFinished(); t += 1 / 60.f) {
+    board.Step(1 / 60.f);
+    for (const BoardEvent& e : board.TakeEvents()) {
+      if (e.type == BoardEvent::Type::Save) seen.emplace_back(e.type, e.value);
+      if (e.type == BoardEvent::Type::ModeChanged) {
+        seen.emplace_back(e.type, e.value);
+        bonusPasses += e.value == static_cast<int>(PlayingMode::Bonus);
+      }
+    }
+  }
+  ASSERT_TRUE(board.IsWon());
+  ASSERT_GE(bonusPasses, 2) << "the bonus spends its moves over more than one pass";
+  const auto mode = [](PlayingMode m) { return std::pair(BoardEvent::Type::ModeChanged, static_cast<int>(m)); };
+  const std::pair<BoardEvent::Type, int> save{BoardEvent::Type::Save, 0};
+  int saves = 0;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i] == mode(PlayingMode::Shuffle) || seen[i] == mode(PlayingMode::Bonus)) {
+      ASSERT_LT(i + 1, seen.size());
+      EXPECT_EQ(seen[i + 1], save) << "a save follows mode " << seen[i].second << " at once";
+    }
+    if (seen[i].first == BoardEvent::Type::Save) {
+      ++saves;
+      EXPECT_EQ(seen[i].second, 0) << "unforced";
+      ASSERT_GT(i, 0u);
+      EXPECT_TRUE(seen[i - 1] == mode(PlayingMode::Shuffle) || seen[i - 1] == mode(PlayingMode::Bonus));
+    }
+  }
+  EXPECT_GE(saves, 1 + bonusPasses);
+}
+
 TEST(Goals, OutOfMovesAsksOnceAndGoesOnWithTheMovesGranted) {
   Board board(Make({.rows = kLineOfThree, .moves = 1, .goals = {Colours(30)}}), kOptions);
   ASSERT_TRUE(Settle(board));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "minigames/match3/engine/score_counter.hpp"
 
+#include "engine/core/random.hpp"
 #include "minigames/match3/core/geometry.hpp"
 #include "minigames/match3/core/urandom.hpp"
 
@@ -71,6 +73,21 @@ TEST(URandom, AKeyedQuestionAlwaysGetsTheSameAnswer) {
   EXPECT_NE(random.Value("other"), first);
   URandom again(42);
   EXPECT_EQ(again.Value("colour"), first);
+}
+
+TEST(URandom, AnUnseededGeneratorTakesItsSeedFromTheGamesStream) {
+  engine::Random::Seed(9);
+  const URandom first;
+  const URandom second;
+  engine::Random::Seed(9);
+  const URandom again;
+  EXPECT_EQ(again.seed, first.seed) << "the same run seeds the same";
+  EXPECT_EQ(first.last, first.seed);
+  EXPECT_NE(second.seed, first.seed);
+  for (const URandom& random : {first, second}) {
+    EXPECT_GE(random.seed, std::numeric_limits<int32_t>::min());
+    EXPECT_LE(random.seed, std::numeric_limits<int32_t>::max());
+  }
 }
 
 TEST(URandom, AnIntegerRangeNeverPassesItsTop) {

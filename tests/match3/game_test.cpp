@@ -28,6 +28,7 @@
 #include "minigames/match3/feedback.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
+#include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
@@ -522,24 +523,33 @@ TEST_F(Match3GameTest, AnAttemptIsKeptAtItsStartAndItsGoalsUnlessTheProjectSaysN
   EXPECT_FALSE(Store::Has(Match3Game::kSessionKey));
 }
 
-// The booster row stands aside while the more-moves window asks, comes back with the extra moves, goes when the level
-// is lost, and is back for the next attempt.
-TEST_F(Match3GameTest, TheBoosterRowGivesWayToTheMoreMovesWindowAndToALoss) {
+// The boosters fold away as the level starts, behind their open button; the panel and its button stand aside while
+// the more-moves window asks, come back folded with the extra moves, go when the level is lost, and are back, folded,
+// for the next attempt.
+TEST_F(Match3GameTest, TheBoosterPanelFoldsAndGivesWayToTheMoreMovesWindowAndToALoss) {
   Open();
-  ASSERT_TRUE(game->boosterRow->IsActiveSelf());
+  Match3BoosterPanel& panel = *game->boosterPanelScript;
+  const auto shown = [&] {
+    return std::array{panel.openButton->IsActiveSelf(), panel.closeButton->IsActiveSelf(),
+                      game->boosterRow->IsActiveSelf()};
+  };
+  using Shown = std::array<bool, 3>;  // open, close, the boosters
+  EXPECT_EQ(shown(), (Shown{true, false, false}));
+  panel.OpenPanel();
+  EXPECT_EQ(shown(), (Shown{false, true, true}));
   ASSERT_NO_FATAL_FAILURE(SpendTheLastMove());
-  EXPECT_FALSE(game->boosterRow->IsActiveSelf());
+  EXPECT_EQ(shown(), (Shown{false, false, false}));
   game->MoreMoves4Video();
-  EXPECT_TRUE(game->boosterRow->IsActiveSelf());
+  EXPECT_EQ(shown(), (Shown{true, false, false}));
   RunSeconds(3);
   game->board->GrantMoves(1 - game->board->MovesLeft());
   ASSERT_NO_FATAL_FAILURE(PlayBestMove());  // the last move again: no second offer, the level is lost
   for (int i = 0; i < 600 && !game->loseWindow->IsActiveSelf(); ++i) RunFrames();
   ASSERT_TRUE(game->loseWindow->IsActiveSelf());
-  EXPECT_FALSE(game->boosterRow->IsActiveSelf());
+  EXPECT_EQ(shown(), (Shown{false, false, false}));
   game->RestartLevel();
   Begin();
-  EXPECT_TRUE(game->boosterRow->IsActiveSelf());
+  EXPECT_EQ(shown(), (Shown{true, false, false}));
 }
 
 // Closing the more-moves window declines the moves: the level is lost, not left waiting.
@@ -559,7 +569,7 @@ TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
 // colours, all different.
 TEST_F(Match3GameTest, AMasksOpenColoursAreDrawnOnceARun) {
   Open();
-  LevelDesign& design = game->designs[0];
+  LevelDesign& design = game->Designs()[0];
   design.randomizeColors = false;
   design.mask.assign(design.colorCount, ItemColor::Unknown);
   std::vector<std::vector<ItemColor>> played;
@@ -634,7 +644,7 @@ TEST_F(Match3GameTest, TheDevelopersPanelCountsTheFramesASecond) {
 // first chip it clears, and the win shows both, from the score and not from a count of star events.
 TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   Open();
-  LevelDesign& design = game->designs[game->playedLvl - 1];
+  LevelDesign& design = game->Designs()[game->playedLvl - 1];
   ASSERT_EQ(design.goals.front().type, "ColorCollectionGoal");
   design.goals.front()["count_0"].SetInt(1);  // the first match wins
   design.firstStarScore = 1;
@@ -657,7 +667,8 @@ TEST_F(Match3GameTest, AScoreEventThatPassesTwoStarsShowsBothAtTheWin) {
   ASSERT_TRUE(game->winWindow->IsActiveSelf());
   ASSERT_EQ(game->board->GetStarCount(), 2);
   const SpritePtr lit = LoadSprite("match3/star");
-  EXPECT_EQ(std::ranges::count_if(game->winStars, [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
+  EXPECT_EQ(std::ranges::count_if(game->starsController->stars,
+                                  [&](const Handle<UISprite>& star) { return star->sprite == lit; }),
             2);
 }
 
@@ -679,7 +690,7 @@ TEST_F(Match3GameTest, TheScoreBarsStarsStandAtTheirScores) {
   EXPECT_LT(x(2), width / 2);
   EXPECT_GT(x(2), x(1));
 
-  LevelDesign& close = game->designs[game->playedLvl - 1];
+  LevelDesign& close = game->Designs()[game->playedLvl - 1];
   close.firstStarScore = close.thirdStarScore - 2;
   close.secondStarScore = close.thirdStarScore - 1;
   game->PlayLevel(game->playedLvl);
@@ -702,7 +713,7 @@ TEST_F(Match3GameTest, TheRunSeedDealsTheBoard) {
     const int seed = Project::randomSeed;
     EXPECT_GE(seed, 9);
     EXPECT_LE(seed, 998);
-    const LevelDesign& design = game->designs[level - 1];
+    const LevelDesign& design = game->Designs()[level - 1];
     EXPECT_EQ(deal(Board(design, {.seed = static_cast<uint64_t>(seed)})), deal(*game->board)) << level;
     EXPECT_NE(deal(Board(design, {.seed = static_cast<uint64_t>(seed + 1)})), deal(*game->board)) << level;
   }
@@ -888,7 +899,7 @@ TEST_F(Match3GameTest, ChipsComingDownAreHeardLanding) {
 // Water takes the chip standing on it once a move is spent, and the player hears it go under.
 TEST_F(Match3GameTest, ADrownedChipIsHeardDroppingIntoTheWater) {
   Open();
-  LevelDesign& design = game->designs[game->playedLvl - 1];
+  LevelDesign& design = game->Designs()[game->playedLvl - 1];
   SlotSettings& wet = design.slots.front();
   wet.content.push_back({.name = std::string(kWater), .type = SlotContent::Type::Modifier});
   const Int2 cell = wet.position;
@@ -906,7 +917,7 @@ TEST_F(Match3GameTest, ADrownedChipIsHeardDroppingIntoTheWater) {
 // and the receiver's other calls cross-fade the chip's clips, sound, and refuse.
 TEST_F(Match3GameTest, AChipsClipsCallItsReceiver) {
   Open();
-  LevelDesign& design = game->designs[game->playedLvl - 1];
+  LevelDesign& design = game->Designs()[game->playedLvl - 1];
   SlotSettings& lit = design.slots.front();
   SlotContent dynamite{.name = "Dynamite", .type = SlotContent::Type::Chip};
   dynamite["color"].SetInt(5);  // a colour the level has none of: nothing matches it
@@ -1265,7 +1276,7 @@ TEST_F(Match3GameTest, EveryComplimentHasItsWordsInBothLanguages) {
   const std::vector<shell::PhraseTable> tables = {shell::LocalizationAssistant::Load(shell::SystemLanguage::English),
                                                   shell::LocalizationAssistant::Load(shell::SystemLanguage::Russian)};
   for (const std::string_view rule : {kSwapRule, kClickRule, kChainRule}) {
-    LevelDesign design = game->designs.front().Load();
+    LevelDesign design = game->Designs().front().Load();
     design.type = std::string(rule);
     const Board board(design, {});
     EXPECT_FALSE(board.ScoreBonuses().empty()) << rule;

@@ -5,6 +5,7 @@
 
 #include "commands.hpp"
 #include "engine/assets/files.hpp"
+#include "match3_test_level.hpp"
 #include "match3_tutorials.hpp"
 #include "minigames/match3/match3_levels.hpp"
 
@@ -29,11 +30,13 @@ void WriteLevel(const LevelDesign& design) {
 }
 
 void AddMatch3Commands(CLI::App& app) {
-  CLI::App* match3 = app.add_subcommand("match3", "The match-three levels: write, lint, show, prove, tune, tutorials");
+  CLI::App* match3 =
+      app.add_subcommand("match3", "The match-three levels: write, lint, show, prove, tune, tutorials, test");
   match3->require_subcommand(1);
   AddMatch3LevelCommands(*match3);
   AddMatch3ProofCommands(*match3);
   AddMatch3TutorialCommand(*match3);
+  AddMatch3TestCommand(*match3);
 }
 
 }  // namespace design

@@ -25,7 +25,7 @@ const Board* Session() { return Game() && Game()->board ? Game()->board.get() : 
 const LevelDesign* Selected() {
   Match3Game* game = Game();
   if (!game || game->playedLvl < 1 || game->playedLvl > game->LevelCount()) return nullptr;
-  return &game->designs[game->playedLvl - 1];
+  return &game->Designs()[game->playedLvl - 1];
 }
 std::string Number(std::optional<int> value) { return value ? fmt::format("{}", *value) : ""; }
 

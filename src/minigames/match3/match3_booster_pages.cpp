@@ -3,6 +3,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/match3_shop.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 using Game = Match3Game;
 
 constexpr float kRowY = -556;
+constexpr float kTrayY = kRowY + 128;  // over the board's last row
 
 std::string IconOf(ItemID item) { return fmt::format("match3/boosters/{}", ItemName(item)); }
 
@@ -37,9 +39,32 @@ look::GroupView AddBoosterButton(Handle<Node> parent, Handle<Game> game, Booster
   return place;
 }
 
+// The boosters under the board, folded behind their button until the player wants one: they open on a tray over the
+// board's foot, and the same place folds them again.
 void AddRow(look::GroupView screen, Handle<Game> game) {
-  const look::GroupView row = look::Group(screen, "boosters").At(0, kRowY);
+  const look::GroupView row = look::Group(screen, "boosters").At(0, kTrayY);
   game->boosterRow = row;
+  const look::PictureView tray = look::Card(row, {560, 150});
+  tray.sprite->takesPointer = true;  // the board's foot under it takes no finger
+  const look::ButtonView open =
+      look::Button(screen, "boosters/open", look::Violet, look::Icon("magic"), Phrase("match3/boosters_menu"))
+          .Size(250, 96)
+          .At(0, kRowY);
+  const look::ButtonView close =
+      look::Button(screen, "boosters/close", look::Violet, look::Icon("down"), Phrase("match3/boosters_menu"))
+          .Size(250, 96)
+          .At(0, kRowY);
+  game->boosterPanelScript = screen->AddChild("booster panel")->Add<Match3BoosterPanel>([&](Match3BoosterPanel& panel) {
+    panel.openButton = open;
+    panel.closeButton = close;
+    panel.boosterPanel = row;
+    panel.grid = row;
+    panel.layOut = [game] {
+      if (game) game->LayOutBoosters();
+    };
+  });
+  open.OnClick(game->boosterPanelScript, &Match3BoosterPanel::OpenPanel);
+  close.OnClick(game->boosterPanelScript, &Match3BoosterPanel::ClosePanel);
   // The ones to be used on the board, then the ones that only help; each level shows those that its rule takes.
   constexpr BoosterKind kRow[] = {BoosterKind::Glove, BoosterKind::Firework,   BoosterKind::Tornado, BoosterKind::Paint,
                                   BoosterKind::Pearl, BoosterKind::ExtraMoves, BoosterKind::Surprise};
@@ -114,20 +139,23 @@ void AddShop(look::GroupView screen, Handle<Game> game) {
     look::Picture(row, look::Icon(IconOf(entry.item)), 100).At(-236, 0);
     const look::LabelView title =
         look::Label(row, "", look::Style::Body).Size(230, 44).At(-58, 34).Named("shop/title/" + name);
-    game->shopTitles.emplace_back(entry.item, title.label);
+    title->Add<Match3ShopGroupTitle>([&](Match3ShopGroupTitle& group) {
+      group.groupType = entry.item;
+      group.titleLabel = title.label;
+    });
     look::Label(row, Phrase(fmt::format("booster/item/{}/description", name)), look::Style::Caption)
         .Size(230, 70)
         .At(-58, -22);
     if (entry.video) {
-      const auto offer = row->AddChild("offer")->Add<economy::ActionOffer>();
-      offer->Setup(*entry.video, 1800, {game, [item = entry.item](Game& self) { self.GiveBooster(item, 1); }},
-                   "AD_ShopBoost_Match3");
-      look::Button(row, "video/" + name, look::Blue, look::Icon("video"), "+1")
-          .Size(112, 80)
-          .At(126, -14)
-          .OnClick(offer, [](economy::ActionOffer& self) {
-            if (self.available) self.OnClick();  // a click while it rests does nothing
-          });
+      const look::ButtonView video =
+          look::Button(row, "video/" + name, look::Blue, look::Icon("video"), "+1").Size(112, 80).At(126, -14);
+      const auto offer = row->AddChild("offer")->Add<Match3_TBI>([&](Match3_TBI& tbi) {
+        tbi.Setup(*entry.video, 1800);
+        tbi.match3RewardType = entry.item;
+        tbi.rewardAmount = 1;
+        tbi.rewardAmountLabel = video.label;
+      });
+      video.OnClick(offer, &Match3_TBI::OnClick);
     }
     const auto price = row->AddChild("price")->Add<Match3StoreItem>();
     price->match3RewardType = entry.item;

@@ -6,6 +6,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_player.hpp"
@@ -60,7 +61,7 @@ void Match3Game::ResetBoosters() {
   boosterSelected_ = false;
   settings = {};
   if (boosterOverlay) boosterOverlay->SetActive(false);
-  if (boosterRow) boosterRow->SetActive(true);
+  if (boosterPanelScript) boosterPanelScript->CloseAll();  // until the level starts
   if (shopButton) shopButton->SetActive(true);
   if (mapButton) mapButton->SetActive(true);
   LayOutBoosters();
@@ -113,7 +114,7 @@ void Match3Game::StepBooster(float dt) {
     if (boosterOverlay) boosterOverlay->SetActive(true);
     if (boosterCancel) boosterCancel->SetActive(info.multipleUse);
     if (view && booster_->IsPicking()) view->Highlight(*board, booster_->Candidates());
-    if (boosterRow) boosterRow->SetActive(false);
+    if (boosterPanelScript) boosterPanelScript->CloseAll();
     shell::PlaySound("BoosterStart");
   }
   if (!booster_) return;
@@ -141,7 +142,7 @@ void Match3Game::StepBooster(float dt) {
   }
   booster_.reset();
   selectedBooster_.reset();
-  if (boosterRow) boosterRow->SetActive(true);
+  if (boosterPanelScript && board->IsPlaying() && !IsTutorialShown()) boosterPanelScript->ClosePanel();
 }
 
 void Match3Game::RefreshCounters() {
@@ -152,10 +153,6 @@ void Match3Game::RefreshCounters() {
     if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
   }
   ItemCounter::RefreshAll();  // the labels that show items
-  for (const auto& [item, title] : shopTitles) {
-    title->SetText(
-        Phrase("match3/group_title", Phrase(fmt::format("match3/id/{}", ItemName(item))).Resolve(), Count(item)));
-  }
 }
 
 }  // namespace match3

@@ -14,6 +14,7 @@
 #include "engine/store/store.hpp"
 #include "engine/ui/label.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
@@ -164,6 +165,7 @@ void BuildMatch3LabScene(Handle<Node> root) {
   look::Shape(card, "solid", {400, 300}, Color::Hex(0x000000, 0.45f));
   panel->label = look::Label(card, "", look::Style::Caption).Left().Tint(kWhite).Size(380, 280).At(-190, 0).label;
   const auto game = root->GetInChildren<Match3Game>(Inactive::Include);
+  root->GetInChildren<LevelAssistant>(Inactive::Include)->takesTestKeys = true;  // the designers' test of a level
   AddQuestionPanel(look::Screen(root, "lab question", look::Layer::Overlay).node);
   root->AddChild("camera")->Add<MovCam>([&](MovCam& camera) {
     camera.camSet = game->view->node;

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "economy/achievements/achieve_manager.hpp"
-#include "economy/offers/action_offer.hpp"
 #include "economy/play_time/time_counter.hpp"
 #include "economy/wallet/custom_currency_data.hpp"
 #include "economy/wallet/pay.hpp"
@@ -32,8 +31,10 @@
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/feedback.hpp"
+#include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
+#include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "shell/ads/ads_manager.hpp"
@@ -78,9 +79,9 @@ void Match3Game::Start() {
     SendKeys("Item Count Changed", {fmt::format("ItemID:{}", ItemName(item)), fmt::format("Balance:{}", difference),
                                     fmt::format("Total:{}", total)});
   };
-  LoadDesigns();
   rate_it_showen = Store::GetInt(kRatedReadKey, 0) == 1;
-  LoadLevel();
+  // The loading card stands until the levels are loaded and the first of them has started.
+  if (loadingPanel) loadingPanel->SetActive(true);
   RefreshCounters();
 }
 
@@ -143,14 +144,8 @@ void Match3Game::OnDestroy() {
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
 }
 
-void Match3Game::LoadDesigns() {
-  for (const std::string& name : Assets::List(kLevelsFolder, ".xml")) {
-    const std::string path = fmt::format("{}/{}", kLevelsFolder, name);
-    if (const std::optional<std::string> text = Assets::Read(path, ".xml"))
-      designs.push_back(LevelDesign::Preload(*text));
-  }
-  std::ranges::stable_sort(designs, [](const LevelDesign& a, const LevelDesign& b) { return a.number < b.number; });
-  for (int i = 0; i < std::ssize(designs); ++i) designs[i].number = i + 1;  // the texts' numbers only order them
+std::span<LevelDesign> Match3Game::Designs() const {
+  return LevelAssistant::Instance ? std::span(LevelAssistant::Instance->designs) : std::span<LevelDesign>();
 }
 
 std::vector<int> Match3Game::LoadFuturePool() {
@@ -194,7 +189,7 @@ void Match3Game::SetNextLvlNumber() {
 }
 
 void Match3Game::LoadLevel() {
-  if (designs.empty()) return Log::Fault("There are no match-three levels");
+  if (LevelCount() == 0) return Log::Fault("There are no match-three levels");
   if (currentLvl <= LevelCount()) {
     realLvl = currentLvl;
   } else {
@@ -215,6 +210,7 @@ void Match3Game::PlayLevel(int number) {
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
   if (levelMap) levelMap->SetActive(false);
+  if (levelCard) levelCard->SetActive(false);
   SettleWin();
   StartBoard(number);
 }
@@ -222,12 +218,11 @@ void Match3Game::PlayLevel(int number) {
 void Match3Game::StartBoard(int number) {
   ResumeTime();
   playedLvl = number;
-  LevelDesign& design = designs[number - 1];
-  design = design.Load();                           // read once, then kept
-  design.FillMask();                                // its open colours are drawn once a run
+  LevelDesign& design = *LevelAssistant::Instance->SelectNow(number);  // read once, then kept, with a new run seed
+  design.FillMask();                                                   // its open colours are drawn once a run
   if (tutorial_ && board) tutorial_->Kill(*board);  // a level closed during its tutorial cleans up after it
   tutorial_.reset();
-  Board::Options options{.seed = static_cast<uint64_t>(Project::DrawRandomSeed())};
+  Board::Options options{.seed = static_cast<uint64_t>(Project::randomSeed)};
   if (Project::Instance) options.tuning = Project::Instance->BoardTuning();
   // The automatic player goes with its board, and so does the question it may still be waiting on.
   if (aiPlayer && Question::main && Question::main->Wait()) Question::main->SetResult(-1);
@@ -254,6 +249,7 @@ void Match3Game::StartBoard(int number) {
     view->SetPosition(kCameraWaitY, kCameraWaitSize);  // the board waits out of sight, and slides in when it starts
   }
   isFieldShown_ = false;
+  if (starsController) starsController->SetActiveStars(0);
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
   PlaceBarStars();
@@ -286,6 +282,8 @@ void Match3Game::Update() {
   if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf())) {
     isFieldShown_ = true;
     view->ShowField(kShowFieldSpeed);
+    // Folded as the level starts, unless a lesson keeps the boosters away.
+    if (boosterPanelScript && !IsTutorialShown()) boosterPanelScript->ClosePanel();
   }
   // The map, the shop and the boosters menu stand over the board: it waits under them, and takes no input.
   const bool isCovered = (levelMap && levelMap->IsActiveSelf()) || (shopWindow && shopWindow->IsActiveSelf()) ||
@@ -395,11 +393,9 @@ void Match3Game::HandleEvents() {
       case ModeChanged:
         // Each pass of a cascade bursts a little higher; a new move starts low again.
         if (event.value == static_cast<int>(PlayingMode::Matching)) cascadeStep_ = std::min(5, cascadeStep_ + 1);
-        if (event.value == static_cast<int>(PlayingMode::Wait)) {
-          cascadeStep_ = 0;
-          SaveSession(false);  // each time the board comes to rest
-        }
+        if (event.value == static_cast<int>(PlayingMode::Wait)) cascadeStep_ = 0;
         break;
+      case Save: SaveSession(event.value != 0); break;
       case Obstacle:
         // The obstacles' own sounds; water drowning a chip also throws up a wave.
         if (event.name == "LayerDown" || event.name == "Destroying" || event.name == "Hit" ||
@@ -464,7 +460,7 @@ void Match3Game::HandleEvents() {
           board->DeclineMoves();  // extra moves are offered once a level
         } else {
           moreMovesWindow->SetActive(true);
-          if (boosterRow) boosterRow->SetActive(false);  // the window stands alone; the moves bring the row back
+          if (boosterPanelScript) boosterPanelScript->CloseAll();  // the window stands alone; the moves bring it back
         }
         break;
       case LevelComplete: OnLevelComplete(); break;
@@ -538,10 +534,7 @@ void Match3Game::OnLevelComplete() {
   isRewardOwed = true;
   Store::SetInt(kOwedCoinsKey, curRewardMoney);
   Store::SetInt(kOwedCrystalsKey, curRewardCrytsal);
-  const int stars = board->GetStarCount();  // one score can pass two stars
-  for (int i = 0; i < std::ssize(winStars); ++i) {
-    winStars[i]->sprite = LoadSprite(i < stars ? "match3/star" : "match3/star_off");
-  }
+  if (starsController) starsController->SetActiveStars(board->GetStarCount());  // one score can pass two stars
   if (rewardMoneyUI) rewardMoneyUI->SetText(fmt::format("+{}", curRewardMoney));
   if (rewardCrytsalUI) rewardCrytsalUI->SetText(fmt::format("+{}", curRewardCrytsal));
   if (levelPassedUI)
@@ -565,7 +558,7 @@ void Match3Game::OnLevelComplete() {
 
 void Match3Game::OnLevelFail() {
   RecordEnd(false, false);
-  if (boosterRow) boosterRow->SetActive(false);  // a lost level takes no booster; the next level shows the row again
+  if (boosterPanelScript) boosterPanelScript->CloseAll();  // a lost level takes no booster; the next one shows them
   shell::PlaySound("YouLose");
   ShowPage("YouLose");
   if (++looseCount >= kLossesForInterstitial) {
@@ -642,7 +635,7 @@ void Match3Game::MoreMoves4Video() {
   moreMovesActivated = true;
   board->GrantMoves(kMoreMovesCount);
   if (moreMovesWindow) moreMovesWindow->SetActive(false);
-  if (boosterRow && !IsTutorialShown()) boosterRow->SetActive(true);  // back under the board for the new moves
+  if (boosterPanelScript && !IsTutorialShown()) boosterPanelScript->ClosePanel();  // back for the new moves
 }
 
 // Closing the window declines the moves: the level must not wait for ever.
@@ -654,11 +647,25 @@ void Match3Game::SkipMoreMovesWindow() {
 void Match3Game::OpenLevelMap() {
   if (!levelMap) return;
   LoadPlayers();
+  if (levelCard) levelCard->SetActive(false);
   if (levelMap->IsActiveSelf() && levelMapView) {
     levelMapView->Refresh();
   } else {
     ShowPage("LevelList");
   }
+}
+
+void Match3Game::ShowLevelCard(int level) {
+  if (!levelCard || level < 1 || level > LevelCount()) return;
+  if (levelCardTitle) levelCardTitle->SetText(Phrase("common/level_number", level));
+  // The level's best, by the map's rule: a star for each score passed.
+  const LevelDesign& design = Designs()[level - 1];
+  const int best = user.BestScore(level);
+  const int passed = (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
+  for (int s = 0; s < std::ssize(levelCardStars); ++s) {
+    levelCardStars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
+  }
+  levelCard->SetActive(true);
 }
 
 void Match3Game::Leave() {
@@ -762,7 +769,7 @@ void Match3Game::ClearData() {
 }
 
 void Match3Game::UnlockAllLevels() {
-  for (const LevelDesign& design : designs) {
+  for (const LevelDesign& design : Designs()) {
     LevelStatistic& statistic = user.levels[design.number];
     if (statistic.successedCount > 0) continue;
     ++statistic.successedCount;

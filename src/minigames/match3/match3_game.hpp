@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -27,9 +28,6 @@ class Label;
 class UISprite;
 class ScrollView;
 }  // namespace engine
-namespace economy {
-class ActionOffer;
-}
 
 namespace match3 {
 
@@ -37,6 +35,10 @@ using namespace engine;
 
 class BoardView;
 class LevelMapDisplayer;
+class Match3_TBI;
+class Match3MoreMovesTBI;
+class Match3BoosterPanel;
+class Match3WinStarsController;
 
 inline constexpr std::string_view kSceneName = "Match3Game";
 
@@ -89,7 +91,6 @@ class Match3Game : public Single<Match3Game> {
   bool isRewardOwed = false;  // a win on the win page, not paid yet
   bool moreMovesActivated = false;
   int looseCount = 0;
-  std::vector<LevelDesign> designs;
   std::unique_ptr<Board> board;
   User user;
 
@@ -100,9 +101,15 @@ class Match3Game : public Single<Match3Game> {
   Handle<Node> goalsRow;
   Handle<Node> winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, levelMap, doubleOffer;
   Handle<Label> rewardMoneyUI, rewardCrytsalUI, levelPassedUI;
-  std::vector<Handle<UISprite>> winStars;
-  Handle<economy::ActionOffer> moreMovesOffer, doubleWinOffer;
+  Handle<Match3WinStarsController> starsController;
+  Handle<Match3MoreMovesTBI> moreMovesOffer;
+  Handle<Match3_TBI> doubleWinOffer;
   Handle<LevelMapDisplayer> levelMapView;
+  // The card of the level selected on the map, with its start.
+  Handle<Node> levelCard;
+  Handle<Label> levelCardTitle;
+  std::vector<Handle<UISprite>> levelCardStars;
+  void ShowLevelCard(int level);
 
   // The pages by the names the game knows them by. Showing one shows its node and sets the game's time scale to its
   // own, unless it leaves the time as it stands: the win page does, for the win has stopped the game.
@@ -127,7 +134,7 @@ class Match3Game : public Single<Match3Game> {
     bool inMenu = false;       // on the boosters menu, or in the row under the board
   };
   std::vector<BoosterButton> boosterButtons;
-  std::vector<std::pair<ItemID, Handle<Label>>> shopTitles;  // "Glove (2)"
+  Handle<Match3BoosterPanel> boosterPanelScript;  // the boosters under the board, folding away
   Handle<Node> boostersMenu, boosterRow, boosterOverlay, shopWindow, shopButton, loadingPanel, mapButton;
   Handle<Node> boosterCancel;  // over the board while a booster waits for its cell
   Handle<Label> boosterMessage;
@@ -145,6 +152,8 @@ class Match3Game : public Single<Match3Game> {
   void OpenShop();
   void CloseShop();
   void RefreshCounters();
+  // Shows the boosters that the level's rule takes, side by side.
+  void LayOutBoosters();
   bool IsBoosterRunning() const { return booster_ != nullptr; }
 
   // ---- The wheel (match3_wheel.cpp)
@@ -226,7 +235,9 @@ class Match3Game : public Single<Match3Game> {
   void OnDestroy() override;
   void OnQuit() override { SettleWin(); }
 
-  int LevelCount() const { return static_cast<int>(designs.size()); }
+  // The levels as the level assistant has loaded them: none until it has.
+  std::span<LevelDesign> Designs() const;
+  int LevelCount() const { return static_cast<int>(Designs().size()); }
   // Starts the counter's level.
   void LoadLevel();
   // From the map.
@@ -253,7 +264,6 @@ class Match3Game : public Single<Match3Game> {
   }
 
  private:
-  void LoadDesigns();
   // The win stops the game; the next level, a level from the map, or leaving start it again.
   void StopTime();
   void ResumeTime();
@@ -280,8 +290,6 @@ class Match3Game : public Single<Match3Game> {
   void OnGiftOpen();
   void OnGiftClose();
   void ResetBoosters();
-  // Shows the boosters that the level's rule takes, side by side.
-  void LayOutBoosters();
   BoosterPoints Points() const;
 
   void StepWheel(float dt);

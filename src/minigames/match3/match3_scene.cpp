@@ -1,6 +1,5 @@
 #include "minigames/match3/match3_scene.hpp"
 
-#include "economy/offers/action_offer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/particle_system.hpp"
@@ -19,8 +18,11 @@
 #include "minigames/match3/core/content.hpp"
 #include "minigames/match3/feedback.hpp"
 #include "minigames/match3/leaderboard.hpp"
+#include "minigames/match3/level_assistant.hpp"
+#include "minigames/match3/level_map_buttons.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/match3_pages.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
@@ -104,20 +106,25 @@ void AddWin(look::GroupView screen, Handle<Game> game) {
   }
   // The level's stars crown the card, the middle one highest.
   const look::GroupView stars = look::Group(win.dialog, "win/stars").At(0, win.dialog.Top() + 84);
+  game->starsController = stars->Add<Match3WinStarsController>([](Match3WinStarsController& controller) {
+    controller.activeStarSprite = LoadSprite("match3/star");
+    controller.inactiveStarSprite = LoadSprite("match3/star_off");
+  });
   for (int i = 0; i < 3; ++i) {
     const bool isMiddle = i == 1;
-    game->winStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), isMiddle ? 132 : 104)
-                                 .At(-136 + 136.f * i, isMiddle ? 18 : 0)
-                                 .Turn(isMiddle ? 0 : (i == 0 ? 12 : -12))
-                                 .sprite);
+    game->starsController->stars.push_back(look::Picture(stars, look::Icon("match3/star_off"), isMiddle ? 132 : 104)
+                                               .At(-136 + 136.f * i, isMiddle ? 18 : 0)
+                                               .Turn(isMiddle ? 0 : (i == 0 ? 12 : -12))
+                                               .sprite);
   }
-  const auto offer = screen->AddChild("double offer")->Add<economy::ActionOffer>();
-  offer->Setup(economy::offers::kMatch3DoubleWin, 0, {game, &Game::IncreaseMoney4Video}, "AD_x2Win_Match3");
+  // The win's coins and crystals doubled, once a win.
+  const auto offer = screen->AddChild("double offer")->Add<Match3_TBI>([](Match3_TBI& tbi) {
+    tbi.Setup(economy::offers::kMatch3DoubleWin, 0);
+    tbi.match3RewardType = ItemID::coin;
+  });
   game->doubleWinOffer = offer;
   const look::ButtonView twice = win.Offer("win/double", Phrase("match3/double"));
-  twice.OnClick(offer, [](economy::ActionOffer& self) {
-    if (self.available) self.OnClick();  // a click while it is unavailable does nothing
-  });
+  twice.OnClick(offer, &Match3_TBI::OnClick);
   game->doubleOffer = twice;
   game->winWindow = win;
 }
@@ -136,12 +143,11 @@ void AddMoreMoves(look::GroupView screen, Handle<Game> game) {
   dialog->Get<engine::Panel>()->lift = look::kResultLift + 1;
   dialog.Hero(look::Icon("video"));
   dialog.Message(Phrase("match3/more_moves"));
-  const auto offer = screen->AddChild("moves offer")->Add<economy::ActionOffer>();
-  offer->Setup(economy::offers::kMatch3MoreMoves, 0, {game, &Game::MoreMoves4Video}, "AD_5Moves_Mach3");
-  game->moreMovesOffer = offer;
-  dialog.Yes(look::Icon("video"), "+5", look::Blue).OnClick(offer, [](economy::ActionOffer& self) {
-    if (self.available) self.OnClick();
+  const auto offer = screen->AddChild("moves offer")->Add<Match3MoreMovesTBI>([](Match3MoreMovesTBI& tbi) {
+    tbi.Setup(economy::offers::kMatch3MoreMoves, 0);
   });
+  game->moreMovesOffer = offer;
+  dialog.Yes(look::Icon("video"), "+5", look::Blue).OnClick(offer, &Match3MoreMovesTBI::OnClick);
   dialog.No().OnClick(game, &Game::SkipMoreMovesWindow);
   game->moreMovesWindow = dialog;
 }
@@ -149,6 +155,7 @@ void AddMoreMoves(look::GroupView screen, Handle<Game> game) {
 // The map's locations, bottom to top: each a stretch of ground of ten levels on a winding path.
 std::vector<MapLocationTemplate> MapLocations() {
   constexpr float kHeight = 1100, kStep = kHeight / 10;
+  constexpr float kGroundAlpha = 0.4f;  // a tint over the map's background
   // Each ground runs from its own colour up into the next one's, so that the map has no seams.
   const std::pair<const char*, Color> themes[] = {
       {"Meadow", Color::Hex(0xc8f5d0)}, {"Candy", Color::Hex(0xffd6ec)},     {"Sky", Color::Hex(0xcfe6ff)},
@@ -159,8 +166,8 @@ std::vector<MapLocationTemplate> MapLocations() {
     MapLocationTemplate location{.name = themes[t].first,
                                  .previousConnector = Vec2(0, 0),
                                  .nextConnector = Vec2(0, kHeight),
-                                 .top = themes[t + 1].second,
-                                 .bottom = themes[t].second};
+                                 .top = themes[t + 1].second.WithAlpha(kGroundAlpha),
+                                 .bottom = themes[t].second.WithAlpha(kGroundAlpha)};
     for (int i = 0; i < 10; ++i) {
       // a slow S from side to side, a full swing a location, so that each joins the next
       location.anchors.emplace_back(170 * std::sin(i * 2 * 3.14159265f / 10), kStep * (i + 0.8f));
@@ -221,16 +228,9 @@ void DecorateLocation(Handle<Node> ground, const MapLocationTemplate& location, 
   });
 }
 
-// A level's button on the map, copied from one of the registry's four: numbered and wired when it is placed.
-class LevelButton : public ILiveContent {
- public:
-  int level = 0;
-  Handle<Node> button;
-  Handle<Label> levelNumber;
-};
-
-// The map's templates: "LevelButton" (open), "LevelButtonCurrent" (the one to play next, in a glow),
-// "LevelButtonLocked" (greyed, with a lock) and "LevelButtonWIP" (a level still to come).
+// The map's templates: "LevelButton" (open, with its stars), "LevelButtonCurrent" (the one to play next, in a glow),
+// "LevelButtonLocked" (greyed, with a lock) and "LevelButtonWIP" (a level still to come). Each has three places for
+// the players who have come to it, over its top.
 void AddMapTemplates(Handle<Node> root, Content& content) {
   const auto button = [&](const std::string& name, look::Hue hue, bool isCurrent, bool isLocked) {
     const Handle<Node> t = engine::Templates::Create(root, name);
@@ -245,9 +245,29 @@ void AddMapTemplates(Handle<Node> root, Content& content) {
       });
       look::Picture(t, look::Icon("lock"), 52).At(40, 36);
     }
+    Handle<Node> stars;
+    if (!isLocked && !isCurrent) {
+      stars = look::Group(t, "stars").At(0, -64);
+      for (int s = 0; s < 3; ++s) look::Picture(stars, look::Icon("match3/star_off"), 36).At(-38 + 38.f * s, 0);
+    }
+    const auto avatars = t->Add<LevelMapAvatars>();
+    for (const Vec2& at : {Vec2(-58, 50), Vec2(58, 50), Vec2(0, 76)}) {
+      const look::GroupView place = look::Group(t, "avatar").At(at.x, at.y).Hidden();
+      const look::PictureView ring = look::Picture(place, look::Icon(LoadSprite("look/circle")), 62);
+      const look::PictureView face = look::Picture(place, {}, 52);
+      for (const auto& part : {ring.sprite, face.sprite}) part->ignoresPointer = true;
+      place->Add<UserAvatar>([&](UserAvatar& avatar) {
+        avatar.image = face.sprite;
+        avatar.ring = ring.sprite;
+        avatar.defaultPicture = LoadSprite("match3/people/me");
+      });
+      avatars->avatars.push_back(place);
+    }
     t->Add<LevelButton>([&](LevelButton& b) {
       b.button = view;
+      b.stars = stars;
       b.levelNumber = view->GetAllInChildren<Label>(engine::Inactive::Include).front();
+      b.avatars = avatars;
     });
     content.cItems.push_back({.item = t, .path = "Map"});
   };
@@ -259,43 +279,41 @@ void AddMapTemplates(Handle<Node> root, Content& content) {
   content.cItems.push_back({.item = soon, .path = "Map"});
 }
 
-// A level's button at its anchor, from the registry: locked, the one to play next, or open with its stars; past the
-// last level, a sign of more to come.
+// A level's button at its anchor, from the registry: locked, the one to play next, or open; past the last level, a
+// sign of more to come.
 void BuildMapButton(Game& game, Handle<Node> anchor, int level) {
   if (level > game.LevelCount()) {
     Content::GetItem("LevelButtonWIP", anchor);
     return;
   }
-  const bool isLocked = game.IsLocked(level);
   const LevelMapDisplayer& map = *game.levelMapView;
-  const ContentSelector& chosen = isLocked                       ? map.lockedButton
-                                  : game.IsItCurrentLevel(level) ? map.currentButton
-                                                                 : map.openButton;
+  const ContentSelector& chosen = LevelButton::IsLocked(level)           ? map.lockedButton
+                                  : LevelButton::IsItCurrentLevel(level) ? map.currentButton
+                                                                         : map.openButton;
   const Handle<ILiveContent> live = Content::Emit(chosen.targetType, chosen.name, anchor);
   const Handle<LevelButton> button(dynamic_cast<LevelButton*>(&*live));
   button->level = level;
-  button->button->name = fmt::format("level/{}", level);
-  button->levelNumber->SetText(fmt::format("{}", level));
-  const Handle<Game> owner = game.node->Get<Game>();
-  button->button->Get<Button>()->onClick.Add(owner, [level](Game& self) { self.PlayLevel(level); });
-  if (isLocked) return;
-  // A star for each score passed: strictly more than the star's score.
-  const LevelDesign& design = game.designs[level - 1];
-  const int best = game.user.BestScore(level);
-  if (best > 0) {
-    const int passed =
-        (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
-    for (int s = 0; s < 3; ++s) {
-      look::Picture(anchor, look::Icon(s < passed ? "match3/star" : "match3/star_off"), 36).At(-38 + 38.f * s, -64);
-    }
+  button->Initialize();
+  button->button->Get<Button>()->onClick.Add(button, &LevelButton::OnClick);
+}
+
+// The level selected on the map: its number, its best stars, and its start.
+void AddLevelCard(look::GroupView map, Handle<Game> game) {
+  const look::DialogView card =
+      look::Dialog(map, "level card", Phrase("common/level_number", 1)).Closable().Size(560, 520);
+  game->levelCardTitle = card.title;
+  card.title->node->name = "card/title";
+  const look::GroupView stars = look::Group(card, "card/stars").At(0, 60);
+  for (int s = 0; s < 3; ++s) {
+    const bool isMiddle = s == 1;
+    game->levelCardStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), isMiddle ? 120 : 96)
+                                       .At(-124 + 124.f * s, isMiddle ? 16 : 0)
+                                       .Turn(isMiddle ? 0 : (s == 0 ? 10 : -10))
+                                       .sprite);
   }
-  // The cast, each at the level it has come to; one a level.
-  for (const Player& player : game.players) {
-    if (player.fake && player.Level() == level) {
-      look::Picture(anchor, look::Icon(player.avatar), 50).At(-56, 46);
-      break;
-    }
-  }
+  const look::ButtonView play = card.Yes(look::Icon("play"), Phrase("match3/play")).Named("map/start");
+  play.OnClick(play->Add<StartLevelButton>(), &StartLevelButton::OnClick);
+  game->levelCard = card;
 }
 
 // From the screen's top to just below the map's title.
@@ -311,8 +329,17 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   map->AddChild("backdrop")->Add<UIGradient>([&](UIGradient& backdrop) {
     backdrop.size = kScreenSize;
     // The map's top colour: it shows above the map, where the title's margin leaves room.
-    backdrop.StartColor = backdrop.EndColor = locations.back().top;
+    backdrop.StartColor = backdrop.EndColor = locations.back().top.WithAlpha(1);
     backdrop.takesPointer = true;
+  });
+  // Far behind the grounds, which only tint it: one of the map's scenes, drawn each visit.
+  map->AddChild("levels/background")->Add<UISprite>([](UISprite& back) {
+    back.size = kScreenSize;
+    back.ignoresPointer = true;
+  });
+  map->Find("levels/background")->Add<Match3MapBgChanger>([](Match3MapBgChanger& changer) {
+    for (const char* scene : {"meadow", "candy", "sky", "night"})
+      changer.bgSprites.push_back(LoadSprite(fmt::format("match3/map_{}", scene)));
   });
   const auto scroll = map->AddChild("levels/scroll")->Add<ScrollView>([](ScrollView& view) {
     view.size = kScreenSize;
@@ -333,7 +360,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   });
   // The title's band: the levels pass under it, not under the title alone, and its lower edge fades into the map.
   constexpr float kFade = 60;
-  const Color top = locations.back().top;
+  const Color top = locations.back().top.WithAlpha(1);
   for (const bool isFade : {false, true}) {
     const float height = isFade ? kFade : kTitleBand - kFade;
     const float y = kScreenSize.y / 2 - (isFade ? kTitleBand - kFade / 2 : height / 2);
@@ -350,6 +377,7 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   look::Button(map, "levels/close", look::Violet, look::Icon("close"))
       .At(look::kRightX, -570)
       .OnClick(game, [](Game& self) { self.levelMap->SetActive(false); });
+  AddLevelCard(map, game);
   game->levelMap = map.Hidden();
 }
 
@@ -375,6 +403,7 @@ void BuildMatch3Scene(Handle<Node> root) {
     p.chip_max_velocity = kChipMaxVelocity;
     p.music_volume_max = 0.8f;
   });
+  root->AddChild("levels")->Add<LevelAssistant>();
   const auto game = root->AddChild("game")->Add<Game>();
   root->AddChild("clock")->Add<NetworkClock>();
   root->AddChild("profile")->Add<ProfileAssistant>();

@@ -41,7 +41,7 @@ void Match3Game::LoadPlayers() {
   Player me{.name = Phrase("match3/you").Resolve(), .avatar = "match3/people/me", .socialID = "ME"};
   for (const auto& [level, s] : user.levels) me.bestScores[level] = s.bestScore;
   players.push_back(std::move(me));
-  for (Player& fake : GetFakeUsers(kCast, designs)) players.push_back(std::move(fake));
+  for (Player& fake : GetFakeUsers(kCast, Designs())) players.push_back(std::move(fake));
 }
 
 void Match3Game::OpenLeaderboard() {

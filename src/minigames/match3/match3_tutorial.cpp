@@ -7,6 +7,7 @@
 #include "look/look.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/match3_offers.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace match3 {
@@ -44,7 +45,7 @@ void Match3Game::StepTutorial(float dt) {
     tutorial_->Start(*board, isCompleted);
     if (tutorial_->WasShown()) {
       settings.allowsToSave = false;
-      if (boosterRow) boosterRow->SetActive(false);
+      if (boosterPanelScript) boosterPanelScript->CloseAll();
       if (shopButton) shopButton->SetActive(false);
       if (mapButton) mapButton->SetActive(false);
     }
@@ -60,7 +61,7 @@ void Match3Game::StepTutorial(float dt) {
 void Match3Game::EndTutorial() {
   settings.allowsToSave = true;
   Store::SetInt(fmt::format("{}{}", kTutorialKey, currentLvl), 1);
-  if (boosterRow) boosterRow->SetActive(true);
+  if (boosterPanelScript) boosterPanelScript->ClosePanel();
   if (shopButton) shopButton->SetActive(true);
   if (mapButton) mapButton->SetActive(true);
 }

@@ -288,6 +288,8 @@ struct BoardEvent {
     HitSolution,    // slots: a hit over slots, as it is made
     ChainStarted,   // a finger came down on a chained board that waits
     ChainReleased,  // slots: the chain as it was when the finger lifted
+    Save,           // the attempt is to be written as it stands: after each settled move and shuffle, and at each
+                    // pass of the complete bonus; value 1 when forced, written even where the attempt says not
   };
   Type type;
   int chip = 0;

@@ -231,13 +231,19 @@ void Board::StepMode(float dt) {
 
     case PlayingMode::Shuffle:
       if (phase_ == 0) {
-        if (IsThereAnyMoves() || IsCompleteTarget()) return EnterMode(PlayingMode::TargetChecking);
+        if (IsThereAnyMoves() || IsCompleteTarget()) {
+          Raise({.type = BoardEvent::Type::Save});
+          return EnterMode(PlayingMode::TargetChecking);
+        }
         if (!Shuffle(false)) return EnterMode(PlayingMode::YouLose);
         phase_ = 1;
         modeClock_ = 0;
         return;
       }
-      if (modeClock_ > 0.1f) EnterMode(PlayingMode::TargetChecking);
+      if (modeClock_ > 0.1f) {
+        Raise({.type = BoardEvent::Type::Save});
+        EnterMode(PlayingMode::TargetChecking);
+      }
       return;
 
     case PlayingMode::TargetChecking:
@@ -277,6 +283,7 @@ void Board::StepMode(float dt) {
 
     case PlayingMode::Bonus:
       if (phase_ == 0) {
+        Raise({.type = BoardEvent::Type::Save});
         if (bonusKind_ == BonusKind::None || IsBonusComplete()) return EnterMode(PlayingMode::YouWin);
         bonusRun_ = std::make_unique<BonusRun>();
         phase_ = 1;

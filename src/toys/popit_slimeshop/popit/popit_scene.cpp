@@ -1,5 +1,7 @@
 #include "toys/popit_slimeshop/popit/popit_scene.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/data.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
@@ -420,16 +422,18 @@ void AddGameScreen(Scene& s) {
                            Color::Hex(0x4aa8ff), Color::Hex(0x9b6cf0), Color::Hex(0xffffff), Color::Hex(0x3a2a55)};
   for (int i = 0; i < 8; ++i) {
     const Color color = palette[i];
-    look::Button(paintCard, fmt::format("paint/color/{}", i), look::White, look::Icon("drop"))
-        .Round()
-        .Size(kTool)
-        .At(colourAt(i))
-        .OnClick(s.painter,
-                 [color](TexturePainter& painter) {
-                   painter.SetBrushMode(0);
-                   painter.SetBrushColor(color);
-                 })
-        .icon->color = color;
+    const auto button = look::Button(paintCard, fmt::format("paint/color/{}", i), look::White, look::Icon("drop"))
+                            .Round()
+                            .Size(kTool)
+                            .At(colourAt(i))
+                            .OnClick(s.painter, [color](TexturePainter& painter) {
+                              painter.SetBrushMode(0);
+                              painter.SetBrushColor(color);
+                            });
+    button.icon->color = color;
+    // A pale drop would vanish into its white button: it is drawn round.
+    if (std::min({color.r, color.g, color.b}) > 0.85f)
+      look::Picture(button.icon->node, look::Icon("drop_rim"), button.icon->size.x).Tint(Color::Hex(0xa898d6));
   }
   const char* stickers[] = {"strawberry", "unicorn", "flower", "rainbow"};
   for (int i = 0; i < 4; ++i) {

@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kBenchLayer = 8;
 constexpr int kSlimeLayer = 9;
-constexpr int kCustomerLayer = 10;
 constexpr uint32_t kAimMask = MaskOfLayer(kBenchLayer) | MaskOfLayer(kSlimeLayer);
 constexpr float kFloorY = -3.5f;
 constexpr int kPictureSide = 192;
@@ -171,11 +170,6 @@ void ProvideTemplates(const ShopData& data) {
     for (const SM_CustomerLook& look : CustomerLooks()) {
       if (look.name != rest) continue;
       BuildCustomer(node, look);
-      const auto onLayer = [](const auto& self, Node& part) -> void {
-        part.layer = kCustomerLayer;
-        for (int i = 0; i < part.ChildCount(); ++i) self(self, *part.Child(i));
-      };
-      onLayer(onLayer, *node);
       return true;
     }
     return false;
@@ -184,33 +178,6 @@ void ProvideTemplates(const ShopData& data) {
 }
 
 // ---- The world
-
-// The customer at the counter stands just behind the bench, and the camera over the bench would show it cut off by
-// the wallets at the top of the screen. From the moment the camera has come down over the bench until it rises to
-// hand the slime over, the customers are out of its shot.
-class CustomersOutOfShot : public Component {
- public:
-  Handle<SM_MainController> mc;
-  Handle<Camera> camera;
-  Handle<SM_CameraMover> mover;
-
-  void LateUpdate() override {
-    if (!mc || !camera) return;
-    using enum SM_MainController_State;
-    const bool making = mc->state == FillingForm || mc->state == Painting || mc->state == AddItems;
-    const bool moving = mover && mover->tweenPos && mover->tweenPos->IsEnabled();
-    if (!making) {
-      hidden_ = false;
-    } else if (!moving) {
-      hidden_ = true;
-    }
-    const uint32_t customers = MaskOfLayer(kCustomerLayer);
-    camera->cullingMask = hidden_ ? camera->cullingMask & ~customers : camera->cullingMask | customers;
-  }
-
- private:
-  bool hidden_ = false;
-};
 
 struct World {
   look::StageView stage;
@@ -318,6 +285,9 @@ void AddQueue(World& world, Controllers& c) {
   place({-30, kFloorY, 33}, 70);
   customers->moveOutTransform = world.root->AddChild("exit", {34, kFloorY, 22});
   customers->moveOutTransform->SetLocalEulerAngles({0, -90, 0});
+  // The customer at the counter stands just behind the bench, where the camera over the bench would show it cut off
+  // by the wallets: it steps back while its slime is made.
+  customers->waitingSpot = world.root->AddChild("waiting spot", {0, kFloorY, 31});
   customers->customerProtoformsPath = kCustomersPath;
   for (const SM_CustomerLook& look : CustomerLooks()) customers->customerProtoformsNames.push_back(look.name);
 }
@@ -492,11 +462,6 @@ void AddWorld(World& world, Controllers& c, const ShopData& data) {
   mover->pos_stage1 = Pose(world.root, "pose/glue", {0, 21, -10.5f}, {0, 0, 1.8f});
   mover->pos_stage3 = Pose(world.root, "pose/items", {0, 22, -12.5f}, {0, 0, 2});
   mover->pos_giveOrder = Pose(world.root, "pose/give", {0, 7, -20}, {0, 3.5f, 12});
-  world.stage.camera->node->Add<CustomersOutOfShot>([&](CustomersOutOfShot& shot) {
-    shot.mc = c.mc;
-    shot.camera = world.stage.camera;
-    shot.mover = mover;
-  });
 
   const Handle<Node> stream = world.root->AddChild("stream");
   c.mc->meshFlow = stream->Add<SM_MeshFlow>([&](SM_MeshFlow& flow) {

@@ -251,6 +251,19 @@ void SM_CustomersController::OnCustomerMoveOut(Handle<SM_Customer> customer) {
   TryMove();
 }
 
+void SM_CustomersController::StepBackFromCounter() {
+  const auto first = firtsCustomer();
+  if (!first || !waitingSpot || first->state != SM_Customer_State::Stay) return;
+  first->PlayAnimation_Move();
+  first->mover->Move(waitingSpot->Position(), stepTime, 0);
+}
+
+void SM_CustomersController::ComeBackToCounter() {
+  const auto first = firtsCustomer();
+  if (!first || first->state != SM_Customer_State::Stay) return;
+  first->mover->Move(places.at(0)->node->Position(), stepTime, 0);
+}
+
 void SM_CustomersController::DestroyCustomer(Handle<SM_Customer> customer) { customer->node->Destroy(); }
 
 Handle<SM_Customer> SM_CustomersController::firtsCustomer() const {

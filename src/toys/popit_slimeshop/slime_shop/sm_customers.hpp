@@ -126,12 +126,17 @@ class SM_CustomersController : public Component {
   Handle<Node> customersParent;
   std::vector<Handle<SM_CustomerPlace>> places;  // 0 at the counter; newcomers appear at 2
   Handle<Node> moveOutTransform;
+  // Where the customer at the counter waits while its slime is made: behind, out of the shot over the bench.
+  Handle<Node> waitingSpot;
+  float stepTime = 1;  // as long as the camera takes between the counter and the bench
 
   void PreInit();
   void Init() {}
   void InstantiateCustomer(int place);
   void TryMove();
   void OnCustomerMoveOut(Handle<SM_Customer> customer);
+  void StepBackFromCounter();
+  void ComeBackToCounter();
   void DestroyCustomer(Handle<SM_Customer> customer);
   Handle<Node> GetCUstomerProtoform(int index);
   int randomCustomerIndex();

@@ -82,6 +82,7 @@ void SM_MainController::EnterState() {
     case State::FillingForm:
       shopButton->SetActive(false);
       fillingFormController->SetState(SM_FillingFormController_State::Start);
+      customersController->StepBackFromCounter();
       if (const auto first = customersController->firtsCustomer()) first->AnimatorSetActive(false, 1);
       startContainer->SetActive(false);
       makeContainer->SetActive(true);
@@ -98,6 +99,7 @@ void SM_MainController::EnterState() {
       SetProgressBarValue(1);
       makeContainer->SetActive(false);
       camMover->GiveOrder();
+      customersController->ComeBackToCounter();
       orderChecker->orderQuality = (orderChecker->CheckStage_Painting() + orderChecker->CheckStage_AddItems()) * 0.5f;
       gameOver->GameOver();
       SoundsController_Zr::SoundsController::Play(soundsController->finishSlime);
