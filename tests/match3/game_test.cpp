@@ -622,22 +622,20 @@ TEST_F(Match3GameTest, TheMapsButtonTemplatesAreLevelButtons) {
   }
 }
 
-// The developers' panel shows the mode that the board is in, under the session.
-TEST_F(Match3GameTest, TheDevelopersPanelShowsTheSessionsMode) {
+// The developers' panel shows the mode that the board is in, under the session, and counts the frames of each half
+// second of real time.
+TEST_F(Match3GameTest, TheDevelopersPanelShowsTheSessionsModeAndTheFrameRate) {
   Open(true);
   ASSERT_EQ(game->board->Mode(), PlayingMode::Wait);
-  RunFrames(2);
-  ASSERT_TRUE(DebugPanel::Instance && DebugPanel::Instance->label);
-  const std::string text = DebugPanel::Instance->label->GetText();
-  EXPECT_NE(text.find("[Session]\nMode: Wait\n"), std::string::npos) << text;
-}
-
-// The developers' panel counts the frames of each half second of real time.
-TEST_F(Match3GameTest, TheDevelopersPanelCountsTheFramesASecond) {
-  Open(true);
   RunSeconds(1.2f);
-  const std::string text = DebugPanel::Instance->label->GetText();
-  EXPECT_NE(text.find("\nFPS: 60\n"), std::string::npos) << text;
+  const auto text = [](const std::string& key) {
+    const auto line = DebugPanel::messages.find(key);
+    if (line == DebugPanel::messages.end() || !line->second.display) return std::string("(none)");
+    return line->second.display->GetInChildren<Label>(Inactive::Include)->GetText();
+  };
+  EXPECT_EQ(text("Session_Mode"), "Mode: Wait");
+  EXPECT_EQ(text("System_FPS"), "FPS: 60");
+  EXPECT_EQ(text("System_DeviceID").size(), std::string("DeviceID: ").size() + 32);
 }
 
 // One score event can pass two stars: a level whose first two stars both stand at one point passes them with the

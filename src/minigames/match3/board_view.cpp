@@ -16,6 +16,7 @@
 #include "minigames/match3/chip_animation_event.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/widgets.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace match3 {
@@ -681,12 +682,15 @@ void BoardView::SyncHelpers(const Board& board) {
                                        : *bomb == ChipKind::GrayBomb    ? "match3/gray_bomb"
                                                                         : "match3/color_bomb";
       for (const int slot : group) {
-        if (used == helpers_.size()) helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.52f)));
+        if (used == helpers_.size()) {
+          helpers_.push_back(AddSprite(flights, "helper", nullptr, Vec2(cell * 0.52f)));
+          helpers_.back()->node->Add<SpriteHelper>();
+        }
         const Handle<UISprite>& helper = helpers_[used++];
         // One material a picture, so that the helpers of a picture draw together.
         MaterialPtr& material = helperMaterials_[std::string(picture)];
         helper->material = material;
-        SetHelperTexture(*helper, LoadSprite(std::string(picture)));
+        helper->node->Get<SpriteHelper>()->SetTeture(LoadSprite(std::string(picture)));
         material = helper->material;
         helper->node->SetActive(true);
         helper->node->SetLocalPosition(

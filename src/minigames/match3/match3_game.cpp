@@ -37,6 +37,7 @@
 #include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -702,8 +703,7 @@ void Match3Game::BuildGoals() {
   for (int g = 0; g < std::ssize(board->Goals()); ++g) {
     const Goal& goal = board->Goals()[g];
     if (goal.kind == GoalKind::ColorCollection) {
-      for (const auto& [color, wanted] : goal.colorTarget)
-        items.push_back({ChipSprite(ChipKind::Simple, color), {g, color}});
+      for (const auto& [color, wanted] : goal.colorTarget) items.push_back({nullptr, {g, color}});  // by colour, below
     } else if (goal.kind == GoalKind::Collection) {
       items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
     } else if (goal.kind == GoalKind::GummyBear) {
@@ -721,7 +721,16 @@ void Match3Game::BuildGoals() {
   float x = -step * (static_cast<float>(items.size()) - 1) / 2;
   for (const auto& [sprite, key] : items) {
     const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
-    look::Picture(item, look::Icon(sprite), 70);
+    const look::PictureView icon = look::Picture(item, look::Icon(sprite), 70);
+    if (IsPhysicalColor(key.second)) {
+      // A colour's goal shows that colour's chip.
+      icon->Add<SetSpriteColor>([](SetSpriteColor& setter) {
+            setter.action = SetSpriteColor::Action::ChangeSprite;
+            for (const ItemColor color : kPhysicalColors)
+              setter.sprites.push_back({color, ChipSprite(ChipKind::Simple, color)});
+          })
+          ->SetColor(key.second);
+    }
     const look::LabelView count = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50);
     // A goal that is met shows a tick in place of its count.
     const look::PictureView tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();

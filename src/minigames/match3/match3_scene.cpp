@@ -373,7 +373,9 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
       gradient.ignoresPointer = true;
     });
   }
-  look::Badge(map, look::Violet, Phrase("match3/levels")).Size(300, 80).At(0, look::kContentTop - 40);
+  // The title, and beside it the language: in the band, over no level.
+  AddLanguageSelector(map, {-180, look::kContentTop - 40});
+  look::Badge(map, look::Violet, Phrase("match3/levels")).Size(280, 80).At(150, look::kContentTop - 40);
   look::Button(map, "levels/close", look::Violet, look::Icon("close"))
       .At(look::kRightX, -570)
       .OnClick(game, [](Game& self) { self.levelMap->SetActive(false); });
@@ -416,16 +418,17 @@ void BuildMatch3Scene(Handle<Node> root) {
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
   look::Background(screen, look::kCandySky);
   AddColoredBackground(screen, engine::kScreenSize);
+  AddDecoration(screen);
   look::HomeButton(screen).OnClick(game, &Game::Leave).OnClick(&shell::HubLink::ReturnToHub);
   AddPanel(screen, *game);
   AddBoard(screen, *game);
   AddBanners(screen, *game);
   AddBoosterPages(screen, game);
   AddTutorialPage(screen, game);
-  look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
-      .Size(80)
-      .At(282, kPanelY + 48)
-      .OnClick(game, &Game::OpenWheel);
+  AddSpinsBadge(look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
+                    .Size(80)
+                    .At(282, kPanelY + 48)
+                    .OnClick(game, &Game::OpenWheel));
   look::Button(screen, "match3/leaders", look::Blue, look::Icon("trophy_white"))
       .Size(80)
       .At(282, kPanelY - 46)

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
 #include "minigames/match3/engine/rate_it.hpp"
+#include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/network_clock.hpp"
@@ -42,6 +43,7 @@ void Match3Game::LoadPlayers() {
   for (const auto& [level, s] : user.levels) me.bestScores[level] = s.bestScore;
   players.push_back(std::move(me));
   for (Player& fake : GetFakeUsers(kCast, Designs())) players.push_back(std::move(fake));
+  ItemCounter::RefreshAll();
 }
 
 void Match3Game::OpenLeaderboard() {
