@@ -46,14 +46,4 @@ Handle<ColoredBackground> AddColoredBackground(Handle<Node> parent, engine::Vec2
   });
 }
 
-void SetHelperTexture(UISprite& sprite, const SpritePtr& picture) {
-  if (!picture) return;
-  if (!sprite.material) sprite.material = engine::Material::ForSprites("match3_helper");
-  const engine::Sprite::Region& region = picture->GetRegion();
-  sprite.sprite = picture;
-  sprite.material->SetTexture("_Tex", region.texture);
-  sprite.material->SetVector("_Rect", engine::Vec4(region.uvMin, region.uvMax));
-  sprite.material->SetVector("_Size", engine::Vec4(sprite.size, 0, 0));
-}
-
 }  // namespace match3

@@ -1,5 +1,4 @@
-// The board's backdrop that takes the colour of the chain being drawn, fading to it on real time; and the hint
-// pictures that a chip shows through its own shader.
+// The board's backdrop that takes the colour of the chain being drawn, fading to it on real time.
 #pragma once
 
 #include "engine/render/material.hpp"
@@ -41,9 +40,5 @@ class ColoredBackground : public engine::Single<ColoredBackground> {
 
 // A full-screen backdrop under `parent`'s other children, drawn over what lies before it.
 Handle<ColoredBackground> AddColoredBackground(Handle<Node> parent, engine::Vec2 size);
-
-// Shows `picture` on `sprite` through the hint shader: its texture is the shader's "_Tex" and the sprite's size its
-// "_Size", so the outline keeps its width in pixels at any size.
-void SetHelperTexture(UISprite& sprite, const SpritePtr& picture);
 
 }  // namespace match3

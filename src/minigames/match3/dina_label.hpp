@@ -12,18 +12,13 @@
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "minigames/match3/engine/item_id.hpp"
+#include "minigames/match3/item_mask.hpp"
 
 namespace engine {
 class Label;
 }
 
 namespace match3 {
-
-// The hook run after every change of the player's item counts, and of what the labels read.
-struct ItemCounter {
-  static inline engine::Event<> refresh;
-  static void RefreshAll() { refresh(); }
-};
 
 class DinaLabel : public engine::Component {
  public:

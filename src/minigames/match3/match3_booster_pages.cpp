@@ -2,6 +2,7 @@
 #include "economy/offers/offer_indices.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/match3_pages.hpp"
@@ -27,8 +28,21 @@ look::GroupView AddBoosterButton(Handle<Node> parent, Handle<Game> game, Booster
                                       .Size(size)
                                       .OnClick(game, [kind](Game& self) { self.SelectBooster(kind); });
   const float corner = size * 0.38f;
-  const look::BadgeView count = look::Badge(button, look::Pink, "0").Size(56, 44).At(corner, corner);
-  const look::BadgeView plus = look::Badge(button, look::Green, "+").Size(48, 44).At(corner, corner).Hidden();
+  // The count while there are some, a "+" while there are none.
+  const auto byCount = [&](const char* name, ComparisonOperator mustBe) {
+    const look::GroupView group = look::Group(button, name);
+    group->Add<ItemMask>([&](ItemMask& mask) {
+      mask.A = {.source = ComparisonSource::Item, .compareItemID = info.item};
+      mask.mustBe = mustBe;
+      mask.B = {.source = ComparisonSource::Number, .value = 0};
+    });
+    return group;
+  };
+  const look::BadgeView count =
+      look::Badge(byCount("held", ComparisonOperator::Greater), look::Pink, "0").Size(56, 44).At(corner, corner);
+  count.label->node->Add<ItemCounter>([&](ItemCounter& counter) { counter.itemID = info.item; });
+  const look::BadgeView plus =
+      look::Badge(byCount("none", ComparisonOperator::EqualLess), look::Green, "+").Size(48, 44).At(corner, corner);
   game->boosterButtons.push_back({.kind = kind,
                                   .node = button,
                                   .place = place,

@@ -142,13 +142,7 @@ void Match3Game::StepBooster(float dt) {
 }
 
 void Match3Game::RefreshCounters() {
-  for (const BoosterButton& button : boosterButtons) {
-    const int count = Count(BoosterOf(button.kind).item);
-    button.counter->SetText(fmt::format("{}", count));
-    button.badge->SetActive(count > 0);
-    if (button.nullCounter) button.nullCounter->SetActive(count <= 0);
-  }
-  ItemCounter::RefreshAll();  // the labels that show items
+  ItemCounter::RefreshAll();  // the labels and masks that show items, the boosters' counts among them
 }
 
 }  // namespace match3

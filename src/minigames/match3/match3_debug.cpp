@@ -11,69 +11,262 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scene/templates.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/grid.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/panel.hpp"
+#include "platform/device.hpp"
 #include "shell/ads/ads_manager.hpp"
 
 namespace match3 {
 
-void DebugPanel::Log(const std::string& category, const std::string& name, const std::string& text) {
-  if (const auto panel = Instance) panel->lines_[category][name] = text;
+namespace {
+
+bool isLogging = false;  // a line being made logs nothing into the panel again
+struct Logging {
+  Logging() { isLogging = true; }
+  ~Logging() { isLogging = false; }
+};
+
+Handle<Label> LabelOf(const Handle<Node>& item) {
+  return item ? item->GetInChildren<Label>(Inactive::Include) : Handle<Label>();
 }
 
-void DebugPanel::AddAction(const std::string& name, std::function<void()> action) {
-  if (const auto panel = Instance) panel->Register(name, std::move(action));
+}  // namespace
+
+bool DebugPanel::isActive() { return main && main->node->IsActiveInScene(); }
+
+void DebugPanel::Log(const std::string& name, const std::string& category, const std::string& message) {
+  const Handle<DebugPanel> panel = main;
+  if (!panel || isLogging) return;
+  const Logging logging;
+  const std::string key = category + "_" + name;
+  auto [entry, isNew] = messages.try_emplace(key, Message{.name = name, .category = category});
+  Message& line = entry->second;
+  if (!isNew && line.text == message) return;
+  line.text = message;
+  if (isNew) {
+    if (panel->lineTemplate && panel->logContent) {
+      line.display = Instantiate(panel->lineTemplate, panel->logContent);
+      line.display->name = "debug/line/" + key;
+      line.display->SetLocalScale(1);
+      if (const Handle<Label> label = LabelOf(line.display)) {
+        label->color = category == "System"    ? systemColor
+                       : category == "Warning" ? warningColor
+                       : category == "Error"   ? errorColor
+                                               : label->color;
+      }
+    }
+    if (!categories.contains(category)) panel->AddCategory(category);
+  }
+  panel->Show(line);
+}
+
+void DebugPanel::Show(Message& message) {
+  if (!message.display) return;
+  if (const Handle<Label> label = LabelOf(message.display)) label->SetText(message.name + ": " + message.text);
+  const auto category = categories.find(message.category);
+  message.display->SetActive(category == categories.end() || category->second.state);
+}
+
+void DebugPanel::AddCategory(const std::string& name) {
+  Category& category = categories[name];
+  category.name = name;
+  if (categoryTemplate && categoryContent) {
+    category.button = Instantiate(categoryTemplate, categoryContent);
+    category.button->name = "debug/category/" + name;
+    if (const Handle<Label> label = LabelOf(category.button)) label->SetText(name);
+    if (const auto button = category.button->GetInChildren<Button>(Inactive::Include)) {
+      button->onClick.Add(node->Get<DebugPanel>(),
+                          [name](DebugPanel& self) { self.SetCategoryState(name, !categories[name].state); });
+    }
+  }
+  SetCategoryState(name, !hideNewCategories);
+}
+
+void DebugPanel::SetCategoryState(const std::string& name, bool state) {
+  const auto it = categories.find(name);
+  if (it == categories.end()) return;
+  Category& category = it->second;
+  category.state = state;
+  // A hidden category's toggle stays, faded.
+  if (category.button) {
+    for (const Handle<Widget>& widget : category.button->GetAllInChildren<Widget>(Inactive::Include)) {
+      widget->alpha = state ? 1 : 0.45f;
+    }
+  }
+  for (auto& [key, message] : messages) {
+    if (message.category == name && message.display) message.display->SetActive(state);
+  }
+  if (name == delegatesCategory) {
+    for (const auto& [button, item] : buttons) {
+      if (item) item->SetActive(state);
+    }
+  }
+}
+
+void DebugPanel::ShowAll(bool state) {
+  for (auto& [name, category] : categories) SetCategoryState(name, state);
+}
+
+void DebugPanel::HandleLog(const std::string& text, const std::string& stack, LogLevel type) {
+  if (!main || main->ignoreDefLog) return;
+  const std::string category = type == LogLevel::Error || type == LogLevel::Fault ? "Error"
+                               : type == LogLevel::Warning                        ? "Warning"
+                                                                                  : "Log";
+  Log(fmt::format("{}", std::hash<std::string>{}(text + stack)), category, text);
+}
+
+void DebugPanel::OnLog(const LogEntry& entry) { HandleLog(entry.text, "", entry.level); }
+
+void DebugPanel::AddDelegate(const std::string& name, std::function<void()> action) {
+  const Handle<DebugPanel> panel = main;
+  if (!panel) return;
+  Handle<Node>& item = buttons[name];
+  if (!item && panel->buttonTemplate && panel->logContent) {
+    item = Instantiate(panel->buttonTemplate, panel->logContent);
+    item->name = "debug/delegate/" + name;
+    if (const Handle<Label> label = LabelOf(item)) label->SetText(name);
+    if (const auto button = item->GetInChildren<Button>(Inactive::Include)) button->node->name = "lab/" + name;
+    if (!categories.contains(delegatesCategory)) panel->AddCategory(delegatesCategory);
+    item->SetActive(categories[delegatesCategory].state);
+  }
+  if (!item) return;
+  if (const auto button = item->GetInChildren<Button>(Inactive::Include)) {
+    button->onClick.Add(panel, [action = std::move(action)](DebugPanel&) { action(); });
+  }
 }
 
 void DebugPanel::Run(const std::string& name) {
-  const auto panel = Instance;
-  if (!panel) return;
-  if (const auto it = panel->actions_.find(name); it != panel->actions_.end()) it->second();
+  if (!main) return;
+  const auto it = buttons.find(name);
+  if (it == buttons.end() || !it->second) return;
+  if (const auto button = it->second->GetInChildren<Button>(Inactive::Include)) button->onClick.Raise();
+}
+
+void DebugPanel::Lock() {
+  locked = true;
+  if (controlPanel) controlPanel->SetActive(false);
+  if (categoryContent) categoryContent->SetActive(false);
+  if (group) {
+    group->alpha = 0.5f;
+    group->blocksPointer = false;  // the game under it takes the clicks
+  }
+  if (unlockButton) unlockButton->node->SetActive(true);
+}
+
+void DebugPanel::Unlock() {
+  locked = false;
+  if (controlPanel) controlPanel->SetActive(true);
+  if (categoryContent) categoryContent->SetActive(true);
+  if (group) {
+    group->alpha = 1;
+    group->blocksPointer = true;
+  }
+  if (unlockButton) unlockButton->node->SetActive(false);
+}
+
+void DebugPanel::SwitchDefLog() {
+  ignoreDefLog = !ignoreDefLog;
+  SetColorOfDefLog();
+}
+
+void DebugPanel::SetColorOfDefLog() {
+  if (!deflogButton) return;
+  if (const auto image = deflogButton->node->Get<UISprite>()) image->color = ignoreDefLog ? Color(0, 1, 0, 1) : kWhite;
+}
+
+void DebugPanel::Close() { node->SetActive(false); }
+
+void DebugPanel::Clear() {
+  for (auto& [key, message] : messages) {
+    if (message.display) message.display->Destroy();
+  }
+  messages.clear();
+}
+
+void DebugPanel::OnCreate() {
+  main = node->Get<DebugPanel>();
+  if (onlyInDebugMode && !isDebugBuild) {
+    main = {};
+    node->Destroy();
+    return;
+  }
+  if (group) group->node->SetActive(true);
+  if (unlockPanel) unlockPanel->SetActive(true);
+  const Handle<DebugPanel> self = main;
+  const auto wire = [&](const Handle<Button>& button, void (*press)(DebugPanel&)) {
+    if (button) button->onClick.Add(self, press);
+  };
+  wire(lockButton, [](DebugPanel& panel) { panel.Lock(); });
+  wire(unlockButton, [](DebugPanel& panel) { panel.Unlock(); });
+  wire(clearButton, [](DebugPanel& panel) { panel.Clear(); });
+  wire(deflogButton, [](DebugPanel& panel) { panel.SwitchDefLog(); });
+  wire(showAllButton, [](DebugPanel& panel) { panel.ShowAll(true); });
+  wire(hideAllButton, [](DebugPanel& panel) { panel.ShowAll(false); });
+  wire(closeButton, [](DebugPanel& panel) { panel.Close(); });
+  lockOnStart ? Lock() : Unlock();
+  SetColorOfDefLog();
+  engine::Log::OnEntry.Add(self, &DebugPanel::OnLog);
 }
 
 void DebugPanel::Update() {
-  // The frames of the last stretch of real time, a second's worth.
+  // The frames of the last stretch of real time.
   const float now = Time::Unscaled();
   if (fpsTime < 0) fpsTime = now;
   ++FPSCounter;
-  if (now - fpsTime > fpsUpdateDelay) {
-    Log("System", "FPS", fmt::format("{}", static_cast<int>(std::nearbyint(FPSCounter / (now - fpsTime)))));
-    FPSCounter = 0;
-    fpsTime = now;
-  }
-  std::string text;
-  for (const auto& [category, lines] : lines_) {
-    text += fmt::format("[{}]\n", category);
-    for (const auto& [name, value] : lines) text += fmt::format("{}: {}\n", name, value);
-  }
-  if (text == shown_ || !label) return;
-  shown_ = text;
-  label->SetText(text);
+  if (now - fpsTime <= fpsUpdateDelay) return;
+  Log("FPS", "System", fmt::format("{}", static_cast<int>(std::nearbyint(FPSCounter / (now - fpsTime)))));
+  FPSCounter = 0;
+  fpsTime = now;
+  static const std::string device = platform::DeviceUniqueIdentifier();
+  Log("DeviceID", "System", device);
+}
+
+void DebugPanel::OnDestroy() {
+  engine::Log::OnEntry.RemoveAll(node->Get<DebugPanel>());
+  if (main && main != node->Get<DebugPanel>()) return;
+  main = {};
+  categories.clear();
+  messages.clear();
+  buttons.clear();
 }
 
 // The lines of the clock, the players and the board, once a frame.
 class Match3Probe : public Component {
  public:
+  // The developers' actions, made into the panel's buttons once it has woken.
+  std::vector<std::pair<std::string, std::function<void()>>> delegates;
+
+  void Start() override {
+    for (auto& [name, action] : delegates) DebugPanel::AddDelegate(name, std::move(action));
+  }
+
   void Update() override {
     const auto game = Match3Game::Instance;
     if (NetworkClock::now) {
-      DebugPanel::Log("System", "True Time", fmt::format("{}", *NetworkClock::now));
-      DebugPanel::Log("System", "True Time Local", fmt::format("{}", *NetworkClock::NowLocal()));
+      DebugPanel::Log("True Time", "System", fmt::format("{}", *NetworkClock::now));
+      DebugPanel::Log("True Time Local", "System", fmt::format("{}", *NetworkClock::NowLocal()));
     } else {
-      DebugPanel::Log("System", "True Time", "Is Unknown");
+      DebugPanel::Log("True Time", "System", "Is Unknown");
     }
-    DebugPanel::Log("System", "Time Zone", fmt::format("{} h", NetworkClock::timeZone / kTicksPerHour));
-    DebugPanel::Log("Online", "Social Mode", "Offline");
-    DebugPanel::Log("Ads", "Ready Rewarded Ad", shell::AdsManager::IsRewardedAvailable() ? "1" : "0");
+    DebugPanel::Log("Time Zone", "System", fmt::format("{} h", NetworkClock::timeZone / kTicksPerHour));
+    DebugPanel::Log("Social Mode", "Online", "Offline");
+    DebugPanel::Log("Ready Rewarded Ad", "Ads", fmt::format("{}", Reference::Get("Ready Rewarded Ad")));
     if (game && game->board) {
-      DebugPanel::Log("Session", "Mode", std::string(PlayingModeName(game->board->Mode())));
-      DebugPanel::Log("Board", "State", game->board->DebugState());
+      DebugPanel::Log("Mode", "Session", std::string(PlayingModeName(game->board->Mode())));
+      DebugPanel::Log("State", "Board", game->board->DebugState());
     }
   }
 };
@@ -150,20 +343,86 @@ void MovCam::VQuit() {
   if (Input::KeyHeld(Key::T)) Application::Quit();
 }
 
-void BuildMatch3LabScene(Handle<Node> root) {
-  BuildMatch3Scene(root);
-  const look::GroupView lab = look::Screen(root, "lab", look::Layer::Game, 2);
+namespace {
+
+// The panel's look: a dark card with its controls along the top, the categories' toggles under them and a scrolling
+// column of lines and actions below.
+Handle<DebugPanel> AddDebugPanel(Handle<Node> root, look::GroupView lab) {
   const auto panel = lab->AddChild("debug")->Add<DebugPanel>();
-  root->AddChild("probe")->Add<Match3Probe>();
-  // Folded away until the developer opens it.
   const look::GroupView folder = look::Group(lab, "lab/folder").Hidden();
+  const look::GroupView card = look::Group(folder, "lab/panel").At(0, 40);
+  panel->group = card->Add<engine::Panel>();
+  look::Shape(card, "solid", {690, 820}, Color::Hex(0x000000, 0.6f));
+
+  const look::GroupView controls = look::Group(card, "lab/controls").At(0, 370);
+  const auto control = [&](const char* name, look::Hue hue, float x) {
+    return look::Button(controls, fmt::format("lab/{}", name), hue, Text(name)).Size(108, 56).At(x, 0)->Get<Button>();
+  };
+  panel->lockButton = control("lock", look::Grey, -280);
+  panel->clearButton = control("clear", look::Grey, -168);
+  panel->deflogButton = control("log", look::Grey, -56);
+  panel->showAllButton = control("show all", look::Blue, 56);
+  panel->hideAllButton = control("hide all", look::Blue, 168);
+  panel->closeButton = control("close", look::Pink, 280);
+  panel->controlPanel = controls;
+
+  const look::GroupView toggles = look::Group(card, "lab/categories").At(0, 316);
+  toggles->Add<Grid>([](Grid& grid) {
+    grid.cellWidth = 132;
+    grid.cellHeight = 52;
+    grid.maxPerLine = 5;
+  });
+  panel->categoryContent = toggles;
+
+  const auto scroll = card->AddChild("lab/lines")->Add<ScrollView>([](ScrollView& view) {
+    view.size = {670, 560};
+    view.clipsChildren = true;
+    view.padding = 8;
+  });
+  scroll->node->SetLocalPosition({0, -110, 0});
+  const Handle<Node> column = scroll->Content()->AddChild("column");
+  column->Add<Grid>([](Grid& grid) {
+    grid.arrangement = Grid::Arrangement::Vertical;
+    grid.cellWidth = 660;
+    grid.cellHeight = 50;
+    grid.maxPerLine = 1000;
+  });
+  panel->logContent = column;
+
+  // The templates of a line, an action and a category's toggle.
+  panel->lineTemplate = engine::Templates::Create(root, "debug line");
+  look::Label(panel->lineTemplate, "", look::Style::Caption).Left().Tint(kWhite).Size(640, 44).At(-320, 0);
+  panel->buttonTemplate = engine::Templates::Create(root, "debug action");
+  look::Button(panel->buttonTemplate, "action", look::Violet, Text(" ")).Size(320, 46);
+  panel->categoryTemplate = engine::Templates::Create(root, "debug category");
+  look::Button(panel->categoryTemplate, "category", look::Green, Text(" ")).Size(124, 44);
+
+  // While it is locked, the board under it takes the pointer, and only this brings the controls back.
+  const look::GroupView unlock = look::Group(folder, "lab/unlock panel").At(look::kRightX + 10, 150);
+  panel->unlockButton =
+      look::Button(unlock, "lab/unlock", look::Amber, look::Icon("lock")).Size(72).Hidden()->Get<Button>();
+  panel->unlockPanel = unlock;
+
+  // Opens the panel, or folds it away.
   look::Button(lab, "lab/debug", look::Grey, look::Icon("settings"))
       .Size(72)
       .At(look::kRightX + 10, 240)
-      .OnClick(folder.node, [](Node& self) { self.SetActive(!self.IsActiveSelf()); });
-  const look::GroupView card = look::Group(folder, "lab/panel").At(150, 140);
-  look::Shape(card, "solid", {400, 300}, Color::Hex(0x000000, 0.45f));
-  panel->label = look::Label(card, "", look::Style::Caption).Left().Tint(kWhite).Size(380, 280).At(-190, 0).label;
+      .OnClick(folder.node, [card, unlock](Node& self) {
+        const bool isOpen = self.IsActiveSelf() && card->IsActiveSelf();
+        self.SetActive(!isOpen);
+        card->SetActive(true);
+        unlock->SetActive(true);
+      });
+  return panel;
+}
+
+}  // namespace
+
+void BuildMatch3LabScene(Handle<Node> root) {
+  BuildMatch3Scene(root);
+  const look::GroupView lab = look::Screen(root, "lab", look::Layer::Game, 2);
+  AddDebugPanel(root, lab);
+  const auto probe = root->AddChild("probe")->Add<Match3Probe>();
   const auto game = root->GetInChildren<Match3Game>(Inactive::Include);
   root->GetInChildren<LevelAssistant>(Inactive::Include)->takesTestKeys = true;  // the designers' test of a level
   AddQuestionPanel(look::Screen(root, "lab question", look::Layer::Overlay).node);
@@ -180,33 +439,33 @@ void BuildMatch3LabScene(Handle<Node> root) {
     }
     game->SaveProfile();
   };
-  panel->Register("Add Coins", [add] { add(100, false); });
-  panel->Register("Add Some Stuff", [add] { add(10, true); });
-  panel->Register("Clear Data", [game] { game->ClearData(); });
-  panel->Register("Unlock all levels", [game] { game->UnlockAllLevels(); });
-  panel->Register("Show Video Ads", [] { shell::AdsManager::ShowRewarded(); });
+  probe->delegates.emplace_back("Add Coins", [add] { add(100, false); });
+  probe->delegates.emplace_back("Add Some Stuff", [add] { add(10, true); });
+  probe->delegates.emplace_back("Clear Data", [game] { game->ClearData(); });
+  probe->delegates.emplace_back("Unlock all levels", [game] { game->UnlockAllLevels(); });
+  probe->delegates.emplace_back("Show Video Ads", [] { shell::AdsManager::ShowRewarded(); });
   // The automatic player takes over the board, once the developer answers its question.
-  panel->Register("Run AI", [game] { game->RunAI(); });
+  probe->delegates.emplace_back("Run AI", [game] { game->RunAI(); });
   // The session's: only while the board waits for a move.
-  panel->Register("Complete the level", [game] {
+  probe->delegates.emplace_back("Complete the level", [game] {
     if (!game->board || !game->board->IsPlaying() || game->board->Mode() != PlayingMode::Wait) return;
     game->board->SetScoreQuietly(game->board->Design().thirdStarScore);
     game->board->Complete();
   });
-  panel->Register("Fail the level", [game] {
+  probe->delegates.emplace_back("Fail the level", [game] {
     if (game->board) game->board->Fail();
   });
   // The board camera's moves that no page of the game makes.
-  panel->Register("Slide the board out", [game] {
+  probe->delegates.emplace_back("Slide the board out", [game] {
     if (game->view) game->view->CamTweenReverse();
   });
-  panel->Register("Hide the board", [game] {
+  probe->delegates.emplace_back("Hide the board", [game] {
     if (game->view) game->view->Hide();
   });
-  panel->Register("Frame the board", [game] {
+  probe->delegates.emplace_back("Frame the board", [game] {
     if (game->view) game->view->CamTweenForward(20);
   });
-  panel->Register("Add a bomb", [game] {
+  probe->delegates.emplace_back("Add a bomb", [game] {
     if (!game->board || !game->board->IsPlaying() || game->board->Mode() != PlayingMode::Wait) return;
     std::vector<Int2> free;
     // A plain chip of a real colour, which the bomb takes on.
@@ -223,15 +482,6 @@ void BuildMatch3LabScene(Handle<Node> root) {
     }
     if (!free.empty()) game->board->PlaceChip(Random::Pick(free), Random::Pick(bombs));
   });
-  const look::GroupView buttons = look::Group(folder, "lab/actions").At(150, -40);
-  float y = 0;
-  for (const auto& [name, action] : panel->Actions()) {
-    look::Button(buttons, "lab/" + name, look::Violet, Text(name))
-        .Size(300, 48)
-        .At(0, y)
-        .OnClick(panel, [name](DebugPanel&) { DebugPanel::Run(name); });
-    y -= 52;
-  }
 }
 
 }  // namespace match3

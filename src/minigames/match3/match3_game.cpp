@@ -30,6 +30,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
+#include "minigames/match3/feedback.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
@@ -37,6 +38,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 #include "shell/loading/hub_link.hpp"
@@ -242,7 +244,7 @@ void Match3Game::StartBoard(int number) {
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
   ShowPage("Loading");  // over whatever window the last attempt left, which goes
-  if (feedbackBanner) feedbackBanner->SetActive(false);
+  if (match3::Feedback::Instance) match3::Feedback::Instance->Hide();
   if (view) {
     view->Reset(*board);
     view->SetPosition(kCameraWaitY, kCameraWaitSize);  // the board waits out of sight, and slides in when it starts
@@ -329,9 +331,6 @@ void Match3Game::Update() {
     counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
   }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) HideWindow(targetBanner);
-  if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
-    feedbackBanner->SetActive(false);
-  }
 }
 
 // A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter, which counts it only
@@ -368,11 +367,16 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
       .Call({flight.node, &Node::DestroyImmediate});
 }
 
-void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
-  if (!banner) return;
-  banner->SetActive(false);
-  banner->SetActive(true);
-  (banner == targetBanner ? bannerUntil_ : feedbackUntil_) = Time::Unscaled() + seconds;
+// Its page, or the banner alone when that page is the one shown already.
+void Match3Game::ShowTargetBanner() {
+  if (!targetBanner) return;
+  const Page* current = UIAssistant::Instance ? UIAssistant::Instance->GetCurrentPage() : nullptr;
+  if (current && current->name == "TargetIsReached") {
+    ShowWindow(targetBanner);
+  } else {
+    ShowPage("TargetIsReached");
+  }
+  bannerUntil_ = Time::Unscaled() + kBannerSeconds;
 }
 
 void Match3Game::HandleEvents() {
@@ -446,20 +450,18 @@ void Match3Game::HandleEvents() {
         }
         break;
       case Feedback:
-        if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/" + event.name));
-        ShowBanner(feedbackBanner, 1.1f);
+        // The board has added the compliment's score already.
+        if (const ScoreBonus* bonus = board->FindScoreBonus(event.name)) match3::Feedback::Play(*bonus);
         break;
       case StarReached: AudioAssistant::Shot(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
       case Shuffled:
         if (IsBoosterRunning()) break;  // the tornado says so itself
-        if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/shuffle"));
-        ShowBanner(feedbackBanner, 1.1f);
+        if (match3::Feedback::Instance) match3::Feedback::Instance->Say(Phrase("match3/shuffle"));
         break;
       case TargetIsReached:
         SaveSession(true);  // every goal is met: the attempt is kept as it stands, before its bonus
         boardSound_.Play("TargetIsReached");
-        ShowPage("TargetIsReached");
-        bannerUntil_ = Time::Unscaled() + kBannerSeconds;
+        ShowTargetBanner();
         break;
       case NoMoreMoves:
         shell::PlaySound("YouLose");
@@ -754,8 +756,7 @@ void Match3Game::BuildGoals() {
   for (int g = 0; g < std::ssize(board->Goals()); ++g) {
     const Goal& goal = board->Goals()[g];
     if (goal.kind == GoalKind::ColorCollection) {
-      for (const auto& [color, wanted] : goal.colorTarget)
-        items.push_back({ChipSprite(ChipKind::Simple, color), {g, color}});
+      for (const auto& [color, wanted] : goal.colorTarget) items.push_back({nullptr, {g, color}});  // by colour, below
     } else if (goal.kind == GoalKind::Collection) {
       items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
     } else if (goal.kind == GoalKind::GummyBear) {
@@ -773,7 +774,16 @@ void Match3Game::BuildGoals() {
   float x = -step * (static_cast<float>(items.size()) - 1) / 2;
   for (const auto& [sprite, key] : items) {
     const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
-    look::Picture(item, look::Icon(sprite), 70);
+    const look::PictureView icon = look::Picture(item, look::Icon(sprite), 70);
+    if (IsPhysicalColor(key.second)) {
+      // A colour's goal shows that colour's chip.
+      icon->Add<SetSpriteColor>([](SetSpriteColor& setter) {
+            setter.action = SetSpriteColor::Action::ChangeSprite;
+            for (const ItemColor color : kPhysicalColors)
+              setter.sprites.push_back({color, ChipSprite(ChipKind::Simple, color)});
+          })
+          ->SetColor(key.second);
+    }
     const look::LabelView count = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50);
     // A goal that is met shows a tick in place of its count.
     const look::PictureView tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();

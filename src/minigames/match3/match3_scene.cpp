@@ -19,6 +19,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/core/content.hpp"
+#include "minigames/match3/feedback.hpp"
 #include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/level_map_buttons.hpp"
@@ -86,9 +87,14 @@ void AddBanners(look::GroupView screen, Game& game) {
       look::Badge(screen, look::Green, Phrase("match3/target_reached")).Size(520, 110).At(0, 40);
   game.targetBanner = target.Hidden();
   look::AddPulse(target);
-  const look::BadgeView feedback = look::Badge(screen, look::Pink, "").Size(320, 84).At(0, 200).Turn(-6);
-  game.feedbackLabel = feedback.label;
+  // The compliments' pop-up: two lines, the second smaller.
+  const look::BadgeView feedback = look::Badge(screen, look::Pink, "").Size(360, 144).At(0, 190).Turn(-6);
+  feedback.label->node->name = "label/compliment";
   game.feedbackBanner = feedback.Hidden();
+  screen->Add<Feedback>([&](Feedback& pop) {
+    pop.banner = feedback.node;
+    pop.text = feedback.label;
+  });
 }
 
 void AddWin(look::GroupView screen, Handle<Game> game) {
@@ -371,7 +377,9 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
       gradient.ignoresPointer = true;
     });
   }
-  look::Badge(map, look::Violet, Phrase("match3/levels")).Size(300, 80).At(0, look::kContentTop - 40);
+  // The title, and beside it the language: in the band, over no level.
+  AddLanguageSelector(map, {-180, look::kContentTop - 40});
+  look::Badge(map, look::Violet, Phrase("match3/levels")).Size(280, 80).At(150, look::kContentTop - 40);
   look::Button(map, "levels/close", look::Violet, look::Icon("close"))
       .At(look::kRightX, -570)
       .OnClick(game, &Game::CloseLevelMap);
@@ -489,16 +497,17 @@ void BuildMatch3Scene(Handle<Node> root) {
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
   look::Background(screen, look::kCandySky);
   AddColoredBackground(screen, engine::kScreenSize);
+  AddDecoration(screen);
   look::HomeButton(screen).OnClick(game, &Game::Leave).OnClick(&shell::HubLink::ReturnToHub);
   AddPanel(screen, *game);
   AddBoard(screen, *game);
   AddBanners(screen, *game);
   AddBoosterPages(screen, game);
   AddTutorialPage(screen, game);
-  look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
-      .Size(80)
-      .At(282, kPanelY + 48)
-      .OnClick(game, &Game::OpenWheel);
+  AddSpinsBadge(look::Button(screen, "match3/wheel", look::Pink, look::Icon("wheel"))
+                    .Size(80)
+                    .At(282, kPanelY + 48)
+                    .OnClick(game, &Game::OpenWheel));
   look::Button(screen, "match3/leaders", look::Blue, look::Icon("trophy_white"))
       .Size(80)
       .At(282, kPanelY - 46)

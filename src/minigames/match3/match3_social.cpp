@@ -10,6 +10,7 @@
 #include "look/look.hpp"
 #include "minigames/match3/back_button.hpp"
 #include "minigames/match3/engine/rate_it.hpp"
+#include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/network_clock.hpp"
@@ -44,6 +45,7 @@ void Match3Game::LoadPlayers() {
   for (const auto& [level, s] : user.levels) me.bestScores[level] = s.bestScore;
   players.push_back(std::move(me));
   for (Player& fake : GetFakeUsers(kCast, Designs())) players.push_back(std::move(fake));
+  ItemCounter::RefreshAll();
 }
 
 void Match3Game::OpenLeaderboard() {

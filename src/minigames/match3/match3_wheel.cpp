@@ -10,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "shell/ads/ads_manager.hpp"
@@ -66,7 +67,12 @@ void Match3Game::CloseWheel() {
 void Match3Game::Spin() {
   if (spinnig) return;
   spinnig = true;
-  const bool pressed = Count(ItemID::spin) >= 1;
+  // The designers' rule of the wheel: it turns while the player holds a spin.
+  static const Comparer kHoldsASpin{
+      .comparionOperator = Comparer::ComparisonOperator::EqualGreater,
+      .valueA = {.source = Comparer::ComparisonSource::Item, .compareItemID = ItemID::spin},
+      .valueB = {.source = Comparer::ComparisonSource::Number, .value = 1}};
+  const bool pressed = kHoldsASpin.GetResult();
   shell::AnalyticsEventer::AddLog("Spin Wheel Pressed", {{"Success", pressed ? "True" : "False"}});
   shell::PlaySound(pressed ? "ButtonSuccess" : "ButtonFailed");
   if (!pressed) {

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "minigames/match3/core/hsb_color.hpp"
 #include "minigames/match3/dina_label.hpp"
+#include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_pages.hpp"
 
@@ -103,12 +104,27 @@ void AddWheelPage(look::GroupView screen, Handle<Match3Game> game) {
   game->spinsLabel = spins.label;
   Fill(spins.label, "{item:spin}", {{.key = "item:spin", .item = true}});
   game->notEnoughSpins = spins;
-  const look::GroupView daily = look::Group(page, "wheel/daily").At(-150, -436);
+  // The spins' timers run on the network's time: until it is known, a word that it is awaited stands in their place.
+  const auto byClock = [&](const char* name, int known) {
+    const look::GroupView group = look::Group(page, name);
+    group->Add<ItemMask>([&](ItemMask& mask) {
+      mask.A = {.source = ComparisonSource::Reference, .reference = "TimeIsKnown"};
+      mask.mustBe = ComparisonOperator::Equal;
+      mask.B = {.source = ComparisonSource::Number, .value = known};
+    });
+    return group;
+  };
+  look::Label(byClock("wheel/no clock", 0), Phrase("match3/clock_unknown"), look::Style::Caption)
+      .Named("wheel/clock_unknown")
+      .Size(560, 40)
+      .At(0, -436);
+  const look::GroupView timers = byClock("wheel/timers", 1);
+  const look::GroupView daily = look::Group(timers, "wheel/daily").At(-150, -436);
   look::Label(daily, Phrase("match3/daily_spin"), look::Style::Caption).Size(260, 30).At(0, 22);
   game->dailySpinTimer =
       look::Label(daily, "...", look::Style::Body).Named("DailySpinTimer").Size(200, 40).At(0, -14).label;
   Fill(game->dailySpinTimer, "{timer}", {{.key = "timer", .value = "DailySpinTimer"}})->update = true;
-  const look::GroupView rewarded = look::Group(page, "wheel/rewarded").At(150, -436);
+  const look::GroupView rewarded = look::Group(timers, "wheel/rewarded").At(150, -436);
   game->rewardedSpinButton = look::Button(rewarded, "wheel/video", look::Blue, look::Icon("video"), "+1")
                                  .Size(150, 76)
                                  .OnClick(game, &Game::RewardedSpin);

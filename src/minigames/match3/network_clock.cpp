@@ -1,9 +1,12 @@
 #include "minigames/match3/network_clock.hpp"
 
+#include <utility>
+
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "minigames/match3/engine/spin_wheel.hpp"
+#include "minigames/match3/item_mask.hpp"
 #include "platform/network.hpp"
 
 namespace match3 {
@@ -34,7 +37,8 @@ void NetworkClock::Ask() {
       return;
     }
     now = Ticks(answer.time);
-    self->isFresh_ = true;
+    // What waits for the time (the spin timers, whatever reads "TimeIsKnown") is told of its first answer.
+    if (!std::exchange(self->isFresh_, true)) ItemCounter::RefreshAll();
   });
 }
 

@@ -1,15 +1,9 @@
 # Open match-three from the hub, win level 1, take the doubled reward, play level 2, go home: the wallets have grown
 # by exactly the doubled reward, twice the plain one. The first levels' tutorials were seen before.
-"$1/slime-play" - >out <<'PLAY'
-set TutorialComplete4Level_1 int 1
-set TutorialComplete4Level_2 int 1
-start
-tap tab/games
-tap game/match3
-tap menu/start
-match3 move
-dump
-match3 win
+source "$(dirname "$0")/first_win.bash"
+{
+  to_a_first_win
+  cat <<'PLAY'
 expect event "Level Session Complete" 1
 wait 1
 shot win.png
@@ -27,6 +21,7 @@ until scene game1
 expect key Match3_CurrentLvl == 2
 dump
 PLAY
+} | "$1/slime-play" - >out
 
 jq -es '
   def reward($name): .controls[] | select(.name == $name) | .text | ltrimstr("+") | tonumber;

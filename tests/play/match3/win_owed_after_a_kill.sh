@@ -1,16 +1,10 @@
 # A win that the app is killed on, before it is collected, is paid at the next start, doubled when its video was
 # watched, and only once however often the app is killed again. A second win is left owed by a kill beside the counter
 # it moved. The first levels' tutorials were seen before.
-"$1/slime-play" - >out <<'PLAY'
-set TutorialComplete4Level_1 int 1
-set TutorialComplete4Level_2 int 1
-start
-tap tab/games
-tap game/match3
-tap menu/start
-match3 move
-dump
-match3 win
+source "$(dirname "$0")/first_win.bash"
+{
+  to_a_first_win
+  cat <<'PLAY'
 wait 1
 tap win/double
 video finish
@@ -33,6 +27,7 @@ dump
 kill
 dump
 PLAY
+} | "$1/slime-play" - >out
 
 jq -es '
   def reward($name): .controls[] | select(.name == $name) | .text | ltrimstr("+") | tonumber;
