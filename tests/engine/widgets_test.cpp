@@ -299,6 +299,41 @@ TEST_F(WidgetsTest, ALabelFollowsTheLanguageAndShrinksToFit) {
   EXPECT_GT(label->TextSize().x, 0) << "damaged text still shows";
 }
 
+// A size tag draws its words at its share of the size, on a line as much lower, and is not drawn itself; a tag that
+// is not one is drawn as it stands.
+TEST_F(WidgetsTest, ASizeTagDrawsItsWordsSmallerOnALineAsMuchLower) {
+  const TextStyle style{.fontSize = 40};
+  const TextLayout plain = LayOutText("Great!\n+15", style);
+  const TextLayout sized = LayOutText("Great!\n<size=60%>+15</size>", style);
+  ASSERT_EQ(sized.letters.size(), plain.letters.size()) << "the tags draw nothing";
+  for (size_t i = 0; i < sized.letters.size(); ++i) {
+    EXPECT_EQ(sized.letters[i].code, plain.letters[i].code);
+    EXPECT_FLOAT_EQ(sized.letters[i].scale, i < 6 ? 1 : 0.6f) << i;
+  }
+  // From middle to middle the lines stand 1.2 times the mean of their sizes apart.
+  EXPECT_NEAR(sized.size.y, 40 * (0.5f + 1.2f * 0.8f + 0.3f), 0.01f);
+  EXPECT_NEAR(plain.size.y, 40 * 2.2f, 0.01f);
+  const float gap = sized.letters[0].origin.y - sized.letters[6].origin.y;
+  EXPECT_LT(gap, plain.letters[0].origin.y - plain.letters[6].origin.y);
+  EXPECT_GT(gap, 0.6f * 40);
+  // The small line is narrower, and still centred.
+  const float plainWidth = plain.letters.back().origin.x - plain.letters[6].origin.x;
+  const float sizedWidth = sized.letters.back().origin.x - sized.letters[6].origin.x;
+  EXPECT_NEAR(sizedWidth, 0.6f * plainWidth, 0.5f);
+  EXPECT_NEAR(sized.letters[6].origin.x + sizedWidth / 2, sized.size.x / 2, 0.3f * 40);
+
+  // Small words on the line of large ones stand on its baseline.
+  const TextLayout mixed = LayOutText("Ab<size=50%>cd</size>", style);
+  ASSERT_EQ(mixed.letters.size(), 4u);
+  EXPECT_FLOAT_EQ(mixed.letters[3].origin.y, mixed.letters[0].origin.y);
+  EXPECT_NEAR(mixed.size.y, 40, 0.01f) << "as tall as its largest letters";
+
+  for (const std::string_view text : {"<size=big>a", "<size=60>a", "<size=-5%>a"}) {
+    EXPECT_EQ(LayOutText(text, style).letters.size(), text.size()) << text << " is drawn as it stands";
+  }
+  EXPECT_EQ(LayOutText("a</size>b", style).letters.size(), 2u) << "an end without a start is dropped";
+}
+
 TEST_F(WidgetsTest, ALinkBreaksOverLinesAtItsMarksRatherThanShrinkingOntoOne) {
   const auto label = root->AddChild("link")->Add<Label>();
   label->size = {300, 120};

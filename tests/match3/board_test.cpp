@@ -453,6 +453,32 @@ TEST(Mixes, AColourBombWithAChipTakesEveryChipOfItsColour) {
   EXPECT_EQ(board.MovesLeft(), 9);
 }
 
+// A mix is complimented once the board falls after it: the compliment adds its score, and is told with it once the
+// score holds it.
+TEST(Compliments, AMixAddsItsBonusToTheScore) {
+  Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const ScoreBonus* mix = board.FindScoreBonus("Mix");
+  ASSERT_NE(mix, nullptr);
+  EXPECT_GT(mix->score, 1);
+  ASSERT_TRUE(board.SwapByPlayerRoutine({1, 1}, {2, 1}));
+  std::vector<BoardEvent> events;
+  ASSERT_TRUE(Settle(board, &events));
+  const auto told = std::ranges::find(events, BoardEvent::Type::Feedback, &BoardEvent::type);
+  ASSERT_NE(told, events.end());
+  EXPECT_EQ(told->name, "Mix");
+  EXPECT_EQ(told->value, mix->score);
+  EXPECT_EQ(std::ranges::count(events, BoardEvent::Type::Feedback, &BoardEvent::type), 1);
+  // The score just before it, and with it.
+  std::vector<int> scores;
+  for (auto e = events.begin(); e != told; ++e) {
+    if (e->type == BoardEvent::Type::ScoreChanged) scores.push_back(e->value);
+  }
+  ASSERT_GE(scores.size(), 2u);
+  EXPECT_EQ(scores.back() - scores[scores.size() - 2], mix->score);
+  EXPECT_EQ(board.FindScoreBonus("LongLine1"), nullptr) << "the chain's compliments are not the swap's";
+}
+
 TEST(Mixes, TheMoveSearchRanksAMixAboveAnyLine) {
   Board board(Make({.rows = {"BYBYB", "YBGBY", "GhvGY", "BYBYB"}}), kOptions);
   ASSERT_TRUE(Settle(board));
@@ -677,14 +703,14 @@ TEST(AutomaticPlayer, CountsABoardStuckWaitingAsAHang) {
   EXPECT_FALSE(PlayAutomatically(design, {.seed = 1, .framesPerSecond = 50, .patience = 5}).hung);
 }
 
-TEST(AutomaticPlayer, CountsAMoveThatGoesOnScoringAsPlayingOutUntilItsLimit) {
+TEST(AutomaticPlayer, CountsAMoveThatScoresOnPastThePatienceAsAHang) {
   // The first move holds the board for eight seconds of strikes, one a second, each scoring a chip, as a long cascade
-  // would: with a patience of three seconds it plays out, unless the move's limit is shorter than the strikes.
+  // would: scoring all the while, it is still a hang once it outlasts the patience.
   const LevelDesign design = Make({.rows = kLineOfThree, .goals = {Colours(30)}});
   struct Case {
-    float limit;
+    float patience;
     bool hung;
-  } const cases[] = {{120, false}, {5, true}};
+  } const cases[] = {{10, false}, {5, true}};
   for (const Case& c : cases) {
     int moves = 0;
     std::function<void(Board&, int)> strike = [&](Board& board, int left) {
@@ -698,16 +724,15 @@ TEST(AutomaticPlayer, CountsAMoveThatGoesOnScoringAsPlayingOutUntilItsLimit) {
     const AutoPlayResult result =
         PlayAutomatically(design, {.seed = 1,
                                    .framesPerSecond = 50,
-                                   .patience = 3,
-                                   .limit = c.limit,
+                                   .patience = c.patience,
                                    .play = [&](Board& board, AiSelector selector, engine::RandomSource& random) {
                                      if (!PlayOneMove(board, selector, random)) return false;
                                      if (moves++ == 0) strike(board, 8);
                                      return true;
                                    }});
-    EXPECT_EQ(result.hung, c.hung) << "limit " << c.limit;
+    EXPECT_EQ(result.hung, c.hung) << "patience " << c.patience;
     if (c.hung) {
-      EXPECT_NEAR(result.seconds, 6, 1.5) << "the limit ends it";
+      EXPECT_NEAR(result.seconds, 6, 1.5) << "the patience ends it";
     } else {
       EXPECT_GT(result.longestSettle, 8) << "the strikes held the move";
       EXPECT_GT(moves, 1) << "the player moved again after it";

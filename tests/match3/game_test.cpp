@@ -25,6 +25,7 @@
 #include "minigames/match3/dina_label.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/question.hpp"
+#include "minigames/match3/feedback.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_offers.hpp"
@@ -32,6 +33,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "shell/localization/localization_assistant.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace match3 {
@@ -1226,6 +1228,64 @@ TEST_F(Match3GameTest, ClosingTheShopGivesTheFingerBackAMomentLater) {
 }
 
 // The scene's tagged places are found by their tags until they go.
+// A compliment pops over the board in the player's words with, in a smaller line under them, the points that it
+// added, and sounds its clip. Another that comes while it shows says and sounds nothing. It goes by itself.
+TEST_F(Match3GameTest, AComplimentShowsItsWordsAndPointsAndAnotherMeanwhileSaysNothing) {
+  Open();
+  Store::SetString(shell::LocalizationAssistant::kLanguageKey, "English");
+  Node::Create("phrases")->Add<shell::LocalizationAssistant>([](auto& phrases) {
+    phrases.languages = {shell::SystemLanguage::English, shell::SystemLanguage::Russian};
+  });
+  Listen();
+  RunSeconds(2);
+  Board& board = *game->board;
+  // A mix on the level's own board: two line bombs side by side, swapped.
+  ASSERT_TRUE(board.PlaceChip({2, 2}, ChipKind::LineBombH));
+  ASSERT_TRUE(board.PlaceChip({3, 2}, ChipKind::LineBombV));
+  ASSERT_TRUE(board.SwapByPlayerRoutine({2, 2}, {3, 2}));
+  const Handle<Feedback> pop = Feedback::Instance;
+  ASSERT_TRUE(pop);
+  for (int i = 0; i < 300 && !pop->IsPlaying(); ++i) RunFrames();
+  ASSERT_TRUE(pop->IsPlaying());
+  EXPECT_TRUE(game->feedbackBanner->IsActiveSelf());
+  const ScoreBonus& mix = *board.FindScoreBonus("Mix");
+  EXPECT_EQ(pop->text->GetText(), fmt::format("Combo!\n<size=60%>+{}</size>", mix.score));
+  EXPECT_EQ(std::ranges::count(heard, mix.clip), 1);
+
+  const ScoreBonus sweet{.name = "Multimatch", .score = 10, .clip = "Compliment1", .text = "sweet"};
+  Feedback::Play(sweet);
+  RunFrames();
+  EXPECT_EQ(pop->text->GetText(), fmt::format("Combo!\n<size=60%>+{}</size>", mix.score));
+  EXPECT_EQ(std::ranges::count(heard, sweet.clip), 0);
+
+  RunSeconds(Feedback::kSeconds);
+  EXPECT_FALSE(pop->IsPlaying());
+  EXPECT_FALSE(game->feedbackBanner->IsActiveSelf());
+  shell::LocalizationAssistant::main->LearnLanguage(shell::SystemLanguage::Russian);
+  Feedback::Play(sweet);
+  RunFrames();
+  EXPECT_EQ(pop->text->GetText(), "Сладко!\n<size=60%>+10</size>");
+  EXPECT_EQ(std::ranges::count(heard, sweet.clip), 1);
+}
+
+// Every rule's compliments have their words in both languages.
+TEST_F(Match3GameTest, EveryComplimentHasItsWordsInBothLanguages) {
+  Open();
+  const std::vector<shell::PhraseTable> tables = {shell::LocalizationAssistant::Load(shell::SystemLanguage::English),
+                                                  shell::LocalizationAssistant::Load(shell::SystemLanguage::Russian)};
+  for (const std::string_view rule : {kSwapRule, kClickRule, kChainRule}) {
+    LevelDesign design = game->Designs().front().Load();
+    design.type = std::string(rule);
+    const Board board(design, {});
+    EXPECT_FALSE(board.ScoreBonuses().empty()) << rule;
+    for (const ScoreBonus& bonus : board.ScoreBonuses()) {
+      for (const shell::PhraseTable& table : tables) {
+        EXPECT_TRUE(table.contains("sr/compliment/" + bonus.text)) << rule << ": " << bonus.name;
+      }
+    }
+  }
+}
+
 TEST_F(Match3GameTest, TheScenesTaggedPlacesAreFoundUntilTheyGo) {
   Open();
   const Handle<Node> moves = ObjectTag::GetFirst("MovesCounter");

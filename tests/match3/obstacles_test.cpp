@@ -818,6 +818,39 @@ TEST(Tap, AMixWhoseBombGoesAnotherWayDuringTheSlideIsGivenUp) {
   }
 }
 
+// Long chains in a row are complimented ever higher, each adding its compliment's score to what its chips scored.
+TEST(Chain, LongChainsInARowAddTheirComplimentsScores) {
+  Board board(Ruled({"PPPPGGGG", "BYBPYBYG", "YBYPBYBG", "BYBPYBYG"}, "MatchChainRule"), kOptions);
+  ASSERT_TRUE(Settle(board));
+  const std::vector<std::vector<Int2>> chains = {{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}},
+                                                 {{4, 3}, {5, 3}, {6, 3}, {7, 3}, {7, 2}, {7, 1}, {7, 0}}};
+  int expected = 0;
+  for (size_t i = 0; i < chains.size(); ++i) {
+    const std::string name = fmt::format("LongLine{}", i + 1);
+    const ScoreBonus* bonus = board.FindScoreBonus(name);
+    ASSERT_NE(bonus, nullptr) << name;
+    const int before = board.Score();
+    ASSERT_TRUE(board.StartChain());
+    for (const Int2 cell : chains[i]) ASSERT_TRUE(board.AddToChain(cell)) << name;
+    ASSERT_TRUE(board.ReleaseChain());
+    std::vector<BoardEvent> compliments;
+    int hits = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      board.Step(1 / 60.f);
+      for (const BoardEvent& e : board.TakeEvents()) {
+        if (e.type == BoardEvent::Type::Feedback) compliments.push_back(e);
+        if (e.type == BoardEvent::Type::Score) hits += e.value;
+      }
+    }
+    ASSERT_EQ(compliments.size(), 1u) << name;
+    EXPECT_EQ(compliments[0].name, name);
+    EXPECT_EQ(compliments[0].value, bonus->score);
+    EXPECT_EQ(board.Score() - before, hits + bonus->score) << name;
+    expected += bonus->score;
+  }
+  EXPECT_GT(expected, 2 * board.FindScoreBonus("LongLine1")->score) << "the second is worth more";
+}
+
 TEST(Chain, LongChainsInARowAreSavedAndStartAgainOnceTheGoalsAreMet) {
   const std::vector<Int2> seven = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
   const auto played = [&](int thirdStar) {

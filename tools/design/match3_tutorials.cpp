@@ -3,9 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <map>
 
-#include "engine/assets/files.hpp"
-#include "minigames/match3/match3_levels.hpp"
-
+#include "match3_commands.hpp"
 #include "minigames/match3/engine/chip_kind.hpp"
 #include "minigames/match3/engine/tutorial.hpp"
 
@@ -154,14 +152,12 @@ void AddMatch3TutorialCommand(CLI::App& match3) {
   command->callback([seeds] {
     int faults = 0, scripts = 0;
     for (int number = 1;; ++number) {
-      const auto file = std::filesystem::path(SLIME_SOURCE_ASSETS) / kLevelsFolder / fmt::format("{}.xml", number);
-      const std::optional<std::string> text = engine::ReadFile(file);
-      if (!text) break;
-      LevelDesign design = LevelDesign::Deserialize(*text);
-      design.number = number;
-      if (LevelScript(design).empty()) continue;
+      std::optional<LevelDesign> design = ReadSource(number);
+      if (!design) break;
+      design->number = number;
+      if (LevelScript(*design).empty()) continue;
       ++scripts;
-      for (const std::string& fault : CheckTutorial(design, *seeds)) fmt::print("{}\n", fault), ++faults;
+      for (const std::string& fault : CheckTutorial(*design, *seeds)) fmt::print("{}\n", fault), ++faults;
     }
     if (faults > 0) throw std::runtime_error(fmt::format("{} faults", faults));
     fmt::print("{} tutorials played on {} boards each\n", scripts, *seeds);

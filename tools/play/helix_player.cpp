@@ -64,7 +64,7 @@ void Steer(Player& player, bool isToLose, const std::function<bool(const HelixGa
     throw LineFailed("the helix game is not running");
   }
   const HelixGame& game = *HelixGame::Instance;
-  const float degreesPerPixel = game.drag.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
+  const float degreesPerPixel = game.drag.rotateSpeed * minigames::SidewaysDrag::kTunedFrame / kScreenWidth;
   const float longestMove = game.drag.maxRotateSpeed / std::abs(game.drag.rotateSpeed) * kScreenWidth;
   Vec2 thumb = kThumb;
   player.Down(0, thumb);

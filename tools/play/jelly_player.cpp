@@ -8,6 +8,7 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "minigames/common/sideways_drag.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
 #include "minigames/runners/jelly_slice/js_config.hpp"
@@ -129,7 +130,7 @@ void WinJellySlice(Player& player, bool isToGate) {
     throw LineFailed("jelly slice is not open");
   }
   const JS_Controller& game = *JS_Controller::Instance;
-  const float perPixel = game.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
+  const float perPixel = game.rotateSpeed * minigames::SidewaysDrag::kTunedFrame / kScreenWidth;
   const float longestMove = game.maxRotateSpeed / game.rotateSpeed * kScreenWidth;
   Vec2 thumb = kThumb;
   bool isDown = false;

@@ -39,7 +39,7 @@ void RunRoad(Player& player, const runners::RoadGame& game, bool isToWin, int sc
     if (score >= 0) return game.CurrentScore() >= score;
     return (isToWin ? game.gameOverWindowWin : game.gameOverWindowLose)->IsActiveSelf() || (!isToWin && game.IsOver());
   };
-  const float perPixel = game.drag.rotateSpeed * static_cast<float>(player.Step()) / kScreenWidth;
+  const float perPixel = game.drag.rotateSpeed * minigames::SidewaysDrag::kTunedFrame / kScreenWidth;
   const float longestMove = game.drag.maxRotateSpeed / game.drag.rotateSpeed * kScreenWidth;
   Vec2 thumb = kThumb;
   bool isDown = false;

@@ -23,15 +23,16 @@ struct Coat {
 
 void AddQuads(std::vector<Vertex>& vertices, const TextLayout& layout, const Mat4& transform, const Coat& coat) {
   const Vec4 edgeLevel(0.5f - 0.5f * coat.swell / Font::kSpread, 0, 0, 0);
-  // Most of a glyph's spread would be drawn clear.
-  const float trim = std::max(0.f, Font::kSpread - coat.swell - kEdgeRoom - 1 / layout.fontSize);
   for (const TextLayout::Letter& letter : layout.letters) {
     const Font::Glyph& glyph = Font::Main().GlyphOf(letter.code);
     if (glyph.rect.IsEmpty()) continue;
+    const float size = layout.fontSize * letter.scale;
+    // Most of a glyph's spread would be drawn clear.
+    const float trim = std::max(0.f, Font::kSpread - coat.swell - kEdgeRoom - 1 / size);
     const Vec2 inset = trim / glyph.rect.Size();
     for (const Vec2& corner : {Pivot::kBottomLeft, Pivot::kTopLeft, Pivot::kTopRight, Pivot::kBottomRight}) {
       const Vec2 part = glm::mix(inset, 1.f - inset, corner);
-      const Vec2 point = coat.origin + letter.origin + (glyph.rect.Min() + part * glyph.rect.Size()) * layout.fontSize;
+      const Vec2 point = coat.origin + letter.origin + (glyph.rect.Min() + part * glyph.rect.Size()) * size;
       vertices.push_back(
           {transform * Vec4(point, 0, 1), glyph.uv.Min() + part * glyph.uv.Size(), coat.color, edgeLevel});
     }

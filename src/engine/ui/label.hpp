@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Text in the game's font, sharp at any scale. "\n" breaks a line, and "<sprite=icons/coin>" sets a picture in it.
+// Text in the game's font, sharp at any scale. "\n" breaks a line, "<sprite=icons/coin>" sets a picture in it, and
+// "<size=60%>small</size>" draws words smaller.
 // `size` is the box that the text must fit; a side of 0, as at first, has no limit and is as long as the text.
 class Label : public Widget {
  public:

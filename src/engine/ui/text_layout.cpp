@@ -1,7 +1,9 @@
 #include "engine/ui/text_layout.hpp"
 
 #include <bit>
+#include <charconv>
 #include <limits>
+#include <optional>
 
 #include "engine/ui/font.hpp"
 
@@ -9,22 +11,39 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPictureTag = "<sprite=";
+constexpr std::string_view kSizeTag = "<size=";  // a percentage: "<size=60%>"
+constexpr std::string_view kSizeEnd = "</size>";
 constexpr float kPictureSide = 1.25f;  // ems
 constexpr float kSmallestFontSize = 4;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kSlack = 1e-3f;  // so that text still fits a box of its own measured size
 
-// A letter or a picture, in ems.
+// A letter or a picture, in ems of the text's own size; `scale` is its size against that.
 struct Piece {
   char32_t code;
   float width;
   std::string_view sprite = {};
+  float scale = 1;
 };
 
 struct Line {
   size_t begin, end;
   float width;
+  float scale = 1;  // of its largest piece
 };
+
+// The scale that a size tag at the front sets, in "<size=60%>", and its length; nothing for another text.
+std::optional<std::pair<float, size_t>> ReadSizeTag(std::string_view text) {
+  if (!text.starts_with(kSizeTag)) return std::nullopt;
+  const size_t close = text.find('>');
+  if (close == text.npos || close < kSizeTag.size() + 2 || text[close - 1] != '%') return std::nullopt;
+  float percent = 0;
+  const char* first = text.data() + kSizeTag.size();
+  const char* last = text.data() + close - 1;
+  const auto [end, error] = std::from_chars(first, last, percent);
+  if (error != std::errc() || end != last || !(percent > 0) || percent > 1000) return std::nullopt;
+  return std::pair(percent / 100, close + 1);
+}
 
 // Takes one letter off the front. A damaged sequence reads as '?'.
 char32_t TakeCode(std::string_view& text) {
@@ -38,16 +57,25 @@ char32_t TakeCode(std::string_view& text) {
   return length == 0 || (length >= 2 && length <= 4 && taken == length) ? code : '?';
 }
 
+// Size tags nest; an end tag without its start is dropped.
 std::vector<Piece> ReadPieces(std::string_view text, Font& font) {
   std::vector<Piece> pieces;
+  std::vector<float> scales{1};
   while (!text.empty()) {
+    const float scale = scales.back();
     if (const size_t close = text.starts_with(kPictureTag) ? text.find('>') : text.npos; close != text.npos) {
-      pieces.push_back({0, kPictureSide, text.substr(kPictureTag.size(), close - kPictureTag.size())});
+      pieces.push_back({0, kPictureSide * scale, text.substr(kPictureTag.size(), close - kPictureTag.size()), scale});
       text.remove_prefix(close + 1);
+    } else if (const auto size = ReadSizeTag(text)) {
+      scales.push_back(scale * size->first);
+      text.remove_prefix(size->second);
+    } else if (text.starts_with(kSizeEnd)) {
+      if (scales.size() > 1) scales.pop_back();
+      text.remove_prefix(kSizeEnd.size());
     } else if (const char32_t code = TakeCode(text); code == '\n') {
-      pieces.push_back({code, 0});
+      pieces.push_back({code, 0, {}, scale});
     } else if (code >= ' ') {
-      pieces.push_back({code, font.Advance(code)});
+      pieces.push_back({code, font.Advance(code) * scale, {}, scale});
     }
   }
   return pieces;
@@ -98,7 +126,18 @@ std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float maxWidth, b
     }
   }
   lines.push_back(line);
+  // A line is as tall as its largest piece; an empty one, as the break that ends it.
+  for (Line& each : lines) {
+    each.scale = 0;
+    for (size_t i = each.begin; i < each.end; ++i) each.scale = std::max(each.scale, pieces[i].scale);
+    if (each.begin == each.end) each.scale = each.end < pieces.size() ? pieces[each.end].scale : 1;
+  }
   return lines;
+}
+
+// From the middle of one line to the middle of the next, in ems.
+float LineStep(const Line& above, const Line& below, float lineSpacing) {
+  return lineSpacing * (above.scale + below.scale) / 2;
 }
 
 // The text broken into lines at one font size.
@@ -111,7 +150,9 @@ struct Block {
     const Vec2 limit{style.box.x > 0 ? style.box.x + kSlack : kNoLimit,
                      style.box.y > 0 ? style.box.y + kSlack : kNoLimit};
     lines = BreakLines(pieces, style.wrap ? limit.x / fontSize : kNoLimit, style.breaksWords);
-    size = fontSize * Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + (lines.size() - 1) * style.lineSpacing);
+    float height = (lines.front().scale + lines.back().scale) / 2;
+    for (size_t i = 1; i < lines.size(); ++i) height += LineStep(lines[i - 1], lines[i], style.lineSpacing);
+    size = fontSize * Vec2(std::ranges::max(lines, {}, &Line::width).width, height);
     fits = size.x <= limit.x && size.y <= limit.y;
   }
 };
@@ -140,8 +181,12 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style) {
   const Block block(pieces, style, em);
   layout.size = block.size;
 
-  float middle = block.size.y - em / 2;
-  for (const Line& line : block.lines) {
+  float middle = block.size.y - block.lines.front().scale * em / 2;
+  for (size_t l = 0; l < block.lines.size(); ++l) {
+    const Line& line = block.lines[l];
+    if (l > 0) middle -= LineStep(block.lines[l - 1], line, style.lineSpacing) * em;
+    // The letters of a line stand on one baseline, whatever their sizes.
+    const float baseline = middle - font.CapHeight() * line.scale * em / 2;
     float x = (block.size.x - line.width * em) * Share(style.align);
     for (size_t i = line.begin; i < line.end; ++i) {
       const Piece& piece = pieces[i];
@@ -149,11 +194,10 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style) {
       if (!piece.sprite.empty()) {
         layout.pictures.push_back({std::string(piece.sprite), Rect::Around({x + width / 2, middle}, Vec2(width))});
       } else if (piece.code > ' ') {
-        layout.letters.push_back({piece.code, {x, middle - font.CapHeight() * em / 2}});
+        layout.letters.push_back({piece.code, {x, baseline}, piece.scale});
       }
       x += width;
     }
-    middle -= style.lineSpacing * em;
   }
   return layout;
 }

@@ -31,7 +31,8 @@ struct TextStyle {
 struct TextLayout {
   struct Letter {
     char32_t code;
-    Vec2 origin;  // on the baseline
+    Vec2 origin;      // on the baseline
+    float scale = 1;  // its size against `fontSize`
   };
   struct Picture {
     std::string sprite;
@@ -44,7 +45,8 @@ struct TextLayout {
   float fontSize = 0;
 };
 
-// A line is one font size high, with its capitals in the middle.
+// A line is one font size high, with its capitals in the middle. "<size=60%>" and "</size>" around words draw them
+// at that share of the size, and a line of them is as much lower.
 TextLayout LayOutText(std::string_view utf8, const TextStyle& style);
 
 }  // namespace engine

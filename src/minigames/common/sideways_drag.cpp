@@ -17,7 +17,7 @@ float SidewaysDrag::Step(float deltaTime) {
   const float x = fingers.front().position.x / kScreenWidth;
   const float before = std::exchange(oldPosX, x);
   if (before == 0) return 0;
-  return Clamp((x - before) * rotateSpeed, -maxRotateSpeed, maxRotateSpeed) * deltaTime;
+  return Clamp((x - before) * rotateSpeed * kTunedFrame, -maxRotateSpeed * deltaTime, maxRotateSpeed * deltaTime);
 }
 
 }  // namespace minigames

@@ -2,9 +2,12 @@
 
 namespace minigames {
 
-// Turns the sideways movement of a lone finger into steering.
+// Turns the sideways movement of a lone finger into steering. A movement steers as far at any frame rate: as it
+// would over one frame of the rate that the speeds are tuned at, within the speed's limit over the frame's real time.
 struct SidewaysDrag {
-  float rotateSpeed = 0;     // a second, for a finger that crosses the whole screen in one frame
+  static constexpr float kTunedFrame = 1.f / 60;
+
+  float rotateSpeed = 0;     // a second, for a finger that crosses the whole screen in one tuned frame
   float maxRotateSpeed = 0;  // a second
   float oldPosX = 0;         // a share of the screen's width; 0 before a drag's first frame
 

@@ -30,6 +30,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
+#include "minigames/match3/feedback.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
@@ -240,9 +241,10 @@ void Match3Game::StartBoard(int number) {
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
   if (loadingPanel) loadingPanel->SetActive(true);
-  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, boostersMenu}) {
+  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, boostersMenu}) {
     if (window) window->SetActive(false);
   }
+  if (match3::Feedback::Instance) match3::Feedback::Instance->Hide();
   if (view) {
     view->Reset(*board);
     view->SetPosition(kCameraWaitY, kCameraWaitSize);  // the board waits out of sight, and slides in when it starts
@@ -326,9 +328,6 @@ void Match3Game::Update() {
     counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
   }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
-  if (feedbackBanner && feedbackBanner->IsActiveSelf() && Time::Unscaled() > feedbackUntil_) {
-    feedbackBanner->SetActive(false);
-  }
 }
 
 // A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter, which counts it only
@@ -365,11 +364,11 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
       .Call({flight.node, &Node::DestroyImmediate});
 }
 
-void Match3Game::ShowBanner(Handle<Node> banner, float seconds) {
-  if (!banner) return;
-  banner->SetActive(false);
-  banner->SetActive(true);
-  (banner == targetBanner ? bannerUntil_ : feedbackUntil_) = Time::Unscaled() + seconds;
+void Match3Game::ShowTargetBanner() {
+  if (!targetBanner) return;
+  targetBanner->SetActive(false);
+  targetBanner->SetActive(true);
+  bannerUntil_ = Time::Unscaled() + kBannerSeconds;
 }
 
 void Match3Game::HandleEvents() {
@@ -443,19 +442,18 @@ void Match3Game::HandleEvents() {
         }
         break;
       case Feedback:
-        if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/" + event.name));
-        ShowBanner(feedbackBanner, 1.1f);
+        // The board has added the compliment's score already.
+        if (const ScoreBonus* bonus = board->FindScoreBonus(event.name)) match3::Feedback::Play(*bonus);
         break;
       case StarReached: AudioAssistant::Shot(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
       case Shuffled:
         if (IsBoosterRunning()) break;  // the tornado says so itself
-        if (feedbackLabel) feedbackLabel->SetText(Phrase("match3/shuffle"));
-        ShowBanner(feedbackBanner, 1.1f);
+        if (match3::Feedback::Instance) match3::Feedback::Instance->Say(Phrase("match3/shuffle"));
         break;
       case TargetIsReached:
         SaveSession(true);  // every goal is met: the attempt is kept as it stands, before its bonus
         boardSound_.Play("TargetIsReached");
-        ShowBanner(targetBanner, kBannerSeconds);
+        ShowTargetBanner();
         break;
       case NoMoreMoves:
         shell::PlaySound("YouLose");

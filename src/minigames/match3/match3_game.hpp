@@ -100,7 +100,7 @@ class Match3Game : public Single<Match3Game> {
   std::vector<Handle<UISprite>> barStars;
   Handle<Node> goalsRow;
   Handle<Node> winWindow, loseWindow, moreMovesWindow, targetBanner, feedbackBanner, levelMap, doubleOffer;
-  Handle<Label> feedbackLabel, rewardMoneyUI, rewardCrytsalUI, levelPassedUI;
+  Handle<Label> rewardMoneyUI, rewardCrytsalUI, levelPassedUI;
   Handle<Match3WinStarsController> starsController;
   Handle<Match3MoreMovesTBI> moreMovesOffer;
   Handle<Match3_TBI> doubleWinOffer;
@@ -284,7 +284,7 @@ class Match3Game : public Single<Match3Game> {
   void BuildGoals();
   // The bar's stars stand where the fill reaches their scores.
   void PlaceBarStars();
-  void ShowBanner(Handle<Node> banner, float seconds);
+  void ShowTargetBanner();
   void StepBooster(float dt);
   // A received gift's window silences the music until it closes; the player's volume is left as it is.
   void OnGiftOpen();
@@ -328,7 +328,7 @@ class Match3Game : public Single<Match3Game> {
   std::vector<float> starPopAges_;  // a bar star's swell as it is reached; -1 at rest
   float loadingUntil_ = 0;
 
-  float bannerUntil_ = 0, feedbackUntil_ = 0;
+  float bannerUntil_ = 0;
   struct GoalCounter {
     Handle<Label> count;
     Handle<Node> tick;  // in place of the count once the goal is met

@@ -16,6 +16,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/core/content.hpp"
+#include "minigames/match3/feedback.hpp"
 #include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/level_map_buttons.hpp"
@@ -82,9 +83,14 @@ void AddBanners(look::GroupView screen, Game& game) {
       look::Badge(screen, look::Green, Phrase("match3/target_reached")).Size(520, 110).At(0, 40);
   game.targetBanner = target.Hidden();
   look::AddPulse(target);
-  const look::BadgeView feedback = look::Badge(screen, look::Pink, "").Size(320, 84).At(0, 200).Turn(-6);
-  game.feedbackLabel = feedback.label;
+  // The compliments' pop-up: two lines, the second smaller.
+  const look::BadgeView feedback = look::Badge(screen, look::Pink, "").Size(360, 144).At(0, 190).Turn(-6);
+  feedback.label->node->name = "label/compliment";
   game.feedbackBanner = feedback.Hidden();
+  screen->Add<Feedback>([&](Feedback& pop) {
+    pop.banner = feedback.node;
+    pop.text = feedback.label;
+  });
 }
 
 void AddWin(look::GroupView screen, Handle<Game> game) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_name.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
 
@@ -58,15 +57,12 @@ class ILiveContent : public engine::Component {
 
 // A kind of template part known at run time: what a selector offers designers, and what Emit by type copies.
 struct ContentType {
-  std::string name;
   bool isLive = false;  // an ILiveContent, which Emit can register
   std::function<engine::Component*(Node&)> find;
 
   template <class T>
   static ContentType Of() {
-    return {.name = engine::ShortTypeName(typeid(T)),
-            .isLive = std::is_base_of_v<ILiveContent, T>,
-            .find = [](Node& node) -> engine::Component* {
+    return {.isLive = std::is_base_of_v<ILiveContent, T>, .find = [](Node& node) -> engine::Component* {
               const Handle<T> part = node.Get<T>();
               return part ? &*part : nullptr;
             }};

@@ -165,36 +165,29 @@ AutoPlayResult PlayAutomatically(const LevelDesign& design, const AutoPlayOption
   player->Ask(question);
   if (question.Wait()) question.SetResult(options.selector == AiSelector::Best ? 0 : 1);
   float sinceProgress = 0;
-  float sinceScored = 0;  // within the move: a cascade that scores is playing out, a board that does not is held
-  int scored = board.Score();
   bool isStuck = false;
   while (!board.IsFinished()) {
     board.Step(dt);
     result.seconds += dt;
     sinceProgress += dt;
-    sinceScored += dt;
     for (const BoardEvent& event : board.TakeEvents()) {
       if (event.type == BoardEvent::Type::NoMoreMoves) board.DeclineMoves();
       // Every goal met: the board has come to rest and shows the page that says so, a result of the level's own.
-      if (event.type == BoardEvent::Type::TargetIsReached) sinceProgress = sinceScored = 0;
+      if (event.type == BoardEvent::Type::TargetIsReached) sinceProgress = 0;
       // Each run of the complete bonus is a move of its own.
       if (event.type == BoardEvent::Type::ModeChanged && event.value == static_cast<int>(PlayingMode::Bonus)) {
-        sinceProgress = sinceScored = 0;
+        sinceProgress = 0;
       }
     }
-    if (board.Score() > scored) {
-      scored = board.Score();
-      sinceScored = 0;
-    }
     result.longestSettle = std::max(result.longestSettle, sinceProgress);
-    if (sinceScored > options.patience || sinceProgress > options.limit) {
+    if (sinceProgress > options.patience) {
       result.hung = true;
       result.hungIn = board.Mode();
       break;
     }
     // A board that waits for a move the player cannot make has not settled: it is stuck.
     const bool isWaiting = board.Mode() == PlayingMode::Wait && !board.IsSwapping();
-    if (isWaiting && !isStuck) sinceProgress = sinceScored = 0;
+    if (isWaiting && !isStuck) sinceProgress = 0;
     const bool isEmpty = isWaiting && std::ranges::any_of(board.Slots(), [](const Slot& slot) {
                            return slot.active && !slot.HasBlock() && slot.chip == 0;
                          });

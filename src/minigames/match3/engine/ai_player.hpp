@@ -87,9 +87,9 @@ class MatchThreeChainAIPlayer : public AIPlayer {
 
 struct AutoPlayResult {
   bool won = false;
-  bool hung = false;  // the board neither came back to waiting (with a move it can make), nor showed that every goal
-                      // is met, nor ended: for the patience with nothing scored, or for the limit in all; each run of
-                      // the complete bonus has its own
+  bool hung = false;  // a move after which the board neither came back to waiting (with a move it can make), nor
+                      // showed that every goal is met, nor ended, within the patience; each run of the complete bonus
+                      // is a move of its own
   PlayingMode hungIn = PlayingMode::NA;
   int score = 0;
   int stars = 0;
@@ -103,10 +103,8 @@ struct AutoPlayOptions {
   uint64_t seed = 1;
   AiSelector selector = AiSelector::Best;
   float framesPerSecond = 60;
-  // Seconds of game time that a move may take to settle with nothing scored: a cascade that goes on scoring is still
-  // playing out, however long it takes.
+  // Seconds of game time that a move may take to settle, however much its cascade scores meanwhile.
   float patience = 20;
-  float limit = 120;  // the seconds that a move may take to settle in all, an endless cascade's end
   std::function<bool(Board&, AiSelector, engine::RandomSource&)> play;  // the player's, when given
 };
 

@@ -66,6 +66,16 @@ enum class Physics { Straight, Realistic };
 // How the player moves: swapping two chips, tapping a group of one colour, or drawing a chain through one.
 enum class RuleKind { Swap, Click, Chain };
 
+// A rule's compliment for a special match, looked up by its name: the points it adds to the score, the sound it
+// plays, and its words, the phrase "sr/compliment/" + `text`.
+struct ScoreBonus {
+  std::string name;
+  int score = 1;
+  std::string clip;
+  std::string text;
+  int id = 0;
+};
+
 // A bomb that a tapped group or a released chain of enough slots leaves.
 struct GroupCombination {
   ChipKind bomb;
@@ -258,7 +268,7 @@ struct BoardEvent {
     Explosion,  // at, radius in cells
     Beam,       // at, value: a bit for each of the four straight sides
     Score,      // at, value, colour, scale
-    Feedback,   // name: "Multimatch", "Megamatch", "Mix", "LongLine1".."LongLine3"
+    Feedback,   // name: a score bonus's, "Multimatch", "Megamatch", "Mix", "LongLine1".."LongLine3"; value: its score
     Shuffled,
     ModeChanged,
     StarReached,
@@ -331,6 +341,9 @@ class Board {
   void Fail();
   // For developers: the score set as it stands, told to no one.
   void SetScoreQuietly(int score);
+  // The rule's compliments, and the first of that name; none where the rule has no such compliment.
+  const std::vector<ScoreBonus>& ScoreBonuses() const { return scoreBonus_; }
+  const ScoreBonus* FindScoreBonus(std::string_view name) const;
 
   // ---- Boosters and tutorials (board_boosters.cpp)
   // The cells that the player may touch; none means every cell. While they are limited no move is hinted.
@@ -491,6 +504,8 @@ class Board {
   void AddScorePoint(int count);
   void Explode(Vec2 center, float radius, float force);
   void ShowScore(Vec2 at, int score, ItemColor color, float scale = 1);
+  // The compliment of that name adds its score and is told; a name the rule has none for does nothing.
+  void PlayFeedback(std::string_view name);
 
   // ---- Bombs and mixes
   void SquareBombDestroying(const Chip& bomb, bool withOwnSlot);
@@ -688,6 +703,7 @@ class Board {
   void DeliverBomb(ChipKind bomb, ItemColor color);
   RuleKind rule_ = RuleKind::Swap;
   std::vector<GroupCombination> groupCombinations_;
+  std::vector<ScoreBonus> scoreBonus_;
   bool tapping_ = false;
   bool filling_ = false;
   ItemColor stackColor_ = ItemColor::Unknown;

@@ -89,6 +89,21 @@ Board::Board(const LevelDesign& design, Options options)
   } else if (design_.type != kSwapRule) {
     throw std::invalid_argument(fmt::format("There is no rule \"{}\"", design_.type));
   }
+  // Each rule's compliments: a long cascade and a mix after a swap, a mix after a tap, long chains in a row.
+  const ScoreBonus mix{.name = "Mix", .score = 15, .clip = "Compliment2", .text = "combo", .id = 3};
+  switch (rule_) {
+    case RuleKind::Swap:
+      scoreBonus_ = {{.name = "Multimatch", .score = 10, .clip = "Compliment1", .text = "sweet", .id = 1},
+                     {.name = "Megamatch", .score = 20, .clip = "Compliment3", .text = "delicious", .id = 2},
+                     mix};
+      break;
+    case RuleKind::Click: scoreBonus_ = {mix}; break;
+    case RuleKind::Chain:
+      scoreBonus_ = {{.name = "LongLine1", .score = 10, .clip = "Compliment1", .text = "great", .id = 4},
+                     {.name = "LongLine2", .score = 15, .clip = "Compliment2", .text = "super", .id = 5},
+                     {.name = "LongLine3", .score = 20, .clip = "Compliment3", .text = "amazing", .id = 6}};
+      break;
+  }
   if (design_.colorCount < 1 || design_.colorCount > LevelDesign::kMaxColors) {
     throw std::invalid_argument("A level plays 1 to 6 colours");
   }
@@ -515,6 +530,18 @@ void Board::AddScorePoint(int count) {
     for (int s = starCount_ + 1; s <= stars; ++s) Raise({.type = BoardEvent::Type::StarReached, .value = s});
     starCount_ = stars;
   }
+}
+
+const ScoreBonus* Board::FindScoreBonus(std::string_view name) const {
+  const auto bonus = std::ranges::find(scoreBonus_, name, &ScoreBonus::name);
+  return bonus == scoreBonus_.end() ? nullptr : &*bonus;
+}
+
+void Board::PlayFeedback(std::string_view name) {
+  const ScoreBonus* bonus = FindScoreBonus(name);
+  if (!bonus) return;
+  AddScorePoint(bonus->score);
+  Raise({.type = BoardEvent::Type::Feedback, .value = bonus->score, .name = bonus->name});
 }
 
 int Board::StarsFor(const LevelDesign& design, int score) {

@@ -122,9 +122,9 @@ void Board::StepMode(float dt) {
           if (CanFall(chip)) return EnterMode(PlayingMode::Gravity);
         }
         if (matchTrick_ > 9) {
-          Raise({.type = BoardEvent::Type::Feedback, .name = "Megamatch"});
+          PlayFeedback("Megamatch");
         } else if (matchTrick_ > 5) {
-          Raise({.type = BoardEvent::Type::Feedback, .name = "Multimatch"});
+          PlayFeedback("Multimatch");
         }
         matchTrick_ = 0;
         rocketStack_.clear();
@@ -184,7 +184,7 @@ void Board::StepMode(float dt) {
         return;
       }
       if (phase_ == 1) {
-        if (std::exchange(mixTrick_, false)) Raise({.type = BoardEvent::Type::Feedback, .name = "Mix"});
+        if (std::exchange(mixTrick_, false)) PlayFeedback("Mix");
         phase_ = 2;
         modeClock_ = 0;
         return;

@@ -349,7 +349,7 @@ bool Board::ReleaseChain() {
     }
     longLineTrick_ = 0;
   } else {
-    Raise({.type = BoardEvent::Type::Feedback, .name = fmt::format("LongLine{}", std::min(3, longLineTrick_ + 1))});
+    PlayFeedback(fmt::format("LongLine{}", std::min(3, longLineTrick_ + 1)));
     const HitContext context = SlotsContext(lit, HitReason::Matching);
     for (const int s : lit) HitAndScore(s, context);
     for (const int s : lit) Light(s, false);

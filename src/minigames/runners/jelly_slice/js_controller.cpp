@@ -16,6 +16,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/phrase.hpp"
 #include "minigames/common/level_track.hpp"
+#include "minigames/common/sideways_drag.hpp"
 #include "minigames/runners/jelly_slice/chests.hpp"
 #include "minigames/runners/jelly_slice/gates.hpp"
 #include "minigames/runners/jelly_slice/js_ball.hpp"
@@ -174,7 +175,9 @@ void JS_Controller::UpdateRotation() {
   const float x = fingers.front().position.x / kScreenWidth;
   const float dt = Time::UnscaledDelta();
   if (oldPosX != 0) {
-    SideMove(std::clamp((x - oldPosX) * rotateSpeed * dt, -maxRotateSpeed * dt, maxRotateSpeed * dt));
+    // As the roads' drag: as far for a movement at any frame rate.
+    constexpr float kTunedFrame = minigames::SidewaysDrag::kTunedFrame;
+    SideMove(std::clamp((x - oldPosX) * rotateSpeed * kTunedFrame, -maxRotateSpeed * dt, maxRotateSpeed * dt));
   }
   oldPosX = x;
   oldPosY = fingers.front().position.y / kScreenHeight;
