@@ -5,10 +5,14 @@
 #include "economy/economy_test.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/wall_clock.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "look/palette.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/engine/question.hpp"
 #include "minigames/match3/level_assistant.hpp"
+#include "minigames/match3/level_map_buttons.hpp"
 #include "minigames/match3/match3_debug.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
@@ -140,6 +144,40 @@ TEST_F(LevelFlowTest, TheDesignersKeysPlayTheirLevelInTheDevelopersSceneOnly) {
   ASSERT_TRUE(Question::main);
   EXPECT_TRUE(Question::main->Wait()) << "and asks how to choose its moves";
   EXPECT_EQ(Store::GetInt(Match3Game::kLevelKey, 1), 1) << "a test moves no counter";
+}
+
+// The players' places round a level's button take one id each, in order, the player's own in pink; the places left
+// over go.
+TEST_F(LevelFlowTest, TheMapsAvatarPlacesTakeTheirPlayersAndTheRestGo) {
+  Build();
+  ASSERT_NO_FATAL_FAILURE(UntilLoaded());
+  game->OpenLevelMap();
+  RunFrames();
+  ASSERT_GE(game->players.size(), 2u);
+  const Player& other = game->players[1];
+  const Handle<Node> button = Node::Create("button");
+  const auto avatars = button->Add<LevelMapAvatars>();
+  for (int i = 0; i < 3; ++i) {
+    const Handle<Node> place = button->AddChild("avatar");
+    place->SetActive(false);
+    place->Add<UserAvatar>([&](UserAvatar& avatar) {
+      avatar.image = place->Add<UISprite>();
+      avatar.ring = place->AddChild("ring")->Add<UISprite>();
+    });
+    avatars->avatars.push_back(place);
+  }
+  avatars->Set({std::string(UserAvatar::kMe), other.socialID});
+  RunFrames();
+  ASSERT_TRUE(avatars->avatars[0] && avatars->avatars[1]);
+  EXPECT_FALSE(avatars->avatars[2]) << "the place left over goes";
+  EXPECT_EQ(avatars->avatars[0]->name, "avatar/ME");
+  EXPECT_TRUE(avatars->avatars[0]->IsActiveSelf());
+  const auto me = avatars->avatars[0]->Get<UserAvatar>();
+  const auto them = avatars->avatars[1]->Get<UserAvatar>();
+  EXPECT_EQ(me->image->sprite, LoadSprite(game->players[0].avatar));
+  EXPECT_EQ(them->image->sprite, LoadSprite(other.avatar));
+  EXPECT_EQ(me->ring->color, look::kPink);
+  EXPECT_NE(them->ring->color, look::kPink);
 }
 
 // A settled move rewrites the attempt's record, unless the attempt keeps its rests unwritten.
