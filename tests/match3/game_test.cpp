@@ -504,12 +504,12 @@ TEST(ReplayPool, HoldsEachReplayedDesignOnceAndNeverStartsWithTheOneJustPlayed) 
     int levelCount, justPlayed;
     std::vector<int> pool;
   } cases[] = {
-      {8, 1, {5, 6, 7, 8}},
+      {8, 1, {5, 6, 7, 8}},  // from the fifth on
       {8, 5, {8, 6, 7, 5}},  // drawn first, it changes places with the last
       {3, 2, {1, 2, 3}},     // fewer designs than the pool starts at: all of them
-      {3, 1, {3, 2, 1}},
-      {1, 1, {1}},  // the only one there is
-      {0, 1, {1}},
+      {3, 1, {3, 2, 1}},     // and again never first the one just played
+      {1, 1, {1}},           // the only one there is
+      {0, 1, {1}},           // none loaded
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} levels, {} just played", c.levelCount, c.justPlayed));
