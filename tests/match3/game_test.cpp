@@ -281,6 +281,37 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
   EXPECT_EQ(game->user.levels[1].failedCount, 2);
 }
 
+// Every tenth loss of a visit brings an interstitial, and a restart in play is a loss like any other.
+TEST_F(Match3GameTest, EveryTenthLossBringsAnInterstitialRestartsInPlayAmongThem) {
+  Open();
+  RunSeconds(1);
+  const int before = ads->interstitials;
+  for (int loss = 1; loss <= 20; ++loss) {
+    SCOPED_TRACE(loss);
+    ASSERT_TRUE(game->board->IsPlaying());
+    game->RestartLevel();
+    EXPECT_EQ(ads->interstitials - before, loss / 10);
+  }
+  EXPECT_EQ(game->user.levels[1].failedCount, 20);
+}
+
+// The developers' unlock counts every level won once, and the record stays whole: its session count is the sum of
+// the levels' totals, as a reading of it makes it.
+TEST_F(Match3GameTest, UnlockingAllLevelsOpensEachAndKeepsTheRecordWhole) {
+  Open();
+  game->RestartLevel();  // one loss at level 1, kept beside the unlock's win
+  game->UnlockAllLevels();
+  for (int level = 1; level <= game->LevelCount(); ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_FALSE(game->IsLocked(level));
+    EXPECT_EQ(game->user.levels[level].successedCount, 1);
+  }
+  EXPECT_EQ(game->user.levels[1].failedCount, 1);
+  const User stored = User::FromXml(Store::GetString(Match3Game::kUserKey));
+  EXPECT_EQ(game->user.sessionCount, stored.sessionCount);
+  EXPECT_EQ(game->user.sessionCount, game->LevelCount() + 1);
+}
+
 // Every booster says its first message over the board while it plays, a surprise as what it turned out to be; only a
 // booster that waits for its cell offers the cancel, and the ask and the cancel go once the cell is picked, when the
 // tornado says it mixes.
@@ -464,6 +495,30 @@ TEST_F(Match3GameTest, StoredNumbersOutsideTheLevelsStillStartALevel) {
     EXPECT_LE(game->playedLvl, game->LevelCount());
     EXPECT_EQ(game->playedLvl, game->realLvl);
   }
+}
+
+// The replay pool holds each design from the fifth on once, or every design when there are fewer than five, and
+// never starts with the one just played.
+TEST(ReplayPool, HoldsEachReplayedDesignOnceAndNeverStartsWithTheOneJustPlayed) {
+  const auto first = [](int) { return 0; };  // draws in order
+  const struct {
+    int levelCount, justPlayed;
+    std::vector<int> pool;
+  } cases[] = {
+      {8, 1, {5, 6, 7, 8}},  // from the fifth on
+      {8, 5, {8, 6, 7, 5}},  // drawn first, it changes places with the last
+      {3, 2, {1, 2, 3}},     // fewer designs than the pool starts at: all of them
+      {3, 1, {3, 2, 1}},     // and again never first the one just played
+      {1, 1, {1}},           // the only one there is
+      {0, 1, {1}},           // none loaded
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} levels, {} just played", c.levelCount, c.justPlayed));
+    EXPECT_EQ(ReplayPool(c.levelCount, c.justPlayed, first), c.pool);
+  }
+  std::vector<int> drawn = ReplayPool(20, 0, [](int count) { return count / 2; });
+  std::ranges::sort(drawn);
+  EXPECT_EQ(drawn, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
 }
 
 // Past the last level, a win takes the pool's next valid number for the next counter; what is not a number is dropped.

@@ -168,17 +168,22 @@ std::vector<int> Match3Game::LoadFuturePool() {
     start = end + 1;
   }
   std::erase_if(pool, [this](int n) { return n < 1 || n > LevelCount(); });
-  if (pool.empty()) {
-    std::vector<int> all;
-    for (int n = std::min(kFirstReplayLevel, LevelCount()); n <= LevelCount(); ++n) all.push_back(n);
-    if (all.empty()) all.push_back(1);
-    while (!all.empty()) {
-      const int i = Random::Range(0, static_cast<int>(all.size()));
-      pool.push_back(all[i]);
-      all.erase(all.begin() + i);
-    }
-    if (pool.size() > 1 && pool.front() == realLvl) std::swap(pool.front(), pool.back());
+  if (pool.empty()) pool = ReplayPool(LevelCount(), realLvl, [](int count) { return Random::Range(0, count); });
+  return pool;
+}
+
+std::vector<int> ReplayPool(int levelCount, int justPlayed, const std::function<int(int count)>& pick) {
+  std::vector<int> all;
+  const int first = levelCount >= Match3Game::kFirstReplayLevel ? Match3Game::kFirstReplayLevel : 1;
+  for (int n = first; n <= levelCount; ++n) all.push_back(n);
+  if (all.empty()) all.push_back(1);
+  std::vector<int> pool;
+  while (!all.empty()) {
+    const int i = std::clamp(pick(static_cast<int>(all.size())), 0, static_cast<int>(all.size()) - 1);
+    pool.push_back(all[i]);
+    all.erase(all.begin() + i);
   }
+  if (pool.size() > 1 && pool.front() == justPlayed) std::swap(pool.front(), pool.back());
   return pool;
 }
 
@@ -552,10 +557,13 @@ void Match3Game::OnLevelFail() {
   if (boosterPanelScript) boosterPanelScript->CloseAll();  // a lost level takes no booster; the next one shows them
   shell::PlaySound("YouLose");
   ShowPage("YouLose");
-  if (++looseCount >= kLossesForInterstitial) {
-    looseCount = 0;
-    shell::AdsManager::ShowInterstitial(true);
-  }
+  CountLoss();
+}
+
+void Match3Game::CountLoss() {
+  if (++looseCount < kLossesForInterstitial) return;
+  looseCount = 0;
+  shell::AdsManager::ShowInterstitial(true);
 }
 
 void Match3Game::ShowPage(std::string_view name) {
@@ -644,13 +652,15 @@ void Match3Game::BtnNextLevelAfterWin() {
   LoadLevel();
 }
 
-// The lose page's retry, and any restart: an attempt still running ends as a loss, and the counter's level loads
-// afresh, whichever level was on the board. An attempt that has ended was counted already.
+// The lose page's retry, and any restart: an attempt still running ends as a loss, which counts toward the losses'
+// interstitial, and the counter's level loads afresh, whichever level was on the board. An attempt that has ended was
+// counted already.
 void Match3Game::RestartLevel() {
   LeaveAttempt(true);
   if (board && isLevelRunning_ && board->IsPlaying()) {
     RecordEnd(false, false);
     shell::PlaySound("YouLose");
+    CountLoss();
   }
   LoadLevel();
 }
@@ -810,6 +820,7 @@ void Match3Game::UnlockAllLevels() {
     if (statistic.successedCount > 0) continue;
     ++statistic.successedCount;
     ++statistic.totalCount;
+    ++user.sessionCount;  // the sum of the totals
     statistic.bestScore = std::max(statistic.bestScore, design.firstStarScore);
   }
   SaveUser();
