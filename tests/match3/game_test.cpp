@@ -35,6 +35,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/ads/iads.hpp"
 #include "shell/localization/localization_assistant.hpp"
@@ -754,6 +755,64 @@ TEST_F(Match3GameTest, TheScoreBarsStarsStandAtTheirScores) {
   Begin();
   EXPECT_GE(x(2) - x(1), 54);
   EXPECT_GE(x(1) - x(0), 54);
+}
+
+// Two stars passed in one frame are told once, with the higher, and both light; the number counts up to the score no
+// faster than 0.3 of the third star's score a real second; a new board starts them afresh.
+TEST_F(Match3GameTest, TheScoreWidgetsFollowTheBoard) {
+  Open();
+  const auto star = [&](int i) { return game->barStars[i]->node->GetInChildren<ScoreBarStar>(); };
+  const auto lit = [&](int i) { return star(i)->filled && star(i)->image->IsEnabled(); };
+  std::vector<StarType> told;
+  ScoreBar::onStarGet.Add(Callback<StarType>([&](StarType type) { told.push_back(type); }));
+  ASSERT_EQ(game->board->Score(), 0);
+  ASSERT_FALSE(lit(0) || lit(1) || lit(2));
+  const LevelDesign& design = game->board->Design();
+  game->board->SetScoreQuietly(design.secondStarScore);
+  const double start = Time::Unscaled();
+  RunFrames();
+  EXPECT_EQ(told, std::vector{StarType::Second});
+  EXPECT_TRUE(lit(0)) << "passed in the same frame as the second";
+  EXPECT_TRUE(lit(1));
+  EXPECT_FALSE(lit(2));
+  EXPECT_NEAR(game->scoreFill->fillAmount, static_cast<float>(design.secondStarScore) / design.thirdStarScore, 1e-4f);
+
+  const std::string score = fmt::format("{}", design.secondStarScore);
+  int frames = 1;
+  for (; frames < 60 * 30 && game->scoreLabel->GetText() != score; ++frames) {
+    EXPECT_LT(std::stoi(game->scoreLabel->GetText()), design.secondStarScore);
+    RunFrames();
+  }
+  const double seconds = Time::Unscaled() - start;
+  const double expected = design.secondStarScore / (0.3 * design.thirdStarScore);
+  EXPECT_NEAR(seconds, expected, 2.5 / 60) << frames << " frames";
+  RunFrames(10);
+  EXPECT_EQ(game->scoreLabel->GetText(), score) << "it does not overshoot";
+
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  EXPECT_FALSE(lit(0) || lit(1) || lit(2));
+  EXPECT_EQ(game->scoreLabel->GetText(), "0");
+  EXPECT_EQ(told.size(), 1u);
+}
+
+// The map's stars are a star for each score that the best passes, strictly.
+TEST_F(Match3GameTest, StarsFromMemoryCountTheScoresThatTheBestPasses) {
+  Open();
+  const LevelDesign& design = game->Designs()[0];
+  const struct {
+    int best, stars;
+  } cases[] = {{0, 0},
+               {design.firstStarScore, 0},
+               {design.firstStarScore + 1, 1},
+               {design.secondStarScore + 1, 2},
+               {design.thirdStarScore, 2},
+               {design.thirdStarScore + 1, 3}};
+  for (const auto& c : cases) {
+    game->user.levels[1].bestScore = c.best;
+    EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), c.stars) << c.best;
+  }
+  EXPECT_EQ(ScoreStarFromMemory::HowManyStars(game->LevelCount() + 1), 0);
 }
 
 // Each level selected draws a run seed, and the board is dealt from it: the same seed deals the same board.

@@ -29,7 +29,6 @@
 #include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
-#include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/feedback.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/level_map_view.hpp"
@@ -38,6 +37,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "minigames/match3/widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -260,8 +260,7 @@ void Match3Game::StartBoard(int number) {
   BuildGoals();
   PlaceBarStars();
   hudShown_.clear();
-  scoreCount_ = 0;
-  scoreShown_ = -1;
+  if (scoreLabel) InitScoreWidgets(*scoreLabel->node->Parent());
   RefreshHud();
 }
 
@@ -316,21 +315,6 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
-  // The score counts up to the board's.
-  scoreCount_ = CountTowards(scoreCount_, board->Score(), Time::UnscaledDelta(), board->Design().thirdStarScore);
-  if (scoreLabel && ShownScore(scoreCount_) != scoreShown_) {
-    scoreShown_ = ShownScore(scoreCount_);
-    scoreLabel->SetText(fmt::format("{}", scoreShown_));
-  }
-  starPopAges_.resize(barStars.size(), -1);
-  for (size_t i = 0; i < barStars.size(); ++i) {
-    float& age = starPopAges_[i];
-    if (age < 0) continue;
-    constexpr float kPopSeconds = 0.35f;
-    age += Time::UnscaledDelta();
-    barStars[i]->node->SetLocalScale(Vec3(1.6f - 0.6f * Eased(Ease::OutBack, Clamp01(age / kPopSeconds))));
-    if (age >= kPopSeconds) age = -1;
-  }
   for (GoalCounter& counter : goalLabels_) {
     if (!counter.animator.IsPlaying()) continue;
     counter.animator.Step(Time::Delta(), Time::UnscaledDelta());
@@ -724,9 +708,7 @@ void Match3Game::ShowLevelCard(int level) {
   if (!levelCard || level < 1 || level > LevelCount()) return;
   if (levelCardTitle) levelCardTitle->SetText(Phrase("common/level_number", level));
   // The level's best, by the map's rule: a star for each score passed.
-  const LevelDesign& design = Designs()[level - 1];
-  const int best = user.BestScore(level);
-  const int passed = (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
+  const int passed = ScoreStarFromMemory::HowManyStars(level);
   for (int s = 0; s < std::ssize(levelCardStars); ++s) {
     levelCardStars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
   }
@@ -815,14 +797,6 @@ void Match3Game::RefreshHud() {
   if (shown == hudShown_) return;
   hudShown_ = shown;
   if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
-  const LevelDesign& design = board->Design();
-  if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(shown[1]) / design.thirdStarScore);
-  for (int i = 0; i < std::ssize(barStars); ++i) {
-    const bool isLit = i < shown[2];
-    // A star newly reached swells into place.
-    if (isLit && barStars[i]->sprite != LoadSprite("match3/star") && i < std::ssize(starPopAges_)) starPopAges_[i] = 0;
-    barStars[i]->sprite = LoadSprite(isLit ? "match3/star" : "match3/star_off");
-  }
   for (size_t g = 0; g < goalLabels_.size(); ++g) {
     const bool isMet = shown[3 + g] <= 0;
     const bool isTimer = board->Goals()[goalLabels_[g].goal].kind == GoalKind::Timer;

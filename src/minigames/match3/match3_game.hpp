@@ -339,9 +339,6 @@ class Match3Game : public Single<Match3Game> {
   // What the pages' tags ask for: the level's music, the record written, an advertisement, the rating prompt.
   void OnShowPage(const Page& page);
   bool isUserLoaded_ = false;
-  float scoreCount_ = 0;  // the score shown as it counts up
-  int scoreShown_ = -1;
-  std::vector<float> starPopAges_;  // a bar star's swell as it is reached; -1 at rest
   float loadingUntil_ = 0;
 
   float bannerUntil_ = 0;

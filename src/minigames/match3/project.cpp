@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "minigames/match3/dina_label.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "platform/settings.hpp"
 
 namespace match3 {
@@ -37,6 +38,7 @@ void Project::ClearDelegates() {
 void Project::OnDestroy() {
   update.Clear();
   ItemCounter::refresh.Clear();
+  ScoreBar::onStarGet.Clear();
 }
 
 void ProjectEventBridge::Raise(const BoardEvent& event, const Board& board) {
