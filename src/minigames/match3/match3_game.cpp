@@ -289,6 +289,7 @@ void Match3Game::Update() {
   if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf()) &&
       !(loadingPanel && loadingPanel->IsActiveSelf())) {
     isFieldShown_ = true;
+    Project::onLevelStart();  // past the boosters menu, as the board comes in
     view->ShowField(kShowFieldSpeed);
     // Folded as the level starts, unless a lesson keeps the boosters away.
     if (boosterPanelScript && !IsTutorialShown()) boosterPanelScript->ClosePanel();

@@ -47,8 +47,6 @@ void ProjectEventBridge::Raise(const BoardEvent& event, const Board& board) {
     case ModeChanged: {
       const auto mode = static_cast<PlayingMode>(event.value);
       Project::onPlayingModeChanged(mode);
-      // A board starts playing as it is built, falling first.
-      if (!std::exchange(started_, true)) Project::onLevelStart();
       if (mode == PlayingMode::Wait) Project::onStartWaitingNextMove();
       break;
     }
