@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -50,6 +51,10 @@ struct OwedWin {
 // What a stored win pays: each amount that no win could owe, even doubled by its video, pays nothing. No win's score
 // is above the best score of the record, which is saved with the win.
 OwedWin OwedToPay(OwedWin owed, const User& user);
+
+// The designs that the counters past the last level play, in a drawn order: from the fifth on, or every one when
+// there are fewer, and never first the one just played. `pick` draws a position below its count.
+std::vector<int> ReplayPool(int levelCount, int justPlayed, const std::function<int(int count)>& pick);
 
 class Match3Game : public Single<Match3Game> {
  public:
@@ -277,6 +282,8 @@ class Match3Game : public Single<Match3Game> {
   void LeaveAttempt(bool isReset);
   void OnLevelComplete();
   void OnLevelFail();
+  // Every tenth loss of a visit, restarts in play among them, brings an interstitial.
+  void CountLoss();
   void SetNextLvlNumber();
   std::vector<int> LoadFuturePool();
   void SaveUser();
@@ -332,9 +339,6 @@ class Match3Game : public Single<Match3Game> {
   // What the pages' tags ask for: the level's music, the record written, an advertisement, the rating prompt.
   void OnShowPage(const Page& page);
   bool isUserLoaded_ = false;
-  float scoreCount_ = 0;  // the score shown as it counts up
-  int scoreShown_ = -1;
-  std::vector<float> starPopAges_;  // a bar star's swell as it is reached; -1 at rest
   float loadingUntil_ = 0;
 
   float bannerUntil_ = 0;
