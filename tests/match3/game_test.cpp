@@ -796,6 +796,54 @@ TEST_F(Match3GameTest, TheScoreWidgetsFollowTheBoard) {
   EXPECT_EQ(told.size(), 1u);
 }
 
+// The goal panel holds a counter for each colour that the level wants, showing that colour's chip and how many are
+// still wanted; enabled again, it makes them afresh; a goal met gives its number's place to a tick.
+TEST_F(Match3GameTest, TheGoalPanelCountsEachColourAndTicksTheGoalsMet) {
+  Open();
+  LevelDesign& design = game->Designs()[game->playedLvl - 1];
+  ASSERT_EQ(design.goals.front().type, "ColorCollectionGoal");
+  design.goals.front()["count"].SetInt(2);
+  design.goals.front()["count_0"].SetInt(1);  // the first match meets that colour
+  design.goals.front()["count_1"].SetInt(500);
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  const Handle<TargetPanel> panel = game->goalsRow->Get<TargetPanel>();
+  const Goal& goal = game->board->Goals().front();
+  ASSERT_EQ(goal.colorTarget.size(), 2u);
+  const auto counters = panel->counters;
+  ASSERT_EQ(counters.size(), goal.colorTarget.size());
+  for (size_t i = 0; i < counters.size(); ++i) {
+    const auto colored = counters[i].As<TargetCounterColor>();
+    ASSERT_TRUE(colored) << i;
+    const auto [color, wanted] = goal.colorTarget[i];
+    EXPECT_EQ(colored->Color(), color);
+    EXPECT_EQ(colored->node->GetInChildren<UISprite>()->sprite, ChipSprite(ChipKind::Simple, color)) << i;
+    EXPECT_EQ(colored->counter->GetText(), fmt::format("{}", game->board->GoalRemaining(goal, color))) << i;
+    EXPECT_FALSE(colored->complete);
+  }
+
+  game->goalsRow->SetActive(false);
+  game->goalsRow->SetActive(true);
+  ASSERT_EQ(panel->counters.size(), counters.size());
+  for (size_t i = 0; i < counters.size(); ++i) EXPECT_NE(panel->counters[i], counters[i]) << "made afresh";
+  RunFrames();
+  for (const Handle<TargetCounter>& old : counters) EXPECT_FALSE(old);
+
+  const Handle<TargetCounter> first = panel->Find(0, goal.colorTarget.front().first);
+  ASSERT_TRUE(first);
+  engine::RandomSource random(5);
+  for (int i = 0; i < 40 && !first->complete; ++i) {
+    ASSERT_TRUE(PlayOneMove(*game->board, AiSelector::Best, random));
+    RunSeconds(0.5);
+    for (int f = 0; f < 600 && game->board->Mode() != PlayingMode::Wait && !first->complete; ++f) RunFrames();
+  }
+  ASSERT_TRUE(first->complete);
+  RunSeconds(0.5);
+  EXPECT_FALSE(first->counter->node->IsActiveSelf());
+  EXPECT_TRUE(first->tick->IsActiveSelf());
+  EXPECT_NEAR(first->tick->LocalScale().x, 1, 1e-3f) << "popped in";
+}
+
 // The map's stars are a star for each score that the best passes, strictly.
 TEST_F(Match3GameTest, StarsFromMemoryCountTheScoresThatTheBestPasses) {
   Open();

@@ -259,7 +259,7 @@ void Match3Game::StartBoard(int number) {
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
   PlaceBarStars();
-  hudShown_.clear();
+  movesShown_ = -1;
   if (scoreLabel) InitScoreWidgets(*scoreLabel->node->Parent());
   RefreshHud();
 }
@@ -315,11 +315,6 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
-  for (GoalCounter& counter : goalLabels_) {
-    if (!counter.animator.IsPlaying()) continue;
-    counter.animator.Step(Time::Delta(), Time::UnscaledDelta());
-    counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
-  }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) HideWindow(targetBanner);
 }
 
@@ -327,10 +322,14 @@ void Match3Game::Update() {
 // when it lands there. The board has let it go at once: the goal is met, and the level won, without waiting for it.
 void Match3Game::FreeBear(Vec2 boardPoint) {
   shell::PlaySound("Destroying");
-  const auto counter = std::ranges::find_if(
-      goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
-  if (!view || counter == goalLabels_.end()) return;
-  const Handle<Node> goal = counter->count->node->Parent();
+  const Handle<TargetPanel> panel = goalsRow ? goalsRow->Get<TargetPanel>() : Handle<TargetPanel>();
+  if (!view || !panel || !board) return;
+  const auto bears = std::ranges::find(board->Goals(), GoalKind::GummyBear, &Goal::kind);
+  if (bears == board->Goals().end()) return;
+  const Handle<TargetCounter> counter =
+      panel->Find(static_cast<int>(bears - board->Goals().begin()), ItemColor::Unknown);
+  if (!counter) return;
+  const Handle<Node> goal = counter->nodeTarget;
   ++counter->arriving;
   const look::GroupView flight = look::Screen({}, "bear/flight", look::Layer::Overlay);
   const Vec3 start = ScreenToUI(view->ScreenPoint(boardPoint));
@@ -348,10 +347,8 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
                Animate(ScaleTo(&self, 1, 0.2f)).RealTime();
              }})
       .Call({this,
-             [label = counter->count](Match3Game& self) {
-               const auto landed =
-                   std::ranges::find_if(self.goalLabels_, [&](const GoalCounter& c) { return c.count == label; });
-               if (landed != self.goalLabels_.end() && landed->arriving > 0) --landed->arriving;
+             [counter](Match3Game& self) {
+               if (counter && counter->arriving > 0) --counter->arriving;
                self.RefreshHud();
              }})
       .Call({flight.node, &Node::DestroyImmediate});
@@ -742,69 +739,20 @@ void Match3Game::PlaceBarStars() {
 }
 
 void Match3Game::BuildGoals() {
-  goalLabels_.clear();
-  if (!goalsRow || !board) return;
-  goalsRow->DestroyChildren();
-  std::vector<std::pair<SpritePtr, std::pair<int, ItemColor>>> items;
-  for (int g = 0; g < std::ssize(board->Goals()); ++g) {
-    const Goal& goal = board->Goals()[g];
-    if (goal.kind == GoalKind::ColorCollection) {
-      for (const auto& [color, wanted] : goal.colorTarget) items.push_back({nullptr, {g, color}});  // by colour, below
-    } else if (goal.kind == GoalKind::Collection) {
-      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
-    } else if (goal.kind == GoalKind::GummyBear) {
-      items.push_back({TargetSprite(kGummyBear), {g, ItemColor::Unknown}});
-    } else if (goal.kind == GoalKind::Ingredients || goal.kind == GoalKind::Flood) {
-      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
-    } else if (goal.kind == GoalKind::Timer) {
-      items.push_back({TargetSprite(goal.name), {g, ItemColor::Unknown}});
-    } else {
-      items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
-    }
-  }
-  // Four or more stand closer, clear of the wheel and the leaderboard.
-  const float step = items.size() > 3 ? 96.f : 118.f;
-  float x = -step * (static_cast<float>(items.size()) - 1) / 2;
-  for (const auto& [sprite, key] : items) {
-    const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
-    const look::PictureView icon = look::Picture(item, look::Icon(sprite), 70);
-    if (IsPhysicalColor(key.second)) {
-      // A colour's goal shows that colour's chip.
-      icon->Add<SetSpriteColor>([](SetSpriteColor& setter) {
-            setter.action = SetSpriteColor::Action::ChangeSprite;
-            for (const ItemColor color : kPhysicalColors)
-              setter.sprites.push_back({color, ChipSprite(ChipKind::Simple, color)});
-          })
-          ->SetColor(key.second);
-    }
-    const look::LabelView count = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50);
-    // A goal that is met shows a tick in place of its count.
-    const look::PictureView tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();
-    goalLabels_.push_back({count.label, tick, key.first, key.second});
-    goalLabels_.back().animator.ignoreTimeScale = true;
-    x += step;
+  if (const Handle<TargetPanel> panel = goalsRow ? goalsRow->Get<TargetPanel>() : Handle<TargetPanel>()) {
+    panel->InitCounters();
   }
 }
 
 // Only what changed: a label laid out again each frame would cost more than the board.
 void Match3Game::RefreshHud() {
   if (!board) return;
-  std::vector<int> shown{board->MovesLeft(), board->Score(), board->GetStarCount()};
-  for (const GoalCounter& counter : goalLabels_) {
-    const Goal& goal = board->Goals()[counter.goal];
-    shown.push_back(counter.arriving + (board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color)));
+  if (goalsRow) {
+    if (const Handle<TargetPanel> panel = goalsRow->Get<TargetPanel>()) panel->Refresh();
   }
-  if (shown == hudShown_) return;
-  hudShown_ = shown;
-  if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
-  for (size_t g = 0; g < goalLabels_.size(); ++g) {
-    const bool isMet = shown[3 + g] <= 0;
-    const bool isTimer = board->Goals()[goalLabels_[g].goal].kind == GoalKind::Timer;
-    goalLabels_[g].count->SetText(isTimer ? TimerText(shown[3 + g]) : fmt::format("{}", shown[3 + g]));
-    goalLabels_[g].count->node->SetActive(!isMet);
-    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].animator.Play("Complete");
-    goalLabels_[g].tick->SetActive(isMet);
-  }
+  if (board->MovesLeft() == movesShown_) return;
+  movesShown_ = board->MovesLeft();
+  if (movesLabel) movesLabel->SetText(fmt::format("{}", movesShown_));
 }
 
 void Match3Game::ClearData() {

@@ -342,15 +342,6 @@ class Match3Game : public Single<Match3Game> {
   float loadingUntil_ = 0;
 
   float bannerUntil_ = 0;
-  struct GoalCounter {
-    Handle<Label> count;
-    Handle<Node> tick;  // in place of the count once the goal is met
-    int goal;
-    ItemColor color;
-    int arriving = 0;  // bears on their way here, which the count still shows until each lands
-    ContentAnimator animator{{{.name = "Complete", .length = 0.35f}}};  // "Complete" pops the tick in, paused or not
-  };
-  std::vector<GoalCounter> goalLabels_;
   // The board's sounds by name: the blasts buzz the phone a little; the goals' warnings sound only while the level
   // is played.
   ContentVibration blastVibration_{{{.name = "Explosion", .duration = 40}, {.name = "Beam", .duration = 25}}};
@@ -366,7 +357,7 @@ class Match3Game : public Single<Match3Game> {
   bool isLevelRunning_ = false;
   ProjectEventBridge projectEvents_;  // the board's
   int cascadeStep_ = 0;
-  std::vector<int> hudShown_;
+  int movesShown_ = -1;  // on its label
 };
 
 }  // namespace match3

@@ -51,6 +51,7 @@ void AddPanel(look::GroupView screen, Game& game) {
   look::Label(moves, Phrase("match3/moves"), look::Style::Caption).Size(120, 30).At(0, 46);
   game.movesLabel = look::Label(moves, "0", look::Style::Headline).Named("label/moves").Size(120, 76).At(0, -14).label;
   game.goalsRow = look::Group(panel, "goals").At(30, 22);  // between the moves and the wheel
+  game.goalsRow->Add<TargetPanel>();
   game.levelLabel = look::Label(panel, "", look::Style::Caption).Named("label/level").Size(300, 30).At(70, -76).label;
 
   const look::GroupView score = look::Group(screen, "score").At(0, kPanelY - 130);

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/tween/animator.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "look/look.hpp"
+#include "minigames/match3/board_view.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/widgets.hpp"
 
 namespace match3 {
 
@@ -92,6 +97,124 @@ void ScoreBarStar::OnStarGet(StarType star) {
   if (!anim || state.empty()) return;
   anim->SetEnabled(true);
   anim->Play(state);
+}
+
+void TargetCounter::ShowValue(const std::string& text) {
+  if (counter) counter->SetText(text);
+}
+
+void TargetCounter::Complete() {
+  complete = true;
+  if (counter) counter->node->SetActive(false);
+  if (tick) tick->SetActive(true);
+  animator.Play(kComplete);
+}
+
+void TargetCounter::Update() {
+  if (!animator.IsPlaying()) return;
+  animator.Step(Time::Delta(), Time::UnscaledDelta());
+  if (tick) tick->SetLocalScale(Eased(Ease::OutBack, animator.Progress(kComplete).value_or(1)));
+}
+
+void TargetCounterColor::SetColor(ItemColor color) {
+  color_ = color;
+  for (const auto& setter : node->GetAllInChildren<SetSpriteColor>(Inactive::Include)) setter->SetColor(color);
+}
+
+void TargetPanel::InitCounters() {
+  counters.clear();
+  shown_.clear();
+  node->DestroyChildren();
+  counters = EmitCounters();
+  // Four or more stand closer, clear of the wheel and the leaderboard.
+  const float step = counters.size() > 3 ? 96.f : 118.f;
+  float x = -step * (static_cast<float>(counters.size()) - 1) / 2;
+  for (const Handle<TargetCounter>& counter : counters) {
+    counter->node->SetLocalPosition({x, 8, 0});
+    counter->node->SetLocalScale(1);
+    x += step;
+  }
+  Refresh();
+}
+
+std::vector<Handle<TargetCounter>> TargetPanel::EmitCounters() {
+  std::vector<Handle<TargetCounter>> made;
+  const Board* board = PlayingBoard();
+  if (!board) return made;
+  const auto make = [&](int goal, SpritePtr sprite, ItemColor color) {
+    const look::GroupView item = look::Group(node, fmt::format("goal/{}", made.size()));
+    const look::PictureView icon = look::Picture(item, look::Icon(std::move(sprite)), 70);
+    Handle<TargetCounter> counter;
+    if (IsPhysicalColor(color)) {
+      // A colour's counter shows that colour's chip.
+      icon->Add<SetSpriteColor>([](SetSpriteColor& setter) {
+        setter.action = SetSpriteColor::Action::ChangeSprite;
+        for (const ItemColor each : kPhysicalColors)
+          setter.sprites.push_back({each, ChipSprite(ChipKind::Simple, each)});
+      });
+      const auto colored = item->Add<TargetCounterColor>();
+      colored->SetColor(color);
+      counter = colored;
+    } else {
+      counter = item->Add<TargetCounter>();
+    }
+    counter->SetGoal(goal);
+    counter->nodeTarget = item;
+    counter->counter = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50).label;
+    counter->tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();
+    made.push_back(counter);
+  };
+  for (int g = 0; g < std::ssize(board->Goals()); ++g) {
+    const Goal& goal = board->Goals()[g];
+    switch (goal.kind) {
+      case GoalKind::ColorCollection:
+        for (const auto& [color, wanted] : goal.colorTarget) make(g, nullptr, color);
+        break;
+      case GoalKind::GummyBear: make(g, TargetSprite(kGummyBear), ItemColor::Unknown); break;
+      case GoalKind::Timer: make(g, TargetSprite(goal.name), ItemColor::Unknown); break;
+      case GoalKind::Stars: make(g, LoadSprite("match3/star"), ItemColor::Unknown); break;
+      default: make(g, TargetSprite(goal.targetName), ItemColor::Unknown); break;
+    }
+  }
+  return made;
+}
+
+Handle<TargetCounter> TargetPanel::Find(int goal, ItemColor color) const {
+  for (const Handle<TargetCounter>& counter : counters) {
+    if (!counter || counter->mode != goal) continue;
+    const auto colored = counter.As<TargetCounterColor>();
+    if (!colored || colored->Color() == color) return counter;
+  }
+  return {};
+}
+
+// Only what changed: a label laid out again each frame would cost more than the board.
+void TargetPanel::Refresh() {
+  const Board* board = PlayingBoard();
+  if (!board) return;
+  std::vector<int> shown;
+  for (const Handle<TargetCounter>& counter : counters) {
+    if (!counter || counter->mode < 0 || counter->mode >= std::ssize(board->Goals())) {
+      shown.push_back(0);
+      continue;
+    }
+    const Goal& goal = board->Goals()[counter->mode];
+    const auto colored = counter.As<TargetCounterColor>();
+    const ItemColor color = colored ? colored->Color() : ItemColor::Unknown;
+    shown.push_back(counter->arriving + (board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, color)));
+  }
+  if (shown == shown_) return;
+  shown_ = shown;
+  for (size_t i = 0; i < counters.size(); ++i) {
+    const Handle<TargetCounter>& counter = counters[i];
+    if (!counter || counter->complete) continue;
+    if (shown[i] <= 0) {
+      counter->Complete();
+    } else {
+      const bool isTimer = board->Goals()[counter->mode].kind == GoalKind::Timer;
+      counter->ShowValue(isTimer ? TimerText(shown[i]) : fmt::format("{}", shown[i]));
+    }
+  }
 }
 
 void InitScoreWidgets(Node& root) {

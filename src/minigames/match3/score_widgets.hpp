@@ -1,12 +1,15 @@
-// The level screen's score: a number that counts up to the board's score, a bar that fills towards the third star with
-// a mark at each star's score, and the stars along it, each lit as the score reaches it. They read the board that
+// The level screen's score and goals: a number that counts up to the board's score, a bar that fills towards the third
+// star, the stars along it, each lit as the score reaches it, and the goal panel's counters. They read the board that
 // plays and change nothing; a new board sets them afresh (`Init`), as enabling them does.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
+#include "minigames/match3/content_animator.hpp"
+#include "minigames/match3/engine/item_color.hpp"
 
 namespace engine {
 class Animator;
@@ -77,6 +80,57 @@ class ScoreBarStar : public engine::Component {
 
   void OnCreate() override;
   void OnEnable() override { Init(); }
+};
+
+// A goal's counter in the goal panel: how much of it is still wanted, and a tick in place of the number once it is met.
+class TargetCounter : public engine::Component {
+ public:
+  static constexpr std::string_view kComplete = "Complete";
+
+  engine::Handle<engine::Label> counter;
+  engine::Handle<engine::Node> nodeTarget;  // where what it counts flies to
+  engine::Handle<engine::Node> tick;
+  ContentAnimator animator{{{.name = std::string(kComplete), .length = 0.35f}}};  // pops the tick in, paused or not
+  int mode = -1;                                                                  // the goal: its index on the board
+  bool complete = false;
+  int arriving = 0;  // what is on its way here, which the number still counts until it lands
+
+  void SetGoal(int goal) { mode = goal; }
+  void ShowValue(const std::string& text);
+  // The number gives way to the tick, which pops in.
+  void Complete();
+
+  void OnCreate() override { animator.ignoreTimeScale = true; }
+  void Update() override;
+};
+
+// The counter of one colour of a colour goal.
+class TargetCounterColor : public TargetCounter {
+ public:
+  ItemColor Color() const { return color_; }
+  // Recolours every colour setter below it, the hidden ones too, keeping their alpha.
+  void SetColor(ItemColor color);
+
+ private:
+  ItemColor color_ = ItemColor::Unknown;
+};
+
+// The board's goals, a counter each and a colour goal's a counter a colour, made afresh as it is enabled and as a new
+// board comes.
+class TargetPanel : public engine::Component {
+ public:
+  std::vector<engine::Handle<TargetCounter>> counters;
+
+  void InitCounters();
+  virtual std::vector<engine::Handle<TargetCounter>> EmitCounters();
+  // Each counter shows what its goal still wants; only when something changed.
+  void Refresh();
+  engine::Handle<TargetCounter> Find(int goal, ItemColor color) const;
+
+  void OnEnable() override { InitCounters(); }
+
+ private:
+  std::vector<int> shown_;
 };
 
 // Every score widget below the node starts from the board as it stands, as a new board comes.
