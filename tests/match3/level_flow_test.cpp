@@ -17,6 +17,7 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/score_widgets.hpp"
 
 namespace match3 {
 namespace {
@@ -179,6 +180,61 @@ TEST_F(LevelFlowTest, TheMapsAvatarPlacesTakeTheirPlayersAndTheRestGo) {
   EXPECT_EQ(them->image->sprite, LoadSprite(other.avatar));
   EXPECT_EQ(me->ring->color, look::kPink);
   EXPECT_NE(them->ring->color, look::kPink);
+}
+
+// Every level's card shows its goals as the board will start them: a counter a goal, a colour goal's a counter a
+// colour, each of the colour that the level then plays (dealt from the seed drawn as the card's level was selected)
+// and with the count the board's goal panel starts with (a flood's, the line that the water must reach).
+TEST_F(LevelFlowTest, TheCardShowsTheGoalsThatTheLevelStartsWith) {
+  Build();
+  ASSERT_NO_FATAL_FAILURE(UntilLoaded());
+  RunSeconds(1);
+  ASSERT_TRUE(game->levelCardGoals);
+  int colored = 0;
+  for (int level = 1; level <= levels->LevelCount(); ++level) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    game->OpenLevelMap();
+    for (int i = 0; i < 600 && CPanel::uiAnimation > 0; ++i) RunFrames();
+    ASSERT_TRUE(levels->SelectDesign(level));
+    game->ShowLevelCard(level);
+    RunSeconds(0.6);
+    struct Shown {
+      int goal;
+      ItemColor color;
+      std::string text;
+    };
+    std::vector<Shown> shown;
+    for (const Handle<TargetCounter>& counter : game->levelCardGoals->counters) {
+      const auto colour = counter.As<TargetCounterColor>();
+      shown.push_back({counter->mode, colour ? colour->Color() : ItemColor::Unknown, counter->counter->GetText()});
+    }
+    game->PlayLevel(levels->selected);
+    ASSERT_TRUE(game->board);
+    ASSERT_EQ(game->playedLvl, level);
+    const Board& board = *game->board;
+    size_t next = 0;
+    for (int g = 0; g < std::ssize(board.Goals()); ++g) {
+      const Goal& goal = board.Goals()[g];
+      std::vector<ItemColor> colors = {ItemColor::Unknown};
+      if (goal.kind == GoalKind::ColorCollection) {
+        colors.clear();
+        for (const auto& [color, wanted] : goal.colorTarget) colors.push_back(color);
+      }
+      for (const ItemColor color : colors) {
+        ASSERT_LT(next, shown.size()) << "goal " << g;
+        const Shown& counter = shown[next++];
+        EXPECT_EQ(counter.goal, g);
+        EXPECT_EQ(counter.color, color) << "goal " << g;
+        // A flood shows the line that the water must reach, the board the rows that it still has to rise.
+        const int remaining =
+            goal.kind == GoalKind::Flood ? board.Design().Height() : board.GoalRemaining(goal, color);
+        EXPECT_EQ(counter.text, goal.kind == GoalKind::Timer ? TimerText(remaining) : fmt::format("{}", remaining));
+        colored += IsPhysicalColor(color);
+      }
+    }
+    EXPECT_EQ(next, shown.size()) << "a counter for nothing";
+  }
+  EXPECT_GT(colored, 10) << "the colour goals were seen";
 }
 
 // A settled move rewrites the attempt's record, unless the attempt keeps its rests unwritten.

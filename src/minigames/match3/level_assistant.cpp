@@ -52,7 +52,8 @@ LevelDesign* LevelAssistant::SelectDesign(int levelNumber) {
 LevelDesign* LevelAssistant::SelectNow(int levelNumber) {
   LevelDesign* design = GetDesign(levelNumber);
   if (!design) return nullptr;
-  Project::DrawRandomSeed();
+  if (seedKeptFor_ != levelNumber) Project::DrawRandomSeed();
+  seedKeptFor_ = 0;
   if (!design->IsLoaded()) *design = design->Load();
   selected = levelNumber;
   return design;

@@ -40,12 +40,18 @@ class LevelAssistant : public engine::Single<LevelAssistant> {
   // Read in full once, kept so, and selected, with a new run seed; nothing while a window pops in or for a number
   // outside the levels.
   LevelDesign* SelectDesign(int levelNumber);
-  // The same at once: for a level that starts now, whatever pops in.
+  // The same at once: for a level that starts now, whatever pops in. The level whose goals were shown keeps the run
+  // seed drawn as it was selected, once, so that it plays the colours shown.
   LevelDesign* SelectNow(int levelNumber);
+  // The level selected has shown its goals: its start keeps the seed.
+  void KeepSeedForStart() { seedKeptFor_ = selected; }
   LevelDesign* Selected() { return GetDesign(selected); }
   // The designers' entries: a level played at once, and the automatic player for each level that starts.
   void TestLevel(int number);
   void RunAI();
+
+ private:
+  int seedKeptFor_ = 0;
 };
 
 }  // namespace match3

@@ -709,6 +709,11 @@ void Match3Game::ShowLevelCard(int level) {
   for (int s = 0; s < std::ssize(levelCardStars); ++s) {
     levelCardStars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
   }
+  // Its goals, in the colours that it will play.
+  if (levelCardGoals && LevelAssistant::Instance) {
+    levelCardGoals->InitCounters();
+    LevelAssistant::Instance->KeepSeedForStart();
+  }
   ShowWindow(levelCard);
 }
 

@@ -41,6 +41,7 @@ class Match3_TBI;
 class Match3MoreMovesTBI;
 class Match3BoosterPanel;
 class Match3WinStarsController;
+class TargetPanelPreview;
 
 inline constexpr std::string_view kSceneName = "Match3Game";
 
@@ -115,6 +116,7 @@ class Match3Game : public Single<Match3Game> {
   Handle<Node> levelCard;
   Handle<Label> levelCardTitle;
   std::vector<Handle<UISprite>> levelCardStars;
+  Handle<TargetPanelPreview> levelCardGoals;
   void ShowLevelCard(int level);
 
   // The pages are the page assistant's. One asked for while a panel's clip runs is shown once none runs; so is the

@@ -327,7 +327,7 @@ void AddLevelCard(look::GroupView map, Handle<Game> game) {
       look::Dialog(map, "level card", Phrase("common/level_number", 1)).Closable().Size(560, 520);
   game->levelCardTitle = card.title;
   card.title->node->name = "card/title";
-  const look::GroupView stars = look::Group(card, "card/stars").At(0, 60);
+  const look::GroupView stars = look::Group(card, "card/stars").At(0, 90);
   for (int s = 0; s < 3; ++s) {
     const bool isMiddle = s == 1;
     game->levelCardStars.push_back(look::Picture(stars, look::Icon("match3/star_off"), isMiddle ? 120 : 96)
@@ -335,6 +335,9 @@ void AddLevelCard(look::GroupView map, Handle<Game> game) {
                                        .Turn(isMiddle ? 0 : (s == 0 ? 10 : -10))
                                        .sprite);
   }
+  // What the level asks for, drawn as the goal panel draws it.
+  const look::GroupView goals = look::Group(card, "card/goals").At(0, -14);
+  game->levelCardGoals = goals->Add<TargetPanelPreview>();
   const look::ButtonView play = card.Yes(look::Icon("play"), Phrase("match3/play")).Named("map/start");
   play.OnClick(play->Add<StartLevelButton>(), &StartLevelButton::OnClick);
   game->levelCard = card;

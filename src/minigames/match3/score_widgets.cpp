@@ -9,9 +9,12 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
+#include "engine/core/log.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
+#include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/project.hpp"
 #include "minigames/match3/widgets.hpp"
 
 namespace match3 {
@@ -137,11 +140,8 @@ void TargetPanel::InitCounters() {
   Refresh();
 }
 
-std::vector<Handle<TargetCounter>> TargetPanel::EmitCounters() {
-  std::vector<Handle<TargetCounter>> made;
-  const Board* board = PlayingBoard();
-  if (!board) return made;
-  const auto make = [&](int goal, SpritePtr sprite, ItemColor color) {
+void TargetPanel::MakeCounters(std::vector<Handle<TargetCounter>>& made, int index, const Goal& goal) {
+  const auto make = [&](SpritePtr sprite, ItemColor color) {
     const look::GroupView item = look::Group(node, fmt::format("goal/{}", made.size()));
     const look::PictureView icon = look::Picture(item, look::Icon(std::move(sprite)), 70);
     Handle<TargetCounter> counter;
@@ -158,24 +158,28 @@ std::vector<Handle<TargetCounter>> TargetPanel::EmitCounters() {
     } else {
       counter = item->Add<TargetCounter>();
     }
-    counter->SetGoal(goal);
+    counter->SetGoal(index);
     counter->nodeTarget = item;
     counter->counter = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50).label;
     counter->tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();
     made.push_back(counter);
   };
-  for (int g = 0; g < std::ssize(board->Goals()); ++g) {
-    const Goal& goal = board->Goals()[g];
-    switch (goal.kind) {
-      case GoalKind::ColorCollection:
-        for (const auto& [color, wanted] : goal.colorTarget) make(g, nullptr, color);
-        break;
-      case GoalKind::GummyBear: make(g, TargetSprite(kGummyBear), ItemColor::Unknown); break;
-      case GoalKind::Timer: make(g, TargetSprite(goal.name), ItemColor::Unknown); break;
-      case GoalKind::Stars: make(g, LoadSprite("match3/star"), ItemColor::Unknown); break;
-      default: make(g, TargetSprite(goal.targetName), ItemColor::Unknown); break;
-    }
+  switch (goal.kind) {
+    case GoalKind::ColorCollection:
+      for (const auto& [color, wanted] : goal.colorTarget) make(nullptr, color);
+      break;
+    case GoalKind::GummyBear: make(TargetSprite(kGummyBear), ItemColor::Unknown); break;
+    case GoalKind::Timer: make(TargetSprite(goal.name), ItemColor::Unknown); break;
+    case GoalKind::Stars: make(LoadSprite("match3/star"), ItemColor::Unknown); break;
+    default: make(TargetSprite(goal.targetName), ItemColor::Unknown); break;
   }
+}
+
+std::vector<Handle<TargetCounter>> TargetPanel::EmitCounters() {
+  std::vector<Handle<TargetCounter>> made;
+  const Board* board = PlayingBoard();
+  if (!board) return made;
+  for (int g = 0; g < std::ssize(board->Goals()); ++g) MakeCounters(made, g, board->Goals()[g]);
   return made;
 }
 
@@ -215,6 +219,67 @@ void TargetPanel::Refresh() {
       counter->ShowValue(isTimer ? TimerText(shown[i]) : fmt::format("{}", shown[i]));
     }
   }
+}
+
+std::vector<Handle<TargetCounter>> TargetPanelPreview::EmitCounters() {
+  if (type == PreviewType::Current) return TargetPanel::EmitCounters();
+  std::vector<Handle<TargetCounter>> made;
+  const auto levels = LevelAssistant::Instance;
+  LevelDesign* design = levels ? levels->GetDesign(levels->selected) : nullptr;
+  if (!design || !design->IsLoaded()) return made;
+  // The open colours are drawn once a run, so the level plays the ones drawn here.
+  design->FillMask();
+  std::vector<Goal> goals;
+  try {
+    goals = Board::PreviewGoals(*design, static_cast<uint64_t>(Project::randomSeed));
+  } catch (const std::exception& e) {
+    Log::Error("Level {} has no goals to show: {}", design->number, e.what());
+    return made;
+  }
+  for (int g = 0; g < std::ssize(goals); ++g) {
+    const size_t first = made.size();
+    MakeCounters(made, g, goals[g]);
+    for (size_t i = first; i < made.size(); ++i) {
+      const auto colored = made[i].As<TargetCounterColor>();
+      made[i]->counter->node->name = fmt::format("{}/{}", node->name, i);
+      if (type == PreviewType::Complete) {
+        made[i]->Complete();
+      } else {
+        made[i]->ShowValue(TargetValue(goals[g], colored ? colored->Color() : ItemColor::Unknown, *design));
+      }
+    }
+  }
+  return made;
+}
+
+void TargetPanelPreview::Refresh() {
+  if (type == PreviewType::Current) TargetPanel::Refresh();
+}
+
+std::string TargetPanelPreview::TargetValue(const Goal& goal, ItemColor color, const LevelDesign& design) {
+  switch (goal.kind) {
+    case GoalKind::ColorCollection:
+      for (const auto& [c, wanted] : goal.colorTarget) {
+        if (c == color) return fmt::format("{}", wanted);
+      }
+      return "0";
+    case GoalKind::Collection: {
+      if (!goal.toDestroyAllTargets) return fmt::format("{}", goal.count);
+      const auto holds = [&](const SlotSettings& slot) {
+        return std::ranges::any_of(slot.content, [&](const SlotContent& c) { return c.name == goal.targetName; });
+      };
+      return fmt::format("{}", std::ranges::count_if(design.slots, holds));
+    }
+    case GoalKind::GummyBear:
+      return fmt::format("{}", std::ranges::count_if(design.bigObjects, [](const BigObjectSettings& big) {
+                           return big.content.name == kGummyBear;
+                         }));
+    case GoalKind::Ingredients: return fmt::format("{}", goal.count);
+    case GoalKind::Flood: return fmt::format("{}", design.Height());
+    case GoalKind::Timer: return TimerText(goal.count);
+    case GoalKind::Stars: return "3";
+  }
+  return "0";
 }
 
 void InitScoreWidgets(Node& root) {

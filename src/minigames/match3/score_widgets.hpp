@@ -9,6 +9,7 @@
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "minigames/match3/content_animator.hpp"
+#include "minigames/match3/engine/board.hpp"
 #include "minigames/match3/engine/item_color.hpp"
 
 namespace engine {
@@ -121,16 +122,36 @@ class TargetPanel : public engine::Component {
  public:
   std::vector<engine::Handle<TargetCounter>> counters;
 
+  virtual ~TargetPanel() = default;
   void InitCounters();
   virtual std::vector<engine::Handle<TargetCounter>> EmitCounters();
   // Each counter shows what its goal still wants; only when something changed.
-  void Refresh();
+  virtual void Refresh();
   engine::Handle<TargetCounter> Find(int goal, ItemColor color) const;
 
   void OnEnable() override { InitCounters(); }
 
+ protected:
+  // The goal's counters, a colour goal's one a colour, as the goal panel draws them.
+  void MakeCounters(std::vector<engine::Handle<TargetCounter>>& made, int index, const Goal& goal);
+
  private:
   std::vector<int> shown_;
+};
+
+enum class PreviewType { Target = 0, Complete = 1, Current = 2 };
+
+// The goals of the level selected, before or after it plays: what each wants of the level (`Target`), ticked
+// (`Complete`) or as the board has them (`Current`). A colour goal's colours are the ones that the level will play,
+// dealt from the run seed that its selection drew.
+class TargetPanelPreview : public TargetPanel {
+ public:
+  PreviewType type = PreviewType::Target;
+
+  std::vector<engine::Handle<TargetCounter>> EmitCounters() override;
+  void Refresh() override;
+  // What a goal wants of the design as the level starts, as its counter shows it.
+  static std::string TargetValue(const Goal& goal, ItemColor color, const LevelDesign& design);
 };
 
 // Every score widget below the node starts from the board as it stands, as a new board comes.

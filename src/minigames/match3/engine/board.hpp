@@ -393,6 +393,11 @@ class Board {
   int MovesLeft() const { return moves_; }
   int GetStarCount() const;
   static int StarsFor(const LevelDesign& design, int score);
+  // The colours that a design plays, its colour i as a real colour, dealt from the board's random source as a board
+  // made with it deals them; a design's open colours must be filled for the run first (`LevelDesign::FillMask`).
+  static std::vector<ItemColor> DealColors(const LevelDesign& design, engine::RandomSource& random);
+  // The goals that a board made from the design with this seed starts with, for a preview before the level.
+  static std::vector<Goal> PreviewGoals(const LevelDesign& design, uint64_t seed);
   int MatchDate() const { return matchDate_; }
   float Time() const { return time_; }
   float TimeScale() const { return timeScale_; }

@@ -72,6 +72,40 @@ Goal MakeGoal(const LevelGoalInfo& info, const std::vector<ItemColor>& mask) {
 
 }  // namespace
 
+std::vector<ItemColor> Board::DealColors(const LevelDesign& design, engine::RandomSource& random) {
+  // The design's colour i plays as a real colour, shuffled by the level and the run.
+  const int runSeed = random.Range(kRandomSeedLow, kRandomSeedHigh);
+  URandom keyed(static_cast<int64_t>(design.number) * runSeed);
+  std::vector<ItemColor> list;
+  if (design.randomizeColors) {
+    list = Unsort(std::vector<ItemColor>(kPhysicalColors.begin(), kPhysicalColors.end()),
+                  [&](int below) { return keyed.Range(0, below - 1); });
+  } else if (!design.mask.empty()) {
+    list = design.mask;
+  } else {
+    list.assign(kPhysicalColors.begin(), kPhysicalColors.begin() + design.colorCount);
+  }
+  for (ItemColor& color : list) {
+    if (color != ItemColor::Unknown) continue;
+    std::vector<ItemColor> unused;
+    for (const ItemColor c : kPhysicalColors) {
+      if (std::ranges::find(list, c) == list.end()) unused.push_back(c);
+    }
+    if (!unused.empty()) color = random.Pick(unused);
+  }
+  if (std::ssize(list) < design.colorCount) throw std::invalid_argument("The colour mask is shorter than the colours");
+  list.resize(design.colorCount);
+  return list;
+}
+
+std::vector<Goal> Board::PreviewGoals(const LevelDesign& design, uint64_t seed) {
+  engine::RandomSource random(seed);
+  const std::vector<ItemColor> mask = DealColors(design, random);
+  std::vector<Goal> goals;
+  for (const LevelGoalInfo& info : design.goals) goals.push_back(MakeGoal(info, mask));
+  return goals;
+}
+
 Board::Board(const LevelDesign& design, Options options)
     : design_(design.Load()), options_(std::move(options)), random_(options_.seed) {
   if (design_.type == kClickRule) {
@@ -107,28 +141,7 @@ Board::Board(const LevelDesign& design, Options options)
   if (design_.colorCount < 1 || design_.colorCount > LevelDesign::kMaxColors) {
     throw std::invalid_argument("A level plays 1 to 6 colours");
   }
-  // The colours: the design's colour i plays as a real colour, shuffled by the level and the run.
-  const int runSeed = random_.Range(kRandomSeedLow, kRandomSeedHigh);
-  URandom keyed(static_cast<int64_t>(design_.number) * runSeed);
-  std::vector<ItemColor> list;
-  if (design_.randomizeColors) {
-    list = Unsort(std::vector<ItemColor>(kPhysicalColors.begin(), kPhysicalColors.end()),
-                  [&](int below) { return keyed.Range(0, below - 1); });
-  } else if (!design_.mask.empty()) {
-    list = design_.mask;
-  } else {
-    list.assign(kPhysicalColors.begin(), kPhysicalColors.begin() + design_.colorCount);
-  }
-  for (ItemColor& color : list) {
-    if (color != ItemColor::Unknown) continue;
-    std::vector<ItemColor> unused;
-    for (const ItemColor c : kPhysicalColors) {
-      if (std::ranges::find(list, c) == list.end()) unused.push_back(c);
-    }
-    if (!unused.empty()) color = random_.Pick(unused);
-  }
-  if (std::ssize(list) < design_.colorCount) throw std::invalid_argument("The colour mask is shorter than the colours");
-  colorMask_.assign(list.begin(), list.begin() + design_.colorCount);
+  colorMask_ = DealColors(design_, random_);
 
   moves_ = design_.movesCount;
   eachMoveReaction_ = moves_;
