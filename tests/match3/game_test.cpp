@@ -552,6 +552,79 @@ TEST_F(Match3GameTest, TheBoosterPanelFoldsAndGivesWayToTheMoreMovesWindowAndToA
   EXPECT_EQ(shown(), (Shown{true, false, false}));
 }
 
+// The opened boosters fold as the player turns to the board: a finger on it outside their tray, whose swap plays all
+// the same, and a swap that no finger made. A booster waiting for its cell takes the touch, and the boosters come back
+// folded only once it has played.
+TEST_F(Match3GameTest, TheOpenedBoostersFoldAtATouchOfTheBoardOrASwap) {
+  Open();
+  Match3BoosterPanel& panel = *game->boosterPanelScript;
+  const auto shown = [&] {
+    return std::array{panel.openButton->IsActiveSelf(), panel.closeButton->IsActiveSelf(),
+                      game->boosterRow->IsActiveSelf()};
+  };
+  using Shown = std::array<bool, 3>;  // open, close, the boosters
+  const auto trayTop = [&] {
+    const Rect tray = game->boosterRow->GetInChildren<UISprite>()->ScreenRect();
+    return tray.y + tray.height;
+  };
+  RunSeconds(2);
+  // A move of the finger's, above the tray.
+  std::optional<Move> move;
+  panel.OpenPanel();
+  RunFrames();
+  for (const Move& candidate : game->board->FindMoves()) {
+    if (std::min(game->view->CellScreenPoint(candidate.from).y, game->view->CellScreenPoint(candidate.to).y) >
+        trayTop() + 20) {
+      move = candidate;
+      break;
+    }
+  }
+  ASSERT_TRUE(move);
+  const int movesLeft = game->board->MovesLeft();
+  const Vec2 from = game->view->CellScreenPoint(move->from), to = game->view->CellScreenPoint(move->to);
+  Input::Feed::FingerDown(0, from);
+  RunFrames(2);
+  EXPECT_EQ(shown(), (Shown{true, false, false})) << "folded at the touch";
+  for (int i = 1; i <= 6; ++i) Input::Feed::FingerMove(0, from + (to - from) * (i / 6.f)), RunFrames();
+  Input::Feed::FingerUp(0);
+  RunSeconds(3);
+  EXPECT_EQ(game->board->MovesLeft(), movesLeft - 1) << "and the touch swapped";
+
+  // A finger on the tray is the tray's: the boosters stay open.
+  panel.OpenPanel();
+  RunFrames();
+  const Rect tray = game->boosterRow->GetInChildren<UISprite>()->ScreenRect();
+  Input::Feed::FingerDown(0, {tray.x + 6, tray.y + tray.height / 2});
+  RunFrames(2);
+  Input::Feed::FingerUp(0);
+  RunFrames(2);
+  EXPECT_EQ(shown(), (Shown{false, true, true}));
+
+  // A swap made by no finger.
+  RandomSource random(1);
+  move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  RunFrames(2);
+  EXPECT_EQ(shown(), (Shown{true, false, false})) << "folded as the swap began";
+  RunSeconds(3);
+
+  // The glove from the open tray waits for its cell; the touch on the board is its pick.
+  panel.OpenPanel();
+  game->SelectBooster(BoosterKind::Glove);
+  for (int i = 0; i < 300 && !game->IsPickingCell(); ++i) RunFrames();
+  ASSERT_TRUE(game->IsPickingCell());
+  const int gloves = game->Count(ItemID::glove);
+  Input::Feed::FingerDown(0, game->view->CellScreenPoint(game->view->LitCells().back()));
+  RunFrames(2);
+  Input::Feed::FingerUp(0);
+  RunFrames();
+  EXPECT_EQ(shown(), (Shown{false, false, false})) << "the touch went to the booster";
+  for (int i = 0; i < 600 && game->IsBoosterRunning(); ++i) RunFrames();
+  EXPECT_EQ(game->Count(ItemID::glove), gloves - 1);
+  EXPECT_EQ(shown(), (Shown{true, false, false}));
+}
+
 // Closing the more-moves window declines the moves: the level is lost, not left waiting.
 TEST_F(Match3GameTest, ClosingTheMoreMovesWindowLosesTheLevel) {
   Open();
