@@ -18,6 +18,8 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
+#include "minigames/match3/audio_assistant.hpp"
+#include "minigames/match3/back_button.hpp"
 #include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/chip_animation_event.hpp"
@@ -33,6 +35,8 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "shell/ads/ads_manager.hpp"
+#include "shell/ads/iads.hpp"
 #include "shell/localization/localization_assistant.hpp"
 #include "shell/sound/sound_player.hpp"
 
@@ -780,6 +784,7 @@ TEST_F(Match3GameTest, TheRunSeedDealsTheBoard) {
     return chips;
   };
   for (const int level : {5, 12}) {
+    for (int i = 0; i < 300 && CPanel::uiAnimation > 0; ++i) RunFrames();  // no panel moves
     game->PlayLevel(level);
     const int seed = Project::randomSeed;
     EXPECT_GE(seed, 9);
@@ -805,8 +810,9 @@ TEST_F(Match3GameTest, ALevelAskedForDuringAWindowsClipWaitsForIt) {
   game->PlayLevel(3);
   EXPECT_EQ(game->playedLvl, played) << "not under the window's clip";
   RunSeconds(0.5);
-  EXPECT_EQ(CPanel::uiAnimation, 0);
   EXPECT_EQ(game->playedLvl, 3);
+  RunSeconds(1);  // the loading card and the boosters menu come in
+  EXPECT_EQ(CPanel::uiAnimation, 0);
 
   game->loseWindow->SetActive(true);
   RunFrames();
@@ -838,6 +844,7 @@ TEST_F(Match3GameTest, TheBoardSlidesInOnceTheLevelStartsAndTakesNoFingerBeforeI
     RunFrames();
   };
   game->StartLevel();
+  for (int i = 0; i < 60 && game->boostersMenu->IsActiveSelf(); ++i) RunFrames();  // the menu's way out
   RunFrames(3);
   const Vec2 sliding = game->view->CellScreenPoint({0, 0});
   EXPECT_LT(sliding.y, waiting.y);
@@ -1372,6 +1379,134 @@ TEST_F(Match3GameTest, TheScenesTaggedPlacesAreFoundUntilTheyGo) {
   moves->Destroy();
   RunFrames();
   EXPECT_FALSE(ObjectTag::GetFirst("MovesCounter"));
+}
+
+}  // namespace
+}  // namespace match3
+
+namespace match3 {
+namespace {
+
+class CountingAds : public shell::IAds {
+ public:
+  int interstitials = 0;
+
+  void InitAds() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void ShowInterstitial() override { ++interstitials; }
+  void ShowRewarded(Callback<>) override {}
+  bool IsRewardedAvailable() override { return false; }
+};
+
+// The pages' tags: those of the loading card and the field play the level's music, the map plays its own; the shop's
+// asks for an advertisement; the win's stamps the record with the network's time.
+TEST_F(Match3GameTest, ThePagesTagsPlayTheMusicAskForTheAdvertAndStampTheRecord) {
+  Open();
+  if (!shell::AdsManager::Instance) Node::Create("ads")->Add<shell::AdsManager>();
+  const auto ads = Node::Create("back-end")->Add<CountingAds>();
+  shell::AdsManager::InitAds(ads);
+  shell::AdsManager::canShowInterstitial = true;
+  const Handle<AudioAssistant> audio = AudioAssistant::Instance;
+  ASSERT_TRUE(audio);
+  EXPECT_EQ(audio->currentTrack, "Match3/Level");
+  game->OpenLevelMap();
+  RunSeconds(1);
+  EXPECT_EQ(audio->currentTrack, "Match3/Map");
+  game->CloseLevelMap();
+  RunSeconds(1);
+  EXPECT_FALSE(game->levelMap->IsActiveSelf());
+  EXPECT_EQ(audio->currentTrack, "Match3/Level") << "back on the field";
+
+  game->OpenShop();
+  RunSeconds(1);
+  EXPECT_EQ(ads->interstitials, 1);
+  game->CloseShop();
+  RunSeconds(1);
+  EXPECT_FALSE(game->shopWindow->IsActiveSelf());
+
+  ASSERT_TRUE(NetworkClock::IsKnown());
+  ProfileAssistant::saveAccess.Break();  // whatever page last stamped it
+  Win();
+  const std::optional<int64_t> stamp = Match3Game::StoredUser().lastSave;
+  ASSERT_TRUE(stamp);
+  EXPECT_NEAR(static_cast<double>(*stamp), static_cast<double>(*NetworkClock::now), 5e6) << "as the win came";
+}
+
+// The rating prompt comes with the win's page once it has popped in, but not once another page has taken its place.
+TEST_F(Match3GameTest, TheRatingPromptWaitsForItsPageAndGoesWithIt) {
+  Open();
+  game->UnlockAllLevels();
+  RunSeconds(16);
+  Win();
+  game->BtnNextLevelAfterWin();
+  RunSeconds(2);
+  EXPECT_FALSE(game->rateWindow->IsActiveSelf()) << "the page went before it came";
+  Begin();
+  Win();
+  EXPECT_FALSE(game->rateWindow->IsActiveSelf()) << "not over the pop-in";
+  RunSeconds(1);
+  EXPECT_TRUE(game->rateWindow->IsActiveSelf());
+}
+
+// Escape, the platform's back key, clicks the close of the window in front, goes back from the map, and on the
+// board itself leaves the game; a window on its way out answers it no more.
+TEST_F(Match3GameTest, TheBackKeyClosesTheWindowInFrontAndElseLeaves) {
+  Open();
+  const auto back = [&] {
+    Input::Feed::KeyChange(Key::Escape, true);
+    RunFrames();
+    Input::Feed::KeyChange(Key::Escape, false);
+    RunFrames();
+  };
+  game->OpenLevelMap();
+  RunSeconds(0.5);
+  back();
+  RunSeconds(0.5);
+  EXPECT_FALSE(game->levelMap->IsActiveSelf());
+  ASSERT_TRUE(game->board);
+
+  game->OpenWheel();
+  RunSeconds(0.5);
+  back();
+  back();  // on its way out
+  RunSeconds(0.5);
+  EXPECT_FALSE(game->wheelWindow->IsActiveSelf());
+  ASSERT_TRUE(game->board) << "the second press found the wheel still going";
+
+  game->RestartLevel();
+  RunSeconds(1);
+  ASSERT_TRUE(game->boostersMenu->IsActiveSelf());
+  game->OpenShop();
+  RunSeconds(0.5);
+  back();
+  RunSeconds(0.5);
+  EXPECT_FALSE(game->shopWindow->IsActiveSelf());
+  EXPECT_TRUE(game->boostersMenu->IsActiveSelf()) << "the shop stood over it";
+
+  game->StartLevel();
+  RunSeconds(1);
+  back();
+  EXPECT_FALSE(game->board) << "left";
+}
+
+// Every button sounds one "UIButton" when clicked, in place of its own sound.
+TEST_F(Match3GameTest, EveryButtonSoundsOneClick) {
+  Open();
+  Listen();
+  const auto tap = [&](Handle<Node> button) {
+    heard.clear();
+    Tap(UIToScreen(button->Position()));
+    RunSeconds(0.5);
+    EXPECT_EQ(std::ranges::count(heard, std::string(ButtonSound::kSound)), 1) << button->name;
+    EXPECT_EQ(std::ranges::count(heard, std::string("click")), 0) << button->name;
+    EXPECT_EQ(std::ranges::count(heard, std::string("CloseWindow")), 0) << button->name;
+  };
+  tap(game->mapButton);
+  tap(game->levelMap->Find("levels/close"));
+  game->OpenWheel();
+  RunSeconds(0.5);
+  tap(game->wheelWindow->Find("window/close"));
 }
 
 }  // namespace

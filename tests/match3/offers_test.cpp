@@ -101,7 +101,7 @@ TEST_F(OffersTest, AGroupTitleFollowsItsOwnBoosterOnly) {
             fmt::format("{} ({})", title(ItemID::tornado)->localizedTitle, game->Count(ItemID::tornado)));
   EXPECT_EQ(title(ItemID::glove)->titleLabel->GetText(), "-");
   game->CloseShop();
-  RunFrames();
+  RunSeconds(1);                          // once it has popped in and gone out
   game->GiveBooster(ItemID::tornado, 1);  // closed, it stops listening
   EXPECT_NE(title(ItemID::tornado)->titleLabel->GetText(),
             fmt::format("{} ({})", title(ItemID::tornado)->localizedTitle, game->Count(ItemID::tornado)));

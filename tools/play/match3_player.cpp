@@ -8,6 +8,7 @@
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/engine/ai_player.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/panel.hpp"
 #include "tools/play/player.hpp"
 #include "tools/play/script.hpp"
 
@@ -23,8 +24,10 @@ constexpr int kMostMoves = 100;
 
 bool IsReady() {
   const auto game = Match3Game::Instance;
+  // No window on its way in or out stands over the board, and the board takes a finger again.
   return game && game->board && game->board->Mode() == match3::PlayingMode::Wait && !game->board->IsSwapping() &&
-         game->view && game->view->IsFramed();
+         game->view && game->view->IsFramed() && match3::CPanel::uiAnimation == 0 &&
+         game->control.Takes(game->control.GetMode());
 }
 
 Match3Game& Game(Player& player) {
@@ -152,10 +155,12 @@ void PlayMatch3Move(Player& player) {
 }
 
 void PlayMatch3MovesUntil(Player& player, const std::function<bool()>& holds) {
-  const auto isOffered = [] { return Match3Game::Instance && Match3Game::Instance->moreMovesWindow->IsActiveSelf(); };
+  const auto isOffered = [] {
+    return Match3Game::Instance && Match3Game::IsShown(Match3Game::Instance->moreMovesWindow);
+  };
   const auto isEnded = [] {
     const auto game = Match3Game::Instance;
-    return !game || game->winWindow->IsActiveSelf() || game->loseWindow->IsActiveSelf();
+    return !game || Match3Game::IsShown(game->winWindow) || Match3Game::IsShown(game->loseWindow);
   };
   for (int made = 0;; ++made) {
     // What the move shows may come and go before the board waits again: a flight, a page.
@@ -188,16 +193,16 @@ void PlayMatch3(Player& player, Match3Goal goal) {
   for (double time = 0; time < kLevelPatience; time += player.Step()) {
     const auto game = Match3Game::Instance;
     if (!game) throw LineFailed("the match-three game is not running");
-    if (game->winWindow->IsActiveSelf()) {
+    if (Match3Game::IsShown(game->winWindow)) {
       if (goal == Match3Goal::Win) return;
       throw LineFailed("the level was won");
     }
-    if (game->loseWindow->IsActiveSelf()) {
+    if (Match3Game::IsShown(game->loseWindow)) {
       if (goal == Match3Goal::Lose) return;
       throw LineFailed("the level was lost");
     }
     // To win, the five more moves are taken for a video; to lose, they are declined.
-    if (game->moreMovesWindow->IsActiveSelf()) {
+    if (Match3Game::IsShown(game->moreMovesWindow)) {
       if (isOutOfMoves) return;
       player.Tap(std::string(isToWin ? "dialog/yes" : "dialog/no"));
       if (isToWin) player.EndVideo(true);

@@ -18,16 +18,6 @@ void Add(Map& map, const std::string& name, Value value) {
 }
 }  // namespace
 
-bool AudioAssistant::Shot(std::string_view name, float volume) {
-  const float now = engine::Time::Unscaled();
-  if (now - bufferedAt_ >= mixBufferClearDelay || now < bufferedAt_) mixBuffer.clear();
-  if (mixBuffer.empty()) bufferedAt_ = now;  // the delay runs from the first sound it holds
-  if (name.empty() || std::ranges::find(mixBuffer, name) != mixBuffer.end()) return false;
-  mixBuffer.emplace_back(name);
-  shell::PlaySound(name, volume);
-  return true;
-}
-
 ContentVibration::ContentVibration(const std::vector<VibroClip>& clips) {
   for (const VibroClip& clip : clips) Add(clips_, clip.name, clip.duration);
 }

@@ -9,21 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "minigames/match3/audio_assistant.hpp"
+
 namespace match3 {
-
-// The sound effects by their full names. Each sounds at most once in any 0.02 s of real time, however many pieces ask
-// for it at once: a blast that takes a whole row is heard as one.
-struct AudioAssistant {
-  static constexpr float mixBufferClearDelay = 0.02f;
-  // The names heard since the buffer was last emptied.
-  static inline std::vector<std::string> mixBuffer;
-
-  // Whether it sounded.
-  static bool Shot(std::string_view name, float volume = 1);
-
- private:
-  static inline float bufferedAt_ = 0;
-};
 
 class ContentVibration {
  public:

@@ -196,7 +196,10 @@ void AddShop(look::GroupView screen, Handle<Game> game) {
         if (self.available) self.OnClick();
       });
   const look::DialogView prize =
-      look::Dialog(screen, "pig_in_a_poke", Phrase("match3/mystery")).Closable().Size(560, 560);
+      look::Dialog(screen, "pig_in_a_poke", Phrase("match3/mystery")).OnClose(game, [](Game& self) {
+        Game::HideWindow(self.pigInAPokeWindow);
+      });
+  prize.Size(560, 560);
   game->pigInAPokeIcon = look::Picture(prize, {}, 170).At(0, 60).Bob().sprite;
   game->pigInAPokeDescription =
       look::Label(prize, "", look::Style::Title).Named("mystery/prize").Size(480, 60).At(0, -110).label;

@@ -8,7 +8,6 @@
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_offers.hpp"
 #include "minigames/match3/object_tag.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace match3 {
@@ -32,7 +31,7 @@ void Match3Game::SelectBooster(BoosterKind kind) {
 
 void Match3Game::StartLevel() {
   boosterSelected_ = true;
-  if (boostersMenu) boostersMenu->SetActive(false);
+  ShowPage("Field");
 }
 
 void Match3Game::CancelBooster() {
@@ -51,14 +50,11 @@ void Match3Game::FoldBoosters() {
 void Match3Game::OpenShop() {
   if (!shopWindow) return;
   RefreshCounters();
-  shopWindow->SetActive(true);
-  shell::AdsManager::ShowInterstitial(false);
+  ShowPage("Store");  // a page tagged for an advertisement
 }
 
 // The board takes its input again as well as its time.
-void Match3Game::CloseShop() {
-  if (shopWindow) shopWindow->SetActive(false);
-}
+void Match3Game::CloseShop() { ShowPreviousPage(); }
 
 void Match3Game::ResetBoosters() {
   booster_.reset();

@@ -35,6 +35,7 @@
 #include "minigames/match3/level_map_view.hpp"
 #include "minigames/match3/match3_levels.hpp"
 #include "minigames/match3/match3_offers.hpp"
+#include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "minigames/match3/widgets.hpp"
@@ -76,6 +77,7 @@ void Match3Game::Start() {
   SettleOwedWin();
   currentLvl = std::max(1, Store::GetInt(kLevelKey, 1));  // a stored counter below 1 is 1
   user = StoredUser();
+  isUserLoaded_ = true;
   User::onCountChanged = [](ItemID item, int difference, int total) {
     SendKeys("Item Count Changed", {fmt::format("ItemID:{}", ItemName(item)), fmt::format("Balance:{}", difference),
                                     fmt::format("Total:{}", total)});
@@ -111,11 +113,13 @@ void Match3Game::SettleOwedWin() {
 void Match3Game::OnEnable() {
   hub::GiftWindow::OnGetGiftOpen.Add(this, &Match3Game::OnGiftOpen);
   hub::GiftWindow::OnGetGiftClose.Add(this, &Match3Game::OnGiftClose);
+  UIAssistant::onShowPage.Add(this, &Match3Game::OnShowPage);
 }
 
 void Match3Game::OnDisable() {
   hub::GiftWindow::OnGetGiftOpen.Remove(this, &Match3Game::OnGiftOpen);
   hub::GiftWindow::OnGetGiftClose.Remove(this, &Match3Game::OnGiftClose);
+  UIAssistant::onShowPage.Remove(this, &Match3Game::OnShowPage);
 }
 
 void Match3Game::OnGiftOpen() {
@@ -210,8 +214,7 @@ void Match3Game::PlayLevel(int number) {
   pendingLevel_.reset();
   LeaveAttempt(false);
   if (board && isLevelRunning_ && board->IsPlaying()) RecordEnd(false, true);
-  if (levelMap) levelMap->SetActive(false);
-  if (levelCard) levelCard->SetActive(false);
+  HideWindow(levelCard);
   SettleWin();
   StartBoard(number);
 }
@@ -240,10 +243,7 @@ void Match3Game::StartBoard(int number) {
   SaveSession(true);  // the attempt is kept from its first moment
   menuPending_ = true;
   loadingUntil_ = Time::Unscaled() + kLoadingSeconds;
-  if (loadingPanel) loadingPanel->SetActive(true);
-  for (const auto& window : {winWindow, loseWindow, moreMovesWindow, targetBanner, boostersMenu}) {
-    if (window) window->SetActive(false);
-  }
+  ShowPage("Loading");  // over whatever window the last attempt left, which goes
   if (match3::Feedback::Instance) match3::Feedback::Instance->Hide();
   if (view) {
     view->Reset(*board);
@@ -262,6 +262,8 @@ void Match3Game::StartBoard(int number) {
 
 void Match3Game::Update() {
   if (pendingLevel_ && CPanel::uiAnimation == 0) PlayLevel(*pendingLevel_);
+  if (pendingBack_ && CPanel::uiAnimation == 0) ShowPreviousPage();
+  if (pendingPage_ && CPanel::uiAnimation == 0) ShowPage(std::string(*pendingPage_));
   if (!board) {
     control.Step(false, Time::UnscaledDelta());
     return;
@@ -270,17 +272,18 @@ void Match3Game::Update() {
   // The menu waits for the level's tutorial to start, which may turn it off.
   if (menuPending_ && Time::Unscaled() >= loadingUntil_ && (!tutorial_ || tutorial_->IsStarted())) {
     menuPending_ = false;
-    if (loadingPanel) loadingPanel->SetActive(false);
     // The boosters menu before the level, unless the project or the level's tutorial turns it off.
     if (sBoostersEnable && settings.sBoostersEnable && boostersMenu && !boosterSelected_) {
       RefreshCounters();
       ShowPage("BoostersMenu");
     } else {
       boosterSelected_ = true;
+      ShowPage("Field");
     }
   }
   // The board slides in once the loading card and the boosters menu are done with.
-  if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf())) {
+  if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf()) &&
+      !(loadingPanel && loadingPanel->IsActiveSelf())) {
     isFieldShown_ = true;
     view->ShowField(kShowFieldSpeed);
     // Folded as the level starts, unless a lesson keeps the boosters away.
@@ -327,7 +330,7 @@ void Match3Game::Update() {
     counter.animator.Step(Time::Delta(), Time::UnscaledDelta());
     counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
   }
-  if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) targetBanner->SetActive(false);
+  if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) HideWindow(targetBanner);
 }
 
 // A freed bear sounds, shrinks away on the board, and its picture flies to the bears' counter, which counts it only
@@ -364,10 +367,15 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
       .Call({flight.node, &Node::DestroyImmediate});
 }
 
+// Its page, or the banner alone when that page is the one shown already.
 void Match3Game::ShowTargetBanner() {
   if (!targetBanner) return;
-  targetBanner->SetActive(false);
-  targetBanner->SetActive(true);
+  const Page* current = UIAssistant::Instance ? UIAssistant::Instance->GetCurrentPage() : nullptr;
+  if (current && current->name == "TargetIsReached") {
+    ShowWindow(targetBanner);
+  } else {
+    ShowPage("TargetIsReached");
+  }
   bannerUntil_ = Time::Unscaled() + kBannerSeconds;
 }
 
@@ -463,7 +471,7 @@ void Match3Game::HandleEvents() {
         if (moreMovesActivated || !moreMovesWindow) {
           board->DeclineMoves();  // extra moves are offered once a level
         } else {
-          moreMovesWindow->SetActive(true);
+          ShowWindow(moreMovesWindow);
           if (boosterPanelScript) boosterPanelScript->CloseAll();  // the window stands alone; the moves bring it back
         }
         break;
@@ -546,8 +554,6 @@ void Match3Game::OnLevelComplete() {
   if (doubleOffer) doubleOffer->SetActive(true);
   StopTime();
   ShowPage("YouWin");
-  ratePending_ = true;  // the win page may bring the rating prompt
-  rateAt_ = Time::Unscaled() + 1;
   economy::AddProgress(economy::TypeAchive::Match3_LevelReached);
   // A replay from the map pays, and moves the counter only when it is the counter's own level.
   if (playedLvl == realLvl) {
@@ -572,20 +578,65 @@ void Match3Game::OnLevelFail() {
 }
 
 void Match3Game::ShowPage(std::string_view name) {
-  const auto page = std::ranges::find(pages, name, &Page::name);
-  if (page == pages.end() || !page->node) return;
-  page->node->SetActive(true);
-  // Every page shown writes the profile as it stands, and saves it online where its tags ask; it is told to the
-  // analytics.
-  if (ProfileAssistant::Instance) {
-    ProfileAssistant::Instance->TryToSaveProfile(user, page->tags);
-  } else {
-    SaveUser();
+  const Handle<UIAssistant> ui = UIAssistant::Instance;
+  const Page* page = ui ? ui->FindPage(name) : nullptr;
+  if (!page) return;
+  if (CPanel::uiAnimation > 0) {
+    pendingPage_ = std::string(name);
+    return;
   }
-  SendKeys("Show Page", {fmt::format("Page Name:{}", page->name)});
-  if (page->setTimeScale) {
-    Time::SetScale(page->timeScale);
-    isTimeStopped_ = false;
+  pendingPage_.reset();
+  ui->ShowPage(Page(*page), false);
+  if (page->setTimeScale) isTimeStopped_ = false;
+}
+
+void Match3Game::ShowPreviousPage() {
+  const Handle<UIAssistant> ui = UIAssistant::Instance;
+  if (!ui) return;
+  if (CPanel::uiAnimation > 0) {
+    pendingBack_ = true;
+    return;
+  }
+  pendingBack_ = false;
+  if (ui->history.size() < 2) return ShowPage("Field");  // opened before any other page
+  ui->ShowPreviousPage();
+  if (const Page* page = ui->GetCurrentPage(); page && page->setTimeScale) isTimeStopped_ = false;
+}
+
+void Match3Game::ShowWindow(Handle<Node> window) {
+  if (!window) return;
+  if (const auto panel = window->Get<CPanel>()) return panel->SetVisible(true, false);
+  window->SetActive(true);
+}
+
+void Match3Game::HideWindow(Handle<Node> window) {
+  if (!window) return;
+  if (const auto panel = window->Get<CPanel>()) return panel->SetVisible(false, false);
+  window->SetActive(false);
+}
+
+bool Match3Game::IsShown(Handle<Node> window) {
+  if (!window || !window->IsActiveSelf()) return false;
+  const auto panel = window->Get<CPanel>();
+  return !panel || !panel->IsHiding();
+}
+
+void Match3Game::OnShowPage(const Page& page) {
+  // Every page writes the record as it stands, and saves it online where its tags ask. A page before the record is
+  // read must not write an empty one over it.
+  if (isUserLoaded_) {
+    if (ProfileAssistant::Instance) {
+      ProfileAssistant::Instance->TryToSaveProfile(user, page.tags);
+    } else {
+      SaveUser();
+    }
+  }
+  if (page.HasTag("SOUNDTRACK") && board && AudioAssistant::Instance) AudioAssistant::Instance->PlayMusic(soundTrack);
+  if (page.HasTag("ADS")) shell::AdsManager::ShowInterstitial(false);
+  if (page.HasTag("POPUP")) {
+    ratePending_ = true;
+    ratePage_ = page.name;
+    rateFrames_ = 0;
   }
 }
 
@@ -638,13 +689,13 @@ void Match3Game::MoreMoves4Video() {
   if (!board || !board->IsWaitingForMoves() || moreMovesActivated) return;
   moreMovesActivated = true;
   board->GrantMoves(kMoreMovesCount);
-  if (moreMovesWindow) moreMovesWindow->SetActive(false);
+  HideWindow(moreMovesWindow);
   if (boosterPanelScript && !IsTutorialShown()) boosterPanelScript->ClosePanel();  // back for the new moves
 }
 
 // Closing the window declines the moves: the level must not wait for ever.
 void Match3Game::SkipMoreMovesWindow() {
-  if (moreMovesWindow) moreMovesWindow->SetActive(false);
+  HideWindow(moreMovesWindow);
   if (board && board->IsWaitingForMoves()) board->DeclineMoves();
 }
 
@@ -659,6 +710,8 @@ void Match3Game::OpenLevelMap() {
   }
 }
 
+void Match3Game::CloseLevelMap() { ShowPreviousPage(); }
+
 void Match3Game::ShowLevelCard(int level) {
   if (!levelCard || level < 1 || level > LevelCount()) return;
   if (levelCardTitle) levelCardTitle->SetText(Phrase("common/level_number", level));
@@ -669,7 +722,7 @@ void Match3Game::ShowLevelCard(int level) {
   for (int s = 0; s < std::ssize(levelCardStars); ++s) {
     levelCardStars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
   }
-  levelCard->SetActive(true);
+  ShowWindow(levelCard);
 }
 
 void Match3Game::Leave() {

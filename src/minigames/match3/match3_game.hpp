@@ -21,6 +21,7 @@
 #include "minigames/match3/engine/tutorial.hpp"
 #include "minigames/match3/profile_assistant.hpp"
 #include "minigames/match3/project.hpp"
+#include "minigames/match3/ui_assistant.hpp"
 
 namespace engine {
 class AudioSource;
@@ -111,17 +112,17 @@ class Match3Game : public Single<Match3Game> {
   std::vector<Handle<UISprite>> levelCardStars;
   void ShowLevelCard(int level);
 
-  // The pages by the names the game knows them by. Showing one shows its node and sets the game's time scale to its
-  // own, unless it leaves the time as it stands: the win page does, for the win has stopped the game.
-  struct Page {
-    std::string name;
-    Handle<Node> node;
-    bool setTimeScale = true;
-    float timeScale = 1;
-    std::vector<std::string> tags;  // "SAVE": the profile is saved online too
-  };
-  std::vector<Page> pages;
+  // The pages are the page assistant's. One asked for while a panel's clip runs is shown once none runs; so is the
+  // way back.
   void ShowPage(std::string_view name);
+  void ShowPreviousPage();
+  // A window of its own, not a page: shown or hidden through its panel's clips.
+  static void ShowWindow(Handle<Node> window);
+  static void HideWindow(Handle<Node> window);
+  // Up, and not on its way out.
+  static bool IsShown(Handle<Node> window);
+  // The level rule's music, which the pages tagged "SOUNDTRACK" play.
+  std::string soundTrack = "Match3/Level";
 
   // ---- Boosters (match3_boosters.cpp)
   struct BoosterButton {
@@ -251,6 +252,8 @@ class Match3Game : public Single<Match3Game> {
   void MoreMoves4Video();
   void SkipMoreMovesWindow();
   void OpenLevelMap();
+  // Back to the page it was opened over.
+  void CloseLevelMap();
   // "home": the win on show is paid, and a level left midway is an escape.
   void Leave();
   void SettleWin();
@@ -309,7 +312,8 @@ class Match3Game : public Single<Match3Game> {
   void LoadPlayers();
   void StepRateIt();
   bool ratePending_ = false;
-  float rateAt_ = 0;  // once the win page has come in
+  std::string ratePage_;  // the page that may bring the rating prompt, while it is the current one
+  int rateFrames_ = 0;
 
   void MakeTutorial();
   void StepTutorial(float dt);
@@ -326,7 +330,12 @@ class Match3Game : public Single<Match3Game> {
   bool menuPending_ = false;         // the boosters menu follows the loading card
   bool isFieldShown_ = false;        // the board was told to slide in
   std::optional<int> pendingLevel_;  // asked for while a window popped in
-  float scoreCount_ = 0;             // the score shown as it counts up
+  std::optional<std::string> pendingPage_;
+  bool pendingBack_ = false;
+  // What the pages' tags ask for: the level's music, the record written, an advertisement, the rating prompt.
+  void OnShowPage(const Page& page);
+  bool isUserLoaded_ = false;
+  float scoreCount_ = 0;  // the score shown as it counts up
   int scoreShown_ = -1;
   std::vector<float> starPopAges_;  // a bar star's swell as it is reached; -1 at rest
   float loadingUntil_ = 0;

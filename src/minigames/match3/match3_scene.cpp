@@ -13,6 +13,9 @@
 #include "engine/ui/widget.hpp"
 #include "hub/hub_scene.hpp"
 #include "look/look.hpp"
+#include "look/squash.hpp"
+#include "minigames/match3/audio_assistant.hpp"
+#include "minigames/match3/back_button.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/colored_background.hpp"
 #include "minigames/match3/core/content.hpp"
@@ -27,6 +30,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/ui_assistant.hpp"
 #include "shell/loading/hub_link.hpp"
 
 namespace match3 {
@@ -378,9 +382,82 @@ void AddLevelMap(look::GroupView screen, Handle<Game> game) {
   look::Badge(map, look::Violet, Phrase("match3/levels")).Size(280, 80).At(150, look::kContentTop - 40);
   look::Button(map, "levels/close", look::Violet, look::Icon("close"))
       .At(look::kRightX, -570)
-      .OnClick(game, [](Game& self) { self.levelMap->SetActive(false); });
+      .OnClick(game, &Game::CloseLevelMap);
   AddLevelCard(map, game);
   game->levelMap = map.Hidden();
+}
+
+// A window's way out: its hide clip shrinks and fades it, on real time.
+AnimationClip HideClip(float seconds, float scale) {
+  using enum AnimationClip::Property;
+  return {.name = "Hide",
+          .length = seconds,
+          .tracks = {{"", Scale, Curve{{0, 1}, {seconds, scale}}}, {"", Alpha, Curve{{0, 1}, {seconds, 0}}}}};
+}
+
+// A panel that has no pop-in of its own fades in.
+AnimationClip ShowClip(float seconds, float scale) {
+  using enum AnimationClip::Property;
+  return {.name = "Show",
+          .length = seconds,
+          .tracks = {{"", Scale, Curve{{0, scale}, {seconds * 0.7f, 1.04f}, {seconds, 1}}},
+                     {"", Alpha, Curve{{0, 0}, {seconds * 0.6f, 1}, {seconds, 1}}}}};
+}
+
+Handle<CPanel> MakePanel(Handle<Node> node, const std::string& name, std::optional<AnimationClip> showClip,
+                         std::optional<AnimationClip> hideClip) {
+  if (!node) return {};
+  node->name = name;
+  node->GetOrAdd<engine::Panel>();  // a fade group, so that a clip's alpha takes the whole panel
+  const auto animator = node->GetOrAdd<Animator>();
+  const auto panel = node->GetOrAdd<CPanel>();
+  if (showClip) {
+    panel->show = showClip->name;
+    animator->Add(std::move(*showClip));
+  }
+  if (hideClip) {
+    panel->hide = hideClip->name;
+    animator->Add(std::move(*hideClip));
+  }
+  return panel;
+}
+
+// The pages: which panels each shows, what it plays and what it is. A page hides every panel it does not name,
+// unless it leaves it be.
+void AddPages(look::GroupView screen, Game& game) {
+  // The loading card comes in once the window that it replaces has mostly gone.
+  AnimationClip loading = ShowClip(0.3f, 1);
+  loading.tracks.back().curve = Curve{{0, 0}, {0.12f, 0}, {0.3f, 1}};
+  MakePanel(game.loadingPanel, "Loading", std::move(loading), HideClip(0.2f, 1));
+  MakePanel(game.targetBanner, "TargetIsReached", ShowClip(0.3f, 0.6f), HideClip(0.25f, 1.2f));
+  // The map is there at once: a level tapped while a panel moves would not be selected.
+  MakePanel(game.levelMap, "LevelList", std::nullopt, HideClip(0.2f, 1));
+  MakePanel(game.boostersMenu, "BoostersMenu", std::nullopt, HideClip(0.18f, 0.85f));
+  MakePanel(game.shopWindow, "Store", std::nullopt, HideClip(0.18f, 0.85f));
+  MakePanel(game.winWindow, "YouWin", std::nullopt, HideClip(0.2f, 0.85f));
+  MakePanel(game.loseWindow, "YouLose", std::nullopt, HideClip(0.2f, 0.85f));
+  // Every other window that pops in is a panel too, whose clips the level waits for.
+  for (const Handle<look::PopIn>& popIn : screen->GetAllInChildren<look::PopIn>(engine::Inactive::Include)) {
+    if (!popIn->node->Get<CPanel>()) MakePanel(popIn->node, popIn->node->name, std::nullopt, HideClip(0.18f, 0.85f));
+  }
+  screen->Add<UIAssistant>([&](UIAssistant& ui) {
+    ui.pages = {
+        {.name = "Field", .tags = {"SOUNDTRACK"}, .default_page = true},
+        {.name = "Loading", .panels = {"Loading"}, .tags = {"SOUNDTRACK"}},
+        {.name = "BoostersMenu", .panels = {"BoostersMenu"}},
+        {.name = "TargetIsReached", .panels = {"TargetIsReached"}},
+        {.name = "YouWin", .panels = {"YouWin"}, .tags = {"POPUP", "SAVE"}, .setTimeScale = false},
+        {.name = "YouLose", .panels = {"YouLose"}, .tags = {"SAVE"}},
+        {.name = "LevelList", .panels = {"LevelList"}, .soundtrack = "Match3/Map", .tags = {"SAVE"}},
+        // The shop stands over the boosters menu that it was opened from.
+        {.name = "Store", .panels = {"Store"}, .ignoring_panels = {"BoostersMenu"}, .tags = {"ADS"}},
+    };
+  });
+  // The back key closes the window in front, goes back from the map, or else leaves the game.
+  for (const Handle<Button>& button : screen->GetAllInChildren<Button>(engine::Inactive::Include)) {
+    const std::string& name = button->node->name;
+    if (name == "window/close" || name == "levels/close" || name == "home") button->node->Add<AndroidBackButton>();
+  }
 }
 
 // Waits for the hub's wallets, which come up with the hub.
@@ -399,21 +476,23 @@ void BuildMatch3Scene(Handle<Node> root) {
     AddLeaderboardTemplates(root, content);
   });
   // The game's own feel: chips that drop quickly and land hard, and music a little louder than the plain setting.
-  const auto project = root->AddChild("project")->Add<Project>([](Project& p) {
+  root->AddChild("project")->Add<Project>([](Project& p) {
     p.chip_start_velosity = kChipStartVelocity;
     p.chip_acceleration = kChipAcceleration;
     p.chip_max_velocity = kChipMaxVelocity;
-    p.music_volume_max = 0.8f;
+    p.music_volume_max = 1;
   });
   root->AddChild("levels")->Add<LevelAssistant>();
   const auto game = root->AddChild("game")->Add<Game>();
   root->AddChild("clock")->Add<NetworkClock>();
   root->AddChild("profile")->Add<ProfileAssistant>();
-  game->music = root->AddChild("music")->Add<AudioSource>([&](AudioSource& music) {
-    music.clip = LoadAudioClip("Sounds/music_match3");
-    music.loop = true;
-    music.volume = project->music_volume_max;
-    music.playOnEnable = true;
+  // The level's tune, and the map's; the pages say which plays.
+  const Handle<Node> music = root->AddChild("music");
+  game->music = music->Add<AudioSource>([&](AudioSource& source) { source.loop = true; });
+  music->Add<AudioAssistant>([&](AudioAssistant& audio) {
+    audio.music = game->music;
+    audio.tracks = {{.name = "Level", .path = "Match3", .track = LoadAudioClip("Sounds/music_match3"), .id = 0},
+                    {.name = "Map", .path = "Match3", .track = LoadAudioClip("Sounds/music_match3_map"), .id = 1}};
   });
   const look::GroupView screen = look::Screen(root, "ui", look::Layer::Game);
   look::Background(screen, look::kCandySky);
@@ -439,21 +518,11 @@ void BuildMatch3Scene(Handle<Node> root) {
   AddWin(screen, game);
   AddWheelPage(screen, game);
   AddSocialPages(screen, game);
-  // The pages by the names the game knows them by. Those that follow a level's end save the profile online too.
-  const std::vector<std::string> save{std::string(ProfileAssistant::kSaveTag)};
-  game->pages = {{"Field", game->view->node},
-                 {"Loading", game->loadingPanel},
-                 {"BoostersMenu", game->boostersMenu},
-                 {"TargetIsReached", game->targetBanner},
-                 {"YouWin", game->winWindow, false, 1, save},
-                 {"YouLose", game->loseWindow, true, 1, save},
-                 {"LevelList", game->levelMap, true, 1, save}};
-  for (const Game::Page& page : game->pages) {
-    if (page.node) page.node->name = page.name;
-  }
-  // Every window that pops in is a panel whose clip the level waits for.
-  for (const Handle<look::PopIn>& popIn : screen->GetAllInChildren<look::PopIn>(engine::Inactive::Include)) {
-    popIn->node->Add<CPanel>();
+  AddPages(screen, *game);
+  // Every button sounds the same when clicked.
+  for (const Handle<Button>& button : root->GetAllInChildren<Button>(engine::Inactive::Include)) {
+    const auto squash = button->node->Get<look::Squash>();
+    if (squash && !squash->sound.empty()) button->node->Add<ButtonSound>();
   }
 }
 

@@ -8,11 +8,13 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/back_button.hpp"
 #include "minigames/match3/engine/rate_it.hpp"
 #include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/leaderboard.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/network_clock.hpp"
+#include "minigames/match3/panel.hpp"
 #include "platform/device.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
 
@@ -49,7 +51,7 @@ void Match3Game::LoadPlayers() {
 void Match3Game::OpenLeaderboard() {
   if (!leaderboardWindow || !leaderboardRows) return;
   LoadPlayers();
-  leaderboardWindow->SetActive(true);
+  ShowWindow(leaderboardWindow);
   // The rows' holder stands 500 to the right of the board, which stands 500 to its left.
   leaderboardRows->SetLocalPosition({500, 0, 0});
   leaderboardRows->DestroyChildren();
@@ -73,18 +75,18 @@ void Match3Game::OpenLeaderboard() {
   }
 }
 
-void Match3Game::CloseLeaderboard() {
-  if (leaderboardWindow) leaderboardWindow->SetActive(false);
-}
+void Match3Game::CloseLeaderboard() { HideWindow(leaderboardWindow); }
 
-// Once a session, on the win page: the same tests as the page hook makes on every page tagged "POPUP".
+// Once a session at most, on a page tagged "POPUP": a frame after it came, once no panel moves, and only while it
+// is still the page shown.
 void Match3Game::StepRateIt() {
   if (!ratePending_ || !rateWindow) return;
-  if (!winWindow || !winWindow->IsActiveSelf()) {
+  const Page* current = UIAssistant::Instance ? UIAssistant::Instance->GetCurrentPage() : nullptr;
+  if (!current || current->name != ratePage_) {
     ratePending_ = false;
     return;
   }
-  if (Time::Unscaled() < rateAt_) return;
+  if (++rateFrames_ < 2 || CPanel::uiAnimation > 0) return;
   RateItState state{.shownThisSession = rate_it_showen,
                     .rated = Store::GetInt(kRatedKey, 0) == 1,
                     .nextShow = ParseTicks(Store::GetString(kRateNextShowKey)),
@@ -93,11 +95,11 @@ void Match3Game::StepRateIt() {
   if (state.secondsSinceStart < kRateItSeconds) return;  // it may yet come while the page is up
   ratePending_ = false;
   if (!ShouldAskToRate(state, LocalTicks())) return;
-  rateWindow->SetActive(true);
+  ShowWindow(rateWindow);
 }
 
 void Match3Game::AnswerRateIt(int answer) {
-  if (rateWindow) rateWindow->SetActive(false);
+  HideWindow(rateWindow);
   const int64_t now = LocalTicks();
   std::string result;
   switch (answer) {

@@ -50,7 +50,7 @@ std::span<const SpinReward> Match3Game::WheelRewards() { return kRewards; }
 
 void Match3Game::OpenWheel() {
   if (!wheelWindow) return;
-  wheelWindow->SetActive(true);
+  ShowWindow(wheelWindow);
   wheelAngle_ = Random::Range(0.f, 360.f);
   if (wheelDisc) wheelDisc->SetLocalEulerAngles({0, 0, wheelAngle_});
   if (wheelPrize) wheelPrize->SetActive(false);
@@ -59,7 +59,7 @@ void Match3Game::OpenWheel() {
 }
 
 void Match3Game::CloseWheel() {
-  if (wheelWindow) wheelWindow->SetActive(false);
+  HideWindow(wheelWindow);
   spinnig = false;
   wheelPhase_ = WheelPhase::Idle;
 }
@@ -219,7 +219,7 @@ void Match3Game::GetPigInAPokeReward() {
   }
   if (pigInAPokeIcon) pigInAPokeIcon->sprite = LoadSprite(reward.icon);
   shell::PlaySound("RewardedAd");
-  if (pigInAPokeWindow) pigInAPokeWindow->SetActive(true);
+  ShowWindow(pigInAPokeWindow);
 }
 
 }  // namespace match3
