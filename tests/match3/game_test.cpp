@@ -12,10 +12,12 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
 #include "minigames/match3/audio_assistant.hpp"
@@ -35,6 +37,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/ads/iads.hpp"
 #include "shell/localization/localization_assistant.hpp"
@@ -1262,6 +1265,50 @@ TEST_F(Match3GameTest, TheAutomaticPlayerAsksThenPlaysAndTheFingerMovesNothing) 
   Input::Feed::FingerUp(0);
   RunSeconds(2);
   EXPECT_LT(game->board->MovesLeft(), moves);
+}
+
+// The developers' card of the pieces that no screen of the game holds: hearts given faint colours show opaque, the
+// slider shows the stored music volume each time the card opens and writes it as the player drags, and of the two
+// squares the first in the tree is sorted over the other.
+TEST_F(Match3GameTest, TheLabsWidgetsCardShowsItsHeartsStoredSliderAndSortedSquares) {
+  Store::SetFloat(AudioAssistant::kMusicVolumeKey, 0.3f);
+  Open(true);
+  const Handle<Node> root = screen->Root();
+  const Handle<Node> card = root->Find("lab/widgets");
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(card->IsActiveSelf());
+  const auto toggle = [&] { root->Find("lab/widgets toggle")->Get<Button>()->onClick.Raise(); };
+  toggle();
+  RunFrames();
+  for (int i = 1; i <= 5; ++i) {
+    const Handle<Heart> heart = root->Find(fmt::format("lab/heart/{}", i))->Get<Heart>();
+    EXPECT_EQ(heart->number, i);
+    EXPECT_FLOAT_EQ(heart->image->color.a, 1);
+  }
+  const Handle<Slider> slider = root->Find("lab/volume")->Get<Slider>();
+  EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
+  EXPECT_EQ(root->Find("lab/stored volume")->Get<Label>()->GetText(), "0.30");
+  // A drag to the right end writes the setting.
+  const Rect track = slider->node->Get<Widget>()->ScreenRect();
+  Input::Feed::FingerDown(0, {track.x + track.width / 2, track.y + track.height / 2});
+  RunFrames();
+  Input::Feed::FingerMove(0, {track.x + track.width + 40, track.y + track.height / 2});
+  RunFrames();
+  Input::Feed::FingerUp(0);
+  RunFrames();
+  EXPECT_FLOAT_EQ(Store::GetFloat(AudioAssistant::kMusicVolumeKey), 1);
+  EXPECT_EQ(root->Find("lab/stored volume")->Get<Label>()->GetText(), "1.00");
+  // Written elsewhere, it shows when the card opens again.
+  toggle();
+  Store::SetFloat(AudioAssistant::kMusicVolumeKey, 0.6f);
+  toggle();
+  RunFrames();
+  EXPECT_FLOAT_EQ(slider->Value(), 0.6f);
+  EXPECT_EQ(root->Find("lab/stored volume")->Get<Label>()->GetText(), "0.60");
+  const Handle<Node> squares = root->Find("lab sorting");
+  const Handle<SpriteRenderer> red = squares->Find("red")->Get<SpriteRenderer>();
+  const Handle<SpriteRenderer> blue = squares->Find("blue")->Get<SpriteRenderer>();
+  EXPECT_GT(red->sortingOrder, blue->sortingOrder);
 }
 
 // A board restarted while the automatic player still waits for its answer takes the question away with it.
