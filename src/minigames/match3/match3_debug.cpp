@@ -26,13 +26,13 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_texture.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/audio_assistant.hpp"
 #include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/panel.hpp"
-#include "minigames/match3/audio_assistant.hpp"
 #include "minigames/match3/widgets.hpp"
 #include "platform/device.hpp"
 #include "shell/ads/ads_manager.hpp"
@@ -438,8 +438,9 @@ void AddWidgetsCard(Handle<Node> root, look::GroupView lab) {
   caption("Heart", 300);
   constexpr float kHeartAlpha[] = {0.15f, 0.3f, 0.45f, 0.6f, 0.75f};
   for (int i = 0; i < 5; ++i) {
-    const look::PictureView heart =
-        look::Picture(card, look::Icon("heart"), 72).At(-200 + 100.f * i, 230).Named(fmt::format("lab/heart/{}", i + 1));
+    const look::PictureView heart = look::Picture(card, look::Icon("heart"), 72)
+                                        .At(-200 + 100.f * i, 230)
+                                        .Named(fmt::format("lab/heart/{}", i + 1));
     heart.sprite->color = Color::Hex(0xff5c8a, kHeartAlpha[i]);
     heart->Add<Heart>([&](Heart& made) { made.number = i + 1; });
   }
