@@ -185,14 +185,13 @@ TEST(Swap, AMoveIsHintedOnlyWhileHintsAreOnAndEveryCellIsOpen) {
 }
 
 // The board's queue, handed to the bridge as the controller does, reaches a project listener in the order of play:
-// the level starts and waits, the move's three chips are crushed and then destroyed, and the loss ends the attempt
+// the level waits, the move's three chips are crushed and then destroyed, and the loss ends the attempt
 // and drops every listener.
 TEST(ProjectEvents, APlayedMoveReachesAListenerInOrder) {
   Board board(Make({.rows = kLineOfThree, .moves = 1}), {.seed = 5, .hasMoreMovesOffer = false, .showHints = false});
   ProjectEventBridge bridge;
   std::vector<std::string> heard;
   const auto log = [&](std::string name) { return [&heard, name] { heard.push_back(name); }; };
-  Project::onLevelStart.Add(log("start"));
   Project::onStartWaitingNextMove.Add(log("wait"));
   Project::onChipCrush.Add(log("crush"));
   Project::onSlotContentPrepareToDestroy.Add([&](int chip) { heard.push_back(fmt::format("prepare {}", chip)); });
@@ -214,7 +213,7 @@ TEST(ProjectEvents, APlayedMoveReachesAListenerInOrder) {
     return settled;
   };
   ASSERT_TRUE(play());
-  EXPECT_EQ(heard, (std::vector<std::string>{"start", "wait"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"wait"}));
   heard.clear();
   std::vector<int> line;  // the red chips that the swap lines up
   for (const int x : {0, 1, 3}) line.push_back(board.ChipAt({x, 1})->id);

@@ -151,6 +151,20 @@ TEST_F(ContentTest, GetItemCopiesWithoutRegistering) {
   EXPECT_FALSE(Content::GetItem<Unused>()) << "no template carries it";
 }
 
+// Asked for a part that the template lacks, the registry answers nothing and leaves no copy of it about.
+TEST_F(ContentTest, ATemplateWithoutThePartAskedForMakesNoCopy) {
+  Build();
+  const Handle<Node> holder = Content::Instance->node->AddChild("holder");
+  EXPECT_FALSE(Content::GetItem<Piece>("o", holder));
+  EXPECT_FALSE(Content::Emit<Piece>("o", holder));
+  EXPECT_FALSE(Content::Emit(ContentType::Of<Piece>(), "o", holder));
+  EXPECT_TRUE(holder->Children().empty());
+  EXPECT_TRUE(ILiveContent::all.empty());
+  EXPECT_TRUE(Content::GetItem<Other>("o", holder));
+  EXPECT_TRUE(Content::Emit<Other>("o", holder));
+  EXPECT_EQ(holder->Children().size(), 2u);
+}
+
 TEST_F(ContentTest, ASelectorOffersTheTemplatesOfItsType) {
   Build();
   ContentSelector selector{ContentType::Of<Piece>(), "b"};

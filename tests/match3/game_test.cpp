@@ -37,6 +37,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "minigames/match3/widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/ads/iads.hpp"
@@ -283,6 +284,37 @@ TEST_F(Match3GameTest, ARestartDuringPlayCountsOneLossAndDropsTheSavedAttempt) {
   EXPECT_EQ(game->user.levels[1].failedCount, 2);
 }
 
+// Every tenth loss of a visit brings an interstitial, and a restart in play is a loss like any other.
+TEST_F(Match3GameTest, EveryTenthLossBringsAnInterstitialRestartsInPlayAmongThem) {
+  Open();
+  RunSeconds(1);
+  const int before = ads->interstitials;
+  for (int loss = 1; loss <= 20; ++loss) {
+    SCOPED_TRACE(loss);
+    ASSERT_TRUE(game->board->IsPlaying());
+    game->RestartLevel();
+    EXPECT_EQ(ads->interstitials - before, loss / 10);
+  }
+  EXPECT_EQ(game->user.levels[1].failedCount, 20);
+}
+
+// The developers' unlock counts every level won once, and the record stays whole: its session count is the sum of
+// the levels' totals, as a reading of it makes it.
+TEST_F(Match3GameTest, UnlockingAllLevelsOpensEachAndKeepsTheRecordWhole) {
+  Open();
+  game->RestartLevel();  // one loss at level 1, kept beside the unlock's win
+  game->UnlockAllLevels();
+  for (int level = 1; level <= game->LevelCount(); ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_FALSE(game->IsLocked(level));
+    EXPECT_EQ(game->user.levels[level].successedCount, 1);
+  }
+  EXPECT_EQ(game->user.levels[1].failedCount, 1);
+  const User stored = User::FromXml(Store::GetString(Match3Game::kUserKey));
+  EXPECT_EQ(game->user.sessionCount, stored.sessionCount);
+  EXPECT_EQ(game->user.sessionCount, game->LevelCount() + 1);
+}
+
 // Every booster says its first message over the board while it plays, a surprise as what it turned out to be; only a
 // booster that waits for its cell offers the cancel, and the ask and the cancel go once the cell is picked, when the
 // tornado says it mixes.
@@ -466,6 +498,30 @@ TEST_F(Match3GameTest, StoredNumbersOutsideTheLevelsStillStartALevel) {
     EXPECT_LE(game->playedLvl, game->LevelCount());
     EXPECT_EQ(game->playedLvl, game->realLvl);
   }
+}
+
+// The replay pool holds each design from the fifth on once, or every design when there are fewer than five, and
+// never starts with the one just played.
+TEST(ReplayPool, HoldsEachReplayedDesignOnceAndNeverStartsWithTheOneJustPlayed) {
+  const auto first = [](int) { return 0; };  // draws in order
+  const struct {
+    int levelCount, justPlayed;
+    std::vector<int> pool;
+  } cases[] = {
+      {8, 1, {5, 6, 7, 8}},  // from the fifth on
+      {8, 5, {8, 6, 7, 5}},  // drawn first, it changes places with the last
+      {3, 2, {1, 2, 3}},     // fewer designs than the pool starts at: all of them
+      {3, 1, {3, 2, 1}},     // and again never first the one just played
+      {1, 1, {1}},           // the only one there is
+      {0, 1, {1}},           // none loaded
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} levels, {} just played", c.levelCount, c.justPlayed));
+    EXPECT_EQ(ReplayPool(c.levelCount, c.justPlayed, first), c.pool);
+  }
+  std::vector<int> drawn = ReplayPool(20, 0, [](int count) { return count / 2; });
+  std::ranges::sort(drawn);
+  EXPECT_EQ(drawn, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
 }
 
 // Past the last level, a win takes the pool's next valid number for the next counter; what is not a number is dropped.
@@ -775,6 +831,112 @@ TEST_F(Match3GameTest, TheScoreBarsStarsStandAtTheirScores) {
   Begin();
   EXPECT_GE(x(2) - x(1), 54);
   EXPECT_GE(x(1) - x(0), 54);
+}
+
+// Two stars passed in one frame are told once, with the higher, and both light; the number counts up to the score no
+// faster than 0.3 of the third star's score a real second; a new board starts them afresh.
+TEST_F(Match3GameTest, TheScoreWidgetsFollowTheBoard) {
+  Open();
+  const auto star = [&](int i) { return game->barStars[i]->node->GetInChildren<ScoreBarStar>(); };
+  const auto lit = [&](int i) { return star(i)->filled && star(i)->image->IsEnabled(); };
+  std::vector<StarType> told;
+  ScoreBar::onStarGet.Add(Callback<StarType>([&](StarType type) { told.push_back(type); }));
+  ASSERT_EQ(game->board->Score(), 0);
+  ASSERT_FALSE(lit(0) || lit(1) || lit(2));
+  const LevelDesign& design = game->board->Design();
+  game->board->SetScoreQuietly(design.secondStarScore);
+  const double start = Time::Unscaled();
+  RunFrames();
+  EXPECT_EQ(told, std::vector{StarType::Second});
+  EXPECT_TRUE(lit(0)) << "passed in the same frame as the second";
+  EXPECT_TRUE(lit(1));
+  EXPECT_FALSE(lit(2));
+  EXPECT_NEAR(game->scoreFill->fillAmount, static_cast<float>(design.secondStarScore) / design.thirdStarScore, 1e-4f);
+
+  const std::string score = fmt::format("{}", design.secondStarScore);
+  int frames = 1;
+  for (; frames < 60 * 30 && game->scoreLabel->GetText() != score; ++frames) {
+    EXPECT_LT(std::stoi(game->scoreLabel->GetText()), design.secondStarScore);
+    RunFrames();
+  }
+  const double seconds = Time::Unscaled() - start;
+  const double expected = design.secondStarScore / (0.3 * design.thirdStarScore);
+  EXPECT_NEAR(seconds, expected, 2.5 / 60) << frames << " frames";
+  RunFrames(10);
+  EXPECT_EQ(game->scoreLabel->GetText(), score) << "it does not overshoot";
+
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  EXPECT_FALSE(lit(0) || lit(1) || lit(2));
+  EXPECT_EQ(game->scoreLabel->GetText(), "0");
+  EXPECT_EQ(told.size(), 1u);
+}
+
+// The goal panel holds a counter for each colour that the level wants, showing that colour's chip and how many are
+// still wanted; enabled again, it makes them afresh; a goal met gives its number's place to a tick.
+TEST_F(Match3GameTest, TheGoalPanelCountsEachColourAndTicksTheGoalsMet) {
+  Open();
+  LevelDesign& design = game->Designs()[game->playedLvl - 1];
+  ASSERT_EQ(design.goals.front().type, "ColorCollectionGoal");
+  design.goals.front()["count"].SetInt(2);
+  design.goals.front()["count_0"].SetInt(1);  // the first match meets that colour
+  design.goals.front()["count_1"].SetInt(500);
+  game->PlayLevel(game->playedLvl);
+  Begin();
+  const Handle<TargetPanel> panel = game->goalsRow->Get<TargetPanel>();
+  const Goal& goal = game->board->Goals().front();
+  ASSERT_EQ(goal.colorTarget.size(), 2u);
+  const auto counters = panel->counters;
+  ASSERT_EQ(counters.size(), goal.colorTarget.size());
+  for (size_t i = 0; i < counters.size(); ++i) {
+    const auto colored = counters[i].As<TargetCounterColor>();
+    ASSERT_TRUE(colored) << i;
+    const auto [color, wanted] = goal.colorTarget[i];
+    EXPECT_EQ(colored->Color(), color);
+    EXPECT_EQ(colored->node->GetInChildren<UISprite>()->sprite, ChipSprite(ChipKind::Simple, color)) << i;
+    EXPECT_EQ(colored->counter->GetText(), fmt::format("{}", game->board->GoalRemaining(goal, color))) << i;
+    EXPECT_FALSE(colored->complete);
+  }
+
+  game->goalsRow->SetActive(false);
+  game->goalsRow->SetActive(true);
+  ASSERT_EQ(panel->counters.size(), counters.size());
+  for (size_t i = 0; i < counters.size(); ++i) EXPECT_NE(panel->counters[i], counters[i]) << "made afresh";
+  RunFrames();
+  for (const Handle<TargetCounter>& old : counters) EXPECT_FALSE(old);
+
+  const Handle<TargetCounter> first = panel->Find(0, goal.colorTarget.front().first);
+  ASSERT_TRUE(first);
+  engine::RandomSource random(5);
+  for (int i = 0; i < 40 && !first->complete; ++i) {
+    ASSERT_TRUE(PlayOneMove(*game->board, AiSelector::Best, random));
+    RunSeconds(0.5);
+    for (int f = 0; f < 600 && game->board->Mode() != PlayingMode::Wait && !first->complete; ++f) RunFrames();
+  }
+  ASSERT_TRUE(first->complete);
+  RunSeconds(0.5);
+  EXPECT_FALSE(first->counter->node->IsActiveSelf());
+  EXPECT_TRUE(first->tick->IsActiveSelf());
+  EXPECT_NEAR(first->tick->LocalScale().x, 1, 1e-3f) << "popped in";
+}
+
+// The map's stars are a star for each score that the best passes, strictly.
+TEST_F(Match3GameTest, StarsFromMemoryCountTheScoresThatTheBestPasses) {
+  Open();
+  const LevelDesign& design = game->Designs()[0];
+  const struct {
+    int best, stars;
+  } cases[] = {{0, 0},
+               {design.firstStarScore, 0},
+               {design.firstStarScore + 1, 1},
+               {design.secondStarScore + 1, 2},
+               {design.thirdStarScore, 2},
+               {design.thirdStarScore + 1, 3}};
+  for (const auto& c : cases) {
+    game->user.levels[1].bestScore = c.best;
+    EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), c.stars) << c.best;
+  }
+  EXPECT_EQ(ScoreStarFromMemory::HowManyStars(game->LevelCount() + 1), 0);
 }
 
 // Each level selected draws a run seed, and the board is dealt from it: the same seed deals the same board.

@@ -138,6 +138,7 @@ TEST_F(LevelFlowTest, TheDesignersKeysPlayTheirLevelInTheDevelopersSceneOnly) {
   EXPECT_FALSE(Store::Has(LevelAssistant::kTestLevelKey));
   EXPECT_FALSE(Store::Has(LevelAssistant::kTestLevelAIKey));
   RunSeconds(1);
+  EXPECT_FALSE(game->aiPlayer) << "the level has not started while the boosters menu stands";
   game->StartLevel();  // past the boosters menu
   for (int i = 0; i < 600 && !game->aiPlayer; ++i) RunFrames();
   ASSERT_TRUE(game->aiPlayer) << "the automatic player comes as the level starts";

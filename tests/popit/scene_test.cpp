@@ -4,8 +4,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/inspector.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/sound/sound_volume_controller.hpp"
@@ -176,6 +178,48 @@ TEST_F(PopItSceneTest, PaintingEndsWithTheGameAndEachToyKeepsItsOwnPicture) {
   EXPECT_NE(first->skinnedMaterials.front(), second->skinnedMaterials.front());
   EXPECT_EQ(first->skinnedMaterials.front()->GetTexture(), firstCanvas->GetTexture());
   EXPECT_EQ(second->skinnedMaterials.front()->GetTexture(), painter->CurrentCanvas()->GetTexture());
+}
+
+// Once painted, a toy is shown on its shelf wearing its painting, which is kept: the next visit's shelf shows it too.
+TEST_F(PopItSceneTest, AToysShelfShowsItAsItWasLastPainted) {
+  const Color32 green{20, 200, 60};
+  const auto share = [&](const Image& icon) {  // of the toy's pixels, those in the painted green, shaded or not
+    int toy = 0, painted = 0;
+    for (int y = 0; y < icon.Height(); ++y) {
+      for (int x = 0; x < icon.Width(); ++x) {
+        const Color32 at = icon.Get(x, y);
+        if (at.a == 0) continue;
+        ++toy;
+        painted += at.g > at.r + 80 && at.g > at.b + 80 ? 1 : 0;
+      }
+    }
+    return toy == 0 ? 0.f : static_cast<float>(painted) / toy;
+  };
+  const auto shelf = [&](int toy) {  // the picture in the toy's shelf cell
+    const auto item = shop->popToysItems.at(toy);
+    for (const auto& sprite : item->node->GetAllInChildren<UISprite>()) {
+      if (sprite->sprite && sprite->sprite == item->Icon()) return sprite->sprite->ReadPixels();
+    }
+    ADD_FAILURE() << "the shelf does not show the toy's picture";
+    return Image();
+  };
+
+  Open();
+  EXPECT_LT(share(shelf(0)), 0.3f) << "the toy's own look";
+  Play(0);
+  PopPainter::Instance->StartPaint();
+  hub::Canvas* canvas = TexturePainter::Instance->CurrentCanvas();
+  ASSERT_TRUE(canvas);
+  canvas->Reset(Image(static_cast<int>(canvas->Size().x), static_cast<int>(canvas->Size().y), green));
+  PopPainter::Instance->EndPaint();
+  engine->EndGame();
+  RunFrames(2);
+  EXPECT_GT(share(shelf(0)), 0.9f) << "the shelf shows the painting";
+  EXPECT_LT(share(shelf(1)), 0.3f) << "and only on the toy that was painted";
+
+  Open();
+  EXPECT_GT(share(shelf(0)), 0.9f) << "the next visit's shelf shows the painting kept";
+  EXPECT_LT(share(shelf(1)), 0.3f);
 }
 
 // Every painting tool is a finger wide, and none lies over another, nor over any toy.

@@ -7,6 +7,7 @@
 #include "look/look.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/match3_game.hpp"
+#include "minigames/match3/score_widgets.hpp"
 
 namespace match3 {
 
@@ -57,10 +58,8 @@ void LevelButton::Initialize() {
   levelNumber->SetText(fmt::format("{}", level));
   if (stars) {
     // A star for each score passed: strictly more than the star's score.
-    const LevelDesign& design = game->Designs()[level - 1];
     const int best = game->user.BestScore(level);
-    const int passed =
-        (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
+    const int passed = ScoreStarFromMemory::HowManyStars(level);
     const auto shown = stars->GetAllInChildren<engine::UISprite>(engine::Inactive::Include);
     for (int s = 0; s < std::ssize(shown); ++s) {
       shown[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");

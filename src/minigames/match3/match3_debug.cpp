@@ -163,26 +163,20 @@ void DebugPanel::Run(const std::string& name) {
   if (const auto button = it->second->GetInChildren<Button>(Inactive::Include)) button->onClick.Raise();
 }
 
-void DebugPanel::Lock() {
-  locked = true;
-  if (controlPanel) controlPanel->SetActive(false);
-  if (categoryContent) categoryContent->SetActive(false);
-  if (group) {
-    group->alpha = 0.5f;
-    group->blocksPointer = false;  // the game under it takes the clicks
-  }
-  if (unlockButton) unlockButton->node->SetActive(true);
-}
+void DebugPanel::Lock() { SetLocked(true); }
 
-void DebugPanel::Unlock() {
-  locked = false;
-  if (controlPanel) controlPanel->SetActive(true);
-  if (categoryContent) categoryContent->SetActive(true);
+void DebugPanel::Unlock() { SetLocked(false); }
+
+// Locked, the panel fades and the game under it takes the pointer; only the unlock button stays live.
+void DebugPanel::SetLocked(bool state) {
+  locked = state;
+  if (controlPanel) controlPanel->SetActive(!state);
+  if (categoryContent) categoryContent->SetActive(!state);
   if (group) {
-    group->alpha = 1;
-    group->blocksPointer = true;
+    group->alpha = state ? 0.5f : 1;
+    group->blocksPointer = !state;
   }
-  if (unlockButton) unlockButton->node->SetActive(false);
+  if (unlockButton) unlockButton->node->SetActive(state);
 }
 
 void DebugPanel::SwitchDefLog() {

@@ -92,6 +92,7 @@ class DebugPanel : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void SetLocked(bool state);
   void Show(Message& message);
   void AddCategory(const std::string& name);
   void OnLog(const engine::LogEntry& entry);

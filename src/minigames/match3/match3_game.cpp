@@ -29,7 +29,6 @@
 #include "minigames/match3/board_effects.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/core/urandom.hpp"
-#include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/feedback.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/level_map_view.hpp"
@@ -38,6 +37,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "minigames/match3/widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/analytics_eventer.hpp"
@@ -168,17 +168,22 @@ std::vector<int> Match3Game::LoadFuturePool() {
     start = end + 1;
   }
   std::erase_if(pool, [this](int n) { return n < 1 || n > LevelCount(); });
-  if (pool.empty()) {
-    std::vector<int> all;
-    for (int n = std::min(kFirstReplayLevel, LevelCount()); n <= LevelCount(); ++n) all.push_back(n);
-    if (all.empty()) all.push_back(1);
-    while (!all.empty()) {
-      const int i = Random::Range(0, static_cast<int>(all.size()));
-      pool.push_back(all[i]);
-      all.erase(all.begin() + i);
-    }
-    if (pool.size() > 1 && pool.front() == realLvl) std::swap(pool.front(), pool.back());
+  if (pool.empty()) pool = ReplayPool(LevelCount(), realLvl, [](int count) { return Random::Range(0, count); });
+  return pool;
+}
+
+std::vector<int> ReplayPool(int levelCount, int justPlayed, const std::function<int(int count)>& pick) {
+  std::vector<int> all;
+  const int first = levelCount >= Match3Game::kFirstReplayLevel ? Match3Game::kFirstReplayLevel : 1;
+  for (int n = first; n <= levelCount; ++n) all.push_back(n);
+  if (all.empty()) all.push_back(1);
+  std::vector<int> pool;
+  while (!all.empty()) {
+    const int i = std::clamp(pick(static_cast<int>(all.size())), 0, static_cast<int>(all.size()) - 1);
+    pool.push_back(all[i]);
+    all.erase(all.begin() + i);
   }
+  if (pool.size() > 1 && pool.front() == justPlayed) std::swap(pool.front(), pool.back());
   return pool;
 }
 
@@ -254,9 +259,8 @@ void Match3Game::StartBoard(int number) {
   if (levelLabel) levelLabel->SetText(Phrase("common/level_number", playedLvl == realLvl ? currentLvl : playedLvl));
   BuildGoals();
   PlaceBarStars();
-  hudShown_.clear();
-  scoreCount_ = 0;
-  scoreShown_ = -1;
+  movesShown_ = -1;
+  if (scoreLabel) InitScoreWidgets(*scoreLabel->node->Parent());
   RefreshHud();
 }
 
@@ -285,6 +289,7 @@ void Match3Game::Update() {
   if (!isFieldShown_ && !menuPending_ && boosterSelected_ && view && !(boostersMenu && boostersMenu->IsActiveSelf()) &&
       !(loadingPanel && loadingPanel->IsActiveSelf())) {
     isFieldShown_ = true;
+    Project::onLevelStart();  // past the boosters menu, as the board comes in
     view->ShowField(kShowFieldSpeed);
     // Folded as the level starts, unless a lesson keeps the boosters away.
     if (boosterPanelScript && !IsTutorialShown()) boosterPanelScript->ClosePanel();
@@ -310,26 +315,6 @@ void Match3Game::Update() {
   HandleEvents();
   if (view) view->Sync(*board, Time::UnscaledDelta());
   RefreshHud();
-  // The score counts up to the board's.
-  scoreCount_ = CountTowards(scoreCount_, board->Score(), Time::UnscaledDelta(), board->Design().thirdStarScore);
-  if (scoreLabel && ShownScore(scoreCount_) != scoreShown_) {
-    scoreShown_ = ShownScore(scoreCount_);
-    scoreLabel->SetText(fmt::format("{}", scoreShown_));
-  }
-  starPopAges_.resize(barStars.size(), -1);
-  for (size_t i = 0; i < barStars.size(); ++i) {
-    float& age = starPopAges_[i];
-    if (age < 0) continue;
-    constexpr float kPopSeconds = 0.35f;
-    age += Time::UnscaledDelta();
-    barStars[i]->node->SetLocalScale(Vec3(1.6f - 0.6f * Eased(Ease::OutBack, Clamp01(age / kPopSeconds))));
-    if (age >= kPopSeconds) age = -1;
-  }
-  for (GoalCounter& counter : goalLabels_) {
-    if (!counter.animator.IsPlaying()) continue;
-    counter.animator.Step(Time::Delta(), Time::UnscaledDelta());
-    counter.tick->SetLocalScale(Eased(Ease::OutBack, counter.animator.Progress("Complete").value_or(1)));
-  }
   if (targetBanner && targetBanner->IsActiveSelf() && Time::Unscaled() > bannerUntil_) HideWindow(targetBanner);
 }
 
@@ -337,10 +322,14 @@ void Match3Game::Update() {
 // when it lands there. The board has let it go at once: the goal is met, and the level won, without waiting for it.
 void Match3Game::FreeBear(Vec2 boardPoint) {
   shell::PlaySound("Destroying");
-  const auto counter = std::ranges::find_if(
-      goalLabels_, [&](const GoalCounter& c) { return board && board->Goals()[c.goal].kind == GoalKind::GummyBear; });
-  if (!view || counter == goalLabels_.end()) return;
-  const Handle<Node> goal = counter->count->node->Parent();
+  const Handle<TargetPanel> panel = goalsRow ? goalsRow->Get<TargetPanel>() : Handle<TargetPanel>();
+  if (!view || !panel || !board) return;
+  const auto bears = std::ranges::find(board->Goals(), GoalKind::GummyBear, &Goal::kind);
+  if (bears == board->Goals().end()) return;
+  const Handle<TargetCounter> counter =
+      panel->Find(static_cast<int>(bears - board->Goals().begin()), ItemColor::Unknown);
+  if (!counter) return;
+  const Handle<Node> goal = counter->nodeTarget;
   ++counter->arriving;
   const look::GroupView flight = look::Screen({}, "bear/flight", look::Layer::Overlay);
   const Vec3 start = ScreenToUI(view->ScreenPoint(boardPoint));
@@ -358,10 +347,8 @@ void Match3Game::FreeBear(Vec2 boardPoint) {
                Animate(ScaleTo(&self, 1, 0.2f)).RealTime();
              }})
       .Call({this,
-             [label = counter->count](Match3Game& self) {
-               const auto landed =
-                   std::ranges::find_if(self.goalLabels_, [&](const GoalCounter& c) { return c.count == label; });
-               if (landed != self.goalLabels_.end() && landed->arriving > 0) --landed->arriving;
+             [counter](Match3Game& self) {
+               if (counter && counter->arriving > 0) --counter->arriving;
                self.RefreshHud();
              }})
       .Call({flight.node, &Node::DestroyImmediate});
@@ -571,10 +558,13 @@ void Match3Game::OnLevelFail() {
   if (boosterPanelScript) boosterPanelScript->CloseAll();  // a lost level takes no booster; the next one shows them
   shell::PlaySound("YouLose");
   ShowPage("YouLose");
-  if (++looseCount >= kLossesForInterstitial) {
-    looseCount = 0;
-    shell::AdsManager::ShowInterstitial(true);
-  }
+  CountLoss();
+}
+
+void Match3Game::CountLoss() {
+  if (++looseCount < kLossesForInterstitial) return;
+  looseCount = 0;
+  shell::AdsManager::ShowInterstitial(true);
 }
 
 void Match3Game::ShowPage(std::string_view name) {
@@ -663,13 +653,15 @@ void Match3Game::BtnNextLevelAfterWin() {
   LoadLevel();
 }
 
-// The lose page's retry, and any restart: an attempt still running ends as a loss, and the counter's level loads
-// afresh, whichever level was on the board. An attempt that has ended was counted already.
+// The lose page's retry, and any restart: an attempt still running ends as a loss, which counts toward the losses'
+// interstitial, and the counter's level loads afresh, whichever level was on the board. An attempt that has ended was
+// counted already.
 void Match3Game::RestartLevel() {
   LeaveAttempt(true);
   if (board && isLevelRunning_ && board->IsPlaying()) {
     RecordEnd(false, false);
     shell::PlaySound("YouLose");
+    CountLoss();
   }
   LoadLevel();
 }
@@ -716,9 +708,7 @@ void Match3Game::ShowLevelCard(int level) {
   if (!levelCard || level < 1 || level > LevelCount()) return;
   if (levelCardTitle) levelCardTitle->SetText(Phrase("common/level_number", level));
   // The level's best, by the map's rule: a star for each score passed.
-  const LevelDesign& design = Designs()[level - 1];
-  const int best = user.BestScore(level);
-  const int passed = (best > design.firstStarScore) + (best > design.secondStarScore) + (best > design.thirdStarScore);
+  const int passed = ScoreStarFromMemory::HowManyStars(level);
   for (int s = 0; s < std::ssize(levelCardStars); ++s) {
     levelCardStars[s]->sprite = LoadSprite(s < passed ? "match3/star" : "match3/star_off");
   }
@@ -752,77 +742,20 @@ void Match3Game::PlaceBarStars() {
 }
 
 void Match3Game::BuildGoals() {
-  goalLabels_.clear();
-  if (!goalsRow || !board) return;
-  goalsRow->DestroyChildren();
-  std::vector<std::pair<SpritePtr, std::pair<int, ItemColor>>> items;
-  for (int g = 0; g < std::ssize(board->Goals()); ++g) {
-    const Goal& goal = board->Goals()[g];
-    if (goal.kind == GoalKind::ColorCollection) {
-      for (const auto& [color, wanted] : goal.colorTarget) items.push_back({nullptr, {g, color}});  // by colour, below
-    } else if (goal.kind == GoalKind::Collection) {
-      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
-    } else if (goal.kind == GoalKind::GummyBear) {
-      items.push_back({TargetSprite(kGummyBear), {g, ItemColor::Unknown}});
-    } else if (goal.kind == GoalKind::Ingredients || goal.kind == GoalKind::Flood) {
-      items.push_back({TargetSprite(goal.targetName), {g, ItemColor::Unknown}});
-    } else if (goal.kind == GoalKind::Timer) {
-      items.push_back({TargetSprite(goal.name), {g, ItemColor::Unknown}});
-    } else {
-      items.push_back({LoadSprite("match3/star"), {g, ItemColor::Unknown}});
-    }
-  }
-  // Four or more stand closer, clear of the wheel and the leaderboard.
-  const float step = items.size() > 3 ? 96.f : 118.f;
-  float x = -step * (static_cast<float>(items.size()) - 1) / 2;
-  for (const auto& [sprite, key] : items) {
-    const look::GroupView item = look::Group(goalsRow, fmt::format("goal/{}", goalLabels_.size())).At(x, 8);
-    const look::PictureView icon = look::Picture(item, look::Icon(sprite), 70);
-    if (IsPhysicalColor(key.second)) {
-      // A colour's goal shows that colour's chip.
-      icon->Add<SetSpriteColor>([](SetSpriteColor& setter) {
-            setter.action = SetSpriteColor::Action::ChangeSprite;
-            for (const ItemColor color : kPhysicalColors)
-              setter.sprites.push_back({color, ChipSprite(ChipKind::Simple, color)});
-          })
-          ->SetColor(key.second);
-    }
-    const look::LabelView count = look::Label(item, "0", look::Style::Title).Size(110, 44).At(0, -50);
-    // A goal that is met shows a tick in place of its count.
-    const look::PictureView tick = look::Picture(item, look::Icon("check"), 48).At(0, -50).Tint(look::kGreen).Hidden();
-    goalLabels_.push_back({count.label, tick, key.first, key.second});
-    goalLabels_.back().animator.ignoreTimeScale = true;
-    x += step;
+  if (const Handle<TargetPanel> panel = goalsRow ? goalsRow->Get<TargetPanel>() : Handle<TargetPanel>()) {
+    panel->InitCounters();
   }
 }
 
 // Only what changed: a label laid out again each frame would cost more than the board.
 void Match3Game::RefreshHud() {
   if (!board) return;
-  std::vector<int> shown{board->MovesLeft(), board->Score(), board->GetStarCount()};
-  for (const GoalCounter& counter : goalLabels_) {
-    const Goal& goal = board->Goals()[counter.goal];
-    shown.push_back(counter.arriving + (board->IsGoalComplete(goal) ? 0 : board->GoalRemaining(goal, counter.color)));
+  if (goalsRow) {
+    if (const Handle<TargetPanel> panel = goalsRow->Get<TargetPanel>()) panel->Refresh();
   }
-  if (shown == hudShown_) return;
-  hudShown_ = shown;
-  if (movesLabel) movesLabel->SetText(fmt::format("{}", shown[0]));
-  const LevelDesign& design = board->Design();
-  if (scoreFill) scoreFill->fillAmount = Clamp01(static_cast<float>(shown[1]) / design.thirdStarScore);
-  for (int i = 0; i < std::ssize(barStars); ++i) {
-    const bool isLit = i < shown[2];
-    // A star newly reached swells into place.
-    if (isLit && barStars[i]->sprite != LoadSprite("match3/star") && i < std::ssize(starPopAges_)) starPopAges_[i] = 0;
-    barStars[i]->sprite = LoadSprite(isLit ? "match3/star" : "match3/star_off");
-  }
-  for (size_t g = 0; g < goalLabels_.size(); ++g) {
-    const bool isMet = shown[3 + g] <= 0;
-    const bool isTimer = board->Goals()[goalLabels_[g].goal].kind == GoalKind::Timer;
-    goalLabels_[g].count->SetText(isTimer ? TimerText(shown[3 + g]) : fmt::format("{}", shown[3 + g]));
-    goalLabels_[g].count->node->SetActive(!isMet);
-    if (isMet && !goalLabels_[g].tick->IsActiveSelf()) goalLabels_[g].animator.Play("Complete");
-    goalLabels_[g].tick->SetActive(isMet);
-  }
+  if (board->MovesLeft() == movesShown_) return;
+  movesShown_ = board->MovesLeft();
+  if (movesLabel) movesLabel->SetText(fmt::format("{}", movesShown_));
 }
 
 void Match3Game::ClearData() {
@@ -839,6 +772,7 @@ void Match3Game::UnlockAllLevels() {
     if (statistic.successedCount > 0) continue;
     ++statistic.successedCount;
     ++statistic.totalCount;
+    ++user.sessionCount;  // the sum of the totals
     statistic.bestScore = std::max(statistic.bestScore, design.firstStarScore);
   }
   SaveUser();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -50,6 +51,10 @@ struct OwedWin {
 // What a stored win pays: each amount that no win could owe, even doubled by its video, pays nothing. No win's score
 // is above the best score of the record, which is saved with the win.
 OwedWin OwedToPay(OwedWin owed, const User& user);
+
+// The designs that the counters past the last level play, in a drawn order: from the fifth on, or every one when
+// there are fewer, and never first the one just played. `pick` draws a position below its count.
+std::vector<int> ReplayPool(int levelCount, int justPlayed, const std::function<int(int count)>& pick);
 
 class Match3Game : public Single<Match3Game> {
  public:
@@ -280,6 +285,8 @@ class Match3Game : public Single<Match3Game> {
   void LeaveAttempt(bool isReset);
   void OnLevelComplete();
   void OnLevelFail();
+  // Every tenth loss of a visit, restarts in play among them, brings an interstitial.
+  void CountLoss();
   void SetNextLvlNumber();
   std::vector<int> LoadFuturePool();
   void SaveUser();
@@ -335,21 +342,9 @@ class Match3Game : public Single<Match3Game> {
   // What the pages' tags ask for: the level's music, the record written, an advertisement, the rating prompt.
   void OnShowPage(const Page& page);
   bool isUserLoaded_ = false;
-  float scoreCount_ = 0;  // the score shown as it counts up
-  int scoreShown_ = -1;
-  std::vector<float> starPopAges_;  // a bar star's swell as it is reached; -1 at rest
   float loadingUntil_ = 0;
 
   float bannerUntil_ = 0;
-  struct GoalCounter {
-    Handle<Label> count;
-    Handle<Node> tick;  // in place of the count once the goal is met
-    int goal;
-    ItemColor color;
-    int arriving = 0;  // bears on their way here, which the count still shows until each lands
-    ContentAnimator animator{{{.name = "Complete", .length = 0.35f}}};  // "Complete" pops the tick in, paused or not
-  };
-  std::vector<GoalCounter> goalLabels_;
   // The board's sounds by name: the blasts buzz the phone a little; the goals' warnings sound only while the level
   // is played.
   ContentVibration blastVibration_{{{.name = "Explosion", .duration = 40}, {.name = "Beam", .duration = 25}}};
@@ -365,7 +360,7 @@ class Match3Game : public Single<Match3Game> {
   bool isLevelRunning_ = false;
   ProjectEventBridge projectEvents_;  // the board's
   int cascadeStep_ = 0;
-  std::vector<int> hudShown_;
+  int movesShown_ = -1;  // on its label
 };
 
 }  // namespace match3

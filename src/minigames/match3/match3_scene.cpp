@@ -30,6 +30,7 @@
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "minigames/match3/ui_assistant.hpp"
 #include "shell/loading/hub_link.hpp"
 
@@ -50,15 +51,34 @@ void AddPanel(look::GroupView screen, Game& game) {
   look::Label(moves, Phrase("match3/moves"), look::Style::Caption).Size(120, 30).At(0, 46);
   game.movesLabel = look::Label(moves, "0", look::Style::Headline).Named("label/moves").Size(120, 76).At(0, -14).label;
   game.goalsRow = look::Group(panel, "goals").At(30, 22);  // between the moves and the wheel
+  game.goalsRow->Add<TargetPanel>();
   game.levelLabel = look::Label(panel, "", look::Style::Caption).Named("label/level").Size(300, 30).At(70, -76).label;
 
   const look::GroupView score = look::Group(screen, "score").At(0, kPanelY - 130);
   const look::BarView bar = look::ProgressBar(score, "score/bar", look::Amber).Size(560, 34);
   game.scoreFill = bar.fill;
+  bar.fill->node->Add<ScoreBar>();
   game.scoreLabel = look::Label(score, "0", look::Style::Light).Named("label/score").Size(130, 40).At(-190, 2).label;
+  game.scoreLabel->node->Add<ScoreCounter>();
+  // Each star stands dark where the fill reaches its score; its lit picture over it swells in as it is reached.
+  using enum AnimationClip::Property;
+  const AnimationClip reached{
+      .name = "Reached", .length = 0.35f, .tracks = {{"", Scale, Curve{{0, 1.6f}, {0.24f, 0.94f}, {0.35f, 1}}}}};
   for (int i = 0; i < 3; ++i) {
     const float x = -280 + 560 * (0.5f + 0.25f * i) - (i == 2 ? 14.f : 0.f);
-    game.barStars.push_back(look::Picture(score, look::Icon("match3/star_off"), 54).At(x, 4).sprite);
+    const look::PictureView dark = look::Picture(score, look::Icon("match3/star_off"), 54).At(x, 4);
+    game.barStars.push_back(dark.sprite);
+    const look::PictureView lit = look::Picture(dark, look::Icon("match3/star"), 54);
+    lit->name = fmt::format("score/star/{}", i + 1);
+    lit->Add<Animator>([&](Animator& animator) {
+      animator.ignoreTimeScale = true;
+      animator.Add(reached);
+    });
+    lit->Add<ScoreBarStar>([&](ScoreBarStar& star) {
+      star.starType = static_cast<StarType>(i + 1);
+      star.image = lit.sprite;
+      star.state = reached.name;
+    });
   }
 }
 

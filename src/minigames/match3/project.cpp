@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "minigames/match3/dina_label.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "platform/settings.hpp"
 
 namespace match3 {
@@ -37,6 +38,7 @@ void Project::ClearDelegates() {
 void Project::OnDestroy() {
   update.Clear();
   ItemCounter::refresh.Clear();
+  ScoreBar::onStarGet.Clear();
 }
 
 void ProjectEventBridge::Raise(const BoardEvent& event, const Board& board) {
@@ -45,8 +47,6 @@ void ProjectEventBridge::Raise(const BoardEvent& event, const Board& board) {
     case ModeChanged: {
       const auto mode = static_cast<PlayingMode>(event.value);
       Project::onPlayingModeChanged(mode);
-      // A board starts playing as it is built, falling first.
-      if (!std::exchange(started_, true)) Project::onLevelStart();
       if (mode == PlayingMode::Wait) Project::onStartWaitingNextMove();
       break;
     }

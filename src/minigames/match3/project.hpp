@@ -73,13 +73,13 @@ class Project : public engine::Single<Project> {
 };
 
 // Raises the project's events for what one board tells through its queue, in the queue's order. One a board: a chip
-// that ends its destruction is told apart from one merely taken off the board by what was told before.
+// that ends its destruction is told apart from one merely taken off the board by what was told before. The level's
+// start is the controller's to tell, once the boosters menu is done with.
 class ProjectEventBridge {
  public:
   void Raise(const BoardEvent& event, const Board& board);
 
  private:
-  bool started_ = false;
   std::unordered_set<int> destroying_;
 };
 

@@ -113,11 +113,12 @@ class Content : public engine::Single<Content> {
   }
   // A new copy of the named template under `parent`, or nothing.
   static Handle<Node> GetItem(const std::string& key, Handle<Node> parent = {});
-  // The same, and its part T; nothing when the name is not registered or the copy has no T.
+  // The same, and its part T; nothing when the name is not registered or the template has no T, and then no copy
+  // is left behind.
   template <class T>
   static Handle<T> GetItem(const std::string& key, Handle<Node> parent = {}) {
-    const Handle<Node> copy = GetItem(key, parent);
-    return copy ? copy->Get<T>() : Handle<T>{};
+    const Handle<Node> from = GetProtoform(key);
+    return from && from->Get<T>() ? engine::Instantiate(from, parent)->template Get<T>() : Handle<T>{};
   }
   // A new copy of the first template in registry order that carries a T, and its T.
   template <class T>
@@ -157,11 +158,11 @@ class Content : public engine::Single<Content> {
  private:
   static bool Ready();
   bool IsTemplate(Handle<Node> node) const;
+  // A template without a T makes no copy.
   template <class T>
   static Handle<T> Register(Handle<Node> from, Handle<Node> parent) {
-    const Handle<Node> copy = engine::Instantiate(from, parent);
-    const Handle<T> live = copy->Get<T>();
-    if (!live) return {};
+    if (!from->Get<T>()) return {};
+    const Handle<T> live = engine::Instantiate(from, parent)->template Get<T>();
     live->original = from;
     ILiveContent::Add(live);
     return live;

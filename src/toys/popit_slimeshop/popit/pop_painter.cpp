@@ -1,6 +1,7 @@
 #include "toys/popit_slimeshop/popit/pop_painter.hpp"
 
 #include "engine/core/folders.hpp"
+#include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics3d/physics.hpp"
 #include "engine/render/camera.hpp"
@@ -316,11 +317,17 @@ void PopPainter::EndPaint() {
   if (!painter || !painter->isActive) return;
   painter->isActive = false;
   painter->SaveTexture();
-  // The picture stays the toy's skin, in this visit and the next; saving it flattens it again, which changes nothing.
+  // The picture stays the toy's skin, in this visit and the next, and its shelf shows it; saving it flattens it again,
+  // which changes nothing.
   if (currentToy) {
     const auto shop = PopShop::Instance;
     for (const auto& item : shop ? shop->popToysItems : std::vector<Handle<PopToyItem>>{}) {
-      if (item->myToy == currentToy) painter->SaveMyTexByName(item->GetName());
+      if (item->myToy != currentToy) continue;
+      if (painter->SaveMyTexByName(item->GetName())) {
+        item->ShowKeptPicture();
+      } else {
+        Log::Error("The painting of {} could not be kept", item->GetName());
+      }
     }
   }
   if (quad) quad->SetActive(false);

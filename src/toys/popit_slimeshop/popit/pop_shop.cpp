@@ -4,6 +4,7 @@
 #include "economy/wallet/rewarded_video_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -11,6 +12,8 @@
 #include "shell/analytics/analytics_eventer.hpp"
 #include "toys/popit_slimeshop/popit/pop_engine.hpp"
 #include "toys/popit_slimeshop/popit/pop_kit.hpp"
+#include "toys/popit_slimeshop/popit/pop_painter.hpp"
+#include "toys/popit_slimeshop/popit/toy_pictures.hpp"
 
 namespace PopIt {
 namespace {
@@ -75,6 +78,17 @@ void PopToyItem::Select() {
 
 void PopToyItem::PlayTheToy() {
   if (const auto engine = PopEngine::Instance) engine->StartGame(0, this);
+}
+
+void PopToyItem::ShowKeptPicture() {
+  const std::string name = GetName();
+  if (!std::filesystem::exists(TexturePainter::PicturePath(name))) return;
+  // Drawn when first shown, from the file as it stands then; a file that does not decode shows the toy's own look.
+  myInfo.shopIcon = Sprite::Lazy({kToyIconSide, kToyIconSide}, [design = myInfo.description.design, name] {
+    const auto picture = TexturePainter::LoadTexFromFileByName(name);
+    return picture ? ToyIcon(design, *picture) : ToyIcon(design);
+  });
+  if (myPortrait) myPortrait->sprite = myInfo.shopIcon;
 }
 
 // ---- Skins and looks
@@ -220,6 +234,7 @@ void PopShop::MakeInfo() {
     e->prefsName = entry.prefsName;
     e->myCube = i < cubes.size() ? cubes[i] : Handle<UISprite>{};
     e->myTextMesh = i < prices.size() ? prices[i] : Handle<Label>{};
+    e->myPortrait = i < portraits.size() ? portraits[i] : Handle<UISprite>{};
     if (e->myTextMesh) {
       const bool shows = entry.priceType == PopPriceType::Coins || entry.priceType == PopPriceType::Crystals;
       e->myTextMesh->SetText(shows ? std::to_string(entry.price) : "");
@@ -227,6 +242,7 @@ void PopShop::MakeInfo() {
     if (e->myCube) SetCubeMeshAndMaterial(e, static_cast<int>(entry.priceType));
     if (p) p->UpdateUI();
     e->ResetStart();
+    e->ShowKeptPicture();
     if (entry.priceType == PopPriceType::Vip) popToysItemsVip.push_back(e);
     if (entry.priceType == PopPriceType::Daily) popToysItemsDailies.push_back(e);
     if (!e->isUnlocked && door && e->myCube) {

@@ -54,11 +54,14 @@ class PopToyItem : public PopItem {
   Handle<UISprite> myCube;
   Handle<PopToy> myToy;
   Handle<Door> myDoor;
+  Handle<UISprite> myPortrait;  // the toy's picture on the shelf
 
   void Unlock() override;
   void Select() override;
   void PlayTheToy();
   SpritePtr Icon() const override { return myInfo.shopIcon; }
+  // While a painting of the toy is kept, the shelf and the gifts show the toy wearing it.
+  void ShowKeptPicture();
 };
 
 class PopSkinItem : public PopItem {
@@ -111,6 +114,7 @@ class PopShop : public Single<PopShop> {
   std::vector<PopToyInfo> toysInfos;
   std::vector<Handle<UISprite>> cubes;
   std::vector<Handle<Label>> prices;
+  std::vector<Handle<UISprite>> portraits;
   std::vector<Handle<PopToyItem>> popToysItemsVip, popToysItemsDailies;
 
   std::vector<Handle<PopSkinItem>> popSkinsItems;

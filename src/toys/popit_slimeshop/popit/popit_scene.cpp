@@ -130,14 +130,15 @@ void AddStage(Scene& s) {
 // ---- Menu: the shelves
 
 look::CellView ShelfCell(Handle<Node> list, const std::string& name, SpritePtr picture, Handle<PopShop> shop,
-                         Handle<UISprite>* cube) {
+                         Handle<UISprite>* cube, Handle<UISprite>* portrait = nullptr) {
   const auto cell = look::Cell(list, name).Size(200, 204);
   cell.card->color = Color::Hex(0xfff7fb);
   // The plank of the shelf runs on from cell to cell.
   const auto plank = look::Shape(cell, "solid", {232, 26}, Color::Hex(0xf3c98b)).At(0, -92);
   shop->shelves.push_back(plank.sprite);
   if (cube) *cube = look::Shape(cell, "solid", {132, 30}, kWhite).Corners(10).At(0, -64).sprite;
-  look::Picture(cell, look::Icon(picture), 150).At(0, 14);
+  const auto shown = look::Picture(cell, look::Icon(picture), 150).At(0, 14);
+  if (portrait) *portrait = shown.sprite;
   return cell;
 }
 
@@ -243,9 +244,9 @@ void AddMenu(Scene& s) {
     const ToyDesign design = description.design;
     PopToyInfo info{.description = description,
                     .folderName = "silicone",
-                    .shopIcon = Sprite::Lazy({192, 192}, [design] { return ToyIcon(design); })};
-    Handle<UISprite> cube;
-    const auto cell = ShelfCell(toys.items, fmt::format("toy/{}", index), info.shopIcon, s.shop, &cube);
+                    .shopIcon = Sprite::Lazy({kToyIconSide, kToyIconSide}, [design] { return ToyIcon(design); })};
+    Handle<UISprite> cube, portrait;
+    const auto cell = ShelfCell(toys.items, fmt::format("toy/{}", index), info.shopIcon, s.shop, &cube, &portrait);
     const auto item = AddEntry<PopToyItem>(cell, description.entry, index, "PopToy");
     AddLock(cell, item, description.entry);
     const auto price = look::Label(cube->node, Text(""), look::Style::Caption).Font(22);
@@ -256,6 +257,7 @@ void AddMenu(Scene& s) {
     if (description.entry.priceType == PopPriceType::Ads) look::Picture(price, look::Icon("video"), 30);
     s.shop->prices.push_back(price.label);
     s.shop->cubes.push_back(cube);
+    s.shop->portraits.push_back(portrait);
     s.shop->popToysItems.push_back(item);
     s.shop->toysInfos.push_back(std::move(info));
   }

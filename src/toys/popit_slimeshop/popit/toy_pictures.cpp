@@ -10,8 +10,12 @@ Color Shade(Color color, float by) {
 }  // namespace
 
 Image ToyIcon(const ToyDesign& design, int side) {
+  return ToyIcon(design, ToyPicture(LayOut(design), design, 256), side);
+}
+
+Image ToyIcon(const ToyDesign& design, const Image& picture, int side) {
+  if (picture.Width() == 0 || picture.Height() == 0) return ToyIcon(design, side);
   const ToyGeometry toy = LayOut(design);
-  const Image picture = ToyPicture(toy, design, 256);
   const Vec2 size = toy.high - toy.low;
   const float span = std::max(size.x, size.y) * 1.08f;
   const Vec2 middle = (toy.low + toy.high) / 2.0f;
