@@ -1550,8 +1550,11 @@ TEST_F(Match3GameTest, AComplimentShowsItsWordsAndPointsAndAnotherMeanwhileSaysN
   RunSeconds(Feedback::kSeconds);
   EXPECT_FALSE(pop->IsPlaying());
   EXPECT_FALSE(game->feedbackBanner->IsActiveSelf());
+  Feedback::Play("Nothing of the board's");
+  RunFrames();
+  EXPECT_FALSE(pop->IsPlaying());
   shell::LocalizationAssistant::main->LearnLanguage(shell::SystemLanguage::Russian);
-  Feedback::Play(sweet);
+  Feedback::Play("Multimatch");  // the board's, by its name
   RunFrames();
   EXPECT_EQ(pop->text->GetText(), "Сладко!\n<size=60%>+10</size>");
   EXPECT_EQ(std::ranges::count(heard, sweet.clip), 1);

@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/tween/ease.hpp"
 #include "minigames/match3/content_sound.hpp"
+#include "minigames/match3/score_widgets.hpp"
 #include "shell/localization/localization_assistant.hpp"
 
 namespace match3 {
@@ -22,6 +23,11 @@ void Feedback::Play(const ScoreBonus& bonus) {
   const std::string words = phrases ? phrases["sr/compliment/" + bonus.text] : bonus.text;
   self->Show(fmt::format(fmt::runtime(kFormat), words, bonus.score));
   AudioAssistant::Shot(bonus.clip);
+}
+
+void Feedback::Play(std::string_view name) {
+  const Board* board = PlayingBoard();
+  if (const ScoreBonus* bonus = board ? board->FindScoreBonus(name) : nullptr) Play(*bonus);
 }
 
 void Feedback::Say(const engine::Text& words) { Show(words); }

@@ -25,6 +25,9 @@ class Feedback : public engine::Single<Feedback> {
   // The compliment of the board's score bonus, on the scene's pop-up: the phrase "sr/compliment/" + its text, or the
   // text itself where no phrases are loaded.
   static void Play(const ScoreBonus& bonus);
+  // The first score bonus of that name of the board that plays, whose score the board has added already; nothing
+  // for a name that it does not list.
+  static void Play(std::string_view name);
   // Other words in the same pop-up, "Shuffle!", in place of what it shows.
   void Say(const engine::Text& words);
   bool IsPlaying() const { return animation.IsPlaying(kClip); }

@@ -441,7 +441,7 @@ void Match3Game::HandleEvents() {
         break;
       case Feedback:
         // The board has added the compliment's score already.
-        if (const ScoreBonus* bonus = board->FindScoreBonus(event.name)) match3::Feedback::Play(*bonus);
+        match3::Feedback::Play(event.name);
         break;
       case StarReached: AudioAssistant::Shot(fmt::format("star_{}", std::clamp(event.value - 1, 0, 2))); break;
       case Shuffled:
