@@ -12,10 +12,12 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "hub/gifts/gift_window_events.hpp"
 #include "minigames/match3/audio_assistant.hpp"
@@ -36,6 +38,7 @@
 #include "minigames/match3/object_tag.hpp"
 #include "minigames/match3/panel.hpp"
 #include "minigames/match3/score_widgets.hpp"
+#include "minigames/match3/widgets.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/ads/iads.hpp"
 #include "shell/localization/localization_assistant.hpp"
@@ -609,6 +612,79 @@ TEST_F(Match3GameTest, TheBoosterPanelFoldsAndGivesWayToTheMoreMovesWindowAndToA
   EXPECT_EQ(shown(), (Shown{false, false, false}));
   game->RestartLevel();
   Begin();
+  EXPECT_EQ(shown(), (Shown{true, false, false}));
+}
+
+// The opened boosters fold as the player turns to the board: a finger on it outside their tray, whose swap plays all
+// the same, and a swap that no finger made. A booster waiting for its cell takes the touch, and the boosters come back
+// folded only once it has played.
+TEST_F(Match3GameTest, TheOpenedBoostersFoldAtATouchOfTheBoardOrASwap) {
+  Open();
+  Match3BoosterPanel& panel = *game->boosterPanelScript;
+  const auto shown = [&] {
+    return std::array{panel.openButton->IsActiveSelf(), panel.closeButton->IsActiveSelf(),
+                      game->boosterRow->IsActiveSelf()};
+  };
+  using Shown = std::array<bool, 3>;  // open, close, the boosters
+  const auto trayTop = [&] {
+    const Rect tray = game->boosterRow->GetInChildren<UISprite>()->ScreenRect();
+    return tray.y + tray.height;
+  };
+  RunSeconds(2);
+  // A move of the finger's, above the tray.
+  std::optional<Move> move;
+  panel.OpenPanel();
+  RunFrames();
+  for (const Move& candidate : game->board->FindMoves()) {
+    if (std::min(game->view->CellScreenPoint(candidate.from).y, game->view->CellScreenPoint(candidate.to).y) >
+        trayTop() + 20) {
+      move = candidate;
+      break;
+    }
+  }
+  ASSERT_TRUE(move);
+  const int movesLeft = game->board->MovesLeft();
+  const Vec2 from = game->view->CellScreenPoint(move->from), to = game->view->CellScreenPoint(move->to);
+  Input::Feed::FingerDown(0, from);
+  RunFrames(2);
+  EXPECT_EQ(shown(), (Shown{true, false, false})) << "folded at the touch";
+  for (int i = 1; i <= 6; ++i) Input::Feed::FingerMove(0, from + (to - from) * (i / 6.f)), RunFrames();
+  Input::Feed::FingerUp(0);
+  RunSeconds(3);
+  EXPECT_EQ(game->board->MovesLeft(), movesLeft - 1) << "and the touch swapped";
+
+  // A finger on the tray is the tray's: the boosters stay open.
+  panel.OpenPanel();
+  RunFrames();
+  const Rect tray = game->boosterRow->GetInChildren<UISprite>()->ScreenRect();
+  Input::Feed::FingerDown(0, {tray.x + 6, tray.y + tray.height / 2});
+  RunFrames(2);
+  Input::Feed::FingerUp(0);
+  RunFrames(2);
+  EXPECT_EQ(shown(), (Shown{false, true, true}));
+
+  // A swap made by no finger.
+  RandomSource random(1);
+  move = ChooseMove(*game->board, AiSelector::Best, random);
+  ASSERT_TRUE(move);
+  ASSERT_TRUE(game->board->SwapByPlayerRoutine(move->from, move->to));
+  RunFrames(2);
+  EXPECT_EQ(shown(), (Shown{true, false, false})) << "folded as the swap began";
+  RunSeconds(3);
+
+  // The glove from the open tray waits for its cell; the touch on the board is its pick.
+  panel.OpenPanel();
+  game->SelectBooster(BoosterKind::Glove);
+  for (int i = 0; i < 300 && !game->IsPickingCell(); ++i) RunFrames();
+  ASSERT_TRUE(game->IsPickingCell());
+  const int gloves = game->Count(ItemID::glove);
+  Input::Feed::FingerDown(0, game->view->CellScreenPoint(game->view->LitCells().back()));
+  RunFrames(2);
+  Input::Feed::FingerUp(0);
+  RunFrames();
+  EXPECT_EQ(shown(), (Shown{false, false, false})) << "the touch went to the booster";
+  for (int i = 0; i < 600 && game->IsBoosterRunning(); ++i) RunFrames();
+  EXPECT_EQ(game->Count(ItemID::glove), gloves - 1);
   EXPECT_EQ(shown(), (Shown{true, false, false}));
 }
 
@@ -1351,6 +1427,50 @@ TEST_F(Match3GameTest, TheAutomaticPlayerAsksThenPlaysAndTheFingerMovesNothing) 
   Input::Feed::FingerUp(0);
   RunSeconds(2);
   EXPECT_LT(game->board->MovesLeft(), moves);
+}
+
+// The developers' card of the pieces that no screen of the game holds: hearts given faint colours show opaque, the
+// slider shows the stored music volume each time the card opens and writes it as the player drags, and of the two
+// squares the first in the tree is sorted over the other.
+TEST_F(Match3GameTest, TheLabsWidgetsCardShowsItsHeartsStoredSliderAndSortedSquares) {
+  Store::SetFloat(AudioAssistant::kMusicVolumeKey, 0.3f);
+  Open(true);
+  const Handle<Node> root = screen->Root();
+  const Handle<Node> card = root->Find("lab/widgets");
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(card->IsActiveSelf());
+  const auto toggle = [&] { root->Find("lab/widgets toggle")->Get<Button>()->onClick.Raise(); };
+  toggle();
+  RunFrames();
+  for (int i = 1; i <= 5; ++i) {
+    const Handle<Heart> heart = root->Find(fmt::format("lab/heart/{}", i))->Get<Heart>();
+    EXPECT_EQ(heart->number, i);
+    EXPECT_FLOAT_EQ(heart->image->color.a, 1);
+  }
+  const Handle<Slider> slider = root->Find("lab/volume")->Get<Slider>();
+  EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
+  EXPECT_EQ(root->Find("lab/stored volume")->Get<Label>()->GetText(), "0.30");
+  // A drag to the right end writes the setting.
+  const Rect track = slider->node->Get<Widget>()->ScreenRect();
+  Input::Feed::FingerDown(0, {track.x + track.width / 2, track.y + track.height / 2});
+  RunFrames();
+  Input::Feed::FingerMove(0, {track.x + track.width + 40, track.y + track.height / 2});
+  RunFrames();
+  Input::Feed::FingerUp(0);
+  RunFrames();
+  EXPECT_FLOAT_EQ(Store::GetFloat(AudioAssistant::kMusicVolumeKey), 1);
+  EXPECT_EQ(root->Find("lab/stored volume")->Get<Label>()->GetText(), "1.00");
+  // Written elsewhere, it shows when the card opens again.
+  toggle();
+  Store::SetFloat(AudioAssistant::kMusicVolumeKey, 0.6f);
+  toggle();
+  RunFrames();
+  EXPECT_FLOAT_EQ(slider->Value(), 0.6f);
+  EXPECT_EQ(root->Find("lab/stored volume")->Get<Label>()->GetText(), "0.60");
+  const Handle<Node> squares = root->Find("lab sorting");
+  const Handle<SpriteRenderer> red = squares->Find("red")->Get<SpriteRenderer>();
+  const Handle<SpriteRenderer> blue = squares->Find("blue")->Get<SpriteRenderer>();
+  EXPECT_GT(red->sortingOrder, blue->sortingOrder);
 }
 
 // A board restarted while the automatic player still waits for its answer takes the question away with it.

@@ -105,6 +105,7 @@ constexpr Command kCommands[] = {
                      : l.words[1] == "lose" ? Match3Goal::Lose
                                             : Match3Goal::OutOfMoves);
      }},
+    {"match3 out worst", While::Running, [](Player& p, const Line&) { PlayMatch3(p, Match3Goal::OutOfMovesWorst); }},
     {"match3 move", While::Running, [](Player& p, const Line&) { PlayMatch3Move(p); }},
     {"match3 move until A B", While::Running, PlayMovesUntil},
     {"match3 move until A B C", While::Running, PlayMovesUntil},

@@ -184,7 +184,8 @@ void PlayMatch3MovesUntil(Player& player, const std::function<bool()>& holds) {
 }
 
 void PlayMatch3(Player& player, Match3Goal goal) {
-  const bool isToWin = goal != Match3Goal::Lose;
+  const bool isToWin = goal == Match3Goal::Win || goal == Match3Goal::OutOfMoves;
+  const bool isOutOfMoves = goal == Match3Goal::OutOfMoves || goal == Match3Goal::OutOfMovesWorst;
   engine::RandomSource random(1);
   if (!player.WaitUntil([] { return Match3Game::Instance && Match3Game::Instance->board; }, kPatience)) {
     throw LineFailed("the match-three game is not running");
@@ -202,7 +203,7 @@ void PlayMatch3(Player& player, Match3Goal goal) {
     }
     // To win, the five more moves are taken for a video; to lose, they are declined.
     if (Match3Game::IsShown(game->moreMovesWindow)) {
-      if (goal == Match3Goal::OutOfMoves) return;
+      if (isOutOfMoves) return;
       player.Tap(std::string(isToWin ? "dialog/yes" : "dialog/no"));
       if (isToWin) player.EndVideo(true);
       continue;

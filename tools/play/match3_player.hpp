@@ -8,10 +8,11 @@ namespace play {
 
 class Player;
 
-enum class Match3Goal { Win, Lose, OutOfMoves };
+enum class Match3Goal { Win, Lose, OutOfMoves, OutOfMovesWorst };
 // Win: plays best moves until the level ends, taking five more moves for a video when they are offered, and fails if
 // it lost. Lose: plays the moves that help the goals least, declines more moves, and fails if it won. OutOfMoves:
-// plays best moves until five more are offered, and fails if the level ended first.
+// plays best moves until five more are offered, and fails if the level ended first. OutOfMovesWorst: the same with
+// the moves that Lose plays, so that the offer comes on whatever board chance has dealt.
 void PlayMatch3(Player& player, Match3Goal goal);
 // One best move, dragged onto its neighbour.
 void PlayMatch3Move(Player& player);

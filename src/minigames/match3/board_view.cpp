@@ -356,7 +356,9 @@ void BoardView::OnPress(const PointerEvent& event) {
   const auto game = Match3Game::Instance;
   // The automatic player has the board from its question on, and a pause or a page leaves the finger nothing to move
   // until the board has been back for a moment.
-  if (!IsFramed() || !game) return;
+  if (!game) return;
+  game->FoldBoosters();  // the touch plays on all the same
+  if (!IsFramed()) return;
   const ControlAssistant& control = game->control;
   if (control.GetMode() == ControlAssistant::ControlMode::Autopilot || !control.Takes(control.GetMode())) return;
   pressed_ = ToBoard(Vec2(node->Get<Widget>()->LocalPoint(event.position)));

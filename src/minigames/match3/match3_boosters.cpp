@@ -42,6 +42,11 @@ void Match3Game::TapCell(Int2 cell) {
   if (booster_) booster_->Tap(cell);
 }
 
+void Match3Game::FoldBoosters() {
+  if (IsPickingCell() || !boosterPanelScript || !boosterPanelScript->IsOpen()) return;
+  boosterPanelScript->ClosePanel();
+}
+
 void Match3Game::OpenShop() {
   if (!shopWindow) return;
   RefreshCounters();

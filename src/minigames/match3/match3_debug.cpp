@@ -9,6 +9,10 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/templates.hpp"
@@ -18,14 +22,18 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_texture.hpp"
 #include "look/look.hpp"
+#include "minigames/match3/audio_assistant.hpp"
 #include "minigames/match3/item_mask.hpp"
 #include "minigames/match3/level_assistant.hpp"
 #include "minigames/match3/match3_game.hpp"
 #include "minigames/match3/match3_scene.hpp"
 #include "minigames/match3/network_clock.hpp"
 #include "minigames/match3/panel.hpp"
+#include "minigames/match3/widgets.hpp"
 #include "platform/device.hpp"
 #include "shell/ads/ads_manager.hpp"
 
@@ -410,12 +418,98 @@ Handle<DebugPanel> AddDebugPanel(Handle<Node> root, look::GroupView lab) {
   return panel;
 }
 
+// The small pieces that the game's own screens do not hold, at work: a row of hearts given faint colours that show
+// opaque, a slider that shows the stored music volume each time the card opens (the card writes it as the audio page
+// would), and two squares that a camera draws by their sorting order, not by their order in the tree.
+void AddWidgetsCard(Handle<Node> root, look::GroupView lab) {
+  const look::GroupView card = look::Group(lab, "lab/widgets").At(0, 40).Hidden();
+  // A finger on the card is the card's, not the board's under it.
+  look::Shape(card, "solid", {600, 700}, Color::Hex(0x000000, 0.6f)).sprite->takesPointer = true;
+  const auto caption = [&](const char* text, float y) {
+    look::Label(card, Text(text), look::Style::Caption).Tint(kWhite).Size(560, 40).At(0, y);
+  };
+
+  caption("Heart", 300);
+  constexpr float kHeartAlpha[] = {0.15f, 0.3f, 0.45f, 0.6f, 0.75f};
+  for (int i = 0; i < 5; ++i) {
+    const look::PictureView heart = look::Picture(card, look::Icon("heart"), 72)
+                                        .At(-200 + 100.f * i, 230)
+                                        .Named(fmt::format("lab/heart/{}", i + 1));
+    heart.sprite->color = Color::Hex(0xff5c8a, kHeartAlpha[i]);
+    heart->Add<Heart>([&](Heart& made) { made.number = i + 1; });
+  }
+
+  caption("SliderValueFromMemory: Music Volume", 140);
+  const std::string key(AudioAssistant::kMusicVolumeKey);
+  const look::LabelView stored =
+      look::Label(card, "", look::Style::Body).Tint(kWhite).Size(200, 44).At(0, 20).Named("lab/stored volume");
+  const auto show = [label = stored.label, key] {
+    if (label) label->SetText(fmt::format("{:.2f}", Store::GetFloat(key, 0)));
+  };
+  const look::SliderView slider = look::Slider(card, "lab/volume").At(0, 80).OnChange([key, show](float value) {
+    Store::SetFloat(key, value);
+    show();
+  });
+  slider->Add<SliderValueFromMemory>([&](SliderValueFromMemory& memory) {
+    memory.key = key;
+    memory.slider = slider.slider;
+  });
+
+  caption("SetSortingLayer: red first in the tree, drawn over", -50);
+  // Far off the board, on a layer of their own that only the card's camera sees.
+  constexpr int kLayer = 30;
+  const Handle<Node> world = root->AddChild("lab sorting");
+  world->layer = kLayer;
+  world->SetLocalPosition({1000, 0, 0});
+  const auto square = [&](const char* name, Color color, Vec3 at, int order) {
+    const Handle<SpriteRenderer> sprite = AddSprite(world, name, LoadSprite("look/solid"), 0, at);
+    sprite->node->layer = kLayer;
+    sprite->size = Vec2(1);
+    sprite->color = color;
+    sprite->node->Add<SetSortingLayer>([&](SetSortingLayer& sorting) {
+      sorting.type = SetSortingLayer::SortingLayerType::Sprite;
+      sorting.sorting.order = order;
+    });
+  };
+  square("red", Color::Hex(0xff5c5c), {-0.25f, 0.2f, 0}, 1);
+  square("blue", Color::Hex(0x5c8aff), {0.25f, -0.2f, 0}, 0);
+  const RenderTexturePtr picture = RenderTexture::Create(256, 256);
+  const Handle<Node> eye = world->AddChild("camera");
+  eye->Add<Camera>([&](Camera& camera) {
+    camera.node->SetLocalPosition({0, 0, -10});
+    camera.orthographic = true;
+    camera.orthographicSize = 1;
+    camera.cullingMask = 1u << kLayer;
+    camera.backgroundColor = Color::Hex(0xfff6fb);
+    camera.targetTexture = picture;
+  });
+  const Handle<Node> shown = card->AddChild("lab/sorted");
+  shown->SetLocalPosition({0, -190, 0});
+  shown->Add<UITexture>([&](UITexture& texture) {
+    texture.size = {220, 220};
+    texture.texture = picture;
+    texture.cornerRadius = 16;
+  });
+
+  look::Button(lab, "lab/widgets toggle", look::Grey, look::Icon("heart"))
+      .Size(72)
+      .At(look::kRightX + 10, 60)
+      .OnClick(card.node, [eye, show](Node& self) {
+        const bool isOpen = !self.IsActiveSelf();
+        self.SetActive(isOpen);
+        eye->SetActive(isOpen);  // it draws only while it is seen
+        show();
+      });
+  eye->SetActive(false);
+}
+
 }  // namespace
 
 void BuildMatch3LabScene(Handle<Node> root) {
   BuildMatch3Scene(root);
   const look::GroupView lab = look::Screen(root, "lab", look::Layer::Game, 2);
   AddDebugPanel(root, lab);
+  AddWidgetsCard(root, lab);
   const auto probe = root->AddChild("probe")->Add<Match3Probe>();
   const auto game = root->GetInChildren<Match3Game>(Inactive::Include);
   root->GetInChildren<LevelAssistant>(Inactive::Include)->takesTestKeys = true;  // the designers' test of a level

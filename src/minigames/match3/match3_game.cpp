@@ -417,7 +417,10 @@ void Match3Game::HandleEvents() {
         break;
       case Flooded: goalSound_.Play("FloodLevel"); break;
       case TickTock: goalSound_.Play("TickTock"); break;
-      case SwapBegin: boardSound_.Play("SwapBegin"); break;
+      case SwapBegin:
+        boardSound_.Play("SwapBegin");
+        FoldBoosters();
+        break;
       case SwapFailed: boardSound_.Play("SwapFailed"); break;
       case Explosion:
         boardSound_.Play("Explosion");

@@ -157,6 +157,9 @@ class Match3Game : public Single<Match3Game> {
   void CancelBooster();
   bool IsPickingCell() const { return booster_ && booster_->IsPicking(); }
   void TapCell(Int2 cell);
+  // The opened boosters fold under the board again: the player has turned to the board, by a touch or a swap. A
+  // booster that waits for its cell keeps them as they are.
+  void FoldBoosters();
   void OpenShop();
   void CloseShop();
   void RefreshCounters();
