@@ -226,8 +226,7 @@ TEST_F(LevelFlowTest, TheCardShowsTheGoalsThatTheLevelStartsWith) {
         EXPECT_EQ(counter.goal, g);
         EXPECT_EQ(counter.color, color) << "goal " << g;
         // A flood shows the line that the water must reach, the board the rows that it still has to rise.
-        const int remaining =
-            goal.kind == GoalKind::Flood ? board.Design().Height() : board.GoalRemaining(goal, color);
+        const int remaining = goal.kind == GoalKind::Flood ? board.Design().Height() : board.GoalRemaining(goal, color);
         EXPECT_EQ(counter.text, goal.kind == GoalKind::Timer ? TimerText(remaining) : fmt::format("{}", remaining));
         colored += IsPhysicalColor(color);
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/animator.hpp"
@@ -9,7 +10,6 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "look/look.hpp"
-#include "engine/core/log.hpp"
 #include "minigames/match3/board_view.hpp"
 #include "minigames/match3/engine/score_counter.hpp"
 #include "minigames/match3/level_assistant.hpp"
