@@ -17,6 +17,10 @@ float SidewaysDrag::Step(float deltaTime) {
   const float x = fingers.front().position.x / kScreenWidth;
   const float before = std::exchange(oldPosX, x);
   if (before == 0) return 0;
+  return Steer(before, x, rotateSpeed, maxRotateSpeed, deltaTime);
+}
+
+float SidewaysDrag::Steer(float before, float x, float rotateSpeed, float maxRotateSpeed, float deltaTime) {
   return Clamp((x - before) * rotateSpeed * kTunedFrame, -maxRotateSpeed * deltaTime, maxRotateSpeed * deltaTime);
 }
 

@@ -13,6 +13,8 @@ struct SidewaysDrag {
 
   // How far to steer in this frame. Call it once a frame.
   float Step(float deltaTime);
+  // How far a finger that moved from `before` to `x` (shares of the screen's width) steers in a frame of `deltaTime`.
+  static float Steer(float before, float x, float rotateSpeed, float maxRotateSpeed, float deltaTime);
   void Release() { oldPosX = 0; }
 };
 

@@ -176,8 +176,7 @@ void JS_Controller::UpdateRotation() {
   const float dt = Time::UnscaledDelta();
   if (oldPosX != 0) {
     // As the roads' drag: as far for a movement at any frame rate.
-    constexpr float kTunedFrame = minigames::SidewaysDrag::kTunedFrame;
-    SideMove(std::clamp((x - oldPosX) * rotateSpeed * kTunedFrame, -maxRotateSpeed * dt, maxRotateSpeed * dt));
+    SideMove(minigames::SidewaysDrag::Steer(oldPosX, x, rotateSpeed, maxRotateSpeed, dt));
   }
   oldPosX = x;
   oldPosY = fingers.front().position.y / kScreenHeight;
